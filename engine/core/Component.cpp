@@ -1,0 +1,58 @@
+#include "engine/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (Engine::HasCurrent()) {
+        Engine::Current().StopSequences(this);
+        Engine::Current().ForgetComponent(this);
+    }
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (gameObject_) gameObject_->RefreshLiveState();
+}
+
+void Component::StartSequence(Sequence sequence) { Engine::Current().StartSequence(this, std::move(sequence)); }
+
+void Component::StopAllSequences() { Engine::Current().StopSequences(this); }
+
+void Component::RegisterMessage(std::string method, MessageHandler handler) {
+    messages_.emplace_back(std::move(method), std::move(handler));
+}
+
+bool Component::HandleMessage(const std::string& method, const std::string& argument) {
+    bool handled = false;
+    // A snapshot: a handler may register more handlers or destroy this object.
+    auto snapshot = messages_;
+    for (auto& [name, handler] : snapshot) {
+        if (name != method) continue;
+        handler(argument);
+        handled = true;
+    }
+    return handled;
+}
+
+std::string Component::TypeName() const {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
+}  // namespace engine

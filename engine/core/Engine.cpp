@@ -1,0 +1,384 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenRunner.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 16;
+}  // namespace
+
+Engine::Engine(FrameClock* clock)
+    : clock_(clock),
+      active_(std::make_unique<Scene>("")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      tweens_(std::make_unique<TweenRunner>()) {
+    if (!clock_) {
+        ownedClock_ = std::make_unique<SteadyFrameClock>();
+        clock_ = ownedClock_.get();
+    }
+    assert(!g_current && "one Engine at a time");
+    g_current = this;
+    Time::ResetAll();
+    startSeconds_ = lastSeconds_ = clock_->Seconds();
+    active_->loaded_ = true;
+    persistent_->loaded_ = true;
+}
+
+Engine::~Engine() {
+    // Everything still in play gets OnDisable and OnDestroy, then goes.
+    sequences_.clear();
+    newSequences_.clear();
+    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get()}) {
+        if (!s) continue;
+        for (auto& root : s->roots_) root->DestroyNow();
+    }
+    asyncScene_.reset();
+    active_.reset();
+    persistent_.reset();
+    freed_.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current);
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+    pendingLoad_ = name;
+    asyncOp_.reset();
+    asyncScene_.reset();
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    asyncOp_ = std::make_shared<AsyncOperation>();
+    asyncOp_->sceneName = name;
+    asyncScene_.reset();
+    asyncBuilt_ = false;
+    asyncStep_ = 0;
+    return asyncOp_;
+}
+
+GameObject* Engine::CreateObject(std::string name) { return active_->CreateObject(std::move(name)); }
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyObjects_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    destroyComponents_.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    Scene* from = root->scene();
+    if (!from || from == persistent_.get()) return;
+    if (auto owned = from->Release(root)) persistent_->Adopt(std::move(owned));
+}
+
+void Engine::RegisterComponent(Component* c) {
+    c->sequenceNumber_ = nextSequenceNumber_++;
+    pending_.push_back(c);
+}
+
+void Engine::MergePendingComponents() {
+    if (componentsDirty_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        componentsDirty_ = false;
+    }
+    if (pending_.empty()) return;
+    for (Component* c : pending_) components_.push_back(c);
+    pending_.clear();
+    std::stable_sort(components_.begin(), components_.end(), [](Component* a, Component* b) {
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->sequenceNumber_ < b->sequenceNumber_;
+    });
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+    MergePendingComponents();
+    // Components added during the walk wait for the next phase; destruction waits for the
+    // flush, so every pointer here stays valid for the whole walk.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->liveEnabled_ && !c->gameObject_->destroyRequested_) f(*c);
+    }
+}
+
+void Engine::StartSequence(Component* owner, Sequence sequence) {
+    if (sequence.Done()) return;
+    auto& list = runningSequences_ ? newSequences_ : sequences_;
+    list.push_back({Handle<Component>(owner), owner, std::move(sequence)});
+}
+
+void Engine::StopSequences(const Component* owner) {
+    for (auto* list : {&sequences_, &newSequences_})
+        for (auto& s : *list)
+            if (s.ownerKey == owner) s.ownerKey = nullptr;
+}
+
+void Engine::SendMessage(const std::string& objectName, const std::string& method, const std::string& argument) {
+    messages_.push_back({objectName, method, argument});
+}
+
+void Engine::DeliverMessages() {
+    if (messages_.empty()) return;
+    auto batch = std::move(messages_);
+    messages_.clear();
+    for (auto& m : batch) {
+        GameObject* target = GameObject::Find(m.objectName);
+        bool handled = false;
+        if (target) {
+            // Snapshot the components: a handler may add or destroy some.
+            std::vector<Handle<Component>> receivers;
+            for (auto& c : target->components_) receivers.emplace_back(c.get());
+            for (auto& r : receivers)
+                if (Component* c = r.Get(); c && !c->destroyed_) handled |= c->HandleMessage(m.method, m.argument);
+        }
+        if (!handled) Log::Write("SendMessage " + m.method + " has no receiver on " + m.objectName);
+    }
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        if (physicsHook) physicsHook();
+        Time::inFixedTimeStep = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // a stall: drop the backlog
+    Time::deltaTime = frameDelta;
+}
+
+void Engine::RunSequences() {
+    runningSequences_ = true;
+    const long frame = Time::frameCount;
+    const float dt = Time::deltaTime;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        auto& s = sequences_[i];
+        Component* owner = s.ownerKey ? s.owner.Get() : nullptr;
+        if (!owner || owner->destroyed_ || !owner->gameObject_->activeInHierarchy()) {
+            s.ownerKey = nullptr;
+            continue;
+        }
+        // Step may start new sequences (they go to newSequences_), never reallocating this list.
+        if (sequences_[i].sequence.Step(frame, dt)) sequences_[i].ownerKey = nullptr;
+    }
+    runningSequences_ = false;
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.ownerKey; }),
+                     sequences_.end());
+    for (auto& s : newSequences_)
+        if (s.ownerKey) sequences_.push_back(std::move(s));
+    newSequences_.clear();
+}
+
+void Engine::RunOnGUI() {
+    ForEachLive([](Component& c) { c.OnGUI(); });
+}
+
+void Engine::Frame() {
+    // 1. time
+    const double now = clock_->Seconds();
+    const float realDelta = static_cast<float>(std::max(0.0, now - lastSeconds_));
+    lastSeconds_ = now;
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = realDelta;
+    Time::deltaTime = std::min(realDelta, Time::maximumDeltaTime) * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += realDelta;
+    Time::realtimeSinceStartup = static_cast<float>(now - startSeconds_);
+
+    // 2-3. input, messages
+    if (inputHook) inputHook();
+    DeliverMessages();
+
+    // 4. fixed steps
+    RunFixedSteps();
+
+    // 5. Start, then Update
+    ForEachLive([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+    ForEachLive([](Component& c) {
+        if (c.started_) c.Update();
+    });
+
+    // 6-8. sequences, tweens, LateUpdate
+    RunSequences();
+    tweens_->Advance(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachLive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+
+    // 9. render
+    if (renderHook) renderHook();
+
+    // 10. flush
+    Flush();
+}
+
+void Engine::ForgetComponent(Component* c) { freed_.push_back(c); }
+
+void Engine::PurgeFreedComponents() {
+    if (freed_.empty()) return;
+    std::sort(freed_.begin(), freed_.end());
+    auto isFreed = [&](Component* c) { return c && std::binary_search(freed_.begin(), freed_.end(), c); };
+    std::replace_if(components_.begin(), components_.end(), isFreed, static_cast<Component*>(nullptr));
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), isFreed), pending_.end());
+    componentsDirty_ = true;
+    freed_.clear();
+}
+
+void Engine::Flush() {
+    // Destruction may request more destruction (OnDestroy); loop until quiet.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c || c->destroyed_) continue;
+            if (c->liveEnabled_) {
+                c->liveEnabled_ = false;
+                c->OnDisable();
+            }
+            c->destroyed_ = true;
+            if (c->awoken_) c->OnDestroy();
+            auto& list = c->gameObject_->components_;
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& h : objects) {
+            GameObject* o = h.Get();
+            if (!o) continue;  // went with a parent destroyed before it
+            o->DestroyNow();
+            std::unique_ptr<GameObject> owned;
+            if (GameObject* p = o->parent_) {
+                auto& siblings = p->children_;
+                auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == o; });
+                if (it != siblings.end()) {
+                    owned = std::move(*it);
+                    siblings.erase(it);
+                }
+                auto& ts = p->transform_.children_;
+                ts.erase(std::remove(ts.begin(), ts.end(), &o->transform_), ts.end());
+            } else if (Scene* s = o->scene()) {
+                owned = s->Release(o);
+            }
+            owned.reset();
+        }
+    }
+    PurgeFreedComponents();
+
+    // Background load: one step a frame, then the switch.
+    if (asyncOp_ && pendingLoad_.empty()) {
+        if (!asyncBuilt_) {
+            asyncScene_ = Build(asyncOp_->sceneName, false);
+            asyncBuilt_ = true;
+        } else if (asyncScene_ && asyncStep_ < asyncScene_->steps_.size()) {
+            asyncScene_->steps_[asyncStep_++](*asyncScene_);
+        }
+        const size_t total = asyncScene_ ? asyncScene_->steps_.size() + 1 : 1;
+        const size_t done = asyncScene_ ? asyncStep_ + 1 : 1;
+        asyncOp_->progress = static_cast<float>(done) / static_cast<float>(total);
+        if (!asyncScene_ || asyncStep_ >= asyncScene_->steps_.size()) {
+            auto op = std::move(asyncOp_);
+            asyncOp_.reset();
+            auto scene = std::move(asyncScene_);
+            op->progress = 1;
+            op->isDone = true;
+            if (scene) SwitchTo(std::move(scene));
+        }
+    }
+    if (!pendingLoad_.empty()) {
+        const std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        if (auto scene = Build(name, true)) SwitchTo(std::move(scene));
+    }
+}
+
+std::unique_ptr<Scene> Engine::Build(const std::string& name, bool runAllSteps) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        Log::Write("Scene '" + name + "' is not registered; staying in " + active_->name());
+        return nullptr;
+    }
+    auto scene = std::make_unique<Scene>(name);
+    it->second(*scene);
+    if (runAllSteps) {
+        for (size_t i = 0; i < scene->steps_.size(); ++i) scene->steps_[i](*scene);
+        scene->steps_.clear();
+    }
+    return scene;
+}
+
+void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
+    // The old scene goes first: OnDisable/OnDestroy of its objects, then its memory.
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [&](auto& s) {
+                                        Component* o = s.owner.Get();
+                                        return !o || o->gameObject_->scene() == active_.get();
+                                    }),
+                     sequences_.end());
+    for (auto& root : active_->roots_) root->DestroyNow();
+    active_.reset();
+    PurgeFreedComponents();
+    active_ = std::move(scene);
+    active_->steps_.clear();
+
+    // Awake and OnEnable for the whole scene in execution order, before any Start.
+    active_->loaded_ = true;
+    std::vector<Component*> all;
+    for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->GetComponentsInChildren(all, false);
+    std::stable_sort(all.begin(), all.end(), [](Component* a, Component* b) {
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->sequenceNumber_ < b->sequenceNumber_;
+    });
+    std::vector<Handle<Component>> handles(all.begin(), all.end());
+    for (auto& h : handles) {
+        Component* c = h.Get();
+        if (!c || c->awoken_ || c->destroyed_) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    for (auto& h : handles) {
+        Component* c = h.Get();
+        if (!c || c->destroyed_ || c->liveEnabled_ || !c->enabled_) continue;
+        if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroyRequested_) continue;
+        c->liveEnabled_ = true;
+        c->OnEnable();
+    }
+    // Index loop: Awake or OnEnable may add root objects.
+    for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->RefreshLiveState();
+    Log::Write("scene: " + active_->name());
+    if (onSceneStarted) onSceneStarted(active_->name());
+}
+
+}  // namespace engine

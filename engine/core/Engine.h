@@ -1,0 +1,159 @@
+// The engine's world: scenes, the objects in them, time, sequences, tweens and messages, and the
+// frame that drives them all. One Engine is current at a time (the app's, or a test's).
+//
+// Frame order (Engine::Frame):
+//   1. time: real time from the FrameClock; scaled time = real time x time scale, capped by
+//      Time::maximumDeltaTime
+//   2. input: the app fed this frame's events before calling Frame; Input turns them into
+//      down/held/up states
+//   3. messages sent by name since the last frame are delivered
+//   4. 0..n fixed steps of Time::fixedDeltaTime scaled seconds: FixedUpdate, then the
+//      physics hook (triggers)
+//   5. Start for components that have not started, then Update
+//   6. timed sequences resume
+//   7. tweens advance
+//   8. LateUpdate (cameras follow here)
+//   9. render hook: the app draws the frame (OnGUI runs inside it)
+//  10. flush: destroyed objects go, and a requested scene switch happens, all at this one point,
+//      never in the middle of a walk over objects.
+//
+// Lifecycle: Awake and OnEnable run for every object of a newly loaded scene before any Start;
+// objects made later get Awake/OnEnable at once (when active) and Start before their first Update.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/sequence/Sequence.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class TweenRunner;
+
+class Engine {
+public:
+    // clock: real-time source (not owned); nullptr uses the machine's steady clock.
+    explicit Engine(FrameClock* clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Frame();
+
+    // --- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+    // Switches to the scene at the end of this frame.
+    void LoadScene(const std::string& name);
+    // Builds the scene over the following frames (one deferred step a frame), then switches.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    // Called with the scene's name each time a scene starts (after the switch).
+    std::function<void(const std::string&)> onSceneStarted;
+
+    // --- objects
+    GameObject* CreateObject(std::string name);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Moves the object's root to the scene that survives every load.
+    void DontDestroyOnLoad(GameObject* object);
+    // Every loaded scene in search order: the active one, then the persistent one.
+    template <class F>
+    void ForEachLoadedScene(F&& f) {
+        f(*active_);
+        f(*persistent_);
+    }
+
+    // --- services
+    TweenRunner& tweens() { return *tweens_; }
+    void StartSequence(Component* owner, Sequence sequence);
+    void StopSequences(const Component* owner);
+    // Queues a call of method on the first active object named objectName.
+    void SendMessage(const std::string& objectName, const std::string& method, const std::string& argument);
+
+    // Hooks the app or other engine modules install: the input step, the physics step after
+    // each FixedUpdate pass, and drawing.
+    std::function<void()> inputHook;
+    std::function<void()> physicsHook;
+    std::function<void()> renderHook;
+    // Calls OnGUI on every live component (the renderer calls it inside its immediate pass).
+    void RunOnGUI();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RegisterComponent(Component* c);
+    // A component's memory is going: its registry slot is cleared at the next purge.
+    void ForgetComponent(Component* c);
+    void PurgeFreedComponents();
+    void MergePendingComponents();
+    template <class F>
+    void ForEachLive(F&& f);
+    void DeliverMessages();
+    void RunFixedSteps();
+    void RunSequences();
+    void Flush();
+    void SwitchTo(std::unique_ptr<Scene> scene);
+    std::unique_ptr<Scene> Build(const std::string& name, bool runAllSteps);
+
+    FrameClock* clock_;
+    std::unique_ptr<FrameClock> ownedClock_;
+    double startSeconds_ = 0;
+    double lastSeconds_ = 0;
+    double fixedAccumulator_ = 0;
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingLoad_;
+    std::shared_ptr<AsyncOperation> asyncOp_;
+    std::unique_ptr<Scene> asyncScene_;
+    size_t asyncStep_ = 0;
+    bool asyncBuilt_ = false;
+
+    std::vector<Component*> components_;  // sorted by (executionOrder, creation)
+    std::vector<Component*> pending_;
+    bool componentsDirty_ = false;
+    long nextSequenceNumber_ = 0;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<Component*> freed_;  // freed since the last purge of the registry
+
+    struct RunningSequence {
+        Handle<Component> owner;
+        const Component* ownerKey;
+        Sequence sequence;
+    };
+    std::vector<RunningSequence> sequences_;
+    std::vector<RunningSequence> newSequences_;
+    bool runningSequences_ = false;
+
+    struct Message {
+        std::string objectName, method, argument;
+    };
+    std::vector<Message> messages_;
+    std::unique_ptr<TweenRunner> tweens_;
+};
+
+// Short forms for game code.
+inline GameObject* CreateObject(std::string name) { return Engine::Current().CreateObject(std::move(name)); }
+inline void Destroy(GameObject* o) { Engine::Current().Destroy(o); }
+inline void Destroy(Component* c) { Engine::Current().Destroy(c); }
+inline void DontDestroyOnLoad(GameObject* o) { Engine::Current().DontDestroyOnLoad(o); }
+inline void SendMessage(const std::string& objectName, const std::string& method, const std::string& arg = {}) {
+    Engine::Current().SendMessage(objectName, method, arg);
+}
+
+}  // namespace engine

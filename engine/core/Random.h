@@ -1,0 +1,19 @@
+// The one seedable random source of the game. Same seed, same sequence, on every machine.
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void Seed(uint64_t seed);
+    // Uniform float in [min, max].
+    static float Range(float min, float max);
+    // Uniform int in [min, max); returns min when max <= min.
+    static int Range(int min, int max);
+    // Uniform float in [0, 1].
+    static float Value();
+    static uint64_t NextBits();
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Input state the game reads: keys by name ("f9", "escape", "w", "left" ...), named axes and
+// buttons ("HorizontalStick_Android" ...), touches (the mouse counts as touch 0) and tilt. The
+// window and the headless script feed the same events; BeginFrame turns them into this frame's
+// down/held/up states (frame order step 2).
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0, 0};       // screen pixels, origin bottom-left
+    Vec2 deltaPosition{0, 0};  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // --- queries (game code)
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKey(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+    static float GetAxis(const std::string& axis);
+    static bool GetButton(const std::string& button);
+    static bool GetButtonDown(const std::string& button);
+    static bool GetButtonUp(const std::string& button);
+    static const std::vector<Touch>& touches();
+    static int touchCount() { return static_cast<int>(touches().size()); }
+    // Accelerometer reading in g; on the desktop a stand-in fed from keys or a stick.
+    static Vec3 acceleration();
+
+    // --- events (window, script, tests); they take effect at the next BeginFrame
+    static void FeedKey(const std::string& key, bool down);
+    static void FeedAxis(const std::string& axis, float value);
+    static void FeedButton(const std::string& button, bool down);
+    static void FeedTouch(int fingerId, Vec2 position, TouchPhase phase);
+    static void FeedAcceleration(Vec3 g);
+    // Releases every held key, button and touch (focus lost).
+    static void ReleaseAll();
+
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

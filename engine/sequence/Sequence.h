@@ -1,0 +1,111 @@
+// Timed sequences: C++20 coroutines that wait across frames. A sequence runs synchronously up to
+// its first wait when called; Component::StartSequence hands it to the scheduler, which resumes
+// it once a frame (after Update) when its wait is over.
+//
+//   Sequence Countdown() {
+//       co_await WaitSeconds(0.5f);      // scaled game time
+//       co_await NextFrame();
+//       co_await WaitUntil([&] { return ready; });
+//       co_await OtherSequence();        // waits until that one ends
+//   }
+//
+// Awaiters have constructors and trivial or member-managed state (a compiler bug destroys
+// aggregate temporaries with non-trivial destructors twice in co_await).
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Sequence {
+public:
+    struct promise_type;
+    using HandleType = std::coroutine_handle<promise_type>;
+
+    // What a suspended sequence waits for.
+    struct Wait {
+        enum class Kind { None, Seconds, Summed, NextFrame, Until, Child } kind = Kind::None;
+        float remaining = 0;
+        float (*source)() = nullptr;  // per-frame time to sum for Kind::Summed
+        std::function<bool()> predicate;
+        std::unique_ptr<Sequence> child;
+        long frameSuspended = 0;  // the frame of suspension never counts
+    };
+
+    struct promise_type {
+        Wait wait;
+        Sequence get_return_object() { return Sequence(HandleType::from_promise(*this)); }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+
+    Sequence() = default;
+    explicit Sequence(HandleType h) : handle_(h) {}
+    Sequence(Sequence&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Sequence& operator=(Sequence&& other) noexcept;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence();
+
+    bool Done() const { return !handle_ || handle_.done(); }
+    // Resumes when the wait is over; returns true when the sequence has ended.
+    bool Step(long frame, float scaledDelta);
+
+    // Awaiting a sequence waits until it ends.
+    bool await_ready() const { return Done(); }
+    void await_suspend(HandleType parent);
+    void await_resume() const {}
+
+private:
+    bool WaitOver(Wait& w, long frame, float scaledDelta);
+    HandleType handle_{};
+};
+
+class WaitSeconds {
+public:
+    explicit WaitSeconds(float seconds) : seconds_(seconds) {}
+    bool await_ready() const { return false; }
+    void await_suspend(Sequence::HandleType h) const;
+    void await_resume() const {}
+
+private:
+    float seconds_;
+};
+
+// Waits until the per-frame values of source add up to seconds (e.g. a pause-proof frame time).
+class WaitSummedSeconds {
+public:
+    WaitSummedSeconds(float seconds, float (*source)()) : seconds_(seconds), source_(source) {}
+    bool await_ready() const { return false; }
+    void await_suspend(Sequence::HandleType h) const;
+    void await_resume() const {}
+
+private:
+    float seconds_;
+    float (*source_)();
+};
+
+class NextFrame {
+public:
+    NextFrame() {}
+    bool await_ready() const { return false; }
+    void await_suspend(Sequence::HandleType h) const;
+    void await_resume() const {}
+};
+
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+    bool await_ready() const { return predicate_(); }
+    void await_suspend(Sequence::HandleType h);
+    void await_resume() const {}
+
+private:
+    std::function<bool()> predicate_;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string id, int order = 0) : id_(std::move(id)) { SetExecutionOrder(order); }
+    void Awake() override { g_calls.push_back(id_ + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id_ + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id_ + ".Start"); }
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+    void OnDisable() override { g_calls.push_back(id_ + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id_ + ".OnDestroy"); }
+    int updates = 0, fixedUpdates = 0;
+
+private:
+    std::string id_;
+};
+
+struct LifecycleTest : ::testing::Test {
+    testing_support::EngineFixture fx;
+    void SetUp() override { g_calls.clear(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, NewSceneAwakesEveryObjectBeforeAnyStartInExecutionOrder) {
+    fx.engine().RegisterScene("a", [](Scene& s) {
+        s.CreateObject("late")->AddComponent<Recorder>("late", 10);
+        s.CreateObject("early")->AddComponent<Recorder>("early", -5);
+    });
+    fx.engine().LoadScene("a");
+    fx.Step();  // the switch happens at the end of this frame
+    fx.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Awake", "late.Awake", "early.OnEnable", "late.OnEnable",
+                                                 "early.Start", "late.Start"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesNoticeIt) {
+    GameObject* o = CreateObject("victim");
+    auto* r = o->AddComponent<Recorder>("v");
+    Handle<GameObject> handle(o);
+    Handle<Recorder> rh(r);
+    fx.Step();
+    Destroy(o);
+    EXPECT_TRUE(handle);  // still there until the flush
+    EXPECT_EQ(GameObject::Find("victim"), nullptr);
+    fx.Step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(rh);
+    EXPECT_EQ(g_calls.back(), "v.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DeactivatingStopsUpdatesAndCallsOnDisableOnce) {
+    GameObject* o = CreateObject("o");
+    auto* r = o->AddComponent<Recorder>("r");
+    fx.Step(2);
+    const int before = r->updates;
+    o->SetActive(false);
+    o->SetActive(false);
+    fx.Step(3);
+    EXPECT_EQ(r->updates, before);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.OnDisable"), 1);
+    o->SetActive(true);
+    fx.Step();
+    EXPECT_EQ(r->updates, before + 1);
+}
+
+TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsOthersDoNot) {
+    fx.engine().RegisterScene("first", [](Scene& s) {
+        auto* keep = s.CreateObject("keeper");
+        keep->AddComponent<Recorder>("keeper");
+        keep->AddChild("child");
+        s.CreateObject("goner")->AddComponent<Recorder>("goner");
+    });
+    fx.engine().RegisterScene("second", [](Scene& s) { s.CreateObject("new"); });
+    fx.engine().LoadScene("first");
+    fx.Step();
+    DontDestroyOnLoad(GameObject::Find("child"));  // moves its whole root
+    fx.engine().LoadScene("second");
+    fx.Step();
+    EXPECT_NE(GameObject::Find("keeper"), nullptr);
+    EXPECT_NE(GameObject::Find("child"), nullptr);
+    EXPECT_EQ(GameObject::Find("goner"), nullptr);
+    EXPECT_NE(GameObject::Find("new"), nullptr);
+    EXPECT_EQ(fx.engine().activeScene().name(), "second");
+}
+
+TEST_F(LifecycleTest, BackgroundLoadReportsProgressOverFramesThenSwitches) {
+    fx.engine().RegisterScene("big", [](Scene& s) {
+        for (int i = 0; i < 3; ++i)
+            s.DeferLoadStep([i](Scene& sc) { sc.CreateObject("part" + std::to_string(i)); });
+    });
+    auto op = fx.engine().LoadSceneAsync("big");
+    std::vector<float> progress;
+    while (!op->isDone) {
+        fx.Step();
+        progress.push_back(op->progress);
+        ASSERT_LT(progress.size(), 10u);
+    }
+    EXPECT_EQ(progress.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(fx.engine().activeScene().name(), "big");
+    EXPECT_NE(GameObject::Find("part2"), nullptr);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    auto* r = CreateObject("o")->AddComponent<Recorder>("r");
+    fx.RunSeconds(1.0);
+    EXPECT_NEAR(r->fixedUpdates, 50, 1);
+    Time::timeScale = 1e-7f;
+    const int before = r->fixedUpdates;
+    fx.RunSeconds(1.0);
+    EXPECT_EQ(r->fixedUpdates, before);
+}
+
+TEST_F(LifecycleTest, FindsFirstActiveComponentAndObjectsByTag) {
+    auto* hidden = CreateObject("hidden");
+    hidden->AddComponent<Recorder>("h");
+    hidden->SetActive(false);
+    auto* shown = CreateObject("shown");
+    shown->tag = "Motor";
+    auto* r = shown->AddChild("inner")->AddComponent<Recorder>("s");
+    EXPECT_EQ(FindObjectOfType<Recorder>(), r);
+    EXPECT_EQ(GameObject::FindWithTag("Motor"), shown);
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+}
+
+TEST_F(LifecycleTest, WorldPositionFollowsParentRotationLeftHanded) {
+    auto* parent = CreateObject("p");
+    parent->transform().localPosition = {10, 0, 0};
+    parent->transform().SetLocalEulerAngles({0, 90, 0});  // turn right: forward becomes +x
+    auto* child = parent->AddChild("c");
+    child->transform().localPosition = {0, 0, 1};
+    const Vec3 world = child->transform().position();
+    EXPECT_NEAR(world.x, 11, 1e-5);
+    EXPECT_NEAR(world.z, 0, 1e-5);
+    EXPECT_NEAR(parent->transform().eulerAngles().y, 90, 1e-3);
+    child->SetParent(nullptr);
+    EXPECT_NEAR(child->transform().localPosition.x, 11, 1e-5);
+}

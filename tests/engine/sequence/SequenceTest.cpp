@@ -1,0 +1,87 @@
+#include "engine/sequence/Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+float g_summedSource = 0.1f;
+float SummedSource() { return g_summedSource; }
+
+class Owner : public Component {
+public:
+    std::vector<std::string> log;
+    bool flag = false;
+    Sequence Steps() {
+        log.push_back("start");
+        co_await WaitSeconds(0.5f);
+        log.push_back("after half a second");
+        co_await NextFrame();
+        log.push_back("next frame");
+        co_await WaitUntil([this] { return flag; });
+        log.push_back("flag");
+        co_await Child();
+        log.push_back("child done");
+    }
+    Sequence Child() {
+        co_await WaitSummedSeconds(0.3f, &SummedSource);
+        log.push_back("child");
+    }
+};
+
+struct SequenceTest : ::testing::Test {
+    testing_support::EngineFixture fx{0.1};
+};
+}  // namespace
+
+TEST_F(SequenceTest, RunsToFirstWaitAtOnceThenResumesFrameByFrame) {
+    auto* owner = CreateObject("o")->AddComponent<Owner>();
+    owner->StartSequence(owner->Steps());
+    EXPECT_EQ(owner->log, std::vector<std::string>{"start"});
+    fx.Step(4);  // 0.4 s
+    EXPECT_EQ(owner->log.size(), 1u);
+    fx.Step();  // 0.5 s
+    EXPECT_EQ(owner->log.back(), "after half a second");
+    fx.Step();
+    EXPECT_EQ(owner->log.back(), "next frame");
+    fx.Step(3);
+    EXPECT_EQ(owner->log.back(), "next frame");
+    owner->flag = true;
+    fx.Step();
+    EXPECT_EQ(owner->log.back(), "flag");
+    fx.Step(2);
+    EXPECT_EQ(owner->log.back(), "flag");
+    fx.Step();  // three summed 0.1 steps
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"start", "after half a second", "next frame", "flag", "child",
+                                                    "child done"}));
+}
+
+TEST_F(SequenceTest, ScaledWaitCrawlsWhilePausedSummedWaitDoesNot) {
+    auto* owner = CreateObject("o")->AddComponent<Owner>();
+    Time::timeScale = 1e-7f;
+    owner->StartSequence(owner->Steps());
+    owner->StartSequence(owner->Child());
+    fx.Step(3);
+    EXPECT_EQ(std::count(owner->log.begin(), owner->log.end(), "child"), 1);
+    EXPECT_EQ(std::count(owner->log.begin(), owner->log.end(), "after half a second"), 0);
+}
+
+TEST_F(SequenceTest, EndsWithItsOwnerDestroyedOrDeactivated) {
+    auto* a = CreateObject("a")->AddComponent<Owner>();
+    auto* b = CreateObject("b")->AddComponent<Owner>();
+    a->StartSequence(a->Steps());
+    b->StartSequence(b->Steps());
+    Destroy(&a->gameObject());
+    b->gameObject().SetActive(false);
+    fx.Step(10);
+    EXPECT_EQ(b->log, std::vector<std::string>{"start"});
+    b->gameObject().SetActive(true);
+    fx.Step(10);
+    EXPECT_EQ(b->log, std::vector<std::string>{"start"});  // stopped, not paused
+}
