@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    const CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "lanesplit: %s\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return GameApp(cl).Run();
+}

@@ -1,13 +1,10 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -46,13 +43,6 @@ bool Component::HandleMessage(const std::string& method, const std::string& argu
     return handled;
 }
 
-std::string Component::TypeName() const {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
-}
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ParseDouble(const std::string& text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+bool ParseU64(const std::string& text, uint64_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                cl.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            double s = 0;
+            if (!v) break;
+            if (!ParseDouble(*v, s) || s < 0) {
+                cl.error = "--seconds: not a number of seconds: " + *v;
+                break;
+            }
+            cl.seconds = s;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) break;
+            cl.dataDir = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            if (!v) break;
+            if (!ParseU64(*v, cl.seed)) {
+                cl.error = "--seed: not a whole number: " + *v;
+                break;
+            }
+        } else {
+            cl.error = "unknown option: " + a;
+            break;
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: lanesplit [options]\n"
+           "  --headless        run with no window, no sound card and a stepped clock\n"
+           "  --seconds S       run S seconds of game time, then exit\n"
+           "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
+           "  --seed N          seed of the game's random numbers (default 1)\n"
+           "  --help            show this text\n";
+}

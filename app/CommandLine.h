@@ -1,0 +1,18 @@
+// The game's command line.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<double> seconds;  // stop after this much game time
+    std::string dataDir;            // empty: the user's data folder
+    uint64_t seed = 1;
+    bool help = false;
+    std::string error;  // set when the arguments could not be read
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};

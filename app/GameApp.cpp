@@ -1,0 +1,38 @@
+#include "app/GameApp.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/ui/ImmediateGui.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+}
+
+int GameApp::Run() { return RunHeadless(); }
+
+int GameApp::RunHeadless() {
+    engine::SteppedFrameClock clock;
+    engine::Engine engine(&clock);
+    engine::Random::Seed(cl_.seed);
+    engine::Application::quitRequested = false;
+    RegisterGameScenes(engine);
+    engine.inputHook = [] { engine::Input::BeginFrame(); };
+    engine.renderHook = [&engine] {
+        engine::ImmediateGui::Clear();
+        engine.RunOnGUI();
+        engine::ScreenCapture::Take();  // nothing to capture without a renderer
+    };
+    engine.LoadScene(kFirstScene);
+    engine.Frame();  // the first scene starts at the end of this frame
+    while (!engine::Application::quitRequested) {
+        if (cl_.seconds && engine::Time::unscaledTime + 1e-9 >= *cl_.seconds) break;
+        clock.Advance(kHeadlessFrameSeconds);
+        engine.Frame();
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "core/ADManager.h"
+
+void ADManager::ShowYS() {}

@@ -1,0 +1,7 @@
+// Calls into the host activity for advertising.
+#pragma once
+
+class ADManager {
+public:
+    static void ShowYS();
+};

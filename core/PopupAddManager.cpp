@@ -1,0 +1,4 @@
+#include "core/PopupAddManager.h"
+
+void PopupAddManager::Init() {}
+void PopupAddManager::CacheAdmobInterstitial() {}

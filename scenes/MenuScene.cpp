@@ -1,0 +1,8 @@
+#include "core/TakeScreenshot.h"
+#include "engine/core/GameObject.h"
+#include "scenes/SceneBuilders.h"
+
+void BuildMenuScene(engine::Scene& scene) {
+    scene.CreateObject("UI Root");
+    scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+}
