@@ -66,6 +66,8 @@ struct GlobalsHolder {
     void AdjustGraphicsQuality();
     // Full-screen immersive mode where the platform has it; the desktop has not.
     void ApplyImmersiveMode();
+    // The start-up load of the saved profile; run once when "mainScene" loads.
+    void InitializeSettings();
 };
 
 inline GlobalsHolder Globals;

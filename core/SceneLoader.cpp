@@ -20,8 +20,7 @@ engine::Sequence SceneLoader::LoadRequestedScene() {
     if (auto* dots = lblPoint.Get()) dots->text.clear();
     if (auto* bar = sldProgress.Get()) bar->SetValue(0);
     async = engine::Engine::Current().LoadSceneAsync(Globals.sceneToBeLoaded);
-    auto op = async;
-    co_await engine::WaitUntil([op] { return op->isDone; });
+    co_await engine::WaitUntil([this] { return !async || async->isDone; });
 }
 
 void SceneLoader::Update() {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+Scene::Scene(std::string sceneName) : name_(std::move(sceneName)) {}
 Scene::~Scene() = default;
 
 GameObject* Scene::CreateObject(std::string objectName) {

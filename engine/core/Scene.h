@@ -12,7 +12,7 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string sceneName) : name_(std::move(sceneName)) {}
+    explicit Scene(std::string sceneName);
     ~Scene();
 
     const std::string& name() const { return name_; }

@@ -9,8 +9,11 @@
 //       co_await OtherSequence();        // waits until that one ends
 //   }
 //
-// Awaiters have constructors and trivial or member-managed state (a compiler bug destroys
-// aggregate temporaries with non-trivial destructors twice in co_await).
+// Compiler caveat (g++ 12): a temporary with a non-trivial destructor written inside the co_await
+// expression may be destroyed twice. Awaiters therefore have constructors, and a WaitUntil
+// predicate that captures by value anything with a destructor (a shared_ptr, a string) must be
+// a named local first:  auto done = [op] { return op->isDone; };  co_await WaitUntil(done);
+// Capturing this, pointers or references directly is fine.
 #pragma once
 #include <coroutine>
 #include <exception>

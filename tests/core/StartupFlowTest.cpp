@@ -7,6 +7,7 @@
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/LogoManager.h"
+#include "core/MainManager.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
 #include "core/SceneLoader.h"
@@ -81,17 +82,14 @@ TEST_F(StartupFlowTest, TermsButtonAndFadeEndLoadTheMainSceneOnce) {
 }
 
 TEST_F(StartupFlowTest, DriveSafelyLabelShowsOnTheFirstLoadingScreenOnly) {
-    StartGame();
-    RunUntilScene("loadingScene");
-    fx.Step();
-    GameObject* label = GameObject::Find("DriveSafely");
-    ASSERT_NE(label, nullptr);
-    EXPECT_FALSE(Globals.showDriveSafelyLabel);
-    RunUntilScene("menuScene");
-    Utility::LoadScene("menuScene");
-    fx.Step(2);
-    ASSERT_EQ(fx.engine().activeScene().name(), "loadingScene");
-    EXPECT_EQ(GameObject::Find("DriveSafely"), nullptr);  // present but hidden
+    Globals.sceneToBeLoaded = "nowhere";  // the loading screen stays up
+    for (bool expectShown : {true, false}) {
+        fx.engine().LoadScene("loadingScene");
+        fx.Step(2);
+        ASSERT_EQ(fx.engine().activeScene().name(), "loadingScene");
+        EXPECT_EQ(GameObject::Find("DriveSafely") != nullptr, expectShown);
+        EXPECT_FALSE(Globals.showDriveSafelyLabel);
+    }
 }
 
 TEST_F(StartupFlowTest, LoadingDotsCycleEveryFifthOfASecondAndSitAfterTheLabel) {

@@ -85,3 +85,19 @@ TEST_F(SequenceTest, EndsWithItsOwnerDestroyedOrDeactivated) {
     fx.Step(10);
     EXPECT_EQ(b->log, std::vector<std::string>{"start"});  // stopped, not paused
 }
+
+namespace {
+std::shared_ptr<int> g_shared;
+Sequence HoldsASharedValue() {
+    auto value = g_shared;
+    auto ready = [value] { return *value == 1; };  // a named local: see the caveat in Sequence.h
+    co_await WaitUntil(ready);
+}
+}  // namespace
+
+TEST(SequenceLifetime, DestroyingASuspendedSequenceReleasesWhatItHeldOnce) {
+    g_shared = std::make_shared<int>(0);
+    { Sequence s = HoldsASharedValue(); }
+    EXPECT_EQ(g_shared.use_count(), 1);
+    g_shared.reset();
+}
