@@ -25,7 +25,8 @@ std::string ErrnoText(int error) { return std::error_code(error, std::generic_ca
 ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
+        // No file, or no folder to hold one.
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         error = ErrnoText(errno);
         return ReadResult::Failed;
     }
@@ -93,9 +94,13 @@ void FilePrefsStore::Load() {
     std::string text;
     std::string error;
     switch (ReadWholeFile(filePath_, text, error)) {
-        case ReadResult::Missing: return;
-        case ReadResult::Failed: MoveDamagedFileAside(error); return;
-        case ReadResult::Ok: break;
+        case ReadResult::Missing:
+            return;
+        case ReadResult::Failed:
+            MoveDamagedFileAside(error);
+            return;
+        case ReadResult::Ok:
+            break;
     }
     if (!PrefsFileFormat::Read(text, entries_, error)) MoveDamagedFileAside(error);
 }

@@ -1,10 +1,10 @@
-#include "engine/platform/DataDir.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <optional>
 #include <string>
+
+#include "engine/platform/DataDir.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "engine/platform/FilePrefsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/FilePrefsStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -157,7 +156,8 @@ TEST_F(FilePrefsStoreTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadFile(PrefsPath()), before);
     EXPECT_EQ(FileNames(dir_.Path()), std::set<std::string>{"prefs"});
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("could not save " + PrefsPath().string()), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("could not save " + PrefsPath().string()), std::string::npos)
+        << log.Lines()[0];
     // The entries stay in memory and a later flush can still succeed.
     EXPECT_EQ(store.GetString("cash", ""), "200");
     ASSERT_TRUE(store.Flush());
@@ -166,10 +166,11 @@ TEST_F(FilePrefsStoreTest, FailedWriteKeepsTheOldFile) {
 
 TEST_F(FilePrefsStoreTest, FolderThatCannotBeCreatedFailsTheFlush) {
     WriteFile(dir_.Path() / "file", "in the way");
+    LogCapture log;
     engine::FilePrefsStore store(dir_.Path() / "file" / "data");
     store.SetString("k", "v");
-    LogCapture log;
     EXPECT_FALSE(store.Flush());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("could not save"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(ReadFile(dir_.Path() / "file"), "in the way");
 }

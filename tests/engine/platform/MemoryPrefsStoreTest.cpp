@@ -1,7 +1,6 @@
-#include "engine/platform/MemoryPrefsStore.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/platform/MemoryPrefsStore.h"
 
 TEST(MemoryPrefsStore, KeepsValuesAndCountsFlushes) {
     engine::MemoryPrefsStore store;

@@ -1,8 +1,8 @@
-#include "engine/platform/PrefsFileFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/platform/PrefsFileFormat.h"
 
 using engine::PrefsEntries;
 using engine::PrefsFileFormat;
