@@ -10,6 +10,13 @@
 
 namespace {
 
+template <typename... Parts>
+std::string Joined(const Parts&... parts) {
+    std::string out;
+    (out.append(parts), ...);
+    return out;
+}
+
 // A representative set of the profile's save keys, including the per-bike, per-glove, per-world
 // and per-mission extensions; to be replaced by the full list of the game's keys.
 const std::vector<std::string>& AllSaveKeysForTest() {
@@ -19,17 +26,17 @@ const std::vector<std::string>& AllSaveKeysForTest() {
                                       "111nnmk99o", "0987mnbv1q", "y7t6y7u8bv", "7v7v7v7111", "t6t6t66t66"};
         for (int bike = 0; bike < 30; ++bike) {
             for (const char* base : {"guyex93vgh", "w2e3r4vvvf", "w2e3r4vvvr", "w2e3r4vvvv", "w2e3r4vvvw"}) {
-                k.push_back(base + std::to_string(bike));
+                k.push_back(Joined(base, std::to_string(bike)));
             }
-            for (const char* axis : {"0", "1", "2"}) k.push_back("qqrrbb09xx" + std::to_string(bike) + axis);
+            for (const char* axis : {"0", "1", "2"}) k.push_back(Joined("qqrrbb09xx", std::to_string(bike), axis));
         }
-        for (int glove = 0; glove < 10; ++glove) k.push_back("ywun731v51" + std::to_string(glove));
+        for (int glove = 0; glove < 10; ++glove) k.push_back(Joined("ywun731v51", std::to_string(glove)));
         for (int world = 0; world < 5; ++world) {
-            k.push_back("8j876gg442" + std::to_string(world));
+            k.push_back(Joined("8j876gg442", std::to_string(world)));
             for (int mission = 0; mission < 12; ++mission) {
-                const std::string suffix = "_" + std::to_string(world) + "_" + std::to_string(mission);
-                k.push_back("b7890okm11" + suffix);
-                k.push_back("zzammk1qa1" + suffix);
+                const std::string suffix = Joined("_", std::to_string(world), "_", std::to_string(mission));
+                k.push_back(Joined("b7890okm11", suffix));
+                k.push_back(Joined("zzammk1qa1", suffix));
             }
         }
         return k;
