@@ -28,7 +28,8 @@ const std::vector<std::string>& AllSaveKeysForTest() {
             for (const char* base : {"guyex93vgh", "w2e3r4vvvf", "w2e3r4vvvr", "w2e3r4vvvv", "w2e3r4vvvw"}) {
                 k.push_back(Joined(base, std::to_string(bike)));
             }
-            for (const char* axis : {"0", "1", "2"}) k.push_back(Joined("qqrrbb09xx", std::to_string(bike), axis));
+            for (const char* axis : {"0", "1", "2"})
+                k.push_back(Joined("qqrrbb09xx", std::to_string(bike), axis));
         }
         for (int glove = 0; glove < 10; ++glove) k.push_back(Joined("ywun731v51", std::to_string(glove)));
         for (int world = 0; world < 5; ++world) {
