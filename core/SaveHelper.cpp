@@ -1,0 +1,107 @@
+#include "core/SaveHelper.h"
+
+#include <optional>
+
+#include "core/StringEncryptor.h"
+#include "core/ValueText.h"
+#include "engine/platform/PrefsStore.h"
+
+namespace {
+
+// The text both copies agree on, or nothing.
+std::optional<std::string> AgreedText(std::string_view key) {
+    engine::PrefsStore& prefs = engine::Prefs();
+    const std::string mainName = StringEncryptor::EncryptStr(key);
+    const std::string controlName = StringEncryptor::EncryptStrControl(key);
+    if (!prefs.HasKey(mainName) || !prefs.HasKey(controlName)) return std::nullopt;
+    std::string text = StringEncryptor::DecryptStr(prefs.GetString(mainName, {}));
+    if (text != StringEncryptor::DecryptStrControl(prefs.GetString(controlName, {}))) return std::nullopt;
+    return text;
+}
+
+template <typename T, typename Parse>
+T LoadParsed(std::string_view key, T defaultValue, Parse parse) {
+    const std::optional<std::string> text = AgreedText(key);
+    if (!text) return defaultValue;
+    return parse(*text).value_or(defaultValue);
+}
+
+std::string Suffixed(std::string_view key, char suffix) {
+    std::string out(key);
+    out += suffix;
+    return out;
+}
+
+}  // namespace
+
+void SaveHelper::SaveString(std::string_view key, std::string_view value) {
+    engine::PrefsStore& prefs = engine::Prefs();
+    prefs.SetString(StringEncryptor::EncryptStr(key), StringEncryptor::EncryptStr(value));
+    prefs.SetString(StringEncryptor::EncryptStrControl(key), StringEncryptor::EncryptStrControl(value));
+}
+
+void SaveHelper::SaveInt(std::string_view key, int value) { SaveString(key, ValueText::FormatInt(value)); }
+
+void SaveHelper::SaveFloat(std::string_view key, float value) {
+    SaveString(key, ValueText::FormatFloat(value));
+}
+
+void SaveHelper::SaveBool(std::string_view key, bool value) { SaveString(key, ValueText::FormatBool(value)); }
+
+void SaveHelper::SaveVec3(std::string_view key, float x, float y, float z) {
+    SaveFloat(Suffixed(key, '0'), x);
+    SaveFloat(Suffixed(key, '1'), y);
+    SaveFloat(Suffixed(key, '2'), z);
+}
+
+void SaveHelper::SaveColor(std::string_view key, float r, float g, float b, float /*a*/) {
+    SaveFloat(Suffixed(key, 'r'), r);
+    SaveFloat(Suffixed(key, 'g'), g);
+    SaveFloat(Suffixed(key, 'b'), b);
+}
+
+void SaveHelper::SaveDateTime(std::string_view key, const engine::DateTime& value) {
+    SaveString(key, ValueText::FormatInt64(value.ToBinary()));
+}
+
+bool SaveHelper::HasKey(std::string_view key) { return AgreedText(key).has_value(); }
+
+std::string SaveHelper::LoadString(std::string_view key, std::string_view defaultValue) {
+    std::optional<std::string> text = AgreedText(key);
+    return text ? std::move(*text) : std::string(defaultValue);
+}
+
+int SaveHelper::LoadInt(std::string_view key, int defaultValue) {
+    return LoadParsed(key, defaultValue, ValueText::ParseInt);
+}
+
+float SaveHelper::LoadFloat(std::string_view key, float defaultValue) {
+    return LoadParsed(key, defaultValue, ValueText::ParseFloat);
+}
+
+bool SaveHelper::LoadBool(std::string_view key, bool defaultValue) {
+    return LoadParsed(key, defaultValue, ValueText::ParseBool);
+}
+
+engine::Vec3 SaveHelper::LoadVec3(std::string_view key, float defaultX, float defaultY, float defaultZ) {
+    return {LoadFloat(Suffixed(key, '0'), defaultX), LoadFloat(Suffixed(key, '1'), defaultY),
+            LoadFloat(Suffixed(key, '2'), defaultZ)};
+}
+
+engine::Color SaveHelper::LoadColor(std::string_view key, float defaultR, float defaultG, float defaultB,
+                                    float /*defaultA*/) {
+    return {LoadFloat(Suffixed(key, 'r'), defaultR), LoadFloat(Suffixed(key, 'g'), defaultG),
+            LoadFloat(Suffixed(key, 'b'), defaultB), 1.0f};
+}
+
+engine::DateTime SaveHelper::LoadDateTime(std::string_view key, const engine::DateTime& defaultValue) {
+    const std::optional<std::string> text = AgreedText(key);
+    const std::optional<int64_t> binary = text ? ValueText::ParseInt64(*text) : std::nullopt;
+    engine::DateTime value;
+    if (!binary || !engine::DateTime::FromBinary(*binary, value)) return defaultValue;
+    return value;
+}
+
+bool SaveHelper::WriteToDisc() { return engine::Prefs().Flush(); }
+
+void SaveHelper::DeleteAllKeys() { engine::Prefs().DeleteAll(); }
