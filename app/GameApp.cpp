@@ -5,6 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/FilePrefsStore.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/ImmediateGui.h"
 #include "scenes/GameScenes.h"
@@ -17,6 +20,8 @@ int GameApp::Run() { return RunHeadless(); }
 
 int GameApp::RunHeadless() {
     engine::SteppedFrameClock clock;
+    engine::FilePrefsStore prefs(cl_.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(cl_.dataDir));
+    engine::SetPrefs(&prefs);
     engine::Engine engine(&clock);
     engine::Random::Seed(cl_.seed);
     engine::Application::quitRequested = false;
@@ -34,5 +39,6 @@ int GameApp::RunHeadless() {
         clock.Advance(kHeadlessFrameSeconds);
         engine.Frame();
     }
+    engine::SetPrefs(nullptr);
     return 0;
 }
