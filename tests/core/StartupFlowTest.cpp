@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
 #include "core/SceneLoader.h"
+#include "core/TakeScreenshot.h"
 #include "core/UtilityScenes.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -129,4 +133,22 @@ TEST(RideSceneName, EveryLocationAndTimeOfDay) {
         EXPECT_EQ(Utility::RideSceneName(), c.scene);
     }
     GameStateManager = {};
+}
+
+TEST(TakeScreenshotNames, NumbersFromOneAndSkipsFilesThatExist) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "lanesplit-screenshot-names";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    testing_support::EngineFixture fx;
+    auto* shooter = CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    EXPECT_EQ(shooter->NextFileName(), "screenshot1.png");
+    EXPECT_EQ(shooter->NextFileName(), "screenshot2.png");
+    auto* fresh = CreateObject("Screenshot2")->AddComponent<TakeScreenshot>();
+    std::ofstream("screenshot1.png") << "taken";
+    EXPECT_EQ(fresh->NextFileName(), "screenshot2.png");
+    fs::current_path(previous);
+    fs::remove_all(dir);
 }
