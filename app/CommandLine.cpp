@@ -41,6 +41,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("a folder");
             if (!v) break;
             cl.dataDir = *v;
+        } else if (a == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) break;
+            cl.script = *v;
         } else if (a == "--seed") {
             const std::string* v = value("a number");
             if (!v) break;
@@ -61,6 +65,7 @@ std::string CommandLine::Usage() {
            "  --headless        run with no window, no sound card and a stepped clock\n"
            "  --seconds S       run S seconds of game time, then exit\n"
            "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
+           "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --help            show this text\n";
 }

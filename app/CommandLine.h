@@ -9,6 +9,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the user's data folder
+    std::string script;             // input script to play (see engine/platform/InputScript.h)
     uint64_t seed = 1;
     bool help = false;
     std::string error;  // set when the arguments could not be read

@@ -1,5 +1,4 @@
-// Runs the game: makes the engine, registers the scenes, loads the first one and drives frames
-// until the game quits or the asked time is up.
+// Runs the game from the command line: headless (stepped clock, optional script) or in a window.
 #pragma once
 #include "app/CommandLine.h"
 

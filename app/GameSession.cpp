@@ -1,0 +1,59 @@
+#include "app/GameSession.h"
+
+#include "app/SessionWallClock.h"
+#include "core/ProcessState.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FilePrefsStore.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/ui/ImmediateGui.h"
+#include "scenes/GameScenes.h"
+
+GameSession::GameSession(const GameSessionOptions& options) : options_(options) {
+    if (options.dataDir.empty())
+        prefs_ = std::make_unique<engine::MemoryPrefsStore>();
+    else
+        prefs_ = std::make_unique<engine::FilePrefsStore>(options.dataDir);
+    engine::SetPrefs(prefs_.get());
+    if (options.steppedClock) {
+        auto stepped = std::make_unique<engine::SteppedFrameClock>();
+        stepped_ = stepped.get();
+        clock_ = std::move(stepped);
+        wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
+        engine::SetWallClock(wallClock_.get());
+    } else {
+        clock_ = std::make_unique<engine::SteadyFrameClock>();
+    }
+    ResetProcessState();
+    engine::Input::Reset();
+    engine::Application::quitRequested = false;
+    engine_ = std::make_unique<engine::Engine>(clock_.get());
+    engine::Random::Seed(options.seed);
+    RegisterGameScenes(*engine_);
+    engine_->inputHook = [this] {
+        if (beforeInput) beforeInput();
+        engine::Input::BeginFrame();
+    };
+    engine_->renderHook = [this] {
+        engine::ImmediateGui::Clear();
+        engine_->RunOnGUI();
+        if (draw)
+            draw();
+        else
+            engine::ScreenCapture::Take();  // no renderer: nothing to capture
+    };
+    engine_->LoadScene(kFirstScene);
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+    engine::SetPrefs(nullptr);
+    if (wallClock_) engine::SetWallClock(nullptr);
+}
+
+void GameSession::StepFrame() {
+    if (stepped_) stepped_->Advance(options_.frameSeconds);
+    engine_->Frame();
+}

@@ -1,0 +1,43 @@
+// One running game: the engine on its clock, the profile store, the scenes, and the per-frame
+// hooks. The program and the whole-game tests both drive a GameSession, so a test plays exactly
+// the game the player gets.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/PrefsStore.h"
+
+struct GameSessionOptions {
+    std::string dataDir;       // empty: an in-memory profile (tests)
+    uint64_t seed = 1;
+    bool steppedClock = true;  // headless: a fixed frame time, as fast as the machine allows, and
+                               // a wall clock that starts on a fixed date and moves with it
+    double frameSeconds = 1.0 / 60.0;
+};
+
+class GameSession {
+public:
+    explicit GameSession(const GameSessionOptions& options);
+    ~GameSession();
+
+    engine::Engine& engine() { return *engine_; }
+    const std::string& sceneName() { return engine_->activeScene().name(); }
+    // Advances the clock one frame (when stepped) and runs the frame.
+    void StepFrame();
+    // Called inside each frame's input step, before the input layer reads this frame's events.
+    std::function<void()> beforeInput;
+    // Called when the frame is drawn (the window installs its renderer here).
+    std::function<void()> draw;
+
+private:
+    GameSessionOptions options_;
+    std::unique_ptr<engine::PrefsStore> prefs_;
+    std::unique_ptr<engine::FrameClock> clock_;
+    std::unique_ptr<engine::WallClock> wallClock_;
+    engine::SteppedFrameClock* stepped_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+};

@@ -1,0 +1,19 @@
+#include "core/ProcessState.h"
+
+#include "core/ControllerStates.h"
+#include "core/GameStateManager.h"
+#include "core/Globals.h"
+#include "core/MainManager.h"
+#include "core/MenuGlobals.h"
+#include "core/PlayerStats.h"
+#include "core/UtilityScenes.h"
+
+void ResetProcessState() {
+    PlayerStats = {};
+    Globals = {};
+    GameStateManager = {};
+    ControllerStates = {};
+    MenuGlobals = {};
+    Utility::hasFadeOutMusic = false;
+    MainManager::realtime = 0;
+}

@@ -1,0 +1,37 @@
+// Scripted sessions: a plain-text script of events, each stamped with the time (seconds of
+// summed frame time, so it runs on through a pause) at which it happens. Parse errors name the
+// line. One event a line; blank lines and "#" comments are allowed:
+//
+//   0.5  key down escape        key up NAME
+//   1.0  tap 576 324            press X Y [FINGER] / drag X Y [FINGER] / release [FINGER]
+//   1.5  tapon ButtonPlay       a tap on the active widget of that object name
+//   2.0  tilt -0.4              axis NAME VALUE / button NAME down|up
+//   3.0  shot menu.png          probe          expect scene menuScene
+//   3.0  expect PlayerStats.level = 1          quit
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptEvent {
+    enum class Kind { Key, Press, Drag, Release, Tap, TapOn, Tilt, Axis, Button, Shot, Probe, ExpectScene, Expect, Quit };
+    int line = 0;
+    double time = 0;
+    Kind kind = Kind::Probe;
+    std::string name;   // key, axis, button, object, file, scene, field
+    std::string value;  // expected value
+    bool down = false;
+    float x = 0, y = 0;  // canvas coordinates, or the tilt / axis value in x
+    int finger = 0;
+};
+
+struct ParsedScript {
+    std::vector<ScriptEvent> events;  // in time order (stable for equal times)
+    std::string error;                // "line N: ..." when the script could not be read
+};
+
+ParsedScript ParseInputScript(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Plays a script text through a whole game inside the test process, on a fresh in-memory
+// profile (or a data folder), and hands back every probe and the failure, if any.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/ScriptSession.h"
+#include "engine/platform/InputScript.h"
+
+namespace testing_support {
+
+struct ScriptRun {
+    std::string parseError;
+    std::string failure;                                // "script line N: ..." or empty
+    std::vector<std::map<std::string, std::string>> probes;  // one map per probe, field -> value
+    std::string finalScene;
+
+    const std::map<std::string, std::string>& lastProbe() const { return probes.back(); }
+};
+
+inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600) {
+    ScriptRun run;
+    engine::ParsedScript parsed = engine::ParseInputScript(text);
+    if (!parsed.error.empty()) {
+        run.parseError = parsed.error;
+        return run;
+    }
+    GameSession game(options);
+    ScriptSession script(game, std::move(parsed.events));
+    script.onProbe = [&](const ProbeLines& lines) {
+        std::map<std::string, std::string> probe;
+        for (auto& [name, value] : lines) probe[name] = value;
+        run.probes.push_back(std::move(probe));
+    };
+    game.beforeInput = [&] { script.FeedDueEvents(); };
+    game.engine().Frame();
+    while (!script.finished() && engine::Time::unscaledTime < maxSeconds) game.StepFrame();
+    run.failure = script.failure();
+    run.finalScene = game.sceneName();
+    return run;
+}
+
+}  // namespace testing_support
