@@ -1,0 +1,92 @@
+#include "engine/input/SdlInputSource.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+
+namespace {
+SDL_Event Key(SDL_Keycode k, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = k;
+    return e;
+}
+SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+struct SdlInputSourceTest : ::testing::Test {
+    void SetUp() override {
+        Input::Reset();
+        Screen::width = 1280;
+        Screen::height = 720;
+    }
+    void TearDown() override { Input::Reset(); }
+    SdlInputSource source;
+};
+}  // namespace
+
+TEST_F(SdlInputSourceTest, KeysArriveByLowerCaseNameWithDownHeldAndUp) {
+    for (SDL_Keycode k : {SDLK_F9, SDLK_ESCAPE, SDLK_w, SDLK_LEFT}) source.Handle(Key(k, true));
+    Input::BeginFrame();
+    for (const char* name : {"f9", "escape", "w", "left"}) {
+        EXPECT_TRUE(Input::GetKeyDown(name)) << name;
+        EXPECT_TRUE(Input::GetKey(name)) << name;
+    }
+    source.Handle(Key(SDLK_w, false));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown("w"));
+    EXPECT_TRUE(Input::GetKeyUp("w"));
+    EXPECT_TRUE(Input::GetKey("left"));
+}
+
+TEST_F(SdlInputSourceTest, MouseIsTouchZeroWithBottomLeftOrigin) {
+    source.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 20));
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touches()[0].fingerId, 0);
+    EXPECT_FLOAT_EQ(Input::touches()[0].position.y, 700);
+    source.Handle(Mouse(SDL_MOUSEMOTION, 110, 20));
+    source.Handle(Mouse(SDL_MOUSEBUTTONUP, 110, 20));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(SdlInputSourceTest, ArrowKeysLeanTheTiltStandInGradually) {
+    source.Handle(Key(SDLK_RIGHT, true));
+    source.Update(0.02f);
+    EXPECT_GT(Input::acceleration().x, 0);
+    EXPECT_LT(Input::acceleration().x, SdlInputSource::kArrowTiltG);
+    for (int i = 0; i < 20; ++i) source.Update(0.02f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, SdlInputSource::kArrowTiltG);
+    source.Handle(Key(SDLK_RIGHT, false));
+    for (int i = 0; i < 20; ++i) source.Update(0.02f);
+    EXPECT_FLOAT_EQ(Input::acceleration().x, 0);
+}
+
+TEST_F(SdlInputSourceTest, FocusLossReleasesEverythingHeld) {
+    source.Handle(Key(SDLK_UP, true));
+    source.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5));
+    Input::BeginFrame();
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    source.Handle(focus);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp("up"));
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Canceled);
+}
