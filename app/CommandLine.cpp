@@ -48,6 +48,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--seed: not a whole number: " + *v;
                 break;
             }
+        } else if (a == "--host") {
+            const std::string* v = value("a KEY=VALUE setting");
+            if (!v) break;
+            cl.error = cl.host.Apply(*v);
+            if (!cl.error.empty()) break;
         } else {
             cl.error = "unknown option: " + a;
             break;
@@ -62,5 +67,6 @@ std::string CommandLine::Usage() {
            "  --seconds S       run S seconds of game time, then exit\n"
            "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
-           "  --help            show this text\n";
+           "  --help            show this text\n" +
+           DesktopHostSettings::Usage();
 }

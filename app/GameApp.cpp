@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/DesktopHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -7,8 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/FilePrefsStore.h"
+#include "engine/platform/HostActivity.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/ui/ImmediateGui.h"
 #include "scenes/GameScenes.h"
 
@@ -20,8 +23,14 @@ int GameApp::Run() { return RunHeadless(); }
 
 int GameApp::RunHeadless() {
     engine::SteppedFrameClock clock;
-    engine::FilePrefsStore prefs(cl_.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(cl_.dataDir));
+    engine::FilePrefsStore prefs(cl_.dataDir.empty() ? engine::DefaultDataDir()
+                                                     : std::filesystem::path(cl_.dataDir));
     engine::SetPrefs(&prefs);
+    // A headless run never starts a browser.
+    engine::LoggingUrlOpener loggedUrls;
+    engine::SdlUrlOpener browser;
+    DesktopHost host(cl_.host, cl_.headless ? static_cast<engine::UrlOpener&>(loggedUrls) : browser);
+    engine::HostActivity::SetCurrent(&host);
     engine::Engine engine(&clock);
     engine::Random::Seed(cl_.seed);
     engine::Application::quitRequested = false;
@@ -39,6 +48,7 @@ int GameApp::RunHeadless() {
         clock.Advance(kHeadlessFrameSeconds);
         engine.Frame();
     }
+    engine::HostActivity::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     return 0;
 }
