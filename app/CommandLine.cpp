@@ -52,6 +52,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--seed: not a whole number: " + *v;
                 break;
             }
+        } else if (a == "--host") {
+            const std::string* v = value("a KEY=VALUE setting");
+            if (!v) break;
+            cl.error = cl.host.Apply(*v);
+            if (!cl.error.empty()) break;
         } else {
             cl.error = "unknown option: " + a;
             break;
@@ -67,5 +72,6 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
            "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
-           "  --help            show this text\n";
+           "  --help            show this text\n" +
+           DesktopHostSettings::Usage();
 }

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopHostSettings.h"
+
 struct CommandLine {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the user's data folder
     std::string script;             // input script to play (see engine/platform/InputScript.h)
     uint64_t seed = 1;
+    DesktopHostSettings host;
     bool help = false;
     std::string error;  // set when the arguments could not be read
 

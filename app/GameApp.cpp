@@ -44,6 +44,7 @@ int GameApp::RunHeadless() {
     GameSessionOptions options;
     options.dataDir = cl_.dataDir.empty() ? engine::DefaultDataDir().string() : cl_.dataDir;
     options.seed = cl_.seed;
+    options.host = cl_.host;
     GameSession game(options);
     if (!cl_.script.empty()) {
         script = std::make_unique<ScriptSession>(game, std::move(events));

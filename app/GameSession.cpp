@@ -1,11 +1,14 @@
 #include "app/GameSession.h"
 
+#include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
 #include "core/ProcessState.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FilePrefsStore.h"
+#include "engine/platform/HostActivity.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/ImmediateGui.h"
@@ -26,6 +29,12 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     } else {
         clock_ = std::make_unique<engine::SteadyFrameClock>();
     }
+    if (options.openLinksInBrowser)
+        urlOpener_ = std::make_unique<engine::SdlUrlOpener>();
+    else
+        urlOpener_ = std::make_unique<engine::LoggingUrlOpener>();
+    host_ = std::make_unique<DesktopHost>(options.host, *urlOpener_);
+    engine::HostActivity::SetCurrent(host_.get());
     ResetProcessState();
     engine::Input::Reset();
     engine::Application::quitRequested = false;
@@ -49,6 +58,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
 
 GameSession::~GameSession() {
     engine_.reset();
+    engine::HostActivity::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
 }

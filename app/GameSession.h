@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DesktopHostSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
@@ -17,7 +18,14 @@ struct GameSessionOptions {
     bool steppedClock = true;  // headless: a fixed frame time, as fast as the machine allows, and
                                // a wall clock that starts on a fixed date and moves with it
     double frameSeconds = 1.0 / 60.0;
+    DesktopHostSettings host;  // how the desktop host answers (videos, mail, links)
+    bool openLinksInBrowser = false;  // false: links are only logged (headless, tests)
 };
+
+class DesktopHost;
+namespace engine {
+class UrlOpener;
+}
 
 class GameSession {
 public:
@@ -39,5 +47,7 @@ private:
     std::unique_ptr<engine::FrameClock> clock_;
     std::unique_ptr<engine::WallClock> wallClock_;
     engine::SteppedFrameClock* stepped_ = nullptr;
+    std::unique_ptr<engine::UrlOpener> urlOpener_;
+    std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -5,3 +5,5 @@ void AudioManager::FadeOut() { ++fadeOutCount; }
 void AudioManager::FadeOutOnlySfx() { ++fadeOutOnlySfxCount; }
 void AudioManager::FadeIn() { ++fadeInCount; }
 void AudioManager::FadeInOnlySfx() { ++fadeInOnlySfxCount; }
+void AudioManager::OnVideoStarted() {}
+void AudioManager::OnVideoEnded() {}

@@ -4,7 +4,7 @@
 #include "core/SceneSingleton.h"
 
 class AudioManager : public SceneSingleton<AudioManager> {
-public:
+  public:
     // Counts of fades asked for, until the sources exist.
     int fadeOutCount = 0, fadeOutOnlySfxCount = 0, fadeInCount = 0, fadeInOnlySfxCount = 0;
 
@@ -13,4 +13,7 @@ public:
     void FadeOutOnlySfx();
     void FadeIn();
     void FadeInOnlySfx();
+    // Mute for a video advertisement, and restore afterwards.
+    void OnVideoStarted();
+    void OnVideoEnded();
 };

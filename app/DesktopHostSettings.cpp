@@ -1,0 +1,40 @@
+#include "app/DesktopHostSettings.h"
+
+std::string DesktopHostSettings::Apply(const std::string& keyValue) {
+    const size_t eq = keyValue.find('=');
+    if (eq == std::string::npos) return "--host: expected KEY=VALUE, got " + keyValue;
+    const std::string key = keyValue.substr(0, eq);
+    const std::string value = keyValue.substr(eq + 1);
+    if (key == "videos") {
+        if (value == "complete") {
+            videos = Videos::Complete;
+        } else if (value == "never") {
+            videos = Videos::Never;
+        } else {
+            return "--host videos: expected complete or never, got " + value;
+        }
+    } else if (key == "email") {
+        email = value;
+    } else if (key == "moregame") {
+        moreGame = value;
+    } else if (key == "policy") {
+        policy = value;
+    } else if (key == "moregame-url") {
+        moreGameUrl = value;
+    } else if (key == "policy-url") {
+        policyUrl = value;
+    } else {
+        return "--host: unknown setting " + key;
+    }
+    return {};
+}
+
+std::string DesktopHostSettings::Usage() {
+    return "  --host KEY=VALUE  how the desktop host answers; repeatable:\n"
+           "                      videos=complete|never  whether rewarded videos complete (default "
+           "complete)\n"
+           "                      email=NAME             the mail line's address (default -1: hidden)\n"
+           "                      moregame=V, policy=V   -1 hides that button (default)\n"
+           "                      moregame-url=URL       the https page the more-games button opens\n"
+           "                      policy-url=URL         the https page the policy button opens\n";
+}

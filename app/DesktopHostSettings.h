@@ -1,0 +1,23 @@
+// What the desktop host answers: whether rewarded videos complete, the values it gives the mail
+// line and the two page buttons ("-1" hides them), and the https pages those buttons open. Set
+// from the command line with --host KEY=VALUE.
+#pragma once
+#include <string>
+
+struct DesktopHostSettings {
+    enum class Videos { Complete, Never };
+
+    Videos videos = Videos::Complete;
+    // Length of the simulated ad, in real seconds.
+    float videoSeconds = 3;
+    std::string email = "-1";
+    std::string moreGame = "-1";
+    std::string policy = "-1";
+    std::string moreGameUrl;
+    std::string policyUrl;
+
+    // Applies one KEY=VALUE setting; returns what is wrong with it, or an empty text.
+    std::string Apply(const std::string& keyValue);
+    // The keys and values Apply understands, for the usage text.
+    static std::string Usage();
+};
