@@ -1,5 +1,8 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -10,17 +13,27 @@
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Localization.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 }
 
-int GameApp::Run() { return RunHeadless(); }
+int GameApp::Run() {
+    // Every label reads the texts table, so a broken one stops the game before anything shows.
+    std::string error;
+    if (!engine::Localization::Load(error)) {
+        std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
+        return 1;
+    }
+    return RunHeadless();
+}
 
 int GameApp::RunHeadless() {
     engine::SteppedFrameClock clock;
-    engine::FilePrefsStore prefs(cl_.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(cl_.dataDir));
+    engine::FilePrefsStore prefs(cl_.dataDir.empty() ? engine::DefaultDataDir()
+                                                     : std::filesystem::path(cl_.dataDir));
     engine::SetPrefs(&prefs);
     engine::Engine engine(&clock);
     engine::Random::Seed(cl_.seed);
