@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataDir.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 bool ReadFile(const std::string& path, std::string& text) {
@@ -22,7 +23,15 @@ bool ReadFile(const std::string& path, std::string& text) {
 }
 }  // namespace
 
-int GameApp::Run() { return RunHeadless(); }
+int GameApp::Run() {
+    // Every label reads the texts table, so a broken one stops the game before anything shows.
+    std::string error;
+    if (!engine::Localization::Load(error)) {
+        std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
+        return 1;
+    }
+    return RunHeadless();
+}
 
 int GameApp::RunHeadless() {
     std::unique_ptr<ScriptSession> script;

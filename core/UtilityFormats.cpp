@@ -1,6 +1,7 @@
 #include "core/UtilityFormats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +43,22 @@ std::string IntToStr(int value) {
         text += digits[i];
     }
     return text;
+}
+
+std::string FixedToStr(float value, int decimals) {
+    decimals = std::clamp(decimals, 0, 9);
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+    // A float times a power of ten up to 1e9 is exact in a double, so this rounds the float's own
+    // value, not a nearby one.
+    constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scaled = std::round(static_cast<double>(value) * kPowersOfTen[decimals]);
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(scaled), std::chars_format::fixed, 0);
+    std::string digits(buffer, result.ptr);
+    if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+    if (decimals > 0) digits.insert(digits.size() - decimals, 1, '.');
+    return scaled < 0 ? "-" + digits : digits;
 }
 
 std::string SecondsToStr(int totalSeconds) {

@@ -14,6 +14,11 @@ float KmToMiles(float km);
 // Digits grouped by thousands with ",", at least one digit: 1234567 gives "1,234,567".
 std::string IntToStr(int value);
 
+// Fixed-point with the given number of decimals (0 to 9), rounded half away from zero on the
+// float's exact value, "." as the decimal point, no grouping: (1.25f, 1) gives "1.3", (2.485484f,
+// 1) gives "2.5". A value that rounds to zero has no minus sign.
+std::string FixedToStr(float value, int decimals);
+
 // "hh:mm:ss", each part at least two digits; hours are not wrapped (90000 gives "25:00:00").
 std::string SecondsToStr(int totalSeconds);
 

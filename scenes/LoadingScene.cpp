@@ -1,3 +1,4 @@
+#include "core/LanguageHelper.h"
 #include "core/SceneLoader.h"
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +9,7 @@
 void BuildLoadingScene(engine::Scene& scene) {
     auto* ui = scene.CreateObject("UI Root");
     auto* loading = ui->AddChild("LoadingLabel")->AddComponent<engine::Label>();
-    loading->text = "加载中";
+    loading->text = LanguageHelper::GetTextFromKey("Loading");
     loading->fontSize = 36;
     loading->transform().localPosition = {0, -180, 0};
     auto* dots = ui->AddChild("LoadingDots")->AddComponent<engine::Label>();
@@ -19,7 +20,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     bar->transform().localPosition = {0, -240, 0};
     auto* driveSafely = ui->AddChild("DriveSafely");
     auto* driveLabel = driveSafely->AddComponent<engine::Label>();
-    driveLabel->text = "请注意安全驾驶";
+    driveLabel->text = LanguageHelper::GetTextFromKey("DriveSafely");
     driveLabel->fontSize = 28;
     driveSafely->transform().localPosition = {0, 120, 0};
 

@@ -88,4 +88,40 @@ TEST_F(UtilityQuality, TierIsAllowedAtItsOwnOrAHigherQualitySetting) {
     }
 }
 
+TEST(UtilityFormats, FixedToStrRoundsTheFloatsOwnValueHalfAwayFromZero) {
+    const struct {
+        float value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1.242742f, 1, "1.2"},
+        {2.485484f, 1, "2.5"},
+        {0.0f, 1, "0.0"},
+        {-0.0f, 1, "0.0"},
+        {0.04f, 1, "0.0"},
+        {-0.04f, 1, "0.0"},  // no "-0.0"
+        {0.25f, 1, "0.3"},   // exact ties go away from zero
+        {2.25f, 1, "2.3"},
+        {-0.25f, 1, "-0.3"},
+        {0.35f, 1, "0.3"},  // the float is 0.34999999; rounding in float arithmetic would give 0.4
+        {0.15f, 1, "0.2"},  // the float is 0.15000001
+        {9.96f, 1, "10.0"},
+        {-9.96f, 1, "-10.0"},
+        {621.371f, 1, "621.4"},
+        {123456.7f, 1, "123456.7"},
+        {16777216.0f, 1, "16777216.0"},
+        {3.0e20f, 1, "300000006012263202816.0"},  // every digit of the float
+        {62.1371f, 2, "62.14"},
+        {0.125f, 2, "0.13"},
+        {1.5f, 0, "2"},
+        {-2.5f, 0, "-3"},
+        {0.5f, 3, "0.500"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utility::FixedToStr(c.value, c.decimals), c.text) << c.value << " F" << c.decimals;
+    EXPECT_EQ(Utility::FixedToStr(std::numeric_limits<float>::quiet_NaN(), 1), "NaN");
+    EXPECT_EQ(Utility::FixedToStr(std::numeric_limits<float>::infinity(), 1), "Infinity");
+    EXPECT_EQ(Utility::FixedToStr(-std::numeric_limits<float>::infinity(), 1), "-Infinity");
+}
+
 }  // namespace
