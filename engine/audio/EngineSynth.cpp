@@ -72,11 +72,13 @@ void EngineSynth::FollowSettings() {
     // Pulses sharpen under load and never overlap the next firing.
     pulseWidth_ = std::min(profile_.pulseWidth * (1.25f - 0.5f * load), 0.6f * firingInterval);
     roughness_ = std::clamp(profile_.roughness * (0.5f + load), 0.0f, 0.9f);
-    noiseGain_ = profile_.noise * (0.25f + 0.75f * load);
+    // A stopped engine (rpm near 0) makes no hiss either.
+    float running = std::clamp(current_.rpm * current_.pitch / 400.0f, 0.0f, 1.0f);
+    noiseGain_ = profile_.noise * (0.25f + 0.75f * load) * running;
     raspGain_ = 0.15f + 0.6f * load;
     // More firings a second carry more energy; this keeps redline within a few dB of idle.
     float duty = std::clamp(pulseWidth_ / firingInterval, 0.02f, 0.6f);
-    outputGain_ = (0.75f + 0.35f * load) * 0.22f / std::sqrt(duty);
+    outputGain_ = (0.75f + 0.35f * load) * 0.36f / std::sqrt(duty);
 }
 
 float EngineSynth::NextSample(double cycleStep, float volume) {
