@@ -60,7 +60,8 @@ void BM_HeadlessAudioFrame(benchmark::State& state) {
     tunnel.SetActive(true);
     std::vector<std::unique_ptr<engine::AudioSource>> sources;
     for (int i = 0; i < state.range(0); ++i) {
-        auto source = std::make_unique<engine::AudioSource>(system, SoundBank::Get(i % 2 ? "rain" : "coinLoop"));
+        auto source =
+            std::make_unique<engine::AudioSource>(system, SoundBank::Get(i % 2 ? "rain" : "coinLoop"));
         source->SetLoop(true);
         source->Play();
         sources.push_back(std::move(source));

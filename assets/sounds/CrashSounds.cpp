@@ -132,8 +132,8 @@ SoundBank::Entry Explosion() {
     WhiteNoise dice(402);
     for (int i = 0; i < 80; ++i) {
         float u = dice.Uniform();
-        synth::AddNoiseHit(canvas, 1.5f * u * u, Biquad::BandPass(1000 + 3000 * dice.Uniform(), 2, kRate), 0.0005f,
-                           0.005f, 0.3f * (1 - 0.8f * u), 403 + static_cast<uint32_t>(i));
+        synth::AddNoiseHit(canvas, 1.5f * u * u, Biquad::BandPass(1000 + 3000 * dice.Uniform(), 2, kRate),
+                           0.0005f, 0.005f, 0.3f * (1 - 0.8f * u), 403 + static_cast<uint32_t>(i));
     }
     return Done(canvas, "explosion", 0.95f);
 }

@@ -26,7 +26,8 @@ SoundBank::Entry Buy(int variant) {
     auto rattle = static_cast<uint32_t>(20 + variant);
     synth::AddNoiseHit(canvas, 0, Biquad::BandPass(4500, 1.0f, kRate), 0.001f, 0.025f, 0.5f, rattle);
     synth::AddNoiseHit(canvas, 0.05f, Biquad::BandPass(3800, 1.5f, kRate), 0.001f, 0.02f, 0.3f, rattle + 10);
-    const synth::Partial bell[] = {{1, 1, 0.22f}, {2.0f, 0.35f, 0.12f}, {3.0f, 0.2f, 0.08f}, {4.2f, 0.12f, 0.05f}};
+    const synth::Partial bell[] = {
+        {1, 1, 0.22f}, {2.0f, 0.35f, 0.12f}, {3.0f, 0.2f, 0.08f}, {4.2f, 0.12f, 0.05f}};
     synth::AddStruck(canvas, 0.02f, hz, bell, 0.5f);
     synth::AddStruck(canvas, 0.1f, hz * 1.5f, bell, 0.5f);
     return Done(canvas, "buy" + std::to_string(variant), 0.8f);

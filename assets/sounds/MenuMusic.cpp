@@ -12,7 +12,7 @@ using synth::NoteHz;
 
 namespace recipes {
 namespace {
-constexpr float kBar = 2.0f;   // seconds: four beats at 120 a minute
+constexpr float kBar = 2.0f;  // seconds: four beats at 120 a minute
 constexpr float kEighth = 0.25f;
 
 struct Bar {
@@ -46,14 +46,16 @@ SoundBank::Entry MenuMusic() {
             synth::AddHeld(canvas, start, kBar, NoteHz(note) * 1.003f, pad, padShape, 0.05f, Pan::At(0.5f));
         }
         for (int e = 0; e < 8; ++e)
-            synth::AddPluck(canvas, start + kEighth * static_cast<float>(e), NoteHz(bar.chord[arpeggio[e]] + 12),
-                            0.12f, Pan::At(e % 2 == 0 ? -0.35f : 0.35f), 0.35f);
+            synth::AddPluck(canvas, start + kEighth * static_cast<float>(e),
+                            NoteHz(bar.chord[arpeggio[e]] + 12), 0.12f, Pan::At(e % 2 == 0 ? -0.35f : 0.35f),
+                            0.35f);
         const float melodyAt[] = {0, 0.75f, 1.5f};
         for (int m = 0; m < 3; ++m)
             synth::AddStruck(canvas, start + melodyAt[m], NoteHz(bar.melody[m]), bell, 0.1f, Pan::At(0.1f));
         for (int step : bassSteps) {
             int note = step == 4 ? bar.bass + 7 : bar.bass;
-            synth::AddHeld(canvas, start + kEighth * static_cast<float>(step), 0.2f, NoteHz(note), bass, bassShape, 0.22f);
+            synth::AddHeld(canvas, start + kEighth * static_cast<float>(step), 0.2f, NoteHz(note), bass,
+                           bassShape, 0.22f);
         }
         for (int beat = 0; beat < 4; ++beat) {
             float at = start + 0.5f * static_cast<float>(beat);
@@ -61,10 +63,11 @@ SoundBank::Entry MenuMusic() {
             if (beat % 2 == 0) {
                 synth::AddThump(canvas, at, 120, 48, 0.12f, 0.45f);
             } else {
-                synth::AddNoiseHit(canvas, at, Biquad::BandPass(1800, 0.9f, kRate), 0.001f, 0.06f, 0.12f, seed);
+                synth::AddNoiseHit(canvas, at, Biquad::BandPass(1800, 0.9f, kRate), 0.001f, 0.06f, 0.12f,
+                                   seed);
             }
-            synth::AddNoiseHit(canvas, at + kEighth, Biquad::HighPass(7000, 0.7f, kRate), 0.0005f, 0.02f, 0.06f,
-                               seed + 1, Pan::At(0.3f));
+            synth::AddNoiseHit(canvas, at + kEighth, Biquad::HighPass(7000, 0.7f, kRate), 0.0005f, 0.02f,
+                               0.06f, seed + 1, Pan::At(0.3f));
         }
     }
     return Done(canvas, "menuMusic", 0.8f);

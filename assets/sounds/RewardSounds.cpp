@@ -47,10 +47,16 @@ SoundBank::Entry FeatureUnlock() {
 
 SoundBank::Entry MissionReward() {
     SynthCanvas canvas(1.7f, 1, false);
-    const synth::HarmonicTone brass{.slope = 1.1f, .maxHz = 5000, .vibratoHz = 5, .vibratoDepth = 0.006f,
-                                    .formantHz = 1200, .formantGain = 1.5f};
+    const synth::HarmonicTone brass{.slope = 1.1f,
+                                    .maxHz = 5000,
+                                    .vibratoHz = 5,
+                                    .vibratoDepth = 0.006f,
+                                    .formantHz = 1200,
+                                    .formantGain = 1.5f};
     const synth::Envelope blow{0.03f, 0.1f, 0.8f, 0.25f};
-    for (int i = 0; i < 3; ++i) synth::AddHeld(canvas, 0.11f * static_cast<float>(i), 0.07f, NoteHz(67), brass, {0.015f, 0.03f, 0.8f, 0.03f}, 0.14f);
+    for (int i = 0; i < 3; ++i)
+        synth::AddHeld(canvas, 0.11f * static_cast<float>(i), 0.07f, NoteHz(67), brass,
+                       {0.015f, 0.03f, 0.8f, 0.03f}, 0.14f);
     for (int note : {72, 76, 79, 84}) synth::AddHeld(canvas, 0.33f, 0.9f, NoteHz(note), brass, blow, 0.12f);
     synth::AddThump(canvas, 0.33f, 110, 70, 0.3f, 0.4f);
     return Done(canvas, "missionReward", 0.88f);

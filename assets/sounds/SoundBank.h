@@ -12,7 +12,7 @@
 #include "engine/audio/AudioClip.h"
 
 class SoundBank {
-public:
+  public:
     struct Entry {
         std::string name;
         std::shared_ptr<const engine::AudioClip> clip;
@@ -31,7 +31,7 @@ public:
     bool IsLoop(std::string_view name) const;
     const std::vector<Entry>& Entries() const { return entries_; }
 
-private:
+  private:
     const Entry* Lookup(std::string_view name) const;
 
     std::vector<Entry> entries_;

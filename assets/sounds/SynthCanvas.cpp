@@ -33,9 +33,11 @@ void SynthCanvas::FoldTailIntoLoop(float seconds) {
     for (size_t f = 0; f < overlap; ++f) {
         // Equal power suits the uncorrelated noise this is used for.
         float t = (static_cast<float>(f) + 0.5f) / static_cast<float>(overlap);
-        float in = std::sin(t * std::numbers::pi_v<float> / 2), out = std::cos(t * std::numbers::pi_v<float> / 2);
+        float in = std::sin(t * std::numbers::pi_v<float> / 2),
+              out = std::cos(t * std::numbers::pi_v<float> / 2);
         for (size_t c = 0; c < channels; ++c)
-            samples_[f * channels + c] = samples_[f * channels + c] * in + samples_[(length + f) * channels + c] * out;
+            samples_[f * channels + c] =
+                samples_[f * channels + c] * in + samples_[(length + f) * channels + c] * out;
     }
     frames_ = length;
     samples_.resize(length * channels);

@@ -16,7 +16,7 @@ struct Pan {
 };
 
 class SynthCanvas {
-public:
+  public:
     static constexpr int kRate = 44100;
 
     SynthCanvas(float seconds, int channels, bool loop);
@@ -32,7 +32,9 @@ public:
 
     // Adds one sample (both sides of a stereo canvas, as placed by `pan`). Frames past the end
     // are dropped, or wrap round on a loop.
-    void Add(size_t frame, float value, const Pan& pan = {}) { AddStereo(frame, value * pan.left, value * pan.right); }
+    void Add(size_t frame, float value, const Pan& pan = {}) {
+        AddStereo(frame, value * pan.left, value * pan.right);
+    }
     // A mono canvas takes the mean of the two.
     void AddStereo(size_t frame, float left, float right) {
         if (loop_) {
@@ -57,8 +59,7 @@ public:
     // non-finite sample or nothing at all.
     std::shared_ptr<const engine::AudioClip> Finish(const std::string& name, float peak);
 
-private:
-
+  private:
     size_t frames_;
     int channels_;
     bool loop_;

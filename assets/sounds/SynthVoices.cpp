@@ -124,7 +124,8 @@ void AddHeld(SynthCanvas& canvas, float start, float length, float hz, const Har
 }
 
 void AddPluck(SynthCanvas& canvas, float start, float hz, float gain, const Pan& pan, float decay) {
-    size_t first = SynthCanvas::FrameAt(start), count = canvas.Usable(first, SynthCanvas::FrameAt(RingTime(decay)));
+    size_t first = SynthCanvas::FrameAt(start),
+           count = canvas.Usable(first, SynthCanvas::FrameAt(RingTime(decay)));
     double step = hz / kRate;
     StrikeEnvelope envelope(0.002f, decay), brightness(0, 0.12f);
     for (size_t n = 0; n < count; ++n) {
@@ -135,7 +136,8 @@ void AddPluck(SynthCanvas& canvas, float start, float hz, float gain, const Pan&
 }
 
 void AddThump(SynthCanvas& canvas, float start, float fromHz, float toHz, float decay, float gain) {
-    size_t first = SynthCanvas::FrameAt(start), count = canvas.Usable(first, SynthCanvas::FrameAt(RingTime(decay)));
+    size_t first = SynthCanvas::FrameAt(start),
+           count = canvas.Usable(first, SynthCanvas::FrameAt(RingTime(decay)));
     double phase = 0;
     StrikeEnvelope envelope(0.001f, decay), glide(0, 0.03f);
     for (size_t n = 0; n < count; ++n) {
@@ -151,7 +153,8 @@ void AddNoiseHit(SynthCanvas& canvas, float start, engine::dsp::Biquad filter, f
     size_t first = SynthCanvas::FrameAt(start);
     size_t count = canvas.Usable(first, SynthCanvas::FrameAt(attack + RingTime(decay)));
     StrikeEnvelope envelope(attack, decay);
-    for (size_t n = 0; n < count; ++n) canvas.Add(first + n, gain * envelope.Next() * filter.Process(noise.Next()), pan);
+    for (size_t n = 0; n < count; ++n)
+        canvas.Add(first + n, gain * envelope.Next() * filter.Process(noise.Next()), pan);
 }
 
 Wobble::Wobble(float hz, uint32_t seed) : noise_(seed), first_(hz, kRate), second_(hz, kRate) {

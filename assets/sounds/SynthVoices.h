@@ -36,11 +36,11 @@ float Strike(float t, float attack, float decay);
 
 // Strike as a running envelope, one sample at a time, with no exp per sample.
 class StrikeEnvelope {
-public:
+  public:
     StrikeEnvelope(float attack, float decay);
     float Next();
 
-private:
+  private:
     size_t attackFrames_, n_ = 0;
     float level_ = 1, fall_;
 };
@@ -61,12 +61,12 @@ void AddStruck(SynthCanvas& canvas, float start, float hz, std::span<const Parti
                const Pan& pan = {});
 
 struct HarmonicTone {
-    float slope = 1;         // harmonic k has amplitude 1 / k^slope
-    float maxHz = 8000;      // harmonics above are left out
-    float vibratoHz = 0;     // frequency wobble
-    float vibratoDepth = 0;  // as a fraction of the frequency
-    float formantHz = 0;     // a resonance lifting the harmonics near it (0: none)
-    float formantGain = 0;   // extra amplitude at the resonance's centre
+    float slope = 1;           // harmonic k has amplitude 1 / k^slope
+    float maxHz = 8000;        // harmonics above are left out
+    float vibratoHz = 0;       // frequency wobble
+    float vibratoDepth = 0;    // as a fraction of the frequency
+    float formantHz = 0;       // a resonance lifting the harmonics near it (0: none)
+    float formantGain = 0;     // extra amplitude at the resonance's centre
     float formantOctaves = 1;  // its width
 };
 
@@ -75,7 +75,8 @@ void AddHeld(SynthCanvas& canvas, float start, float length, float hz, const Har
              const Envelope& envelope, float gain, const Pan& pan = {});
 
 // A soft electric-piano pluck (two-operator FM whose brightness dies away).
-void AddPluck(SynthCanvas& canvas, float start, float hz, float gain, const Pan& pan = {}, float decay = 0.35f);
+void AddPluck(SynthCanvas& canvas, float start, float hz, float gain, const Pan& pan = {},
+              float decay = 0.35f);
 
 // A kick-drum thump: a sine falling from `fromHz` to `toHz`.
 void AddThump(SynthCanvas& canvas, float start, float fromHz, float toHz, float decay, float gain);
@@ -86,11 +87,11 @@ void AddNoiseHit(SynthCanvas& canvas, float start, engine::dsp::Biquad filter, f
 
 // Smooth random movement: noise low-passed at `hz`, scaled to about unit spread.
 class Wobble {
-public:
+  public:
     Wobble(float hz, uint32_t seed);
     float Next();
 
-private:
+  private:
     engine::dsp::WhiteNoise noise_;
     engine::dsp::OnePole first_, second_;
     float scale_;

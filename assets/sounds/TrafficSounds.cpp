@@ -61,8 +61,8 @@ SoundBank::Entry TrafficPass(int variant) {
 }
 
 SoundBank::Entry CarHorn(int variant) {
-    const synth::HarmonicTone tone{.slope = 0.8f, .maxHz = 6000, .formantHz = 2000, .formantGain = 2.0f,
-                                   .formantOctaves = 0.7f};
+    const synth::HarmonicTone tone{
+        .slope = 0.8f, .maxHz = 6000, .formantHz = 2000, .formantGain = 2.0f, .formantOctaves = 0.7f};
     const synth::Envelope envelope{0.008f, 0.03f, 0.9f, 0.03f};
     if (variant == 1) return Horn("carHorn1", 0.6f, {415, 523}, {{0, 0.5f}}, tone, envelope);
     return Horn("carHorn2", 0.5f, {370, 466}, {{0, 0.16f}, {0.24f, 0.2f}}, tone, envelope);
@@ -77,8 +77,12 @@ SoundBank::Entry BusHorn(int variant) {
 
 SoundBank::Entry TruckHorn(int variant) {
     // An air horn: three low, rich tones through a wide bell.
-    const synth::HarmonicTone tone{.slope = 0.55f, .maxHz = 5000, .vibratoHz = 3, .vibratoDepth = 0.002f,
-                                   .formantHz = 700, .formantGain = 3.0f};
+    const synth::HarmonicTone tone{.slope = 0.55f,
+                                   .maxHz = 5000,
+                                   .vibratoHz = 3,
+                                   .vibratoDepth = 0.002f,
+                                   .formantHz = 700,
+                                   .formantGain = 3.0f};
     const synth::Envelope envelope{0.05f, 0.1f, 0.85f, 0.12f};
     if (variant == 1) return Horn("truckHorn1", 1.5f, {155, 196, 233}, {{0, 1.3f}}, tone, envelope);
     return Horn("truckHorn2", 1.35f, {139, 175, 208}, {{0, 0.5f}, {0.65f, 0.55f}}, tone, envelope);

@@ -46,7 +46,10 @@ SoundBank::Entry Thunder(int variant) {
     const Shape shapes[] = {
         {4.5f, 180, true, {{0, 0.02f, 0.5f, 1}, {0.35f, 0.1f, 1.0f, 0.8f}, {1.2f, 0.3f, 0.9f, 0.5f}}},
         {4.0f, 110, false, {{0, 0.4f, 0.9f, 1}, {1.0f, 0.5f, 0.8f, 0.6f}}},
-        {5.0f, 150, false, {{0, 0.2f, 0.7f, 0.8f}, {0.7f, 0.2f, 0.8f, 1}, {1.6f, 0.3f, 0.8f, 0.7f}, {2.6f, 0.4f, 0.7f, 0.5f}}},
+        {5.0f,
+         150,
+         false,
+         {{0, 0.2f, 0.7f, 0.8f}, {0.7f, 0.2f, 0.8f, 1}, {1.6f, 0.3f, 0.8f, 0.7f}, {2.6f, 0.4f, 0.7f, 0.5f}}},
     };
     const Shape& shape = shapes[(variant - 1) % 3];
     auto seed = static_cast<uint32_t>(800 + 10 * variant);
@@ -57,11 +60,14 @@ SoundBank::Entry Thunder(int variant) {
     for (size_t n = 0; n < canvas.Frames(); ++n) {
         float t = SynthCanvas::SecondsAt(n);
         float envelope = 0;
-        for (const Roll& roll : shape.rolls) envelope += roll.level * synth::Strike(t - roll.at, roll.rise, roll.decay);
+        for (const Roll& roll : shape.rolls)
+            envelope += roll.level * synth::Strike(t - roll.at, roll.rise, roll.decay);
         // Everything has died away a little before the end.
         envelope *= std::clamp((shape.seconds - t) / 0.8f, 0.0f, 1.0f);
-        float rumble = 40 * second.LowPass(first.LowPass(noise.Next())) * (0.6f + 0.4f * std::tanh(flutter.Next()));
-        float crack = shape.crack ? crackTone.HighPass(crackNoise.Next()) * synth::Strike(t, 0.002f, 0.06f) : 0;
+        float rumble =
+            40 * second.LowPass(first.LowPass(noise.Next())) * (0.6f + 0.4f * std::tanh(flutter.Next()));
+        float crack =
+            shape.crack ? crackTone.HighPass(crackNoise.Next()) * synth::Strike(t, 0.002f, 0.06f) : 0;
         canvas.Add(n, rumble * envelope + 0.8f * crack);
     }
     return Done(canvas, "thunder" + std::to_string(variant), 0.95f);

@@ -20,7 +20,7 @@ enum class AudioBackendKind {
 
 // One source playing a clip.
 class AudioVoice {
-public:
+  public:
     virtual ~AudioVoice() = default;
     // Stops the voice and makes it play `clip` (nullptr: nothing).
     virtual void SetClip(const std::shared_ptr<const AudioClip>& clip) = 0;
@@ -37,7 +37,7 @@ public:
 
 // One source fed by a generator, refilled by the backend.
 class StreamVoice {
-public:
+  public:
     virtual ~StreamVoice() = default;
     // Starts afresh: drops what was queued and pulls new samples.
     virtual void Play() = 0;
@@ -47,7 +47,7 @@ public:
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual AudioBackendKind Kind() const = 0;
     // For the log line: what plays the sound.

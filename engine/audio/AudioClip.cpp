@@ -5,13 +5,19 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), format_(Format::Pcm16), channels_(channels), sampleRate_(sampleRate),
+    : name_(std::move(name)),
+      format_(Format::Pcm16),
+      channels_(channels),
+      sampleRate_(sampleRate),
       pcm16_(std::move(samples)) {
     frames_ = CountFrames(pcm16_.size());
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
-    : name_(std::move(name)), format_(Format::Float32), channels_(channels), sampleRate_(sampleRate),
+    : name_(std::move(name)),
+      format_(Format::Float32),
+      channels_(channels),
+      sampleRate_(sampleRate),
       float32_(std::move(samples)) {
     frames_ = CountFrames(float32_.size());
 }

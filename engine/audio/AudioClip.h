@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     enum class Format { Pcm16, Float32 };
 
     // Throws std::invalid_argument unless channels is 1 or 2, sampleRate > 0 and the sample
@@ -33,7 +33,7 @@ public:
     // The raw sample bytes, in the clip's format.
     std::span<const std::byte> Bytes() const;
 
-private:
+  private:
     size_t CountFrames(size_t sampleCount) const;
 
     std::string name_;

@@ -6,7 +6,7 @@ namespace engine {
 class AudioSystem;
 
 class AudioListener {
-public:
+  public:
     explicit AudioListener(AudioSystem& system) : system_(system) {}
     AudioListener(const AudioListener&) = delete;
     AudioListener& operator=(const AudioListener&) = delete;
@@ -15,7 +15,7 @@ public:
     // Clamped to 0..1.
     void SetVolume(float volume);
 
-private:
+  private:
     AudioSystem& system_;
     float volume_ = 1;
 };

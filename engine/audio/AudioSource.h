@@ -12,7 +12,7 @@ namespace engine {
 class AudioSystem;
 
 class AudioSource {
-public:
+  public:
     // Pitch is played at no less than this (OpenAL takes no zero pitch).
     static constexpr float kMinPitch = 0.01f;
 
@@ -43,7 +43,7 @@ public:
     // Position in the clip in seconds.
     float Time() const;
 
-private:
+  private:
     friend class AudioSystem;
     // Makes a voice on `backend`, or drops it (nullptr).
     void Attach(AudioBackend* backend);

@@ -11,7 +11,7 @@ namespace engine {
 class AudioSystem;
 
 class AudioStream {
-public:
+  public:
     // The generator must outlive the stream.
     AudioStream(AudioSystem& system, SampleGenerator& generator, int sampleRate);
     ~AudioStream();
@@ -26,7 +26,7 @@ public:
     // True until stopped, or until the generator ended and its last samples were played.
     bool IsPlaying() const;
 
-private:
+  private:
     friend class AudioSystem;
     void Attach(AudioBackend* backend);
 

@@ -32,7 +32,7 @@ enum class AudioMode {
 };
 
 class AudioSystem {
-public:
+  public:
     // Starts on the null backend until Init.
     AudioSystem();
     ~AudioSystem();
@@ -57,7 +57,7 @@ public:
     // any other backend.
     std::vector<float> RenderLoopback(int frames);
 
-private:
+  private:
     friend class AudioListener;
     friend class AudioSource;
     friend class AudioStream;

@@ -9,7 +9,7 @@ namespace engine::dsp {
 
 // White noise from a 32-bit xorshift; the same seed gives the same samples everywhere.
 class WhiteNoise {
-public:
+  public:
     explicit WhiteNoise(uint32_t seed = 1) : state_(seed != 0 ? seed : 0x9E3779B9u) {}
     // Uniform in [0, 1).
     float Uniform() {
@@ -21,13 +21,13 @@ public:
     // Uniform in [-1, 1).
     float Next() { return Uniform() * 2.0f - 1.0f; }
 
-private:
+  private:
     uint32_t state_;
 };
 
 // y += a (x - y): a low-pass whose corner is set in Hz; HighPass returns x minus the low-passed x.
 class OnePole {
-public:
+  public:
     OnePole() = default;
     OnePole(float cornerHz, float sampleRate) { SetCorner(cornerHz, sampleRate); }
     void SetCorner(float cornerHz, float sampleRate) {
@@ -36,14 +36,14 @@ public:
     float LowPass(float x) { return y_ += a_ * (x - y_); }
     float HighPass(float x) { return x - LowPass(x); }
 
-private:
+  private:
     float a_ = 1;
     float y_ = 0;
 };
 
 // A two-pole filter (transposed direct form II) with the usual audio-cookbook designs.
 class Biquad {
-public:
+  public:
     // Band-pass with 0 dB at the centre.
     static Biquad BandPass(float hz, float q, float sampleRate) {
         float w = 2.0f * std::numbers::pi_v<float> * hz / sampleRate;
@@ -69,7 +69,7 @@ public:
         return y;
     }
 
-private:
+  private:
     Biquad(float b0, float b1, float b2, float a0, float a1, float a2)
         : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
 

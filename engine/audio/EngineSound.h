@@ -11,7 +11,7 @@ namespace engine {
 class AudioSystem;
 
 class EngineSound {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     explicit EngineSound(AudioSystem& system, const EngineSoundProfile& profile = EngineSoundProfile::Four());
@@ -37,7 +37,7 @@ public:
     float Load() const { return synth_.Load(); }
     float Pitch() const { return synth_.Pitch(); }
 
-private:
+  private:
     EngineSynth synth_;
     AudioStream stream_;
 };

@@ -124,7 +124,8 @@ bool EngineSynth::Generate(std::span<float> out) {
         }
         ++blockPosition_;
         float f = static_cast<float>(blockPosition_) / kBlockFrames;
-        sample = NextSample(stepFrom_ + (cycleStep_ - stepFrom_) * f, volumeFrom_ + (volume_ - volumeFrom_) * f);
+        sample =
+            NextSample(stepFrom_ + (cycleStep_ - stepFrom_) * f, volumeFrom_ + (volume_ - volumeFrom_) * f);
         if (blockPosition_ == kBlockFrames) {
             blockPosition_ = 0;
             if (fadingOut_ && volume_ < kSilence) ended_ = true;

@@ -13,7 +13,7 @@
 namespace engine {
 
 class EngineSynth : public SampleGenerator {
-public:
+  public:
     // Settings are followed once per block of this many samples, ramped within the block.
     static constexpr int kBlockFrames = 32;
 
@@ -43,7 +43,7 @@ public:
 
     bool Generate(std::span<float> out) override;
 
-private:
+  private:
     struct Settings {
         float volume = 0, rpm = 0, load = 0, pitch = 1;
     };

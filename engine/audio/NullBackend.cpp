@@ -16,7 +16,7 @@ void Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 class NullBackend::Voice : public AudioVoice {
-public:
+  public:
     explicit Voice(NullBackend& backend) : backend_(backend) { backend_.voices_.push_back(this); }
     ~Voice() override { Erase(backend_.voices_, this); }
 
@@ -50,7 +50,7 @@ public:
         }
     }
 
-private:
+  private:
     NullBackend& backend_;
     bool hasClip_ = false;
     float length_ = 0;
@@ -61,7 +61,7 @@ private:
 };
 
 class NullBackend::Stream : public StreamVoice {
-public:
+  public:
     Stream(NullBackend& backend, SampleGenerator& generator, int sampleRate)
         : backend_(backend), generator_(generator), sampleRate_(sampleRate) {
         backend_.streams_.push_back(this);
@@ -87,7 +87,7 @@ public:
         }
     }
 
-private:
+  private:
     NullBackend& backend_;
     SampleGenerator& generator_;
     int sampleRate_;

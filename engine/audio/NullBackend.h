@@ -10,7 +10,7 @@
 namespace engine {
 
 class NullBackend : public AudioBackend {
-public:
+  public:
     // `reason` ends up in the description (why there is no sound).
     explicit NullBackend(std::string reason = {});
     ~NullBackend() override;
@@ -25,7 +25,7 @@ public:
     void Update(float dt) override;
     bool Render(std::span<float>) override { return false; }
 
-private:
+  private:
     class Voice;
     class Stream;
 

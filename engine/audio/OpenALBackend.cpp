@@ -56,7 +56,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(bool renderedByCaller
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto formatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
         alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     ALCdevice* device = openLoopback && formatSupported && render ? openLoopback(nullptr) : nullptr;
     if (!device) {
         whyNot = "the loopback device did not open";
@@ -67,8 +68,15 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(bool renderedByCaller
         whyNot = "the loopback device has no float stereo output";
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, kLoopbackRate, ALC_MAX_AUXILIARY_SENDS, 1, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackRate,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 1,
+                                 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
@@ -135,9 +143,15 @@ AudioBackendKind OpenALBackend::Kind() const {
 std::string OpenALBackend::Description() const {
     std::string text;
     switch (output_) {
-        case Output::Device: text = "OpenAL device \"" + deviceName_ + "\""; break;
-        case Output::LoopbackByUpdate: text = "OpenAL loopback device (mixed, not sent to a sound card)"; break;
-        case Output::LoopbackByCaller: text = "OpenAL loopback device (rendered by the caller)"; break;
+        case Output::Device:
+            text = "OpenAL device \"" + deviceName_ + "\"";
+            break;
+        case Output::LoopbackByUpdate:
+            text = "OpenAL loopback device (mixed, not sent to a sound card)";
+            break;
+        case Output::LoopbackByCaller:
+            text = "OpenAL loopback device (rendered by the caller)";
+            break;
     }
     text += HasReverb() ? ", EFX reverb" : ", no reverb";
     return text;
@@ -163,7 +177,8 @@ void OpenALBackend::SetReverb(const ReverbSettings* settings) {
         effectf_(effect_, parameter, std::clamp(value, low, high));
     };
     set(AL_REVERB_DECAY_TIME, settings->decayTime, AL_REVERB_MIN_DECAY_TIME, AL_REVERB_MAX_DECAY_TIME);
-    set(AL_REVERB_DECAY_HFRATIO, settings->decayHfRatio, AL_REVERB_MIN_DECAY_HFRATIO, AL_REVERB_MAX_DECAY_HFRATIO);
+    set(AL_REVERB_DECAY_HFRATIO, settings->decayHfRatio, AL_REVERB_MIN_DECAY_HFRATIO,
+        AL_REVERB_MAX_DECAY_HFRATIO);
     set(AL_REVERB_DENSITY, settings->density, AL_REVERB_MIN_DENSITY, AL_REVERB_MAX_DENSITY);
     set(AL_REVERB_DIFFUSION, settings->diffusion, AL_REVERB_MIN_DIFFUSION, AL_REVERB_MAX_DIFFUSION);
     set(AL_REVERB_GAIN, settings->gain, AL_REVERB_MIN_GAIN, AL_REVERB_MAX_GAIN);

@@ -20,7 +20,7 @@ namespace engine {
 class OpenALStreamVoice;
 
 class OpenALBackend : public AudioBackend {
-public:
+  public:
     static constexpr int kLoopbackRate = 44100;
 
     // nullptr when the device does not open; `whyNot` then says why.
@@ -41,7 +41,7 @@ public:
     void AddStream(OpenALStreamVoice* stream);
     void RemoveStream(OpenALStreamVoice* stream);
 
-private:
+  private:
     enum class Output { Device, LoopbackByUpdate, LoopbackByCaller };
 
     static bool Claim(std::string& whyNot);

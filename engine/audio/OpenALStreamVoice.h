@@ -14,7 +14,7 @@ namespace engine {
 class OpenALBackend;
 
 class OpenALStreamVoice : public StreamVoice {
-public:
+  public:
     static constexpr int kBufferCount = 4;
     static constexpr int kBufferFrames = 1024;
 
@@ -28,7 +28,7 @@ public:
     // Replaces played buffers with new samples; called by the backend.
     void Refill();
 
-private:
+  private:
     void FillAndQueue(ALuint buffer);
 
     OpenALBackend& backend_;

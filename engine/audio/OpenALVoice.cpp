@@ -32,7 +32,8 @@ ALuint CreateFlatALSource(ALuint auxSlot) {
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0, 0, 0);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
-    if (auxSlot != 0) alSource3i(source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(auxSlot), 0, AL_FILTER_NULL);
+    if (auxSlot != 0)
+        alSource3i(source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(auxSlot), 0, AL_FILTER_NULL);
     return source;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 ALuint CreateFlatALSource(ALuint auxSlot);
 
 class OpenALVoice : public AudioVoice {
-public:
+  public:
     // floatBuffers: the device takes float samples (AL_EXT_FLOAT32); else they are converted.
     OpenALVoice(ALuint auxSlot, bool floatBuffers);
     ~OpenALVoice() override;
@@ -26,7 +26,7 @@ public:
     bool IsPlaying() const override;
     float Time() const override;
 
-private:
+  private:
     void ReleaseBuffer();
 
     ALuint source_ = 0;

@@ -9,7 +9,7 @@ namespace engine {
 class AudioSystem;
 
 class ReverbZone {
-public:
+  public:
     explicit ReverbZone(AudioSystem& system, const ReverbSettings& settings = {});
     ~ReverbZone();
     ReverbZone(const ReverbZone&) = delete;
@@ -23,7 +23,7 @@ public:
     // True when the reverb is really heard (the device offers EFX).
     bool IsAvailable() const;
 
-private:
+  private:
     friend class AudioSystem;
 
     AudioSystem* system_;

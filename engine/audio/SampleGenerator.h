@@ -6,7 +6,7 @@
 namespace engine {
 
 class SampleGenerator {
-public:
+  public:
     virtual ~SampleGenerator() = default;
     // Fills all of `out` with the next mono samples in -1..1 (zeros past the end). Returns false
     // when the sound has ended with these samples.

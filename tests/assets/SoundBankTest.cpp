@@ -1,14 +1,14 @@
 // The synthesised sound bank: one clip for every sound source of the game, the same bytes on
 // every run, each audible, within range, starting and ending at silence or looping without a
 // click.
-#include "assets/sounds/SoundBank.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+
+#include "assets/sounds/SoundBank.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ struct Expected {
 
 // Named after the sound sources they are made for.
 const Expected kSounds[] = {
-    {"carCrash1", false},    {"carCrash2", false},     {"carCrash3", false},     {"carCrash4", false},
-    {"carImpact1", false},   {"carImpact2", false},    {"carImpact3", false},    {"trafficPass1", false},
-    {"trafficPass2", false}, {"trafficPass3", false},  {"carHorn1", false},      {"carHorn2", false},
-    {"busHorn1", false},     {"busHorn2", false},      {"truckHorn1", false},    {"truckHorn2", false},
-    {"metalScrapeLoop", true}, {"coinLoop", true},     {"explosion", false},     {"hit", false},
-    {"levelUp", false},      {"featureUnlock", false}, {"missionReward", false}, {"buy1", false},
-    {"buy2", false},         {"buy3", false},          {"clockTick", true},      {"buttonClick", false},
-    {"motorHorn", true},     {"wheelieEnd", false},    {"rain", true},           {"thunder1", false},
-    {"thunder2", false},     {"thunder3", false},      {"menuMusic", true},
+    {"carCrash1", false},      {"carCrash2", false},     {"carCrash3", false},     {"carCrash4", false},
+    {"carImpact1", false},     {"carImpact2", false},    {"carImpact3", false},    {"trafficPass1", false},
+    {"trafficPass2", false},   {"trafficPass3", false},  {"carHorn1", false},      {"carHorn2", false},
+    {"busHorn1", false},       {"busHorn2", false},      {"truckHorn1", false},    {"truckHorn2", false},
+    {"metalScrapeLoop", true}, {"coinLoop", true},       {"explosion", false},     {"hit", false},
+    {"levelUp", false},        {"featureUnlock", false}, {"missionReward", false}, {"buy1", false},
+    {"buy2", false},           {"buy3", false},          {"clockTick", true},      {"buttonClick", false},
+    {"motorHorn", true},       {"wheelieEnd", false},    {"rain", true},           {"thunder1", false},
+    {"thunder2", false},       {"thunder3", false},      {"menuMusic", true},
 };
 
 TEST(SoundBank, HasEverySoundOnceAndRepeatsByteForByte) {

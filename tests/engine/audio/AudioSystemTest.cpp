@@ -19,12 +19,12 @@ using engine::AudioSystem;
 namespace {
 
 class LogCapture {
-public:
+  public:
     LogCapture() : previous_(engine::Log::SetSink([this](std::string_view l) { lines.emplace_back(l); })) {}
     ~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
     std::vector<std::string> lines;
 
-private:
+  private:
     engine::Log::Sink previous_;
 };
 

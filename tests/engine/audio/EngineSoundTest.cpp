@@ -1,11 +1,10 @@
 // The engine sound through the backends: streamed into the mix at the right pitch, following
 // its volume, and ending after Stop, also with no sound at all.
-#include "engine/audio/EngineSound.h"
-
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/EngineSound.h"
 
 using engine::AudioMode;
 using engine::AudioSystem;
@@ -15,7 +14,7 @@ using engine::EngineSoundProfile;
 namespace {
 
 class EngineSoundOnLoopback : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         audiotest::UseNullSoundDriver();
         system.Init(AudioMode::Loopback);

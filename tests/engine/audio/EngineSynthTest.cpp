@@ -1,12 +1,11 @@
 // The engine synthesiser: its pitch follows rpm, cylinders and pitch; changes of settings glide
 // without clicks; it repeats exactly, stays within range and fades out to a clean end.
-#include "engine/audio/EngineSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "engine/audio/EngineSynth.h"
 
 using engine::EngineSoundProfile;
 using engine::EngineSynth;

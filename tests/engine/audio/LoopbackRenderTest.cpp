@@ -15,7 +15,7 @@ using engine::AudioSystem;
 namespace {
 
 class LoopbackRender : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         audiotest::UseNullSoundDriver();
         system.Init(AudioMode::Loopback);

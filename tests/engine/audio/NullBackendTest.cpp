@@ -13,7 +13,7 @@ using engine::AudioSystem;
 namespace {
 
 class SourceTiming : public testing::TestWithParam<AudioMode> {
-protected:
+  protected:
     void SetUp() override {
         audiotest::UseNullSoundDriver();
         system.Init(GetParam());
@@ -113,6 +113,8 @@ TEST_P(SourceTiming, SettersClampAndKeepValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SourceTiming, testing::Values(AudioMode::Null, AudioMode::Headless),
-                         [](const auto& info) { return info.param == AudioMode::Null ? "Null" : "Headless"; });
+                         [](const auto& info) {
+                             return info.param == AudioMode::Null ? "Null" : "Headless";
+                         });
 
 }  // namespace
