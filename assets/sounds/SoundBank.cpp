@@ -1,0 +1,54 @@
+#include "assets/sounds/SoundBank.h"
+
+#include "assets/sounds/SoundRecipes.h"
+
+SoundBank SoundBank::Generate() {
+    using namespace recipes;
+    SoundBank bank;
+    auto& e = bank.entries_;
+    for (int v = 1; v <= 4; ++v) e.push_back(CarCrash(v));
+    for (int v = 1; v <= 3; ++v) e.push_back(CarImpact(v));
+    for (int v = 1; v <= 3; ++v) e.push_back(TrafficPass(v));
+    for (int v = 1; v <= 2; ++v) e.push_back(CarHorn(v));
+    for (int v = 1; v <= 2; ++v) e.push_back(BusHorn(v));
+    for (int v = 1; v <= 2; ++v) e.push_back(TruckHorn(v));
+    e.push_back(MetalScrapeLoop());
+    e.push_back(CoinLoop());
+    e.push_back(Explosion());
+    e.push_back(Hit());
+    e.push_back(LevelUp());
+    e.push_back(FeatureUnlock());
+    e.push_back(MissionReward());
+    for (int v = 1; v <= 3; ++v) e.push_back(Buy(v));
+    e.push_back(ClockTick());
+    e.push_back(ButtonClick());
+    e.push_back(MotorHorn());
+    e.push_back(WheelieEnd());
+    e.push_back(Rain());
+    for (int v = 1; v <= 3; ++v) e.push_back(Thunder(v));
+    e.push_back(MenuMusic());
+    return bank;
+}
+
+const SoundBank& SoundBank::Shared() {
+    static const SoundBank bank = Generate();
+    return bank;
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Get(std::string_view name) { return Shared().Find(name); }
+
+const SoundBank::Entry* SoundBank::Lookup(std::string_view name) const {
+    for (const Entry& entry : entries_)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Find(std::string_view name) const {
+    const Entry* entry = Lookup(name);
+    return entry ? entry->clip : nullptr;
+}
+
+bool SoundBank::IsLoop(std::string_view name) const {
+    const Entry* entry = Lookup(name);
+    return entry && entry->loop;
+}

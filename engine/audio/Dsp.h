@@ -1,0 +1,88 @@
+// Small signal-processing pieces shared by the synthesisers: a seeded noise generator, one-pole
+// and two-pole (biquad) filters, and a soft limiter. All deterministic and allocation-free.
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace engine::dsp {
+
+// White noise from a 32-bit xorshift; the same seed gives the same samples everywhere.
+class WhiteNoise {
+  public:
+    explicit WhiteNoise(uint32_t seed = 1) : state_(seed != 0 ? seed : 0x9E3779B9u) {}
+    // Uniform in [0, 1).
+    float Uniform() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
+    }
+    // Uniform in [-1, 1).
+    float Next() { return Uniform() * 2.0f - 1.0f; }
+
+  private:
+    uint32_t state_;
+};
+
+// y += a (x - y): a low-pass whose corner is set in Hz; HighPass returns x minus the low-passed x.
+class OnePole {
+  public:
+    OnePole() = default;
+    OnePole(float cornerHz, float sampleRate) { SetCorner(cornerHz, sampleRate); }
+    void SetCorner(float cornerHz, float sampleRate) {
+        a_ = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cornerHz / sampleRate);
+    }
+    float LowPass(float x) { return y_ += a_ * (x - y_); }
+    float HighPass(float x) { return x - LowPass(x); }
+
+  private:
+    float a_ = 1;
+    float y_ = 0;
+};
+
+// A two-pole filter (transposed direct form II) with the usual audio-cookbook designs.
+class Biquad {
+  public:
+    // Band-pass with 0 dB at the centre.
+    static Biquad BandPass(float hz, float q, float sampleRate) {
+        float w = 2.0f * std::numbers::pi_v<float> * hz / sampleRate;
+        float alpha = std::sin(w) / (2.0f * q);
+        return Biquad(alpha, 0, -alpha, 1 + alpha, -2 * std::cos(w), 1 - alpha);
+    }
+    static Biquad LowPass(float hz, float q, float sampleRate) {
+        float w = 2.0f * std::numbers::pi_v<float> * hz / sampleRate;
+        float alpha = std::sin(w) / (2.0f * q), c = std::cos(w);
+        return Biquad((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+    }
+    static Biquad HighPass(float hz, float q, float sampleRate) {
+        float w = 2.0f * std::numbers::pi_v<float> * hz / sampleRate;
+        float alpha = std::sin(w) / (2.0f * q), c = std::cos(w);
+        return Biquad((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+    }
+    Biquad() = default;
+
+    float Process(float x) {
+        float y = b0_ * x + z1_;
+        z1_ = b1_ * x - a1_ * y + z2_;
+        z2_ = b2_ * x - a2_ * y;
+        return y;
+    }
+
+  private:
+    Biquad(float b0, float b1, float b2, float a0, float a1, float a2)
+        : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
+
+    float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    float z1_ = 0, z2_ = 0;
+};
+
+// A smooth limiter close to tanh: about linear below 0.5, never reaching ±1.
+inline float SoftLimit(float x) {
+    if (x > 3.0f) return 0.995f;
+    if (x < -3.0f) return -0.995f;
+    float x2 = x * x;
+    return 0.995f * x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+}  // namespace engine::dsp

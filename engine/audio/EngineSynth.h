@@ -1,0 +1,85 @@
+// The procedural engine sound: a four-stroke cycle phase driven by rpm × pitch fires each
+// cylinder's combustion pulse at its crank angle; the pulses (with load-dependent cycle-to-cycle
+// roughness and exhaust noise) ring through three exhaust resonances. Settings glide to their
+// new values over a few tens of milliseconds and the cycle phase is continuous, so steps in rpm,
+// load or volume never click. Deterministic: the noise is seeded by the profile.
+#pragma once
+#include <vector>
+
+#include "engine/audio/Dsp.h"
+#include "engine/audio/EngineSoundProfile.h"
+#include "engine/audio/SampleGenerator.h"
+
+namespace engine {
+
+class EngineSynth : public SampleGenerator {
+  public:
+    // Settings are followed once per block of this many samples, ramped within the block.
+    static constexpr int kBlockFrames = 32;
+
+    EngineSynth(const EngineSoundProfile& profile, int sampleRate);
+
+    // 0..1.
+    void SetVolume(float volume);
+    // Crankshaft revolutions per minute, 0 or more.
+    void SetRPM(float rpm);
+    // Throttle load 0..1: harder, rougher, noisier and a little louder when high.
+    void SetLoad(float load);
+    // Multiplies every frequency (0 or more).
+    void SetPitch(float pitch);
+    float Volume() const { return target_.volume; }
+    float RPM() const { return target_.rpm; }
+    float Load() const { return target_.load; }
+    float Pitch() const { return target_.pitch; }
+
+    // Makes the next samples start at the current rpm, load and pitch, fading in from silence.
+    void Restart();
+    // Glides to silence; Generate then reports the end.
+    void FadeOut();
+    // Takes back a fade-out that has not ended yet.
+    void CancelFadeOut() { fadingOut_ = false; }
+    // The fade-out finished: Generate returns only silence.
+    bool HasEnded() const { return ended_; }
+
+    bool Generate(std::span<float> out) override;
+
+  private:
+    struct Settings {
+        float volume = 0, rpm = 0, load = 0, pitch = 1;
+    };
+    struct Cylinder {
+        double offset = 0;  // firing point as a fraction of the cycle
+        bool inPulse = false;
+        float strength = 1;
+    };
+
+    void FollowSettings();
+    float NextSample(double cycleStep, float volume);
+
+    EngineSoundProfile profile_;
+    float sampleRate_;
+    Settings target_;
+    Settings current_;
+    float gliderRpm_, gliderLoad_, gliderPitch_, gliderVolume_;
+    bool fadingOut_ = false;
+    bool ended_ = false;
+
+    // Cycle phase 0..1 (one cycle is two crank revolutions); double so it never drifts.
+    double phase_ = 0;
+    double cycleStep_ = 0;  // phase advance per sample at the end of the last block
+    float volume_ = 0;      // volume at the end of the last block
+    // Samples done of the current block, and where its ramps started.
+    int blockPosition_ = 0;
+    double stepFrom_ = 0;
+    float volumeFrom_ = 0;
+    std::vector<Cylinder> cylinders_;
+    float pulseWidth_ = 0;  // seconds, for the current block
+    float roughness_ = 0, noiseGain_ = 0, raspGain_ = 0, outputGain_ = 0;
+
+    dsp::WhiteNoise noise_;
+    dsp::OnePole noiseTone_;
+    dsp::OnePole dcBlock_;
+    dsp::Biquad body_, mid_, rasp_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/audio/OpenALStreamVoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/OpenALBackend.h"
+#include "engine/audio/OpenALVoice.h"
+
+namespace engine {
+
+OpenALStreamVoice::OpenALStreamVoice(OpenALBackend& backend, SampleGenerator& generator, int sampleRate,
+                                     ALuint auxSlot)
+    : backend_(backend),
+      generator_(generator),
+      sampleRate_(sampleRate),
+      source_(CreateFlatALSource(auxSlot)),
+      samples_(kBufferFrames),
+      pcm_(kBufferFrames) {
+    if (source_ != 0) alGenBuffers(kBufferCount, buffers_.data());
+    backend_.AddStream(this);
+}
+
+OpenALStreamVoice::~OpenALStreamVoice() {
+    backend_.RemoveStream(this);
+    if (source_ == 0) return;
+    Stop();
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(kBufferCount, buffers_.data());
+}
+
+void OpenALStreamVoice::Play() {
+    if (source_ == 0) return;
+    Stop();
+    playing_ = true;
+    generatorEnded_ = false;
+    for (ALuint buffer : buffers_) {
+        if (generatorEnded_) break;
+        FillAndQueue(buffer);
+    }
+    alSourcePlay(source_);
+}
+
+void OpenALStreamVoice::Stop() {
+    playing_ = false;
+    if (source_ == 0) return;
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);  // unqueues everything
+}
+
+void OpenALStreamVoice::FillAndQueue(ALuint buffer) {
+    generatorEnded_ = !generator_.Generate(samples_);
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        float s = std::isfinite(samples_[i]) ? std::clamp(samples_[i], -1.0f, 1.0f) : 0.0f;
+        pcm_[i] = static_cast<int16_t>(std::lrint(s * 32767.0f));
+    }
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm_.data(), static_cast<ALsizei>(pcm_.size() * sizeof(int16_t)),
+                 sampleRate_);
+    alSourceQueueBuffers(source_, 1, &buffer);
+}
+
+void OpenALStreamVoice::Refill() {
+    if (!playing_ || source_ == 0) return;
+    ALint processed = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source_, 1, &buffer);
+        if (!generatorEnded_) FillAndQueue(buffer);
+    }
+    ALint state = AL_STOPPED, queued = 0;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_PLAYING) return;
+    if (queued == 0) {
+        playing_ = false;  // the generator ended and its last samples were heard
+    } else {
+        alSourcePlay(source_);  // ran dry during a long frame
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// A clip voice on OpenAL: one source with the clip uploaded into its own buffer. Gain, pitch and
+// looping are the source's own; the source is flat (listener-relative at the origin, no
+// distance fall-off) and sends to the reverb slot when there is one.
+#pragma once
+#include <AL/al.h>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+// A flat source sending to `auxSlot` (0: no reverb). Returns 0 when OpenAL has no source left.
+ALuint CreateFlatALSource(ALuint auxSlot);
+
+class OpenALVoice : public AudioVoice {
+  public:
+    // floatBuffers: the device takes float samples (AL_EXT_FLOAT32); else they are converted.
+    OpenALVoice(ALuint auxSlot, bool floatBuffers);
+    ~OpenALVoice() override;
+
+    void SetClip(const std::shared_ptr<const AudioClip>& clip) override;
+    void SetGain(float gain) override;
+    void SetPitch(float pitch) override;
+    void SetLooping(bool loop) override;
+    void Play() override;
+    void Stop() override;
+    bool IsPlaying() const override;
+    float Time() const override;
+
+  private:
+    void ReleaseBuffer();
+
+    ALuint source_ = 0;
+    ALuint buffer_ = 0;
+    bool floatBuffers_;
+};
+
+}  // namespace engine
