@@ -63,8 +63,7 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
-    if (!std::filesystem::exists(path))
-        throw FontLoadError("font file not found: " + path);
+    if (!std::filesystem::exists(path)) throw FontLoadError("font file not found: " + path);
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     if (FT_Init_FreeType(&impl->library) != 0) throw FontLoadError("FreeType failed to start for " + path);
@@ -75,7 +74,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
     impl->serial = nextSerial++;
 
     FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(impl->face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, nullptr, &length) == 0 && length > 0) {
+    if (FT_Load_Sfnt_Table(impl->face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, nullptr, &length) == 0 &&
+        length > 0) {
         std::vector<uint8_t> gpos(length);
         if (FT_Load_Sfnt_Table(impl->face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, gpos.data(), &length) == 0)
             impl->gposKerning = KerningTable::FromGpos(gpos);

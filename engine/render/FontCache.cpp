@@ -32,7 +32,8 @@ Font& FontCache::Default() {
     try {
         return Get(kDefaultFontPath, 0);
     } catch (const FontLoadError& e) {
-        throw FontLoadError(std::string(e.what()) + " (install the Debian package " + kDefaultFontPackage + ")");
+        throw FontLoadError(std::string(e.what()) + " (install the Debian package " + kDefaultFontPackage +
+                            ")");
     }
 }
 

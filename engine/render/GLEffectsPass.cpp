@@ -30,7 +30,8 @@ void GLEffectsPass::DrawTexts(const RenderFrame& frame, const Mat4& viewProj) {
         for (const UiQuad& q : glyphs_) {
             std::array<Vec3, 4> corners;
             for (int i = 0; i < 4; ++i) {
-                const Vec2 local = Vec2(q.corners[i].x - pivot.x, (size.y - q.corners[i].y) - pivot.y) * item.unitsPerPixel;
+                const Vec2 local =
+                    Vec2(q.corners[i].x - pivot.x, (size.y - q.corners[i].y) - pivot.y) * item.unitsPerPixel;
                 corners[i] = Vec3(item.world * Vec4(local, 0, 1));
             }
             batch_.Add(corners, q.uvMin, q.uvMax, q.color, QuadFill::Glyph);
@@ -64,8 +65,8 @@ void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, co
         for (size_t i = b.first; i < end; ++i) {
             const Particle& p = frame.particles[i];
             const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            batch_.Add({p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u}, {0, 0}, {1, 1},
-                       Multiply(p.color, tint), QuadFill::Texture);
+            batch_.Add({p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u},
+                       {0, 0}, {1, 1}, Multiply(p.color, tint), QuadFill::Texture);
         }
     }
     program_.Use();
@@ -110,7 +111,8 @@ void GLEffectsPass::DrawLensFlare(const RenderFrame& frame, int width, int heigh
         const float h = s.size * screen.y * flare.intensity * 0.5f;
         Color c = flare.color;
         c.a *= Clamp01(s.alpha * flare.intensity);
-        batch_.Add({Vec3(p.x - h, p.y + h, 0), Vec3(p.x + h, p.y + h, 0), Vec3(p.x + h, p.y - h, 0), Vec3(p.x - h, p.y - h, 0)},
+        batch_.Add({Vec3(p.x - h, p.y + h, 0), Vec3(p.x + h, p.y + h, 0), Vec3(p.x + h, p.y - h, 0),
+                    Vec3(p.x - h, p.y - h, 0)},
                    {0, 0}, {1, 1}, c, QuadFill::Texture);
     }
     program_.Use();

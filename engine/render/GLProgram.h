@@ -25,8 +25,12 @@ public:
     void Set(const char* uniform, const Vec2& v) { glUniform2f(Location(uniform), v.x, v.y); }
     void Set(const char* uniform, const Vec3& v) { glUniform3f(Location(uniform), v.x, v.y, v.z); }
     void Set(const char* uniform, const Vec4& v) { glUniform4f(Location(uniform), v.x, v.y, v.z, v.w); }
-    void Set(const char* uniform, const glm::mat3& m) { glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, &m[0][0]); }
-    void Set(const char* uniform, const Mat4& m) { glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &m[0][0]); }
+    void Set(const char* uniform, const glm::mat3& m) {
+        glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, &m[0][0]);
+    }
+    void Set(const char* uniform, const Mat4& m) {
+        glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &m[0][0]);
+    }
 
 private:
     GLuint program_ = 0;

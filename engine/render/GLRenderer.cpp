@@ -21,8 +21,9 @@ constexpr uint64_t kSweepInterval = 120;  // frames between frees of destroyed r
 
 int RequireGl33() {
     const int version = epoxy_gl_version();
-    if (version < 33) throw std::runtime_error("OpenGL 3.3 is needed, the context offers " +
-                                               std::to_string(version / 10) + "." + std::to_string(version % 10));
+    if (version < 33)
+        throw std::runtime_error("OpenGL 3.3 is needed, the context offers " + std::to_string(version / 10) +
+                                 "." + std::to_string(version % 10));
     return version;
 }
 
@@ -76,8 +77,8 @@ struct GLRenderer::Impl {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw std::runtime_error("render target of " + std::to_string(width) + "x" + std::to_string(height) +
-                                     " is not usable");
+            throw std::runtime_error("render target of " + std::to_string(width) + "x" +
+                                     std::to_string(height) + " is not usable");
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

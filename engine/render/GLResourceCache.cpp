@@ -28,7 +28,8 @@ GLResourceCache::GLResourceCache() {
     white_ = MakeTexture(1, 1, white, false, true);
     const auto dot = RadialPixels(32, [](float r) { return 1 - r * r; });
     dot_ = MakeTexture(32, 32, dot.data(), true, false);
-    const auto glow = RadialPixels(64, [](float r) { return r >= 1 ? 0.0f : std::exp(-5 * r * r) * (1 - r); });
+    const auto glow =
+        RadialPixels(64, [](float r) { return r >= 1 ? 0.0f : std::exp(-5 * r * r) * (1 - r); });
     glow_ = MakeTexture(64, 64, glow.data(), true, false);
 }
 
@@ -84,7 +85,8 @@ void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
                  GL_STATIC_DRAW);
@@ -113,8 +115,9 @@ GLuint GLResourceCache::Texture(const engine::Texture* texture) {
     GpuTexture& gpu = textures_[texture->Id()];
     if (gpu.version != texture->Version()) {
         if (gpu.name) glDeleteTextures(1, &gpu.name);
-        gpu.name = MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(),
-                               texture->filter == TextureFilter::Bilinear, texture->wrap == TextureWrap::Repeat);
+        gpu.name =
+            MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(),
+                        texture->filter == TextureFilter::Bilinear, texture->wrap == TextureWrap::Repeat);
         gpu.version = texture->Version();
         gpu.token = texture->LifeToken();
     }

@@ -68,9 +68,13 @@ void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewPro
     p.Set("uSpotColor", spot.enabled ? Rgb(spot.color, spot.intensity) : Vec3(0));
     // The inner cone keeps full light; the edge fades over the outer fifth of the angle.
     const float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
-    p.Set("uSpotCone", Vec3(std::cos(half), std::cos(half * 0.8f), spot.enabled ? std::max(spot.range, 0.0f) : 0.0f));
+    p.Set("uSpotCone",
+          Vec3(std::cos(half), std::cos(half * 0.8f), spot.enabled ? std::max(spot.range, 0.0f) : 0.0f));
     const auto& fog = frame.fog;
-    const int mode = !fog.enabled ? 0 : fog.mode == FogMode::Linear ? 1 : fog.mode == FogMode::Exponential ? 2 : 3;
+    const int mode = !fog.enabled                       ? 0
+                     : fog.mode == FogMode::Linear      ? 1
+                     : fog.mode == FogMode::Exponential ? 2
+                                                        : 3;
     p.Set("uFogMode", mode);
     p.Set("uFogColor", Rgb(fog.color));
     p.Set("uFogParams", Vec3(fog.start, fog.end, fog.density));
@@ -91,7 +95,8 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cache_.Texture(m.MainTexture().get()));
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, transparent ? cache_.Texture(m.GetTexture("_TransparencyLM").get()) : cache_.White());
+    glBindTexture(GL_TEXTURE_2D,
+                  transparent ? cache_.Texture(m.GetTexture("_TransparencyLM").get()) : cache_.White());
     // A mirroring transform flips the winding of every triangle.
     glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
@@ -125,7 +130,8 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
     if (transparent_.empty()) return;
 
     distances_.resize(frame.draws.size());
-    for (uint32_t i : transparent_) distances_[i] = glm::distance(Vec3(frame.draws[i].world[3]), cameraPosition);
+    for (uint32_t i : transparent_)
+        distances_[i] = glm::distance(Vec3(frame.draws[i].world[3]), cameraPosition);
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [&](uint32_t a, uint32_t b) { return distances_[a] > distances_[b]; });
     glEnable(GL_BLEND);

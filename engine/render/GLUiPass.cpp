@@ -80,15 +80,18 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
         GLint scissor[4] = {0, 0, 0, 0};
         if (q.clip) {
             // Canvas y runs down, GL's scissor y runs up from the bottom.
-            const int x0 = int(std::floor(q.scissor.x * sx)), x1 = int(std::ceil((q.scissor.x + q.scissor.width) * sx));
-            const int y0 = int(std::floor(q.scissor.y * sy)), y1 = int(std::ceil((q.scissor.y + q.scissor.height) * sy));
+            const int x0 = int(std::floor(q.scissor.x * sx)),
+                      x1 = int(std::ceil((q.scissor.x + q.scissor.width) * sx));
+            const int y0 = int(std::floor(q.scissor.y * sy)),
+                      y1 = int(std::ceil((q.scissor.y + q.scissor.height) * sy));
             scissor[0] = x0;
             scissor[1] = height - y1;
             scissor[2] = std::max(0, x1 - x0);
             scissor[3] = std::max(0, y1 - y0);
         }
-        batch_.Add({Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
-                   q.uvMin, q.uvMax, q.color, fill);
+        batch_.Add(
+            {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
+            q.uvMin, q.uvMax, q.color, fill);
         AddToRun(texture, q.clip, scissor);
     }
     DrawRuns(*ui.atlas, glm::ortho(0.0f, ui.canvasSize.x, ui.canvasSize.y, 0.0f, -1.0f, 1.0f));
@@ -99,7 +102,8 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
     overlays_.clear();
     for (uint32_t i = 0; i < frame.overlayTextures.size(); ++i)
         overlays_.push_back({frame.overlayTextures[i].guiDepth, false, i});
-    for (uint32_t i = 0; i < frame.overlayTexts.size(); ++i) overlays_.push_back({frame.overlayTexts[i].guiDepth, true, i});
+    for (uint32_t i = 0; i < frame.overlayTexts.size(); ++i)
+        overlays_.push_back({frame.overlayTexts[i].guiDepth, true, i});
     // Lower guiDepth is in front, so it is drawn last.
     std::stable_sort(overlays_.begin(), overlays_.end(),
                      [](const OverlayRef& a, const OverlayRef& b) { return a.guiDepth > b.guiDepth; });
@@ -123,8 +127,9 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
         glyphs_.clear();
         AppendGlyphQuads(layout_, font, t.pixelSize, atlas, t.position, 1, t.color, 0, nullptr, glyphs_);
         for (const UiQuad& q : glyphs_) {
-            batch_.Add({Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
-                       q.uvMin, q.uvMax, q.color, QuadFill::Glyph);
+            batch_.Add(
+                {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
+                q.uvMin, q.uvMax, q.color, QuadFill::Glyph);
             AddToRun(0, false, nullptr);
         }
     }

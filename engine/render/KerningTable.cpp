@@ -87,7 +87,8 @@ private:
             std::vector<uint16_t> glyphByIndex(setCount, 0);
             for (const auto& r : s.coverage)
                 for (uint32_t g = r.start; g <= r.end; ++g)
-                    if (r.firstIndex + (g - r.start) < setCount) glyphByIndex[r.firstIndex + (g - r.start)] = g;
+                    if (r.firstIndex + (g - r.start) < setCount)
+                        glyphByIndex[r.firstIndex + (g - r.start)] = g;
             for (uint16_t i = 0; i < setCount && !bad_; ++i) {
                 const size_t set = sub + U16(sub + 10 + 2 * i);
                 const uint16_t pairCount = U16(set);
@@ -133,7 +134,8 @@ private:
                 if (end >= start) ranges.push_back({start, end, U16(r + 4)});
             }
         }
-        std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+        std::sort(ranges.begin(), ranges.end(),
+                  [](const auto& a, const auto& b) { return a.start < b.start; });
         return ranges;
     }
 
@@ -155,7 +157,8 @@ private:
                 if (end >= start) ranges.push_back({start, end, U16(r + 4)});
             }
         }
-        std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+        std::sort(ranges.begin(), ranges.end(),
+                  [](const auto& a, const auto& b) { return a.start < b.start; });
         return ranges;
     }
 

@@ -28,8 +28,8 @@ struct FogParams {
     bool enabled = false;
     FogMode mode = FogMode::Linear;
     Color color{0.5f, 0.5f, 0.5f, 1};
-    float start = 0;  // Linear: no fog nearer than this
-    float end = 300;  // Linear: full fog from here
+    float start = 0;        // Linear: no fog nearer than this
+    float end = 300;        // Linear: full fog from here
     float density = 0.01f;  // Exponential modes
 };
 

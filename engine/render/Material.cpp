@@ -13,7 +13,9 @@ void Material::Put(Bag<T>& bag, std::string_view key, T value) {
         bag.emplace(std::string(key), std::move(value));
 }
 
-void Material::SetColor(std::string_view property, Color c) { Put(vectors_, property, Vec4(c.r, c.g, c.b, c.a)); }
+void Material::SetColor(std::string_view property, Color c) {
+    Put(vectors_, property, Vec4(c.r, c.g, c.b, c.a));
+}
 
 Color Material::GetColor(std::string_view property, Color fallback) const {
     auto it = vectors_.find(property);

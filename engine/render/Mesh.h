@@ -13,9 +13,9 @@ namespace engine {
 
 struct MeshData {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;   // empty or one per position
-    std::vector<Vec2> uvs;       // empty or one per position
-    std::vector<Color> colors;   // empty (white) or one per position
+    std::vector<Vec3> normals;      // empty or one per position
+    std::vector<Vec2> uvs;          // empty or one per position
+    std::vector<Color> colors;      // empty (white) or one per position
     std::vector<uint32_t> indices;  // three per triangle
 };
 

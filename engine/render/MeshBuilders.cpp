@@ -10,7 +10,8 @@ namespace {
 
 // Appends a rectangle given its corners as seen from the front: bottom-left, top-left,
 // top-right, bottom-right (clockwise), all sharing one normal.
-void AddRect(MeshData& d, Vec3 bl, Vec3 tl, Vec3 tr, Vec3 br, Vec3 normal, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1}) {
+void AddRect(MeshData& d, Vec3 bl, Vec3 tl, Vec3 tr, Vec3 br, Vec3 normal, Vec2 uvMin = {0, 0},
+             Vec2 uvMax = {1, 1}) {
     const auto base = static_cast<uint32_t>(d.positions.size());
     d.positions.insert(d.positions.end(), {bl, tl, tr, br});
     d.normals.insert(d.normals.end(), 4, normal);
@@ -26,7 +27,7 @@ std::shared_ptr<Mesh> MakeCube(Vec3 size) {
     struct Face {
         Vec3 normal, up;
     };
-    const Face faces[] = {{{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+    const Face faces[] = {{{1, 0, 0}, {0, 1, 0}},   {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
                           {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}}};
     for (const Face& f : faces) {
         // Seen from outside the viewer looks along -normal; in a left-handed frame its right

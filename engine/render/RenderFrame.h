@@ -53,9 +53,9 @@ struct LensFlareParams {
 struct TextItem3D {
     std::string_view text;
     Mat4 world{1};
-    int pixelSize = 32;          // raster size of the glyphs
-    float unitsPerPixel = 0.01f; // world size of one glyph pixel
-    Vec2 pivot{0.5f, 0.5f};      // point of the text box at the local origin: 0,0 left-bottom, 1,1 right-top
+    int pixelSize = 32;           // raster size of the glyphs
+    float unitsPerPixel = 0.01f;  // world size of one glyph pixel
+    Vec2 pivot{0.5f, 0.5f};       // point of the text box at the local origin: 0,0 left-bottom, 1,1 right-top
     Color color = Color::White();
 };
 

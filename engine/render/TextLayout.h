@@ -12,8 +12,8 @@ namespace engine {
 
 struct PlacedGlyph {
     char32_t codepoint = 0;
-    float penX = 0;      // pen position on the line, from the left edge
-    float baselineY = 0; // baseline of the glyph's line, from the top edge
+    float penX = 0;       // pen position on the line, from the left edge
+    float baselineY = 0;  // baseline of the glyph's line, from the top edge
 };
 
 // Printed size: the widest line's advance sum (with kerning) by the line count times the line

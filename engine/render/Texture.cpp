@@ -12,15 +12,20 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 2
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::vector<uint8_t> rgba) { SetPixels(width, height, std::move(rgba)); }
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba) {
+    SetPixels(width, height, std::move(rgba));
+}
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || !rgba) throw std::invalid_argument("texture needs a positive size and pixels");
-    return std::make_shared<Texture>(width, height, std::vector<uint8_t>(rgba, rgba + size_t(width) * height * 4));
+    if (width <= 0 || height <= 0 || !rgba)
+        throw std::invalid_argument("texture needs a positive size and pixels");
+    return std::make_shared<Texture>(width, height,
+                                     std::vector<uint8_t>(rgba, rgba + size_t(width) * height * 4));
 }
 
 std::shared_ptr<Texture> Texture::Solid(Color c) {
-    return std::make_shared<Texture>(1, 1, std::vector<uint8_t>{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+    return std::make_shared<Texture>(
+        1, 1, std::vector<uint8_t>{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
 }
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {

@@ -45,9 +45,9 @@ Vec2 UiDrawList::AddText(std::string_view utf8, Vec2 origin, int pixelSize, Colo
     return size * scale;
 }
 
-void AppendGlyphQuads(const std::vector<PlacedGlyph>& glyphs, const Font& font, int pixelSize, GlyphAtlas& atlas,
-                      Vec2 origin, float scale, Color color, int depth, const UiRect* scissor,
-                      std::vector<UiQuad>& out) {
+void AppendGlyphQuads(const std::vector<PlacedGlyph>& glyphs, const Font& font, int pixelSize,
+                      GlyphAtlas& atlas, Vec2 origin, float scale, Color color, int depth,
+                      const UiRect* scissor, std::vector<UiQuad>& out) {
     for (const PlacedGlyph& g : glyphs) {
         const AtlasGlyph& ag = atlas.Glyph(font, g.codepoint, pixelSize);
         if (ag.width == 0 || ag.height == 0) continue;

@@ -53,11 +53,11 @@ public:
     void Clear() { quads.clear(); }
 
     void AddRect(const UiRect& r, Color color, int depth, const UiRect* scissor = nullptr);
-    void AddTexture(const UiRect& r, const Texture& texture, Color color, int depth, const UiRect* scissor = nullptr,
-                    Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
+    void AddTexture(const UiRect& r, const Texture& texture, Color color, int depth,
+                    const UiRect* scissor = nullptr, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
     // Lays out utf8 (default font unless given) with its top-left at origin and adds one glyph
-    // quad per visible glyph, rasterised into atlas at pixelSize and drawn scale times larger. Returns the printed size in canvas
-    // pixels (MeasureText times scale).
+    // quad per visible glyph, rasterised into atlas at pixelSize and drawn scale times larger. Returns the
+    // printed size in canvas pixels (MeasureText times scale).
     Vec2 AddText(std::string_view utf8, Vec2 origin, int pixelSize, Color color, int depth,
                  const UiRect* scissor = nullptr, float scale = 1, const Font* font = nullptr);
 
@@ -67,8 +67,8 @@ private:
 
 // Appends the glyph quads of already laid-out text to out: origin is the text's top-left in the
 // target space and scale multiplies pixel sizes. Shared by the UI, overlays and 3D text.
-void AppendGlyphQuads(const std::vector<PlacedGlyph>& glyphs, const Font& font, int pixelSize, GlyphAtlas& atlas,
-                      Vec2 origin, float scale, Color color, int depth, const UiRect* scissor,
-                      std::vector<UiQuad>& out);
+void AppendGlyphQuads(const std::vector<PlacedGlyph>& glyphs, const Font& font, int pixelSize,
+                      GlyphAtlas& atlas, Vec2 origin, float scale, Color color, int depth,
+                      const UiRect* scissor, std::vector<UiQuad>& out);
 
 }  // namespace engine

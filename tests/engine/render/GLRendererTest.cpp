@@ -1,5 +1,7 @@
 #include "engine/render/GLRenderer.h"
 
+#include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +38,10 @@ protected:
         renderer_.reset();
         window_.reset();
     }
+    // Another test may have made its own context current in the same process.
+    void SetUp() override { window_->MakeCurrent(); }
+    // Whatever a test drew, the renderer must not have misused GL.
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
     static engine::GLRenderer& Renderer() { return *renderer_; }
 
     static float Distance(Color a, Color b) {
@@ -76,7 +82,8 @@ struct TestScene {
         grass.SetColor("_Color", {0.3f, 0.6f, 0.25f, 1});
         for (int i = 0; i < 80; ++i) {
             const float a = float(i) * 2.4f, r = 0.9f * std::sqrt(float(i) / 80);
-            points.push_back({kSparksAt + Vec3(std::cos(a) * r, std::sin(a) * r, 0), 0.18f, {1, 0.6f, 0.2f, 0.9f}});
+            const Vec3 at = kSparksAt + Vec3(std::cos(a) * r, std::sin(a) * r, 0);
+            points.push_back({at, 0.18f, {1, 0.6f, 0.2f, 0.9f}});
         }
     }
 
@@ -151,7 +158,8 @@ TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
     const Color shaded = RenderScene(Renderer(), unlit).Pixel(cx, cy);
     EXPECT_GT(cube.r, shaded.r + 0.05f);
     // Fog pulls far ground towards the fog colour.
-    const Color nearGround = img.Pixel(kWidth / 2, kHeight - 2), farGround = img.Pixel(kWidth / 2, kHeight / 2 + 60);
+    const Color nearGround = img.Pixel(kWidth / 2, kHeight - 2);
+    const Color farGround = img.Pixel(kWidth / 2, kHeight / 2 + 60);
     EXPECT_GT(farGround.b - farGround.g, nearGround.b - nearGround.g);
 
     // Additive sparks brighten the sky where they are.
@@ -166,8 +174,8 @@ TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
     TestScene noFlare;
     noFlare.flare = false;
     const int fx = int(0.85f * kWidth), fy = int(0.15f * kHeight);
-    EXPECT_GT(img.Pixel(fx, fy).r + img.Pixel(fx, fy).g,
-              RenderScene(Renderer(), noFlare).Pixel(fx, fy).r + RenderScene(Renderer(), noFlare).Pixel(fx, fy).g + 0.1f);
+    const Color glare = img.Pixel(fx, fy), plain = RenderScene(Renderer(), noFlare).Pixel(fx, fy);
+    EXPECT_GT(glare.r + glare.g, plain.r + plain.g + 0.1f);
 
     // The label's glyphs are drawn inside its measured rectangle on the dark panel, none outside.
     const Vec2 size = engine::MeasureText(kLabel, 40);
@@ -231,10 +239,33 @@ TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     frame.camera.clearColor = {0, 1, 0, 1};
     Renderer().Render(frame);
     const Image img = Renderer().ReadPixels();
+    Renderer().Present();
     Renderer().Resize(kWidth, kHeight);
     EXPECT_EQ(img.width, 320);
     EXPECT_EQ(img.height, 200);
     EXPECT_EQ(img.Pixel(319, 199), Color(0, 1, 0, 1));
+}
+
+TEST(Window, F11TogglesFullscreenAndOtherKeysPassThrough) {
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.width = 320;
+    options.height = 200;
+    engine::Window window(options);
+    EXPECT_GT(window.Width(), 0);
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    EXPECT_TRUE(window.HandleEvent(event));
+    EXPECT_TRUE(window.IsFullscreen());
+    event.key.repeat = 1;  // a held key does not flicker between modes
+    EXPECT_FALSE(window.HandleEvent(event));
+    EXPECT_TRUE(window.IsFullscreen());
+    event.key.repeat = 0;
+    EXPECT_TRUE(window.HandleEvent(event));
+    EXPECT_FALSE(window.IsFullscreen());
+    event.key.keysym.sym = SDLK_ESCAPE;
+    EXPECT_FALSE(window.HandleEvent(event));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ bool PageHoldsBitmap(const GlyphAtlas& atlas, const AtlasGlyph& g, char32_t c, i
     if (bitmap.width != g.width || bitmap.height != g.height) return false;
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
-            if (atlas.Pixels()[size_t(g.y + y) * atlas.Width() + g.x + x] != bitmap.pixels[size_t(y) * g.width + x])
+            if (atlas.Pixels()[size_t(g.y + y) * atlas.Width() + g.x + x] !=
+                bitmap.pixels[size_t(y) * g.width + x])
                 return false;
     return true;
 }
@@ -32,7 +33,8 @@ bool PageHoldsBitmap(const GlyphAtlas& atlas, const AtlasGlyph& g, char32_t c, i
 TEST(GlyphAtlas, PacksGlyphsWithoutOverlapAndReusesThem) {
     GlyphAtlas atlas(256, 64, 4096);
     const engine::Font& font = engine::FontCache::Default();
-    const std::u32string text = engine::DecodeUtf8("Settings \xE8\xAE\xBE\xE7\xBD\xAE\xE9\x80\x9F\xE5\xBA\xA6 AVW 0123456789");
+    const std::u32string text =
+        engine::DecodeUtf8("Settings \xE8\xAE\xBE\xE7\xBD\xAE\xE9\x80\x9F\xE5\xBA\xA6 AVW 0123456789");
     std::vector<AtlasGlyph> placed;
     for (int size : {14, 24, 40}) {
         for (char32_t c : text) {
@@ -67,7 +69,8 @@ TEST(GlyphAtlas, GrowingKeepsEarlierGlyphsInPlace) {
     const engine::Font& font = engine::FontCache::Default();
     const AtlasGlyph first = atlas.Glyph(font, U'\u8BBE', 28);  // 设
     const int heightBefore = atlas.Height();
-    const std::u32string text = engine::DecodeUtf8("\xE7\xBD\xAE\xE9\x80\x9F\xE5\xBA\xA6\xE8\xBD\xA6\xE6\x89\x8B");
+    const std::u32string text =
+        engine::DecodeUtf8("\xE7\xBD\xAE\xE9\x80\x9F\xE5\xBA\xA6\xE8\xBD\xA6\xE6\x89\x8B");  // 置速度车手
     for (char32_t c : text) atlas.Glyph(font, c, 28);
     EXPECT_GT(atlas.Height(), heightBefore);
     const AtlasGlyph& same = atlas.Glyph(font, U'\u8BBE', 28);

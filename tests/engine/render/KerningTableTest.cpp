@@ -98,7 +98,8 @@ TEST(KerningTable, PairAndClassLookupsAddUp) {
         {5, 7, 0},    // first glyph not covered
         {7, 3, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(table.Adjustment(c.left, c.right), c.expected) << c.left << "," << c.right;
+    for (const Case& c : cases)
+        EXPECT_EQ(table.Adjustment(c.left, c.right), c.expected) << c.left << "," << c.right;
 }
 
 TEST(KerningTable, DamagedTablesNeverReadPastTheEnd) {

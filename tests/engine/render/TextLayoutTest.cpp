@@ -56,7 +56,9 @@ TEST(TextLayout, KerningPullsPairsTogether) {
     EXPECT_LT(font.Kerning64(U'A', U'V', 40), 0);
     const float pair = MeasureText("AV", 40).x;
     EXPECT_LT(pair, MeasureText("A", 40).x + MeasureText("V", 40).x);
-    EXPECT_FLOAT_EQ(pair, (font.Advance64(U'A', 40) + font.Kerning64(U'A', U'V', 40) + font.Advance64(U'V', 40)) / 64.0f);
+    const int32_t pen64 =
+        font.Advance64(U'A', 40) + font.Kerning64(U'A', U'V', 40) + font.Advance64(U'V', 40);
+    EXPECT_FLOAT_EQ(pair, pen64 / 64.0f);
     // Kerning never crosses a line break.
     EXPECT_EQ(MeasureText("A\nV", 40).x, MeasureText("A", 40).x);
 }
