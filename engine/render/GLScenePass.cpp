@@ -132,8 +132,10 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
     distances_.resize(frame.draws.size());
     for (uint32_t i : transparent_)
         distances_[i] = glm::distance(Vec3(frame.draws[i].world[3]), cameraPosition);
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [&](uint32_t a, uint32_t b) { return distances_[a] > distances_[b]; });
+    // Ties keep the order of the list; std::sort with the index as tie-break allocates nothing.
+    std::sort(transparent_.begin(), transparent_.end(), [&](uint32_t a, uint32_t b) {
+        return distances_[a] != distances_[b] ? distances_[a] > distances_[b] : a < b;
+    });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -61,8 +61,11 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
     if (ui.quads.empty() || ui.canvasSize.x <= 0 || ui.canvasSize.y <= 0) return;
     order_.resize(ui.quads.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](uint32_t a, uint32_t b) { return ui.quads[a].depth < ui.quads[b].depth; });
+    // Equal depths keep the order they were added in (index tie-break: no temporary buffer).
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        const int da = ui.quads[a].depth, db = ui.quads[b].depth;
+        return da != db ? da < db : a < b;
+    });
 
     const float sx = width / ui.canvasSize.x, sy = height / ui.canvasSize.y;
     batch_.Clear();
@@ -105,8 +108,10 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
     for (uint32_t i = 0; i < frame.overlayTexts.size(); ++i)
         overlays_.push_back({frame.overlayTexts[i].guiDepth, true, i});
     // Lower guiDepth is in front, so it is drawn last.
-    std::stable_sort(overlays_.begin(), overlays_.end(),
-                     [](const OverlayRef& a, const OverlayRef& b) { return a.guiDepth > b.guiDepth; });
+    std::sort(overlays_.begin(), overlays_.end(), [](const OverlayRef& a, const OverlayRef& b) {
+        if (a.guiDepth != b.guiDepth) return a.guiDepth > b.guiDepth;
+        return a.text != b.text ? !a.text : a.index < b.index;
+    });
 
     const Font& font = FontCache::Default();
     GlyphAtlas& atlas = GlyphAtlas::Shared();

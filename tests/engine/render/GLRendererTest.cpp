@@ -204,6 +204,9 @@ TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     // Added first but deeper: the red square is drawn over the green one.
     frame.ui.AddRect({100, 100, 100, 100}, {1, 0, 0, 1}, 5);
     frame.ui.AddRect({150, 150, 100, 100}, {0, 1, 0, 1}, 2);
+    // Equal depths: the later one is on top.
+    frame.ui.AddRect({20, 20, 40, 40}, {1, 1, 0, 1}, 3);
+    frame.ui.AddRect({40, 40, 40, 40}, {1, 0, 1, 1}, 3);
     // The blue bar is clipped to a 50 pixel wide window.
     const engine::UiRect clip{400, 0, 50, kHeight};
     frame.ui.AddRect({300, 100, 300, 50}, {0, 0, 1, 1}, 1, &clip);
@@ -215,6 +218,8 @@ TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     Image img = Renderer().ReadPixels();
     EXPECT_EQ(img.Pixel(175, 175), Color(1, 0, 0, 1));
     EXPECT_EQ(img.Pixel(225, 225), Color(0, 1, 0, 1));
+    EXPECT_EQ(img.Pixel(50, 50), Color(1, 0, 1, 1));
+    EXPECT_EQ(img.Pixel(30, 30), Color(1, 1, 0, 1));
     EXPECT_EQ(img.Pixel(425, 125), Color(0, 0, 1, 1));
     EXPECT_EQ(img.Pixel(350, 125), Color(0, 0, 0, 1));
     EXPECT_EQ(img.Pixel(500, 125), Color(0, 0, 0, 1));
