@@ -1,0 +1,97 @@
+// Frames per second of the GL renderer at 1280x720 on whatever GL the machine offers
+// (llvmpipe here): 200 meshes, 2000 particles and 300 UI widgets, finished every frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GLRenderer.h"
+#include "engine/render/MeshBuilders.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+struct BenchScene {
+    std::vector<std::shared_ptr<engine::Mesh>> meshes{
+        engine::MakeCube({2, 1.4f, 4.5f}), engine::MakeCylinder(0.4f, 1, 16), engine::MakePlane(12, 400, 8)};
+    std::vector<std::unique_ptr<engine::Material>> materials;
+    engine::Material sky{"Sky", engine::ShaderKind::SkyGradient};
+    engine::Material glass{"Glass", engine::ShaderKind::Transparent};
+    engine::Material rain{"Rain", engine::ShaderKind::Transparent};
+    std::shared_ptr<engine::Texture> icon;
+    std::vector<engine::Particle> particles;
+    std::vector<std::string> labels;
+
+    BenchScene() {
+        for (int i = 0; i < 8; ++i) {
+            auto m = std::make_unique<engine::Material>("Car" + std::to_string(i));
+            m->SetColor("_Color", {0.2f + 0.1f * i, 0.5f, 0.9f - 0.1f * i, 1});
+            materials.push_back(std::move(m));
+        }
+        glass.SetColor("_Color", {0.6f, 0.8f, 1, 0.4f});
+        std::vector<uint8_t> px(64 * 64 * 4);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7);
+        icon = std::make_shared<engine::Texture>(64, 64, std::move(px));
+        for (int i = 0; i < 2000; ++i)
+            particles.push_back({Vec3(std::sin(i * 1.3f) * 8, 0.5f + (i % 40) * 0.2f, 10 + (i % 97) * 0.8f),
+                                 0.06f,
+                                 {0.8f, 0.85f, 1, 0.6f}});
+        for (int i = 0; i < 100; ++i)
+            labels.push_back("Overtake x" + std::to_string(i) + " \xE8\xB6\x85\xE8\xBD\xA6");
+    }
+
+    void Fill(engine::RenderFrame& f, int frame) const {
+        f.Clear();
+        f.camera.position = {0, 1.4f, float(frame % 100) * 0.1f};
+        f.camera.farClip = 500;
+        f.sky = &sky;
+        f.fog = {true, engine::FogMode::Linear, {0.7f, 0.7f, 0.75f, 1}, 20, 300, 0};
+        f.spot = {true, f.camera.position, {0, -0.2f, 1}, Color::White(), 1.5f, 65, 60};
+        f.AddDraw(*meshes[2], *materials[0], glm::translate(engine::Mat4(1), Vec3(0, 0, 180)));
+        for (int i = 0; i < 199; ++i) {
+            const Vec3 at(float(i % 5) * 3 - 6, 0.7f, 8 + float(i / 5) * 9);
+            const bool transparent = i % 10 == 0;
+            f.AddDraw(*meshes[i % 2], transparent ? glass : *materials[i % materials.size()],
+                      glm::translate(engine::Mat4(1), at));
+        }
+        f.AddParticles(&rain, particles);
+        f.lensFlare = {true, {0.8f, 0.8f}, 0.7f, {1, 0.95f, 0.8f, 1}};
+        const engine::UiRect clip{0, 0, 1152, 600};
+        for (int i = 0; i < 200; ++i) {
+            const engine::UiRect r{float(i % 20) * 56, float(i / 20) * 60, 50, 50};
+            if (i % 2)
+                f.ui.AddTexture(r, *icon, Color::White(), i, &clip);
+            else
+                f.ui.AddRect(r, {0, 0, 0, 0.5f}, i);
+        }
+        for (int i = 0; i < 100; ++i)
+            f.ui.AddText(labels[size_t(i)], {float(i % 4) * 280, 400 + float(i / 4) * 9}, 18, Color::White(),
+                         300 + i);
+    }
+};
+
+void BM_RenderFrame(benchmark::State& state) {
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.vsync = false;
+    engine::Window window(options);
+    engine::GLRenderer renderer(window, 1280, 720);
+    BenchScene scene;
+    engine::RenderFrame frame;
+    int n = 0;
+    for (auto _ : state) {
+        scene.Fill(frame, n++);
+        renderer.Render(frame);
+        renderer.Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(renderer.DriverName());
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The GL frame's world-space sprites and glare: 3D text, particle billboards and the lens
+// flare. Internal to the GL renderer.
+#pragma once
+#include <vector>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLQuadBatch.h"
+#include "engine/render/GLResourceCache.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class GLEffectsPass {
+public:
+    GLEffectsPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch);
+
+    void DrawTexts(const RenderFrame& frame, const Mat4& viewProj);
+    void DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj);
+    void DrawLensFlare(const RenderFrame& frame, int width, int height);
+
+private:
+    GLResourceCache& cache_;
+    GLProgram& program_;
+    GLQuadBatch& batch_;
+    std::vector<PlacedGlyph> layout_;
+    std::vector<UiQuad> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/GLQuadBatch.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+GLQuadBatch::GLQuadBatch() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, fill)));
+    glBindVertexArray(0);
+}
+
+GLQuadBatch::~GLQuadBatch() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ebo_);
+}
+
+void GLQuadBatch::Add(const std::array<Vec3, 4>& c, Vec2 uvMin, Vec2 uvMax, Color col, QuadFill fill) {
+    const float f = float(static_cast<int>(fill));
+    const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({c[i].x, c[i].y, c[i].z, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a, f});
+}
+
+void GLQuadBatch::Upload() {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Orphan the old storage so the driver need not wait for the previous pass.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    const size_t quads = QuadCount();
+    if (quads > indexedQuads_) {
+        size_t capacity = indexedQuads_ ? indexedQuads_ : 256;
+        while (capacity < quads) capacity *= 2;
+        std::vector<uint32_t> indices;
+        indices.reserve(capacity * 6);
+        for (uint32_t q = 0; q < capacity; ++q) {
+            const uint32_t b = q * 4;
+            indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        indexedQuads_ = capacity;
+    }
+}
+
+void GLQuadBatch::Draw(size_t first, size_t count) const {
+    if (count == 0) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+}
+
+}  // namespace engine

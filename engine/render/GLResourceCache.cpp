@@ -1,0 +1,166 @@
+#include "engine/render/GLResourceCache.h"
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// A white square whose alpha falls off from the centre as falloff(r) for r in 0..1.
+template <typename Falloff>
+std::vector<uint8_t> RadialPixels(int size, Falloff falloff) {
+    std::vector<uint8_t> px(size_t(size) * size * 4, 255);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            px[(size_t(y) * size + x) * 4 + 3] = uint8_t(std::lround(Clamp01(falloff(r)) * 255));
+        }
+    }
+    return px;
+}
+
+}  // namespace
+
+GLResourceCache::GLResourceCache() {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = MakeTexture(1, 1, white, false, true);
+    const auto dot = RadialPixels(32, [](float r) { return 1 - r * r; });
+    dot_ = MakeTexture(32, 32, dot.data(), true, false);
+    const auto glow =
+        RadialPixels(64, [](float r) { return r >= 1 ? 0.0f : std::exp(-5 * r * r) * (1 - r); });
+    glow_ = MakeTexture(64, 64, glow.data(), true, false);
+}
+
+GLResourceCache::~GLResourceCache() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
+    const GLuint own[] = {white_, dot_, glow_, atlas_};
+    glDeleteTextures(4, own);
+}
+
+GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (bilinear) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    return name;
+}
+
+void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
+    const MeshData& d = mesh.Data();
+    // Interleaved: position 3, normal 3, uv 2, colour 4.
+    constexpr size_t kFloats = 12;
+    std::vector<float> vertices(d.positions.size() * kFloats);
+    for (size_t i = 0; i < d.positions.size(); ++i) {
+        float* v = &vertices[i * kFloats];
+        const Vec3 p = d.positions[i];
+        const Vec3 n = d.normals.empty() ? Vec3(0, 1, 0) : d.normals[i];
+        const Vec2 uv = d.uvs.empty() ? Vec2(0) : d.uvs[i];
+        const Color c = d.colors.empty() ? Color::White() : d.colors[i];
+        const float all[kFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::copy(all, all + kFloats, v);
+    }
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = kFloats * sizeof(float);
+    const GLint sizes[] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += size_t(sizes[a]) * sizeof(float);
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = GLsizei(d.indices.size());
+    gpu.version = mesh.Version();
+    gpu.token = mesh.LifeToken();
+}
+
+const GLResourceCache::GpuMesh& GLResourceCache::Mesh(const engine::Mesh& mesh) {
+    GpuMesh& gpu = meshes_[mesh.Id()];
+    if (gpu.version != mesh.Version()) Upload(gpu, mesh);
+    return gpu;
+}
+
+GLuint GLResourceCache::Texture(const engine::Texture* texture) {
+    if (!texture) return white_;
+    GpuTexture& gpu = textures_[texture->Id()];
+    if (gpu.version != texture->Version()) {
+        if (gpu.name) glDeleteTextures(1, &gpu.name);
+        gpu.name =
+            MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(),
+                        texture->filter == TextureFilter::Bilinear, texture->wrap == TextureWrap::Repeat);
+        gpu.version = texture->Version();
+        gpu.token = texture->LifeToken();
+    }
+    return gpu.name;
+}
+
+GLuint GLResourceCache::Atlas(const GlyphAtlas& atlas) {
+    if (atlas_ && atlasSource_ == &atlas && atlasVersion_ == atlas.Version()) return atlas_;
+    if (!atlas_) glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.Pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlasSource_ = &atlas;
+    atlasVersion_ = atlas.Version();
+    return atlas_;
+}
+
+void GLResourceCache::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        GpuMesh& m = it->second;
+        if (!m.token.expired()) {
+            ++it;
+            continue;
+        }
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+        it = meshes_.erase(it);
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (!it->second.token.expired()) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.name);
+        it = textures_.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/render/GLScenePass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/GLShaderSources.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 Rgb(Color c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; }
+
+Vec3 SafeNormalize(Vec3 v, Vec3 fallback) {
+    const float len = glm::length(v);
+    return len > 1e-6f ? v / len : fallback;
+}
+
+const Material& DefaultMaterial() {
+    static const Material material("Default", ShaderKind::Lit);
+    return material;
+}
+
+}  // namespace
+
+GLScenePass::GLScenePass(GLResourceCache& cache)
+    : cache_(cache),
+      meshProgram_(glsl::kMeshVertex, glsl::kMeshFragment, "mesh"),
+      skyProgram_(glsl::kSkyVertex, glsl::kSkyFragment, "sky") {
+    glGenVertexArrays(1, &skyVao_);
+    meshProgram_.Use();
+    meshProgram_.Set("uMainTex", 0);
+    meshProgram_.Set("uMaskTex", 1);
+}
+
+GLScenePass::~GLScenePass() { glDeleteVertexArrays(1, &skyVao_); }
+
+void GLScenePass::DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
+    if (!frame.sky) return;
+    const Material& m = *frame.sky;
+    Mat4 rotationOnly = view;
+    rotationOnly[3] = Vec4(0, 0, 0, 1);
+    skyProgram_.Use();
+    skyProgram_.Set("uInverseViewProj", glm::inverse(projection * rotationOnly));
+    skyProgram_.Set("uTop", Rgb(m.GetColor("_TopColor", {0.2f, 0.4f, 0.8f, 1})));
+    skyProgram_.Set("uHorizon", Rgb(m.GetColor("_HorizonColor", {0.75f, 0.85f, 0.95f, 1})));
+    skyProgram_.Set("uBottom", Rgb(m.GetColor("_BottomColor", {0.35f, 0.35f, 0.35f, 1})));
+    skyProgram_.Set("uExponent", std::max(0.01f, m.GetFloat("_Exponent", 1)));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewProj, Vec3 cameraPosition) {
+    GLProgram& p = meshProgram_;
+    p.Set("uViewProj", viewProj);
+    p.Set("uCameraPos", cameraPosition);
+    p.Set("uAmbient", Rgb(frame.ambient));
+    const auto& sun = frame.sun;
+    p.Set("uSunDir", SafeNormalize(sun.direction, {0, -1, 0}));
+    p.Set("uSunColor", sun.enabled ? Rgb(sun.color, sun.intensity) : Vec3(0));
+    const auto& spot = frame.spot;
+    p.Set("uSpotPos", spot.position);
+    p.Set("uSpotDir", SafeNormalize(spot.direction, {0, 0, 1}));
+    p.Set("uSpotColor", spot.enabled ? Rgb(spot.color, spot.intensity) : Vec3(0));
+    // The inner cone keeps full light; the edge fades over the outer fifth of the angle.
+    const float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
+    p.Set("uSpotCone",
+          Vec3(std::cos(half), std::cos(half * 0.8f), spot.enabled ? std::max(spot.range, 0.0f) : 0.0f));
+    const auto& fog = frame.fog;
+    const int mode = !fog.enabled                       ? 0
+                     : fog.mode == FogMode::Linear      ? 1
+                     : fog.mode == FogMode::Exponential ? 2
+                                                        : 3;
+    p.Set("uFogMode", mode);
+    p.Set("uFogColor", Rgb(fog.color));
+    p.Set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+}
+
+void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
+    const Material& m = item.material ? *item.material : DefaultMaterial();
+    const auto& gpu = cache_.Mesh(*item.mesh);
+    if (gpu.indexCount == 0) return;
+    const glm::mat3 linear(item.world);
+    GLProgram& p = meshProgram_;
+    p.Set("uModel", item.world);
+    p.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    p.Set("uColor", m.GetVector("_Color", Vec4(1)));
+    p.Set("uTint", m.GetVector("_TintColor", Vec4(1)));
+    p.Set("uLit", m.kind == ShaderKind::Unlit ? 0 : 1);
+    p.Set("uOpaque", transparent ? 0 : 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cache_.Texture(m.MainTexture().get()));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D,
+                  transparent ? cache_.Texture(m.GetTexture("_TransparencyLM").get()) : cache_.White());
+    // A mirroring transform flips the winding of every triangle.
+    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
+    const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
+    meshProgram_.Use();
+    SetFrameUniforms(frame, projection * view, cameraPosition);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    transparent_.clear();
+    for (uint32_t i = 0; i < frame.draws.size(); ++i) {
+        const engine::DrawItem& item = frame.draws[i];
+        if (!item.mesh) continue;
+        const ShaderKind kind = item.material ? item.material->kind : ShaderKind::Lit;
+        if (kind == ShaderKind::SkyGradient) continue;  // the sky is frame.sky
+        if (kind == ShaderKind::Transparent)
+            transparent_.push_back(i);
+        else
+            DrawItem(item, false);
+    }
+    glFrontFace(GL_CW);
+    if (transparent_.empty()) return;
+
+    distances_.resize(frame.draws.size());
+    for (uint32_t i : transparent_)
+        distances_[i] = glm::distance(Vec3(frame.draws[i].world[3]), cameraPosition);
+    // Ties keep the order of the list; std::sort with the index as tie-break allocates nothing.
+    std::sort(transparent_.begin(), transparent_.end(), [&](uint32_t a, uint32_t b) {
+        return distances_[a] != distances_[b] ? distances_[a] > distances_[b] : a < b;
+    });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (uint32_t i : transparent_) DrawItem(frame.draws[i], true);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+}
+
+}  // namespace engine

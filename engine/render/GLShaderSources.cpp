@@ -1,0 +1,145 @@
+#include "engine/render/GLShaderSources.h"
+
+namespace engine::glsl {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);  // mesh v runs up; texture rows run down
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+uniform sampler2D uMaskTex;
+uniform vec4 uColor;
+uniform vec4 uTint;
+uniform int uLit;
+uniform int uOpaque;
+uniform vec3 uCameraPos;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSpotPos;
+uniform vec3 uSpotDir;
+uniform vec3 uSpotColor;
+uniform vec3 uSpotCone;  // cos outer, cos inner, range
+uniform int uFogMode;    // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParams; // start, end, density
+out vec4 fragColor;
+
+void main() {
+    vec4 base = texture(uMainTex, vUv) * texture(uMaskTex, vUv) * vColor * uColor * uTint;
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+        vec3 toSpot = uSpotPos - vWorldPos;
+        float d = length(toSpot);
+        if (d > 0.0 && d < uSpotCone.z) {
+            vec3 l = toSpot / d;
+            float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-l, uSpotDir));
+            float fade = 1.0 - d / uSpotCone.z;
+            light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
+        }
+        rgb *= light;
+    }
+    if (uFogMode != 0) {
+        float d = distance(vWorldPos, uCameraPos);
+        float keep;
+        if (uFogMode == 1) {
+            keep = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+        } else if (uFogMode == 2) {
+            keep = exp(-uFogParams.z * d);
+        } else {
+            float k = uFogParams.z * d;
+            keep = exp(-k * k);
+        }
+        rgb = mix(uFogColor, rgb, keep);
+    }
+    fragColor = vec4(rgb, uOpaque == 1 ? 1.0 : base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle covering the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;  // of the camera's rotation only
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform float uExponent;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w);
+    float h = clamp(dir.y, -1.0, 1.0);
+    vec3 rgb = h >= 0.0 ? mix(uHorizon, uTop, pow(h, uExponent)) : mix(uHorizon, uBottom, pow(-h, uExponent));
+    fragColor = vec4(rgb, 1.0);
+}
+)";
+
+const char* const kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aFill;  // 0 colour, 1 texture, 2 glyph atlas (uv in atlas pixels)
+uniform mat4 uMvp;
+uniform vec2 uAtlasScale;
+out vec2 vUv;
+out vec4 vColor;
+flat out int vFill;
+void main() {
+    vFill = int(aFill + 0.5);
+    vUv = vFill == 2 ? aUv * uAtlasScale : aUv;
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in int vFill;
+uniform sampler2D uTexture;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (vFill == 1) c *= texture(uTexture, vUv);
+    else if (vFill == 2) c.a *= texture(uAtlas, vUv).r;
+    fragColor = c;
+}
+)";
+
+}  // namespace engine::glsl

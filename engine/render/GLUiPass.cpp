@@ -1,0 +1,144 @@
+#include "engine/render/GLUiPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/FontCache.h"
+
+namespace engine {
+
+GLUiPass::GLUiPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch)
+    : cache_(cache), program_(quadProgram), batch_(batch) {}
+
+void GLUiPass::AddToRun(GLuint texture, bool clip, const GLint* scissor) {
+    if (!runs_.empty()) {
+        Run& r = runs_.back();
+        const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
+        const bool textureFits = texture == 0 || r.texture == 0 || r.texture == texture;
+        if (sameClip && textureFits) {
+            if (texture) r.texture = texture;
+            ++r.count;
+            return;
+        }
+    }
+    Run r;
+    r.first = batch_.QuadCount() - 1;
+    r.count = 1;
+    r.texture = texture;
+    r.clip = clip;
+    if (clip) std::copy(scissor, scissor + 4, r.scissor);
+    runs_.push_back(r);
+}
+
+void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
+    if (runs_.empty()) return;
+    program_.Use();
+    program_.Set("uMvp", projection);
+    program_.Set("uAtlasScale", Vec2(1.0f / atlas.Width(), 1.0f / atlas.Height()));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, cache_.Atlas(atlas));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch_.Upload();
+    for (const Run& r : runs_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : cache_.White());
+        if (r.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r.scissor[0], r.scissor[1], r.scissor[2], r.scissor[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        batch_.Draw(r.first, r.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
+    if (ui.quads.empty() || ui.canvasSize.x <= 0 || ui.canvasSize.y <= 0) return;
+    order_.resize(ui.quads.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    // Equal depths keep the order they were added in (index tie-break: no temporary buffer).
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        const int da = ui.quads[a].depth, db = ui.quads[b].depth;
+        return da != db ? da < db : a < b;
+    });
+
+    const float sx = width / ui.canvasSize.x, sy = height / ui.canvasSize.y;
+    batch_.Clear();
+    runs_.clear();
+    for (uint32_t i : order_) {
+        const UiQuad& q = ui.quads[i];
+        QuadFill fill = QuadFill::Color;
+        GLuint texture = 0;
+        if (q.fill == UiFill::Texture && q.texture) {
+            fill = QuadFill::Texture;
+            texture = cache_.Texture(q.texture);
+        } else if (q.fill == UiFill::Glyph) {
+            fill = QuadFill::Glyph;
+        }
+        GLint scissor[4] = {0, 0, 0, 0};
+        if (q.clip) {
+            // Canvas y runs down, GL's scissor y runs up from the bottom.
+            const int x0 = int(std::floor(q.scissor.x * sx)),
+                      x1 = int(std::ceil((q.scissor.x + q.scissor.width) * sx));
+            const int y0 = int(std::floor(q.scissor.y * sy)),
+                      y1 = int(std::ceil((q.scissor.y + q.scissor.height) * sy));
+            scissor[0] = x0;
+            scissor[1] = height - y1;
+            scissor[2] = std::max(0, x1 - x0);
+            scissor[3] = std::max(0, y1 - y0);
+        }
+        batch_.Add(
+            {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
+            q.uvMin, q.uvMax, q.color, fill);
+        AddToRun(texture, q.clip, scissor);
+    }
+    DrawRuns(*ui.atlas, glm::ortho(0.0f, ui.canvasSize.x, ui.canvasSize.y, 0.0f, -1.0f, 1.0f));
+}
+
+void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
+    if (frame.overlayTextures.empty() && frame.overlayTexts.empty()) return;
+    overlays_.clear();
+    for (uint32_t i = 0; i < frame.overlayTextures.size(); ++i)
+        overlays_.push_back({frame.overlayTextures[i].guiDepth, false, i});
+    for (uint32_t i = 0; i < frame.overlayTexts.size(); ++i)
+        overlays_.push_back({frame.overlayTexts[i].guiDepth, true, i});
+    // Lower guiDepth is in front, so it is drawn last.
+    std::sort(overlays_.begin(), overlays_.end(), [](const OverlayRef& a, const OverlayRef& b) {
+        if (a.guiDepth != b.guiDepth) return a.guiDepth > b.guiDepth;
+        return a.text != b.text ? !a.text : a.index < b.index;
+    });
+
+    const Font& font = FontCache::Default();
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const float w = float(width), h = float(height);
+    batch_.Clear();
+    runs_.clear();
+    for (const OverlayRef& ref : overlays_) {
+        if (!ref.text) {
+            const OverlayTexture& o = frame.overlayTextures[ref.index];
+            const GLuint texture = o.texture ? cache_.Texture(o.texture) : 0;
+            batch_.Add({Vec3(0, 0, 0), Vec3(w, 0, 0), Vec3(w, h, 0), Vec3(0, h, 0)}, {0, 0}, {1, 1}, o.color,
+                       o.texture ? QuadFill::Texture : QuadFill::Color);
+            AddToRun(texture, false, nullptr);
+            continue;
+        }
+        const OverlayText& t = frame.overlayTexts[ref.index];
+        LayoutText(font, t.text, t.pixelSize, layout_);
+        glyphs_.clear();
+        AppendGlyphQuads(layout_, font, t.pixelSize, atlas, t.position, 1, t.color, 0, nullptr, glyphs_);
+        for (const UiQuad& q : glyphs_) {
+            batch_.Add(
+                {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
+                q.uvMin, q.uvMax, q.color, QuadFill::Glyph);
+            AddToRun(0, false, nullptr);
+        }
+    }
+    DrawRuns(atlas, glm::ortho(0.0f, w, h, 0.0f, -1.0f, 1.0f));
+}
+
+}  // namespace engine

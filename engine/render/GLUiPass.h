@@ -1,0 +1,49 @@
+// The GL frame's screen layers: the UI draw list (orthographic over the canvas, by depth, with
+// scissor clipping and the glyph atlas) and the immediate-mode overlays on top. Internal to the
+// GL renderer.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLQuadBatch.h"
+#include "engine/render/GLResourceCache.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class GLUiPass {
+public:
+    GLUiPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch);
+
+    void DrawUi(const UiDrawList& ui, int width, int height);
+    void DrawOverlays(const RenderFrame& frame, int width, int height);
+
+private:
+    // A run of consecutive quads drawn with one texture and one scissor state.
+    struct Run {
+        size_t first = 0, count = 0;
+        GLuint texture = 0;  // 0: any (colour and glyph quads only)
+        bool clip = false;
+        GLint scissor[4] = {0, 0, 0, 0};
+    };
+    void AddToRun(GLuint texture, bool clip, const GLint* scissor);
+    void DrawRuns(const GlyphAtlas& atlas, const Mat4& projection);
+
+    GLResourceCache& cache_;
+    GLProgram& program_;
+    GLQuadBatch& batch_;
+    std::vector<uint32_t> order_;
+    std::vector<Run> runs_;
+    std::vector<PlacedGlyph> layout_;
+    std::vector<UiQuad> glyphs_;
+    struct OverlayRef {
+        int guiDepth;
+        bool text;
+        uint32_t index;
+    };
+    std::vector<OverlayRef> overlays_;
+};
+
+}  // namespace engine

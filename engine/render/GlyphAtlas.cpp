@@ -1,0 +1,78 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
+    : width_(std::max(16, width)),
+      height_(std::max(16, initialHeight)),
+      maxHeight_(std::max(height_, maxHeight)),
+      pixels_(size_t(width_) * height_, 0) {}
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+Vec4 GlyphAtlas::Uv(const AtlasGlyph& g) const {
+    const float w = float(width_), h = float(height_);
+    return {g.x / w, g.y / h, (g.x + g.width) / w, (g.y + g.height) / h};
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+    const int paddedW = w + kPadding, paddedH = h + kPadding;
+    if (paddedW > width_) return false;
+    // Reuse a shelf that is tall enough but not much taller, so small glyphs do not waste rows.
+    for (Shelf& s : shelves_) {
+        if (s.height >= paddedH && s.height <= paddedH + paddedH / 4 + 2 && s.usedWidth + paddedW <= width_) {
+            x = s.usedWidth;
+            y = s.y;
+            s.usedWidth += paddedW;
+            return true;
+        }
+    }
+    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    if (top + paddedH > maxHeight_) return false;
+    while (top + paddedH > height_) height_ = std::min(height_ * 2, maxHeight_);
+    pixels_.resize(size_t(width_) * height_, 0);  // rows are appended; existing glyphs stay put
+    shelves_.push_back({top, paddedH, paddedW});
+    x = 0;
+    y = top;
+    return true;
+}
+
+const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, char32_t c, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 0, kMaxPixelSize);
+    const uint64_t key = uint64_t(font.Serial()) << 32 | uint64_t(pixelSize) << 21 | (uint64_t(c) & 0x1FFFFF);
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end()) return found->second;
+
+    AtlasGlyph glyph;
+    const GlyphBitmap bitmap = font.Rasterize(c, pixelSize);
+    glyph.left = bitmap.left;
+    glyph.top = bitmap.top;
+    if (bitmap.width > 0 && bitmap.height > 0) {
+        int x = 0, y = 0;
+        if (Place(bitmap.width, bitmap.height, x, y)) {
+            glyph.x = x;
+            glyph.y = y;
+            glyph.width = bitmap.width;
+            glyph.height = bitmap.height;
+            for (int row = 0; row < bitmap.height; ++row)
+                std::copy_n(&bitmap.pixels[size_t(row) * bitmap.width], bitmap.width,
+                            &pixels_[size_t(y + row) * width_ + x]);
+            ++version_;
+        } else if (!reportedFull_) {
+            reportedFull_ = true;
+            Log::Write("glyph atlas full at " + std::to_string(width_) + "x" + std::to_string(height_) +
+                       ": further glyphs are not drawn");
+        }
+    }
+    return glyphs_.emplace(key, glyph).first->second;
+}
+
+}  // namespace engine

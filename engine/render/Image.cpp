@@ -1,0 +1,26 @@
+#include "engine/render/Image.h"
+
+#include <stb/stb_image_write.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Color Image::Pixel(int x, int y) const {
+    const size_t i = (size_t(y) * width + x) * 4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+}
+
+bool SavePng(const Image& img, const std::string& path) {
+    if (img.Empty() || img.rgba.size() != size_t(img.width) * img.height * 4) {
+        Log::Write("screenshot not written, no picture: " + path);
+        return false;
+    }
+    if (stbi_write_png(path.c_str(), img.width, img.height, 4, img.rgba.data(), img.width * 4) == 0) {
+        Log::Write("screenshot could not be written: " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/Material.h"
+
+namespace engine {
+
+Material::Material(std::string name_, ShaderKind kind_) : name(std::move(name_)), kind(kind_) {}
+
+template <typename T>
+void Material::Put(Bag<T>& bag, std::string_view key, T value) {
+    auto it = bag.find(key);
+    if (it != bag.end())
+        it->second = std::move(value);
+    else
+        bag.emplace(std::string(key), std::move(value));
+}
+
+void Material::SetColor(std::string_view property, Color c) {
+    Put(vectors_, property, Vec4(c.r, c.g, c.b, c.a));
+}
+
+Color Material::GetColor(std::string_view property, Color fallback) const {
+    auto it = vectors_.find(property);
+    if (it == vectors_.end()) return fallback;
+    return {it->second.x, it->second.y, it->second.z, it->second.w};
+}
+
+void Material::SetVector(std::string_view property, Vec4 value) { Put(vectors_, property, value); }
+
+Vec4 Material::GetVector(std::string_view property, Vec4 fallback) const {
+    auto it = vectors_.find(property);
+    return it == vectors_.end() ? fallback : it->second;
+}
+
+void Material::SetFloat(std::string_view property, float value) { Put(floats_, property, value); }
+
+float Material::GetFloat(std::string_view property, float fallback) const {
+    auto it = floats_.find(property);
+    return it == floats_.end() ? fallback : it->second;
+}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+    Put(textures_, property, std::move(texture));
+}
+
+const std::shared_ptr<Texture>& Material::GetTexture(std::string_view property) const {
+    static const std::shared_ptr<Texture> none;
+    auto it = textures_.find(property);
+    return it == textures_.end() ? none : it->second;
+}
+
+bool Material::HasProperty(std::string_view property) const {
+    return vectors_.contains(property) || floats_.contains(property) || textures_.contains(property);
+}
+
+}  // namespace engine

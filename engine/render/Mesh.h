@@ -1,0 +1,55 @@
+// Triangle mesh built in code: positions with optional normals, UVs and vertex colours, and a
+// triangle index list. Front faces wind clockwise seen from the front (left-handed frame); UV v
+// runs upwards. Shared by std::shared_ptr; renderers upload again after SetData.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderResource.h"
+
+namespace engine {
+
+struct MeshData {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;      // empty or one per position
+    std::vector<Vec2> uvs;          // empty or one per position
+    std::vector<Color> colors;      // empty (white) or one per position
+    std::vector<uint32_t> indices;  // three per triangle
+};
+
+struct Bounds {
+    Vec3 min{0, 0, 0};
+    Vec3 max{0, 0, 0};
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
+};
+
+class Mesh : public RenderResource {
+public:
+    Mesh() = default;
+    // Throws std::invalid_argument when the arrays disagree in length or an index is out of range.
+    explicit Mesh(MeshData data, std::string name = "");
+
+    std::string name;
+
+    const MeshData& Data() const { return data_; }
+    // Replaces the whole mesh (same checks as the constructor).
+    void SetData(MeshData data);
+    // Recomputes normals as the area-weighted average of the faces around each vertex.
+    void RecalculateNormals();
+
+    size_t VertexCount() const { return data_.positions.size(); }
+    size_t TriangleCount() const { return data_.indices.size() / 3; }
+    const Bounds& GetBounds() const { return bounds_; }
+
+private:
+    static void Validate(const MeshData& data);
+    void UpdateBounds();
+
+    MeshData data_;
+    Bounds bounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// A 2D RGBA8 texture built from memory (first row at the top). Pixels stay readable on the
+// CPU (a colour picker reads its spectrum picture); renderers upload again after a change.
+// Shared by std::shared_ptr between materials and widgets.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderResource.h"
+
+namespace engine {
+
+enum class TextureFilter { Nearest, Bilinear };
+enum class TextureWrap { Repeat, Clamp };
+
+class Texture : public RenderResource {
+public:
+    // rgba holds width * height * 4 bytes; throws std::invalid_argument otherwise.
+    Texture(int width, int height, std::vector<uint8_t> rgba);
+    static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba);
+    // A 1x1 texture of one colour.
+    static std::shared_ptr<Texture> Solid(Color color);
+
+    std::string name;
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Repeat;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Colour at (x, y), clamped to the edges; y counts from the top row.
+    Color GetPixel(int x, int y) const;
+    // Replaces every pixel (same size rule as the constructor).
+    void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/render/GLRenderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/TextLayout.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kWidth = 640, kHeight = 360;
+constexpr const char* kLabel = "\xE8\xAE\xBE\xE7\xBD\xAE Settings";  // 设置 Settings
+
+// One offscreen window and renderer for the whole suite: opening a GL context is slow.
+class GLRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::WindowOptions options;
+        options.offscreen = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        window_ = std::make_unique<engine::Window>(options);
+        renderer_ = std::make_unique<engine::GLRenderer>(*window_, kWidth, kHeight);
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        window_.reset();
+    }
+    // Another test may have made its own context current in the same process.
+    void SetUp() override { window_->MakeCurrent(); }
+    // Whatever a test drew, the renderer must not have misused GL.
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+    static engine::GLRenderer& Renderer() { return *renderer_; }
+
+    static float Distance(Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    static bool IsBright(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+
+    static std::unique_ptr<engine::Window> window_;
+    static std::unique_ptr<engine::GLRenderer> renderer_;
+};
+
+std::unique_ptr<engine::Window> GLRendererTest::window_;
+std::unique_ptr<engine::GLRenderer> GLRendererTest::renderer_;
+
+// A small test scene; each part can be left out to compare pictures with and without it.
+struct TestScene {
+    bool cube = true, sun = true, particles = true, ui = true, flare = true;
+
+    std::shared_ptr<engine::Mesh> cubeMesh = engine::MakeCube({2, 2, 2});
+    std::shared_ptr<engine::Mesh> ground = engine::MakePlane(200, 200, 4);
+    engine::Material sky{"SkyboxMat_Test", engine::ShaderKind::SkyGradient};
+    engine::Material red{"Red", engine::ShaderKind::Lit};
+    engine::Material grass{"Ground", engine::ShaderKind::Lit};
+    engine::Material sparks{"Sparks", engine::ShaderKind::Transparent};
+    std::vector<engine::Particle> points;
+
+    static constexpr Color kTop{0.1f, 0.3f, 0.8f, 1};
+    static constexpr Color kHorizon{0.8f, 0.85f, 0.9f, 1};
+    static constexpr engine::UiRect kPanel{40, 440, 420, 140};
+    static constexpr Vec2 kLabelAt{70, 480};
+    static constexpr Vec3 kSparksAt{-3.5f, 1.5f, 0};
+
+    TestScene() {
+        sky.SetColor("_TopColor", kTop);
+        sky.SetColor("_HorizonColor", kHorizon);
+        sky.SetColor("_BottomColor", {0.3f, 0.3f, 0.3f, 1});
+        red.SetColor("_Color", {0.9f, 0.1f, 0.1f, 1});
+        grass.SetColor("_Color", {0.3f, 0.6f, 0.25f, 1});
+        for (int i = 0; i < 80; ++i) {
+            const float a = float(i) * 2.4f, r = 0.9f * std::sqrt(float(i) / 80);
+            const Vec3 at = kSparksAt + Vec3(std::cos(a) * r, std::sin(a) * r, 0);
+            points.push_back({at, 0.18f, {1, 0.6f, 0.2f, 0.9f}});
+        }
+    }
+
+    void Fill(engine::RenderFrame& f) const {
+        f.Clear();
+        f.camera.position = {0, 1.5f, -7};
+        f.camera.farClip = 500;
+        f.camera.clearColor = {0, 0, 0, 1};
+        f.sky = &sky;
+        f.sun = {sun, glm::normalize(Vec3(0.4f, -1, 0.6f)), Color::White(), 1};
+        f.ambient = {0.3f, 0.3f, 0.3f, 1};
+        f.fog = {true, engine::FogMode::Linear, {0.7f, 0.7f, 0.75f, 1}, 5, 60, 0};
+        f.AddDraw(*ground, grass, glm::translate(engine::Mat4(1), Vec3(0, -1, 0)));
+        if (cube)
+            f.AddDraw(*cubeMesh, red, glm::rotate(engine::Mat4(1), glm::radians(30.0f), Vec3(0, 1, 0)));
+        if (particles) f.AddParticles(&sparks, points, true);
+        if (flare) f.lensFlare = {true, {0.85f, 0.85f}, 0.8f, {1, 0.95f, 0.8f, 1}};
+        if (ui) {
+            f.ui.canvasSize = {1152, 648};
+            f.ui.AddRect(kPanel, {0.05f, 0.05f, 0.1f, 0.85f}, 0);
+            f.ui.AddText(kLabel, kLabelAt, 40, Color::White(), 1);
+        }
+    }
+
+    // Output pixels of a canvas rectangle (canvas 1152 x 648 onto 640 x 360).
+    static engine::UiRect ToOutput(const engine::UiRect& r) {
+        const float s = float(kWidth) / 1152;
+        return {r.x * s, r.y * s, r.width * s, r.height * s};
+    }
+};
+
+Image RenderScene(engine::GLRenderer& renderer, const TestScene& scene) {
+    engine::RenderFrame frame;
+    scene.Fill(frame);
+    renderer.Render(frame);
+    return renderer.ReadPixels();
+}
+
+TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
+    TestScene scene;
+    const Image img = RenderScene(Renderer(), scene);
+    ASSERT_EQ(img.width, kWidth);
+    ASSERT_EQ(img.height, kHeight);
+    // Saved first, so the picture is there to look at when a check below fails.
+    std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
+    const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/render-test-scene.png";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(engine::SavePng(img, path));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+
+    // Sky: looking level with a 60 degree lens, the top row looks 30 degrees up, halfway
+    // (sin 30) from the horizon colour to the top colour.
+    const Color top = img.Pixel(kWidth / 2, 0);
+    const Color expected = engine::Lerp(TestScene::kHorizon, TestScene::kTop, 0.5f);
+    EXPECT_LT(Distance(top, expected), 0.05f) << top.r << " " << top.g << " " << top.b;
+
+    // The lit cube is red where its centre projects, and the sun lights it beyond its ambient share.
+    engine::RenderFrame probe;
+    scene.Fill(probe);
+    const float aspect = float(kWidth) / kHeight;
+    auto toPixel = [&](Vec3 world) {
+        const Vec3 vp = probe.camera.WorldToViewportPoint(world, aspect);
+        return std::pair{int(vp.x * kWidth), int((1 - vp.y) * kHeight)};
+    };
+    const auto [cx, cy] = toPixel({0, 0, 0});
+    const Color cube = img.Pixel(cx, cy);
+    EXPECT_GT(cube.r, 0.3f);
+    EXPECT_GT(cube.r, cube.g + 0.15f);
+    EXPECT_GT(Distance(cube, top), 0.3f);
+    TestScene unlit;
+    unlit.sun = false;
+    const Color shaded = RenderScene(Renderer(), unlit).Pixel(cx, cy);
+    EXPECT_GT(cube.r, shaded.r + 0.05f);
+    // Fog pulls far ground towards the fog colour.
+    const Color nearGround = img.Pixel(kWidth / 2, kHeight - 2);
+    const Color farGround = img.Pixel(kWidth / 2, kHeight / 2 + 60);
+    EXPECT_GT(farGround.b - farGround.g, nearGround.b - nearGround.g);
+
+    // Additive sparks brighten the sky where they are.
+    const auto [sx, sy] = toPixel(TestScene::kSparksAt);
+    TestScene noSparks;
+    noSparks.particles = false;
+    const Color without = RenderScene(Renderer(), noSparks).Pixel(sx, sy);
+    const Color with = img.Pixel(sx, sy);
+    EXPECT_GT(with.r + with.g + with.b, without.r + without.g + without.b + 0.3f);
+
+    // The lens flare glows at the top right.
+    TestScene noFlare;
+    noFlare.flare = false;
+    const int fx = int(0.85f * kWidth), fy = int(0.15f * kHeight);
+    const Color glare = img.Pixel(fx, fy), plain = RenderScene(Renderer(), noFlare).Pixel(fx, fy);
+    EXPECT_GT(glare.r + glare.g, plain.r + plain.g + 0.1f);
+
+    // The label's glyphs are drawn inside its measured rectangle on the dark panel, none outside.
+    const Vec2 size = engine::MeasureText(kLabel, 40);
+    const auto label = TestScene::ToOutput({TestScene::kLabelAt.x, TestScene::kLabelAt.y, size.x, size.y});
+    const auto panel = TestScene::ToOutput(TestScene::kPanel);
+    int inside = 0, outside = 0;
+    for (int y = int(panel.y) + 1; y < int(panel.y + panel.height) - 1; ++y) {
+        for (int x = int(panel.x) + 1; x < int(panel.x + panel.width) - 1; ++x) {
+            if (!IsBright(img.Pixel(x, y))) continue;
+            const bool inLabel = x >= int(label.x) - 1 && x <= int(label.x + label.width) + 1 &&
+                                 y >= int(label.y) - 1 && y <= int(label.y + label.height) + 1;
+            ++(inLabel ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    const Color panelColour = img.Pixel(int(panel.x) + 4, int(panel.y + panel.height) - 4);
+    EXPECT_LT(panelColour.r + panelColour.g + panelColour.b, 0.6f);
+
+}
+
+TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    // Added first but deeper: the red square is drawn over the green one.
+    frame.ui.AddRect({100, 100, 100, 100}, {1, 0, 0, 1}, 5);
+    frame.ui.AddRect({150, 150, 100, 100}, {0, 1, 0, 1}, 2);
+    // Equal depths: the later one is on top.
+    frame.ui.AddRect({20, 20, 40, 40}, {1, 1, 0, 1}, 3);
+    frame.ui.AddRect({40, 40, 40, 40}, {1, 0, 1, 1}, 3);
+    // The blue bar is clipped to a 50 pixel wide window.
+    const engine::UiRect clip{400, 0, 50, kHeight};
+    frame.ui.AddRect({300, 100, 300, 50}, {0, 0, 1, 1}, 1, &clip);
+    // A half-transparent texture quad blends over black.
+    auto white = engine::Texture::Solid({1, 1, 1, 1});
+    frame.ui.AddTexture({300, 250, 50, 50}, *white, {1, 1, 1, 0.5f}, 0);
+
+    Renderer().Render(frame);
+    Image img = Renderer().ReadPixels();
+    EXPECT_EQ(img.Pixel(175, 175), Color(1, 0, 0, 1));
+    EXPECT_EQ(img.Pixel(225, 225), Color(0, 1, 0, 1));
+    EXPECT_EQ(img.Pixel(50, 50), Color(1, 0, 1, 1));
+    EXPECT_EQ(img.Pixel(30, 30), Color(1, 1, 0, 1));
+    EXPECT_EQ(img.Pixel(425, 125), Color(0, 0, 1, 1));
+    EXPECT_EQ(img.Pixel(350, 125), Color(0, 0, 0, 1));
+    EXPECT_EQ(img.Pixel(500, 125), Color(0, 0, 0, 1));
+    EXPECT_NEAR(img.Pixel(325, 275).r, 0.5f, 0.01f);
+
+    // Full-screen overlays: the lower guiDepth is in front.
+    frame.overlayTextures.push_back({nullptr, {0, 0, 1, 1}, 0});
+    frame.overlayTextures.push_back({nullptr, {1, 1, 0, 1}, -1});
+    frame.overlayTexts.push_back({"Rpm: 9000", {10, 10}, 24, {0, 0, 0, 1}, -2});
+    Renderer().Render(frame);
+    img = Renderer().ReadPixels();
+    EXPECT_EQ(img.Pixel(600, 300), Color(1, 1, 0, 1));
+    int dark = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 120; ++x) dark += img.Pixel(x, y).r < 0.3f;
+    EXPECT_GT(dark, 50);
+}
+
+TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
+    Renderer().Resize(320, 200);
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 1, 0, 1};
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+    Renderer().Present();
+    Renderer().Resize(kWidth, kHeight);
+    EXPECT_EQ(img.width, 320);
+    EXPECT_EQ(img.height, 200);
+    EXPECT_EQ(img.Pixel(319, 199), Color(0, 1, 0, 1));
+}
+
+TEST(Window, F11TogglesFullscreenAndOtherKeysPassThrough) {
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.width = 320;
+    options.height = 200;
+    engine::Window window(options);
+    EXPECT_GT(window.Width(), 0);
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    EXPECT_TRUE(window.HandleEvent(event));
+    EXPECT_TRUE(window.IsFullscreen());
+    event.key.repeat = 1;  // a held key does not flicker between modes
+    EXPECT_FALSE(window.HandleEvent(event));
+    EXPECT_TRUE(window.IsFullscreen());
+    event.key.repeat = 0;
+    EXPECT_TRUE(window.HandleEvent(event));
+    EXPECT_FALSE(window.IsFullscreen());
+    event.key.keysym.sym = SDLK_ESCAPE;
+    EXPECT_FALSE(window.HandleEvent(event));
+}
+
+}  // namespace
