@@ -5,7 +5,7 @@ class MotorProperties;
 class Mission;
 
 class SaveManager {
-public:
+  public:
     static void LoadLanguage();
     static void LoadSettings();
     static void LoadControllerStates();
