@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/BikeTable.h"
 #include "core/MainManager.h"
+#include "core/MissionManager.h"
 #include "core/MotorManager.h"
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBuilders.h"
@@ -53,8 +54,8 @@ void BuildMainScene(engine::Scene& scene) {
     // The sound manager registers its sources before the main manager's start-up load applies
     // the saved volumes to them: it is made first and runs earlier.
     scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    // The roster sits under the main manager's object, which keeps itself
-    // alive across scene loads, so the menu and the ride read the same one.
+    // The roster and the mission table sit under the main manager's object, which keeps itself
+    // alive across scene loads, so the menu and the ride read the same ones.
     engine::GameObject* mainObject = scene.CreateObject("MainManager");
     mainObject->AddComponent<MainManager>();
 
@@ -66,4 +67,5 @@ void BuildMainScene(engine::Scene& scene) {
         motorManager->motorProperties.emplace_back(bike);
     }
 
+    mainObject->AddChild("MissionManager")->AddComponent<MissionManager>();
 }
