@@ -21,13 +21,13 @@ struct TestBike {
 inline MotorManager* MakeRoster(std::initializer_list<TestBike> bikes) {
     engine::GameObject* object = engine::CreateObject("MotorManager");
     auto* manager = object->AddComponent<MotorManager>();
-    for (const TestBike& spec : bikes) {
-        auto* bike = object->AddChild("bike " + std::to_string(spec.id))->AddComponent<MotorProperties>();
-        bike->uniqueId = spec.id;
-        bike->isOwned = spec.owned;
-        bike->lifeCount = spec.lives;
-        bike->powerBase = spec.power;
-        bike->powerUpgradeCur = spec.powerSteps;
+    for (const TestBike& want : bikes) {
+        auto* bike = object->AddChild("bike " + std::to_string(want.id))->AddComponent<MotorProperties>();
+        bike->uniqueId = want.id;
+        bike->isOwned = want.owned;
+        bike->lifeCount = want.lives;
+        bike->powerBase = want.power;
+        bike->powerUpgradeCur = want.powerSteps;
         manager->motorProperties.emplace_back(bike);
     }
     return manager;
