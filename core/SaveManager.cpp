@@ -15,3 +15,10 @@ void SaveManager::LoadStarterKitTime() {}
 void SaveManager::LoadCashPromTime() {}
 void SaveManager::LoadGoldPromTime() {}
 void SaveManager::LoadBikePromTime() {}
+
+void SaveManager::LoadMotorProperties(MotorProperties&) {}
+void SaveManager::SaveMotorProperties(const MotorProperties&) {}
+void SaveManager::LoadMission(Mission&, int, int) {}
+void SaveManager::SaveMission(const Mission&, int, int) {}
+bool SaveManager::LoadMissionsEverSaved(int) { return false; }
+void SaveManager::SaveMissionsEverSaved(int) {}
