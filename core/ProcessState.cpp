@@ -2,6 +2,7 @@
 
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
+#include "core/LockInfo.h"
 #include "core/Globals.h"
 #include "core/MainManager.h"
 #include "core/MenuGlobals.h"
@@ -14,6 +15,7 @@ void ResetProcessState() {
     GameStateManager = {};
     ControllerStates = {};
     MenuGlobals = {};
+    LockInfo = {};
     Utility::hasFadeOutMusic = false;
     MainManager::realtime = 0;
 }

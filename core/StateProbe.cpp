@@ -3,6 +3,7 @@
 #include "core/ControllerStates.h"
 #include "core/FieldText.h"
 #include "core/GameStateManager.h"
+#include "core/LockInfo.h"
 #include "core/Globals.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
@@ -24,5 +25,6 @@ ProbeLines ProbeGameState(const std::string& currentScene) {
     Add(out, "GameStateManager", GameStateManager);
     Add(out, "ControllerStates", ControllerStates);
     Add(out, "MenuGlobals", MenuGlobals);
+    Add(out, "LockInfo", LockInfo);
     return out;
 }
