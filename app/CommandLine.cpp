@@ -41,6 +41,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("a folder");
             if (!v) break;
             cl.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* t = value("a time and a file");
+            const std::string* f = t ? value("a file after the time") : nullptr;
+            if (!f) break;
+            double s = 0;
+            if (!ParseDouble(*t, s) || s < 0) {
+                cl.error = "--screenshot: not a number of seconds: " + *t;
+                break;
+            }
+            cl.screenshotTime = s;
+            cl.screenshotFile = *f;
         } else if (a == "--script") {
             const std::string* v = value("a script file");
             if (!v) break;
@@ -70,6 +81,7 @@ std::string CommandLine::Usage() {
            "  --headless        run with no window, no sound card and a stepped clock\n"
            "  --seconds S       run S seconds of game time, then exit\n"
            "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
+           "  --screenshot T FILE  save the frame at game time T to FILE (PNG), then exit\n"
            "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --help            show this text\n" +

@@ -11,6 +11,8 @@ struct CommandLine {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much game time
     std::string dataDir;            // empty: the user's data folder
+    std::optional<double> screenshotTime;  // with screenshotFile: capture the frame then, and exit
+    std::string screenshotFile;
     std::string script;             // input script to play (see engine/platform/InputScript.h)
     uint64_t seed = 1;
     DesktopHostSettings host;

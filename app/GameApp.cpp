@@ -1,15 +1,24 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <sstream>
 
+#include "app/FrameDrawer.h"
 #include "app/GameSession.h"
 #include "app/ScriptSession.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Localization.h"
 
 namespace {
@@ -21,6 +30,50 @@ bool ReadFile(const std::string& path, std::string& text) {
     text = s.str();
     return true;
 }
+
+GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
+    GameSessionOptions options;
+    options.dataDir = cl.dataDir.empty() ? engine::DefaultDataDir().string() : cl.dataDir;
+    options.seed = cl.seed;
+    options.host = cl.host;
+    options.steppedClock = stepped;
+    options.openLinksInBrowser = !stepped;
+    return options;
+}
+
+// Ends the run once the asked time is up or the screenshot is taken.
+struct RunLimits {
+    const CommandLine& cl;
+    bool shotRequested = false;
+    int framesSinceShot = 0;
+
+    bool Done(ScriptSession* script) {
+        if (engine::Application::quitRequested) return true;
+        if (script && script->finished() && !engine::ScreenCapture::HasPending()) return true;
+        if (cl.screenshotTime) {
+            if (shotRequested) return ++framesSinceShot > 1;
+            if (engine::Time::unscaledTime + 1e-9 >= *cl.screenshotTime) {
+                engine::ScreenCapture::Request(cl.screenshotFile);
+                shotRequested = true;
+            }
+            return false;
+        }
+        return cl.seconds && engine::Time::unscaledTime + 1e-9 >= *cl.seconds;
+    }
+};
+
+int Finish(ScriptSession* script) {
+    if (script && script->failed()) {
+        std::fprintf(stderr, "lanesplit: %s\n", script->failure().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+bool ScriptTakesShots(const std::vector<engine::ScriptEvent>& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const engine::ScriptEvent& e) { return e.kind == engine::ScriptEvent::Kind::Shot; });
+}
 }  // namespace
 
 int GameApp::Run() {
@@ -30,11 +83,6 @@ int GameApp::Run() {
         std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
         return 1;
     }
-    return RunHeadless();
-}
-
-int GameApp::RunHeadless() {
-    std::unique_ptr<ScriptSession> script;
     std::vector<engine::ScriptEvent> events;
     if (!cl_.script.empty()) {
         std::string text;
@@ -49,25 +97,75 @@ int GameApp::RunHeadless() {
         }
         events = std::move(parsed.events);
     }
+    const bool hasScript = !cl_.script.empty();
+    return cl_.headless ? RunHeadless(std::move(events), hasScript) : RunWindowed(std::move(events), hasScript);
+}
 
-    GameSessionOptions options;
-    options.dataDir = cl_.dataDir.empty() ? engine::DefaultDataDir().string() : cl_.dataDir;
-    options.seed = cl_.seed;
-    options.host = cl_.host;
-    GameSession game(options);
-    if (!cl_.script.empty()) {
+int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript) {
+    // Frames are drawn offscreen only when a picture is asked for; otherwise nothing renders.
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GLRenderer> renderer;
+    std::unique_ptr<FrameDrawer> drawer;
+    if (cl_.screenshotTime || ScriptTakesShots(events)) {
+        engine::WindowOptions wo;
+        wo.offscreen = true;
+        wo.vsync = false;
+        wo.width = engine::Screen::width;
+        wo.height = engine::Screen::height;
+        window = std::make_unique<engine::Window>(wo);
+        renderer = std::make_unique<engine::GLRenderer>(*window, wo.width, wo.height);
+        drawer = std::make_unique<FrameDrawer>(*renderer);
+    }
+    GameSession game(SessionOptions(cl_, true));
+    std::unique_ptr<ScriptSession> script;
+    if (hasScript) {
         script = std::make_unique<ScriptSession>(game, std::move(events));
         game.beforeInput = [&] { script->FeedDueEvents(); };
     }
+    if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
+    RunLimits limits{cl_};
     game.engine().Frame();  // the first scene starts at the end of this frame
-    while (!engine::Application::quitRequested) {
-        if (cl_.seconds && engine::Time::unscaledTime + 1e-9 >= *cl_.seconds) break;
-        if (script && script->finished()) break;
-        game.StepFrame();
-    }
-    if (script && script->failed()) {
-        std::fprintf(stderr, "lanesplit: %s\n", script->failure().c_str());
+    while (!limits.Done(script.get())) game.StepFrame();
+    return Finish(script.get());
+}
+
+int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript) {
+    engine::WindowOptions wo;
+    wo.width = engine::Screen::width;
+    wo.height = engine::Screen::height;
+    std::unique_ptr<engine::Window> window;
+    try {
+        window = std::make_unique<engine::Window>(wo);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lanesplit: cannot open a window (%s); try --headless\n", e.what());
         return 1;
     }
-    return 0;
+    engine::GLRenderer renderer(*window);
+    FrameDrawer drawer(renderer);
+    engine::SdlInputSource input;
+    GameSession game(SessionOptions(cl_, false));
+    std::unique_ptr<ScriptSession> script;
+    if (hasScript) script = std::make_unique<ScriptSession>(game, std::move(events));
+    game.beforeInput = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) engine::Application::Quit();
+            if (window->HandleEvent(e)) continue;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                renderer.Resize(window->Width(), window->Height());
+                engine::Screen::width = window->Width();
+                engine::Screen::height = window->Height();
+            }
+            input.Handle(e);
+        }
+        input.Update(engine::Time::unscaledDeltaTime);
+        if (script) script->FeedDueEvents();
+    };
+    game.draw = [&] { drawer.Draw(game.engine()); };
+    engine::Screen::width = window->Width();
+    engine::Screen::height = window->Height();
+    RunLimits limits{cl_};
+    game.engine().Frame();
+    while (!limits.Done(script.get())) game.StepFrame();
+    return Finish(script.get());
 }

@@ -1,6 +1,11 @@
-// Runs the game from the command line: headless (stepped clock, optional script) or in a window.
+// Runs the game from the command line: in a window, or headless (stepped clock; offscreen
+// rendering only when a screenshot is asked for).
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "app/CommandLine.h"
+#include "engine/platform/InputScript.h"
 
 class GameApp {
 public:
@@ -9,6 +14,7 @@ public:
     int Run();
 
 private:
-    int RunHeadless();
+    int RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript);
+    int RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript);
     CommandLine cl_;
 };

@@ -1,0 +1,19 @@
+#include "app/FrameDrawer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/SceneRenderer.h"
+
+void FrameDrawer::Draw(engine::Engine& engine) {
+    const float aspect = renderer_.Height() > 0 ? static_cast<float>(renderer_.Width()) / renderer_.Height() : 1.0f;
+    engine::SceneRenderer::Collect(engine, frame_, aspect);
+    renderer_.Render(frame_);
+    for (const std::string& path : engine::ScreenCapture::Take()) {
+        if (renderer_.SavePng(path))
+            engine::Log::Write("screenshot: " + path);
+        else
+            engine::Log::Write("screenshot failed: " + path);
+    }
+    renderer_.Present();
+}

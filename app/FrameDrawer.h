@@ -1,0 +1,19 @@
+// Draws the game's frame with a renderer: collects the scene, the UI and the overlays, renders,
+// saves any screenshots asked for this frame, and presents.
+#pragma once
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class Engine;
+}
+
+class FrameDrawer {
+public:
+    explicit FrameDrawer(engine::Renderer& renderer) : renderer_(renderer) {}
+    void Draw(engine::Engine& engine);
+
+private:
+    engine::Renderer& renderer_;
+    engine::RenderFrame frame_;
+};

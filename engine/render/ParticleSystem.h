@@ -1,0 +1,54 @@
+// A CPU particle system drawn as camera-facing billboards: particles are emitted at a rate from
+// the object's position in a cone around its forward axis, fly at their start speed, and fade
+// out over their lifetime. The pool is sized once; emitting allocates nothing.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+public:
+    float emissionRate = 10;  // particles per second
+    float startSpeed = 5;
+    float startLifetime = 2;
+    float startSize = 0.2f;
+    Color startColor = Color::White();
+    float coneAngle = 15;   // degrees around the forward axis
+    Vec3 boxSize{0, 0, 0};  // emission volume around the object, in local units
+    Vec3 gravity{0, 0, 0};
+    bool simulateInWorld = true;  // particles stay where they were emitted when the object moves
+    bool additive = false;
+    std::shared_ptr<Material> material;
+
+    explicit ParticleSystem(int maxParticles = 500);
+
+    void Play();
+    void Stop();  // stops emitting; live particles run out
+    void Clear();
+    bool isPlaying() const { return playing_; }
+    int particleCount() const { return alive_; }
+    // Adds this system's live particles to the frame.
+    void Collect(RenderFrame& frame) const;
+
+    void Update() override;
+
+private:
+    struct Live {
+        Vec3 position, velocity;
+        float age, lifetime;
+    };
+    void Emit();
+    std::vector<Live> pool_;
+    mutable std::vector<Particle> out_;
+    int alive_ = 0;
+    float emitDebt_ = 0;
+    bool playing_ = true;
+};
+
+}  // namespace engine

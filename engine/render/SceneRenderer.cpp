@@ -1,0 +1,71 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/ImmediateGui.h"
+
+namespace engine {
+namespace {
+template <class F>
+void ForEachLive(Engine& engine, F&& f) {
+    engine.ForEachLoadedScene([&](Scene& s) {
+        if (!s.isLoaded()) return;
+        for (auto& root : s.roots()) f(*root);
+    });
+}
+
+void Walk(GameObject& o, RenderFrame& frame) {
+    if (!o.activeSelf() || o.isDestroyRequested()) return;
+    for (auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
+            if (mr->visible && mr->mesh && mr->material)
+                frame.AddDraw(*mr->mesh, *mr->material, o.transform().localToWorldMatrix());
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
+            ps->Collect(frame);
+        } else if (auto* light = dynamic_cast<Light*>(c.get())) {
+            if (light->type == LightType::Directional) {
+                frame.sun.enabled = true;
+                frame.sun.direction = o.transform().forward();
+                frame.sun.color = light->color;
+                frame.sun.intensity = light->intensity;
+            } else {
+                frame.spot.enabled = true;
+                frame.spot.position = o.transform().position();
+                frame.spot.direction = o.transform().forward();
+                frame.spot.color = light->color;
+                frame.spot.intensity = light->intensity;
+                frame.spot.spotAngle = light->spotAngle;
+                frame.spot.range = light->range;
+            }
+        }
+    }
+    for (auto& child : o.children()) Walk(*child, frame);
+}
+}  // namespace
+
+void SceneRenderer::Collect(Engine& engine, RenderFrame& frame, float) {
+    frame.Clear();
+    frame.sun.enabled = false;
+    frame.spot.enabled = false;
+    if (Camera* cam = Camera::main()) frame.camera = cam->Params();
+    frame.fog = RenderSettings::fog;
+    frame.ambient = RenderSettings::ambientLight;
+    frame.sky = RenderSettings::skybox.get();
+    ForEachLive(engine, [&](GameObject& root) { Walk(root, frame); });
+    for (const auto& cmd : ImmediateGui::commands()) {
+        if (!cmd.texture.empty()) {
+            frame.overlayTextures.push_back({nullptr, cmd.color, cmd.depth});
+        } else {
+            frame.overlayTexts.push_back({cmd.text, {cmd.rect.x, cmd.rect.y}, 16, cmd.color, cmd.depth});
+        }
+    }
+}
+
+}  // namespace engine
