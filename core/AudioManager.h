@@ -4,7 +4,7 @@
 #include "core/SceneSingleton.h"
 
 class AudioManager : public SceneSingleton<AudioManager> {
-public:
+  public:
     // Counts of fades asked for, until the sources exist.
     int fadeOutCount = 0, fadeOutOnlySfxCount = 0, fadeInCount = 0, fadeInOnlySfxCount = 0;
 

@@ -27,5 +27,6 @@ std::string SaveConstants::KeyForWorld(std::string_view key, int worldIndex) {
 }
 
 std::string SaveConstants::KeyForMission(std::string_view key, int worldIndex, int missionIndex) {
-    return std::string(key) + "_" + ValueText::FormatInt(worldIndex) + "_" + ValueText::FormatInt(missionIndex);
+    return std::string(key) + "_" + ValueText::FormatInt(worldIndex) + "_" +
+           ValueText::FormatInt(missionIndex);
 }

@@ -20,11 +20,15 @@ struct SaveField {
 
 namespace save_fields {
 
-inline int LoadValue(std::string_view key, int defaultValue) { return SaveHelper::LoadInt(key, defaultValue); }
+inline int LoadValue(std::string_view key, int defaultValue) {
+    return SaveHelper::LoadInt(key, defaultValue);
+}
 inline float LoadValue(std::string_view key, float defaultValue) {
     return SaveHelper::LoadFloat(key, defaultValue);
 }
-inline bool LoadValue(std::string_view key, bool defaultValue) { return SaveHelper::LoadBool(key, defaultValue); }
+inline bool LoadValue(std::string_view key, bool defaultValue) {
+    return SaveHelper::LoadBool(key, defaultValue);
+}
 // An enumeration is stored as its integer; a number the enumeration does not name loads as the
 // default, so no later lookup sees a value outside the enumeration.
 template <NamedEnum E>
@@ -45,8 +49,9 @@ void SaveValue(std::string_view key, E value) {
 
 template <class Holder, class... T>
 void LoadFields(Holder& holder, const std::tuple<SaveField<Holder, T>...>& fields) {
-    std::apply([&](const auto&... f) { ((holder.*f.member = save_fields::LoadValue(f.key, f.defaultValue)), ...); },
-               fields);
+    std::apply(
+        [&](const auto&... f) { ((holder.*f.member = save_fields::LoadValue(f.key, f.defaultValue)), ...); },
+        fields);
 }
 
 template <class Holder, class... T>

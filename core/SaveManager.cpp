@@ -27,46 +27,42 @@ using GL = GlobalsHolder;
 constexpr std::string_view kDefaultLanguage = "Chinese";
 constexpr float kOfferSeconds = 10800;
 
-constexpr auto kSelectionFields = std::make_tuple(
-    SaveField{SC::lastSelectedGameMode, &GS::gameMode, GameMode::Career},
-    SaveField{SC::lastSelectedDifficultyMode, &GS::difficultyMode, DifficultyMode::OneWay},
-    SaveField{SC::lastSelectedLocation, &GS::location, Location::Highway},
-    SaveField{SC::lastSelectedTimeOfDay, &GS::timeOfDay, TimeOfDay::Noon});
+constexpr auto kSelectionFields =
+    std::make_tuple(SaveField{SC::lastSelectedGameMode, &GS::gameMode, GameMode::Career},
+                    SaveField{SC::lastSelectedDifficultyMode, &GS::difficultyMode, DifficultyMode::OneWay},
+                    SaveField{SC::lastSelectedLocation, &GS::location, Location::Highway},
+                    SaveField{SC::lastSelectedTimeOfDay, &GS::timeOfDay, TimeOfDay::Noon});
 
-constexpr auto kControllerFields = std::make_tuple(
-    SaveField{SC::steeringType, &CS::steeringType, SteeringType::Tilt},
-    SaveField{SC::throttleType, &CS::throttleType, ThrottleType::Manual},
-    SaveField{SC::gearType, &CS::gearType, GearType::Auto},
-    SaveField{SC::detachBrakes, &CS::detachBrakes, true},
-    SaveField{SC::invertControls, &CS::invertControls, false},
-    SaveField{SC::sensitivity, &CS::sensitivity, 0.5f},
-    SaveField{SC::calibrationOffset, &CS::calibrationOffset, 0.0f});
+constexpr auto kControllerFields =
+    std::make_tuple(SaveField{SC::steeringType, &CS::steeringType, SteeringType::Tilt},
+                    SaveField{SC::throttleType, &CS::throttleType, ThrottleType::Manual},
+                    SaveField{SC::gearType, &CS::gearType, GearType::Auto},
+                    SaveField{SC::detachBrakes, &CS::detachBrakes, true},
+                    SaveField{SC::invertControls, &CS::invertControls, false},
+                    SaveField{SC::sensitivity, &CS::sensitivity, 0.5f},
+                    SaveField{SC::calibrationOffset, &CS::calibrationOffset, 0.0f});
 
-constexpr auto kSettingsFlagFields = std::make_tuple(
-    SaveField{SC::driveOnLeft, &GL::driveOnLeft, false},
-    SaveField{SC::showWeatherEffects, &GL::showWeatherEffects, true},
-    SaveField{SC::showBloodEffects, &GL::showBloodEffects, false});
+constexpr auto kSettingsFlagFields =
+    std::make_tuple(SaveField{SC::driveOnLeft, &GL::driveOnLeft, false},
+                    SaveField{SC::showWeatherEffects, &GL::showWeatherEffects, true},
+                    SaveField{SC::showBloodEffects, &GL::showBloodEffects, false});
 
-constexpr auto kAdStatsFields = std::make_tuple(
-    SaveField{SC::lifetimeWatchedVideoCount, &PS::lifetimeWatchedVideoCount, 0},
-    SaveField{SC::isDailyVideoAwardActive, &PS::isDailyVideoAwardActive, true});
+constexpr auto kAdStatsFields =
+    std::make_tuple(SaveField{SC::lifetimeWatchedVideoCount, &PS::lifetimeWatchedVideoCount, 0},
+                    SaveField{SC::isDailyVideoAwardActive, &PS::isDailyVideoAwardActive, true});
 constexpr auto kAdStatsCounterFields = std::make_tuple(
     SaveField{SC::gamesPlayedAfterLastAd, &PS::gamesPlayedAfterLastAd, 0},
     SaveField{SC::lastPlayCountWhenMoreAppsClicked, &PS::lastPlayCountWhenMoreAppsClicked, 0});
 
 constexpr auto kPlayerStatsFields = std::make_tuple(
-    SaveField{SC::totalCash, &PS::totalCash, 0},
-    SaveField{SC::totalGold, &PS::totalGold, 0},
-    SaveField{SC::totalKeys, &PS::totalKeys, 0},
-    SaveField{SC::extraLifeCount, &PS::extraLifeCount, 0},
-    SaveField{SC::experience, &PS::experience, 0},
-    SaveField{SC::level, &PS::level, 1},
+    SaveField{SC::totalCash, &PS::totalCash, 0}, SaveField{SC::totalGold, &PS::totalGold, 0},
+    SaveField{SC::totalKeys, &PS::totalKeys, 0}, SaveField{SC::extraLifeCount, &PS::extraLifeCount, 0},
+    SaveField{SC::experience, &PS::experience, 0}, SaveField{SC::level, &PS::level, 1},
     SaveField{SC::localMaxScoreEndlessOneWay, &PS::localMaxScoreEndlessOneWay, 0},
     SaveField{SC::localMaxScoreEndlessTwoWay, &PS::localMaxScoreEndlessTwoWay, 0},
     SaveField{SC::localMaxScoreTimeTrialOneWay, &PS::localMaxScoreTimeTrialOneWay, 0},
     SaveField{SC::localMaxScoreTimeTrialTwoWay, &PS::localMaxScoreTimeTrialTwoWay, 0},
-    SaveField{SC::lifetimeCash, &PS::lifetimeCash, 0},
-    SaveField{SC::lifetimeGold, &PS::lifetimeGold, 0},
+    SaveField{SC::lifetimeCash, &PS::lifetimeCash, 0}, SaveField{SC::lifetimeGold, &PS::lifetimeGold, 0},
     SaveField{SC::lifetimePlayCount, &PS::lifetimePlayCount, 0},
     SaveField{SC::lifetimePlayTime, &PS::lifetimePlayTime, 0},
     SaveField{SC::lifetimeContinued, &PS::lifetimeContinued, 0},
@@ -81,26 +77,26 @@ static_assert(std::tuple_size_v<decltype(kPlayerStatsFields)> == 22);
 
 constexpr auto kTermsFields = std::make_tuple(SaveField{SC::hasAgreedTerms, &PS::hasAgreedTerms, false});
 
-constexpr auto kPlayerActionFlagFields = std::make_tuple(
-    SaveField{SC::hasPermanentDoubleCash, &PS::hasPermanentDoubleCash, false},
-    SaveField{SC::hasPermanentRemoveAds, &PS::hasPermanentRemoveAds, false},
-    SaveField{SC::everConnectedToFacebook, &PS::everConnectedToFacebook, false},
-    SaveField{SC::everLikedFacebook, &PS::everLikedFacebook, false},
-    SaveField{SC::everFollowedInstagram, &PS::everFollowedInstagram, false},
-    SaveField{SC::everSubscribedYoutube, &PS::everSubscribedYoutube, false},
-    SaveField{SC::everRatedMe, &PS::everRatedMe, false},
-    SaveField{SC::everClickedRateMeButton, &PS::everClickedRateMeButton, false},
-    SaveField{SC::tryToConnectGPGSAtStart, &PS::tryToConnectGPGSAtStart, true},
-    SaveField{SC::everOpenedProfileMenu, &PS::everOpenedProfileMenu, false},
-    SaveField{SC::everOpenedCareerHelpMenu, &PS::everOpenedCareerHelpMenu, false},
-    SaveField{SC::everSavedToCloud, &PS::everSavedToCloud, false},
-    SaveField{SC::hasReceivedStarterKitRewards, &PS::hasReceivedStarterKitRewards, false},
-    SaveField{SC::hasReceivedHolidayKitRewards, &PS::hasReceivedHolidayKitRewards, false},
-    SaveField{SC::hasReceivedPremiumKitRewards, &PS::hasReceivedPremiumKitRewards, false},
-    SaveField{SC::hasReceivedBestofKitRewards, &PS::hasReceivedBestofKitRewards, false},
-    SaveField{SC::hasReceivedCashPromRewards, &PS::hasReceivedCashPromRewards, false},
-    SaveField{SC::hasReceivedGoldPromRewards, &PS::hasReceivedGoldPromRewards, false},
-    SaveField{SC::hasReceivedBikePromRewards, &PS::hasReceivedBikePromRewards, false});
+constexpr auto kPlayerActionFlagFields =
+    std::make_tuple(SaveField{SC::hasPermanentDoubleCash, &PS::hasPermanentDoubleCash, false},
+                    SaveField{SC::hasPermanentRemoveAds, &PS::hasPermanentRemoveAds, false},
+                    SaveField{SC::everConnectedToFacebook, &PS::everConnectedToFacebook, false},
+                    SaveField{SC::everLikedFacebook, &PS::everLikedFacebook, false},
+                    SaveField{SC::everFollowedInstagram, &PS::everFollowedInstagram, false},
+                    SaveField{SC::everSubscribedYoutube, &PS::everSubscribedYoutube, false},
+                    SaveField{SC::everRatedMe, &PS::everRatedMe, false},
+                    SaveField{SC::everClickedRateMeButton, &PS::everClickedRateMeButton, false},
+                    SaveField{SC::tryToConnectGPGSAtStart, &PS::tryToConnectGPGSAtStart, true},
+                    SaveField{SC::everOpenedProfileMenu, &PS::everOpenedProfileMenu, false},
+                    SaveField{SC::everOpenedCareerHelpMenu, &PS::everOpenedCareerHelpMenu, false},
+                    SaveField{SC::everSavedToCloud, &PS::everSavedToCloud, false},
+                    SaveField{SC::hasReceivedStarterKitRewards, &PS::hasReceivedStarterKitRewards, false},
+                    SaveField{SC::hasReceivedHolidayKitRewards, &PS::hasReceivedHolidayKitRewards, false},
+                    SaveField{SC::hasReceivedPremiumKitRewards, &PS::hasReceivedPremiumKitRewards, false},
+                    SaveField{SC::hasReceivedBestofKitRewards, &PS::hasReceivedBestofKitRewards, false},
+                    SaveField{SC::hasReceivedCashPromRewards, &PS::hasReceivedCashPromRewards, false},
+                    SaveField{SC::hasReceivedGoldPromRewards, &PS::hasReceivedGoldPromRewards, false},
+                    SaveField{SC::hasReceivedBikePromRewards, &PS::hasReceivedBikePromRewards, false});
 constexpr auto kDailyBonusDayFields =
     std::make_tuple(SaveField{SC::lastTakenDailyBonusDay, &PS::lastTakenDailyBonusDay, 0});
 
@@ -120,15 +116,19 @@ constexpr auto kTutorialFields = std::make_tuple(
     SaveField{SC::everShownTutorialWheelie, &PS::everShownTutorialWheelie, false},
     SaveField{SC::everShownTutorialOvertake, &PS::everShownTutorialOvertake, false});
 
-constexpr auto kNotificationFields = std::make_tuple(
-    SaveField{SC::notificationDailyBonusId, &GL::notificationDailyBonusId, -9999},
-    SaveField{SC::notificationGettingRustyId, &GL::notificationGettingRustyId, -9999},
-    SaveField{SC::notificationMissedYouId, &GL::notificationMissedYouId, -9999});
+constexpr auto kNotificationFields =
+    std::make_tuple(SaveField{SC::notificationDailyBonusId, &GL::notificationDailyBonusId, -9999},
+                    SaveField{SC::notificationGettingRustyId, &GL::notificationGettingRustyId, -9999},
+                    SaveField{SC::notificationMissedYouId, &GL::notificationMissedYouId, -9999});
 
-constexpr auto kStarterKitFields = std::make_tuple(SaveField{SC::starterKitTime, &PS::starterKitTime, kOfferSeconds});
-constexpr auto kCashPromFields = std::make_tuple(SaveField{SC::cashPromTime, &PS::cashPromTime, kOfferSeconds});
-constexpr auto kGoldPromFields = std::make_tuple(SaveField{SC::goldPromTime, &PS::goldPromTime, kOfferSeconds});
-constexpr auto kBikePromFields = std::make_tuple(SaveField{SC::bikePromTime, &PS::bikePromTime, kOfferSeconds});
+constexpr auto kStarterKitFields =
+    std::make_tuple(SaveField{SC::starterKitTime, &PS::starterKitTime, kOfferSeconds});
+constexpr auto kCashPromFields =
+    std::make_tuple(SaveField{SC::cashPromTime, &PS::cashPromTime, kOfferSeconds});
+constexpr auto kGoldPromFields =
+    std::make_tuple(SaveField{SC::goldPromTime, &PS::goldPromTime, kOfferSeconds});
+constexpr auto kBikePromFields =
+    std::make_tuple(SaveField{SC::bikePromTime, &PS::bikePromTime, kOfferSeconds});
 
 GraphicsQuality GraphicsQualityForScreenHeight(int heightPixels) {
     if (heightPixels >= 1080) return GraphicsQuality::High;
@@ -191,7 +191,8 @@ void SaveManager::SaveSettings() {
 
 void SaveManager::LoadAdStats() {
     LoadFields(PlayerStats, kAdStatsFields);
-    PlayerStats.timeForNextDailyVideoAward = SaveHelper::LoadDateTime(SC::timeForNextDailyVideoAward, TodayAtThree());
+    PlayerStats.timeForNextDailyVideoAward =
+        SaveHelper::LoadDateTime(SC::timeForNextDailyVideoAward, TodayAtThree());
     LoadFields(PlayerStats, kAdStatsCounterFields);
 }
 
@@ -241,7 +242,8 @@ void SaveManager::LoadGloves() {
     // A glove number outside the list would index past it later.
     Globals.selectedGloveIndex = selected >= 0 && selected < count ? selected : 0;
     // The start-up fills the list first; a shorter one grows rather than being written past.
-    if (static_cast<int>(Globals.gloveOwningList.size()) < count) Globals.gloveOwningList.resize(count, false);
+    if (static_cast<int>(Globals.gloveOwningList.size()) < count)
+        Globals.gloveOwningList.resize(count, false);
     for (int i = 0; i < count; ++i) {
         Globals.gloveOwningList[i] = SaveHelper::LoadBool(SC::KeyForGlove(SC::gloveIsOwned, i), i == 0);
     }

@@ -6,7 +6,7 @@
 #pragma once
 
 class SaveManager {
-public:
+  public:
     // The localisation table's language; a first start picks "Chinese" and saves it at once.
     static void LoadLanguage();
     static void SaveLanguage();

@@ -8,11 +8,11 @@
 namespace engine {
 
 class Localization {
-public:
+  public:
     static const std::string& Language() { return language_; }
     static void SetLanguage(std::string_view name) { language_ = name; }
 
-private:
+  private:
     static inline std::string language_;
 };
 
