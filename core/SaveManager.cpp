@@ -7,6 +7,9 @@
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
+#include "core/LockInfo.h"
+#include "core/Mission.h"
+#include "core/MotorProperties.h"
 #include "core/PlayerStats.h"
 #include "core/SaveConstants.h"
 #include "core/SaveFields.h"
@@ -22,6 +25,7 @@ using GS = GameStateManagerHolder;
 using CS = ControllerStatesHolder;
 using PS = PlayerStatsHolder;
 using GL = GlobalsHolder;
+using LI = LockInfoHolder;
 
 // Every path of this edition sets the table's own language.
 constexpr std::string_view kDefaultLanguage = "Chinese";
@@ -130,6 +134,26 @@ constexpr auto kGoldPromFields =
 constexpr auto kBikePromFields =
     std::make_tuple(SaveField{SC::bikePromTime, &PS::bikePromTime, kOfferSeconds});
 
+constexpr auto kLockInfoFields =
+    std::make_tuple(SaveField{SC::endlessOneWayLevelOwned, &LI::endlessOneWayLevelOwned, false},
+                    SaveField{SC::endlessTwoWayLevelOwned, &LI::endlessTwoWayLevelOwned, false},
+                    SaveField{SC::timeTrialOneWayLevelOwned, &LI::timeTrialOneWayLevelOwned, false},
+                    SaveField{SC::timeTrialTwoWayLevelOwned, &LI::timeTrialTwoWayLevelOwned, false},
+                    SaveField{SC::relaxOneWayLevelOwned, &LI::relaxOneWayLevelOwned, false},
+                    SaveField{SC::relaxTwoWayLevelOwned, &LI::relaxTwoWayLevelOwned, false},
+                    SaveField{SC::highwayEveningOwned, &LI::highwayEveningOwned, false},
+                    SaveField{SC::highwayNightOwned, &LI::highwayNightOwned, false},
+                    SaveField{SC::desertNoonOwned, &LI::desertNoonOwned, false},
+                    SaveField{SC::desertEveningOwned, &LI::desertEveningOwned, false},
+                    SaveField{SC::desertNightOwned, &LI::desertNightOwned, false},
+                    SaveField{SC::cityNoonOwned, &LI::cityNoonOwned, false},
+                    SaveField{SC::cityEveningOwned, &LI::cityEveningOwned, false},
+                    SaveField{SC::cityNightOwned, &LI::cityNightOwned, false},
+                    SaveField{SC::winterNoonOwned, &LI::winterNoonOwned, false},
+                    SaveField{SC::winterEveningOwned, &LI::winterEveningOwned, false},
+                    SaveField{SC::winterNightOwned, &LI::winterNightOwned, false});
+static_assert(std::tuple_size_v<decltype(kLockInfoFields)> == 17);
+
 GraphicsQuality GraphicsQualityForScreenHeight(int heightPixels) {
     if (heightPixels >= 1080) return GraphicsQuality::High;
     if (heightPixels >= 500) return GraphicsQuality::Medium;
@@ -234,7 +258,30 @@ void SaveManager::SavePlayerActions() {
 void SaveManager::LoadTutorials() { LoadFields(PlayerStats, kTutorialFields); }
 void SaveManager::SaveTutorials() { SaveFields(PlayerStats, kTutorialFields); }
 
+void SaveManager::LoadMotorProperties(MotorProperties&) {}
+void SaveManager::SaveMotorProperties(const MotorProperties&) {}
+
 void SaveManager::LoadSelectedMotorIndex() {}
+
+void SaveManager::LoadMission(Mission& mission, int worldIndex, int missionIndex) {
+    mission.missionState = save_fields::LoadValue(SC::KeyForMission(SC::mission, worldIndex, missionIndex),
+                                                  MissionState::LockedHard);
+    mission.highestScore =
+        SaveHelper::LoadInt(SC::KeyForMission(SC::missionScore, worldIndex, missionIndex), 0);
+}
+
+void SaveManager::SaveMission(const Mission& mission, int worldIndex, int missionIndex) {
+    save_fields::SaveValue(SC::KeyForMission(SC::mission, worldIndex, missionIndex), mission.missionState);
+    SaveHelper::SaveInt(SC::KeyForMission(SC::missionScore, worldIndex, missionIndex), mission.highestScore);
+}
+
+bool SaveManager::LoadMissionsEverSaved(int worldIndex) {
+    return SaveHelper::LoadBool(SC::KeyForWorld(SC::missionsEverSaved, worldIndex), false);
+}
+
+void SaveManager::SaveMissionsEverSaved(int worldIndex) {
+    SaveHelper::SaveBool(SC::KeyForWorld(SC::missionsEverSaved, worldIndex), true);
+}
 
 void SaveManager::LoadGloves() {
     const int count = std::max(Globals.gloveCount, 0);
@@ -257,7 +304,8 @@ void SaveManager::SaveGloves() {
     }
 }
 
-void SaveManager::LoadLockInfo() {}
+void SaveManager::LoadLockInfo() { LoadFields(LockInfo, kLockInfoFields); }
+void SaveManager::SaveLockInfo() { SaveFields(LockInfo, kLockInfoFields); }
 
 void SaveManager::LoadNotificationIds() { LoadFields(Globals, kNotificationFields); }
 void SaveManager::SaveNotificationIds() { SaveFields(Globals, kNotificationFields); }

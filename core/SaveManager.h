@@ -5,6 +5,9 @@
 // at once, calls SaveAllGameData.
 #pragma once
 
+class MotorProperties;
+class Mission;
+
 class SaveManager {
   public:
     // The localisation table's language; a first start picks "Chinese" and saves it at once.
@@ -40,13 +43,35 @@ class SaveManager {
     static void LoadTutorials();
     static void SaveTutorials();
 
+    // Bike stats: every bike of the roster is loaded; a save writes the selected bike only.
+    static void LoadMotorStats();
+    static void SaveMotorStats();
+    // One bike's nine saved values under its id: owned flag, the three bought steps, paint position
+    // and the four decals. The bike's current values are the load defaults of the first four, its
+    // factory paint position that of the paint, 0 that of the decals.
+    static void LoadMotorProperties(MotorProperties& bike);
+    static void SaveMotorProperties(const MotorProperties& bike);
+
     static void LoadSelectedMotorIndex();
+
+    // Missions: the state and best score of every mission of the table. A world whose missions
+    // were never saved keeps the table's own states.
+    static void LoadMissions();
+    static void SaveMissions();
+    // One mission's state (LockedHard when missing or unknown) and best score (0).
+    static void LoadMission(Mission& mission, int worldIndex, int missionIndex);
+    static void SaveMission(const Mission& mission, int worldIndex, int missionIndex);
+    // The world's "ever saved" flag; the save sets it.
+    static bool LoadMissionsEverSaved(int worldIndex);
+    static void SaveMissionsEverSaved(int worldIndex);
 
     // The selected glove and each glove's owned flag (Globals.gloveCount of them).
     static void LoadGloves();
     static void SaveGloves();
 
+    // The seventeen owned flags of the unlock table.
     static void LoadLockInfo();
+    static void SaveLockInfo();
 
     static void LoadNotificationIds();
     static void SaveNotificationIds();

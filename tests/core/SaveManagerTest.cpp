@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "SaveProfileFixture.h"
@@ -112,6 +113,10 @@ void ChangeEverySavedField() {
 
     Globals.selectedGloveIndex = 3;
     Globals.gloveOwningList = {false, true, false, true, true, false, false, false, false, true};
+
+    LockInfo.ForEachField([](const char*, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) field = true;
+    });
 
     Globals.notificationDailyBonusId = 11;
     Globals.notificationGettingRustyId = 0;

@@ -12,6 +12,7 @@
 #include "FreshHolders.h"
 #include "core/AudioManager.h"
 #include "core/FieldText.h"
+#include "core/LockInfo.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -51,6 +52,7 @@ inline const SaveGroup kProfileGroups[] = {
     {"player actions", SaveManager::LoadPlayerActions, SaveManager::SavePlayerActions},
     {"tutorials", SaveManager::LoadTutorials, SaveManager::SaveTutorials},
     {"gloves", SaveManager::LoadGloves, SaveManager::SaveGloves},
+    {"unlocks", SaveManager::LoadLockInfo, SaveManager::SaveLockInfo},
     {"reminder ids", SaveManager::LoadNotificationIds, SaveManager::SaveNotificationIds},
     {"starter kit time", SaveManager::LoadStarterKitTime, SaveManager::SaveStarterKitTime},
     {"cash offer time", SaveManager::LoadCashPromTime, SaveManager::SaveCashPromTime},
@@ -86,6 +88,7 @@ inline ProfileDump Dump() {
     GameStateManager.ForEachField(into("GameStateManager"));
     ControllerStates.ForEachField(into("ControllerStates"));
     MenuGlobals.ForEachField(into("MenuGlobals"));
+    LockInfo.ForEachField(into("LockInfo"));
     const AudioManager* audio = AudioManager::Instance();
     out["AudioManager.MusicMute"] = FieldToText(audio->MusicMute());
     out["AudioManager.SfxMute"] = FieldToText(audio->SfxMute());
@@ -121,12 +124,14 @@ class SaveProfileTest : public FreshHolders {
         engine::QualitySettings::SetQualityLevel(1);
         engine::Application::targetFrameRate = 60;
         engine::Localization::SetLanguage("");
+        LockInfo = {};
         FreshHolders::TearDown();
     }
 
     // Fresh holders, sound manager and language, as in a new process before the start-up load.
     void ResetProfile() {
         ResetAllHolders();
+        LockInfo = {};
         AudioManager* audio = AudioManager::Instance();
         audio->SetMusicMute(false);
         audio->SetSfxMute(false);
