@@ -5,29 +5,29 @@
 #include "core/Enums.h"
 
 class Mission {
-public:
+  public:
     Mission() = default;
     // A difficulty below 0 is computed from the goal instead.
-    Mission(MissionType goal, int distanceInKm, int checkpointCount, int checkpointTimeIncrement, int durationSeconds,
-            int target, Location where, DifficultyMode roadKind, TimeOfDay when, int gold, int cash,
-            int starSeconds, float difficulty);
+    Mission(MissionType goal, int distanceInKm, int checkpointCount, int checkpointTimeIncrement,
+            int durationSeconds, int target, Location where, DifficultyMode roadKind, TimeOfDay when,
+            int gold, int cash, int starSeconds, float difficulty);
 
     MissionType missionType = MissionType::Finish_in_Time;
     MissionState missionState = MissionState::LockedHard;
-    int highestScore = 0;              // best ride score on this mission
-    float totalDistanceInMeters = 0;   // totalDistanceInKm x 1000
-    int totalDistanceInKm = 0;         // finish line (Finish_in_Time) or distance to cover
-    int cpCount = 0;                   // checkpoints of a Finish_in_Time ride
-    int cpTimeIncrement = 0;           // seconds added at each checkpoint
-    int duration = 0;                  // seconds on the clock at the start
-    int targetCount = -1;              // overtakes or combo to reach; unused by the other goals
-    int goldReward = 0;                // paid on the first completion with the star
-    int cashReward = 0;                // cash of a first completion
-    int timeForGold = 0;               // seconds left on the clock that earn the star
+    int highestScore = 0;             // best ride score on this mission
+    float totalDistanceInMeters = 0;  // totalDistanceInKm x 1000
+    int totalDistanceInKm = 0;        // finish line (Finish_in_Time) or distance to cover
+    int cpCount = 0;                  // checkpoints of a Finish_in_Time ride
+    int cpTimeIncrement = 0;          // seconds added at each checkpoint
+    int duration = 0;                 // seconds on the clock at the start
+    int targetCount = -1;             // overtakes or combo to reach; unused by the other goals
+    int goldReward = 0;               // paid on the first completion with the star
+    int cashReward = 0;               // cash of a first completion
+    int timeForGold = 0;              // seconds left on the clock that earn the star
     Location location = Location::Highway;
     DifficultyMode difficultyMode = DifficultyMode::OneWay;
     TimeOfDay timeOfDay = TimeOfDay::Noon;
-    float missionDifficulty = 0;       // compared with the bike power by the grading
+    float missionDifficulty = 0;  // compared with the bike power by the grading
 
     bool IsCompleted() const;  // Completed or CompletedWithStar
     bool IsLocked() const;     // LockedEasy, LockedNormal or LockedHard
@@ -41,6 +41,6 @@ public:
     int GetCashReward() const;
     int GetGoldReward() const;
 
-private:
+  private:
     void CalculateDifficulty();
 };

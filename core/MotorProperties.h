@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 
 class MotorProperties : public engine::Component {
-public:
+  public:
     // The stat value that fills a garage stat bar.
     static constexpr int maxUpgrade = 330;
     // What one bought step adds to a stat.
@@ -41,8 +41,8 @@ public:
     // Paint picker position of the factory colour; load default of the saved position.
     engine::Vec3 defaultColorThumbPosition{0, 0, 0};
     engine::Vec3 selectedColorThumbPosition{0, 0, 0};  // saved
-    int paintPrice = 500;                               // cash price of a repaint
-    int decal1Index = 0;                                // saved, the four decal slots; 0 is none
+    int paintPrice = 500;                              // cash price of a repaint
+    int decal1Index = 0;                               // saved, the four decal slots; 0 is none
     int decal2Index = 0;
     int decal3Index = 0;
     int decal4Index = 0;

@@ -258,10 +258,37 @@ void SaveManager::SavePlayerActions() {
 void SaveManager::LoadTutorials() { LoadFields(PlayerStats, kTutorialFields); }
 void SaveManager::SaveTutorials() { SaveFields(PlayerStats, kTutorialFields); }
 
-void SaveManager::LoadMotorProperties(MotorProperties&) {}
-void SaveManager::SaveMotorProperties(const MotorProperties&) {}
+void SaveManager::LoadMotorProperties(MotorProperties& bike) {
+    const int id = bike.uniqueId;
+    bike.isOwned = SaveHelper::LoadBool(SC::KeyForBike(SC::motorIsOwned, id), bike.isOwned);
+    bike.powerUpgradeCur =
+        SaveHelper::LoadInt(SC::KeyForBike(SC::motorPowerUpgradeCur, id), bike.powerUpgradeCur);
+    bike.handlingUpgradeCur =
+        SaveHelper::LoadInt(SC::KeyForBike(SC::motorHandlingUpgradeCur, id), bike.handlingUpgradeCur);
+    bike.brakingUpgradeCur =
+        SaveHelper::LoadInt(SC::KeyForBike(SC::motorBrakingUpgradeCur, id), bike.brakingUpgradeCur);
+    const engine::Vec3& factory = bike.defaultColorThumbPosition;
+    bike.selectedColorThumbPosition = SaveHelper::LoadVec3(
+        SC::KeyForBike(SC::motorSelectedColorThumbPosition, id), factory.x, factory.y, factory.z);
+    bike.decal1Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal1, id), 0);
+    bike.decal2Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal2, id), 0);
+    bike.decal3Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal3, id), 0);
+    bike.decal4Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal4, id), 0);
+}
 
-void SaveManager::LoadSelectedMotorIndex() {}
+void SaveManager::SaveMotorProperties(const MotorProperties& bike) {
+    const int id = bike.uniqueId;
+    SaveHelper::SaveBool(SC::KeyForBike(SC::motorIsOwned, id), bike.isOwned);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorPowerUpgradeCur, id), bike.powerUpgradeCur);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorHandlingUpgradeCur, id), bike.handlingUpgradeCur);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorBrakingUpgradeCur, id), bike.brakingUpgradeCur);
+    const engine::Vec3& paint = bike.selectedColorThumbPosition;
+    SaveHelper::SaveVec3(SC::KeyForBike(SC::motorSelectedColorThumbPosition, id), paint.x, paint.y, paint.z);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorDecal1, id), bike.decal1Index);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorDecal2, id), bike.decal2Index);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorDecal3, id), bike.decal3Index);
+    SaveHelper::SaveInt(SC::KeyForBike(SC::motorDecal4, id), bike.decal4Index);
+}
 
 void SaveManager::LoadMission(Mission& mission, int worldIndex, int missionIndex) {
     mission.missionState = save_fields::LoadValue(SC::KeyForMission(SC::mission, worldIndex, missionIndex),

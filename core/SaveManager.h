@@ -52,7 +52,13 @@ class SaveManager {
     static void LoadMotorProperties(MotorProperties& bike);
     static void SaveMotorProperties(const MotorProperties& bike);
 
+    // Every bike of the roster under its id, as SaveMotorStats writes the selected one.
+    static void SaveAllMotorStats();
+
+    // The selected bike's roster index from its saved id (default the starting bike; index 0 when
+    // no bike has the id). The save writes the id only while the selected bike is owned.
     static void LoadSelectedMotorIndex();
+    static void SaveSelectedMotorIndex();
 
     // Missions: the state and best score of every mission of the table. A world whose missions
     // were never saved keeps the table's own states.

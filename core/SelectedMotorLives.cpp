@@ -1,4 +1,7 @@
 #include "core/GameStateManager.h"
+#include "core/MotorManager.h"
 
-// Stands in until the bike roster provides the selected bike's lives.
-int SelectedMotorLifeCount() { return 1; }
+int SelectedMotorLifeCount() {
+    const MotorProperties* bike = MotorManager::GetSelectedMotor();
+    return bike ? bike->lifeCount : 1;  // no roster: the one life of a bike's default
+}

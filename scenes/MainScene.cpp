@@ -1,11 +1,71 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/AudioManager.h"
+#include "core/BikeTable.h"
 #include "core/MainManager.h"
+#include "core/MissionManager.h"
+#include "core/MotorManager.h"
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBuilders.h"
 
+namespace {
+
+void SetSceneValues(const BikeTableRow& row, MotorProperties& bike) {
+    bike.nickName = row.nickName;
+    bike.uniqueId = row.uniqueId;
+    bike.prefabName = row.prefabName;
+    bike.soundEventName = row.soundEventName;
+    bike.thumbnailName = row.thumbnailName;
+    bike.iconName = row.iconName;
+    bike.requiredLevel = row.requiredLevel;
+    bike.isIAP = row.isIAP;
+    bike.isGold = row.isGold;
+    bike.price = row.price;
+    bike.isOwned = row.isOwned;
+    bike.lifeCount = row.lifeCount;
+    bike.baseUpgradePrice = row.baseUpgradePrice;
+    bike.powerBase = row.powerBase;
+    bike.powerUpgradeMax = row.powerUpgradeMax;
+    bike.handlingBase = row.handlingBase;
+    bike.handlingUpgradeMax = row.handlingUpgradeMax;
+    bike.brakingBase = row.brakingBase;
+    bike.brakingUpgradeMax = row.brakingUpgradeMax;
+    bike.defaultColorThumbPosition = row.defaultColorThumbPosition;
+    bike.selectedColorThumbPosition = row.defaultColorThumbPosition;
+    bike.paintPrice = row.paintPrice;
+    bike.decalPrice = row.decalPrice;
+}
+
+// The game cannot run without its roster: a faulty table stops the start with the fault's place.
+BikeTable ReadRosterOrExit() {
+    BikeTable table = ReadBikeTable(BikeTablePath());
+    if (!table.ok()) {
+        std::fprintf(stderr, "lanesplit: bad bike roster: %s\n", table.error.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    return table;
+}
+
+}  // namespace
+
 void BuildMainScene(engine::Scene& scene) {
+    const BikeTable roster = ReadRosterOrExit();
     // The sound manager registers its sources before the main manager's start-up load applies
     // the saved volumes to them: it is made first and runs earlier.
     scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    scene.CreateObject("MainManager")->AddComponent<MainManager>();
+    // The roster and the mission table sit under the main manager's object, which keeps itself
+    // alive across scene loads, so the menu and the ride read the same ones.
+    engine::GameObject* mainObject = scene.CreateObject("MainManager");
+    mainObject->AddComponent<MainManager>();
+
+    engine::GameObject* rosterObject = mainObject->AddChild("MotorManager");
+    auto* motorManager = rosterObject->AddComponent<MotorManager>();
+    for (const BikeTableRow& row : roster.rows) {
+        auto* bike = rosterObject->AddChild(row.nickName)->AddComponent<MotorProperties>();
+        SetSceneValues(row, *bike);
+        motorManager->motorProperties.emplace_back(bike);
+    }
+
+    mainObject->AddChild("MissionManager")->AddComponent<MissionManager>();
 }

@@ -5,6 +5,7 @@
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
+#include "core/LockInfo.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
 
@@ -14,6 +15,7 @@ inline void ResetAllHolders() {
     GameStateManager = {};
     ControllerStates = {};
     MenuGlobals = {};
+    LockInfo = {};
 }
 
 class FreshHolders : public ::testing::Test {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
 #include "FreshHolders.h"
+#include "TestRoster.h"
 #include "core/GameStateManager.h"
 
 namespace {
 
-using GameStateManagerReset = FreshHolders;
+struct GameStateManagerReset : FreshHolders {
+    testing_support::EngineFixture fx;
+    void SetUp() override {
+        FreshHolders::SetUp();
+        testing_support::MakeRoster({{.id = 1, .lives = 1}, {.id = 2, .lives = 3}});
+    }
+};
 
 TEST_F(GameStateManagerReset, StartsTheRideWithBikeLivesPlusExtraLives) {
     PlayerStats.extraLifeCount = 2;
@@ -20,10 +28,14 @@ TEST_F(GameStateManagerReset, StartsTheRideWithBikeLivesPlusExtraLives) {
 
     EXPECT_EQ(GameStateManager.gameState, GameState::Running);
     EXPECT_EQ(GameStateManager.motorState, MotorState::Going);
-    EXPECT_EQ(GameStateManager.lifeCount, SelectedMotorLifeCount() + 2);
+    EXPECT_EQ(GameStateManager.lifeCount, 3);  // the selected bike's 1 life + 2 extra lives
     EXPECT_EQ(GameStateManager.usedLifeCount, 0);
     EXPECT_FALSE(GameStateManager.isInCrossroad);
     EXPECT_FALSE(GameStateManager.isLensFlareActive);
+
+    GameStateManager.selectedMotorIndex = 1;
+    GameStateManager.Reset();
+    EXPECT_EQ(GameStateManager.lifeCount, 5);
 }
 
 TEST_F(GameStateManagerReset, KeepsTheSelectionWeatherAndRoadBorders) {

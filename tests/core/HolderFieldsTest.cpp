@@ -33,6 +33,7 @@ TEST(HolderFields, EachHolderVisitsEveryFieldOnceInDeclarationOrder) {
     ExpectFields(GameStateManagerHolder{}, 21, "gameMode", "braking");
     ExpectFields(ControllerStatesHolder{}, 7, "steeringType", "calibrationOffset");
     ExpectFields(MenuGlobalsHolder{}, 49, "animationDuration", "bikeIdToBeShown");
+    ExpectFields(LockInfoHolder{}, 48, "hornLevelRequirement", "winterNightLevelRequirement");
 }
 
 using HolderFieldWalk = FreshHolders;

@@ -7,19 +7,30 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BikeTable.h"
 #include "core/SaveConstants.h"
 #include "core/StringEncryptor.h"
 
 namespace {
 
-// Bike ids the roster may use, and the career's two worlds of at most 42 missions.
-constexpr int kBikeIdsTried = 100;
+// The career's two worlds of at most 42 missions.
 constexpr int kWorlds = 2;
 constexpr int kMissionsPerWorld = 42;
+
+// Ids 0 to 99 and every id of the game's roster.
+std::set<int> BikeIdsForTest() {
+    std::set<int> ids;
+    for (int id = 0; id < 100; ++id) ids.insert(id);
+    const BikeTable roster = ReadBikeTable(BikeTablePath());
+    EXPECT_TRUE(roster.ok()) << roster.error;
+    for (const BikeTableRow& row : roster.rows) ids.insert(row.uniqueId);
+    return ids;
+}
 
 // Every key text the game writes: each logical key, extended the way its scope says.
 const std::vector<std::string>& AllSaveKeysForTest() {
     static const std::vector<std::string> keys = [] {
+        const std::set<int> bikeIds = BikeIdsForTest();
         std::vector<std::string> k;
         for (const SaveKey& key : SaveConstants::kAllKeys) {
             switch (key.scope) {
@@ -27,11 +38,10 @@ const std::vector<std::string>& AllSaveKeysForTest() {
                     k.emplace_back(key.text);
                     break;
                 case SaveKeyScope::PerBike:
-                    for (int id = 0; id < kBikeIdsTried; ++id)
-                        k.push_back(SaveConstants::KeyForBike(key.text, id));
+                    for (const int id : bikeIds) k.push_back(SaveConstants::KeyForBike(key.text, id));
                     break;
                 case SaveKeyScope::PerBikeVector:
-                    for (int id = 0; id < kBikeIdsTried; ++id) {
+                    for (const int id : bikeIds) {
                         for (const char* axis : {"0", "1", "2"}) {
                             k.push_back(SaveConstants::KeyForBike(key.text, id) + axis);
                         }

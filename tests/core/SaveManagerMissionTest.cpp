@@ -11,7 +11,7 @@
 namespace {
 
 class SaveManagerMissionTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::SetPrefs(&store_); }
     void TearDown() override { engine::SetPrefs(nullptr); }
 
@@ -28,10 +28,9 @@ protected:
 }  // namespace
 
 TEST_F(SaveManagerMissionTest, AWorldRoundTripsAndItsFlagIsSetAfterItsMissions) {
-    const std::vector<Mission> world = {WithProgress(MissionState::CompletedWithStar, 98765),
-                                        WithProgress(MissionState::Completed, 1200),
-                                        WithProgress(MissionState::ReadyNormal, 0),
-                                        WithProgress(MissionState::LockedEasy, 0)};
+    const std::vector<Mission> world = {
+        WithProgress(MissionState::CompletedWithStar, 98765), WithProgress(MissionState::Completed, 1200),
+        WithProgress(MissionState::ReadyNormal, 0), WithProgress(MissionState::LockedEasy, 0)};
     EXPECT_FALSE(SaveManager::LoadMissionsEverSaved(1));
     for (int j = 0; j < static_cast<int>(world.size()); ++j) SaveManager::SaveMission(world[j], 1, j);
     SaveManager::SaveMissionsEverSaved(1);
@@ -52,13 +51,16 @@ TEST_F(SaveManagerMissionTest, MissingOrUnknownStatesLoadAsLockedHard) {
     const struct {
         const char* stored;  // nullptr: nothing stored
         MissionState expected;
-    } cases[] = {{nullptr, MissionState::LockedHard}, {"8", MissionState::LockedHard},
-                 {"-1", MissionState::LockedHard},   {"Completed", MissionState::LockedHard},
+    } cases[] = {{nullptr, MissionState::LockedHard},
+                 {"8", MissionState::LockedHard},
+                 {"-1", MissionState::LockedHard},
+                 {"Completed", MissionState::LockedHard},
                  {"4", MissionState::CompletedWithStar}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "nothing");
         store_.DeleteAll();
-        if (c.stored) SaveHelper::SaveString(SaveConstants::KeyForMission(SaveConstants::mission, 0, 3), c.stored);
+        if (c.stored)
+            SaveHelper::SaveString(SaveConstants::KeyForMission(SaveConstants::mission, 0, 3), c.stored);
         Mission m = WithProgress(MissionState::ReadyEasy, 77);
         SaveManager::LoadMission(m, 0, 3);
         EXPECT_EQ(m.missionState, c.expected);

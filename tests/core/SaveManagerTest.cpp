@@ -16,6 +16,22 @@ namespace {
 
 // A value other than its load default for every field a profile group saves.
 void ChangeEverySavedField() {
+    int step = 0;
+    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+        MotorProperties& bike = *handle.Get();
+        ++step;
+        bike.isOwned = bike.uniqueId != 1;
+        bike.powerUpgradeCur = step;
+        bike.handlingUpgradeCur = step + 1;
+        bike.brakingUpgradeCur = step + 2;
+        bike.selectedColorThumbPosition = {0.5f * static_cast<float>(step), -1.0f, 0.75f};
+        bike.decal1Index = step;
+        bike.decal2Index = step + 10;
+        bike.decal3Index = step + 20;
+        bike.decal4Index = step + 30;
+    }
+    GameStateManager.selectedMotorIndex = 2;  // id 22, owned above
+
     engine::Localization::SetLanguage("English");
 
     GameStateManager.gameMode = GameMode::TimeTrial;
@@ -135,6 +151,7 @@ class SaveManagerTest : public SaveProfileTest {
         ResetProfile();
         engine::Localization::SetLanguage("Chinese");
         GameStateManager.gameMode = GameMode::Career;       // the holder's own default is Endless
+        GameStateManager.selectedMotorIndex = 1;            // the starting bike, id 1
         Globals.graphicsQuality = GraphicsQuality::Medium;  // by the screen height, 720
         Globals.showWeatherEffects = false;                 // Medium turns the weather effects off
         Globals.gloveOwningList = {true, false, false, false, false, false, false, false, false, false};
@@ -150,6 +167,11 @@ class SaveManagerTest : public SaveProfileTest {
 TEST_F(SaveManagerTest, AnEmptyStoreLoadsEveryGroupsDefaults) {
     const ProfileDump expected = FirstStartProfile();
     ChangeEverySavedField();
+    for (const auto& handle : roster_->motorProperties) {
+        // The bikes' scene values are their load defaults; only the paint changes here.
+        ResetToSceneValues(*handle.Get());
+        handle.Get()->selectedColorThumbPosition = {5, 5, 5};
+    }
     Globals.gloveOwningList.assign(10, false);
 
     LoadAllGroups();
@@ -325,4 +347,38 @@ TEST_F(SaveManagerTest, StartUpLoadFillsTheGloveListBeforeLoadingIt) {
     SaveManager::LoadGloves();
     EXPECT_EQ(Globals.gloveOwningList,
               (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
+}
+
+TEST_F(SaveManagerTest, ASelectedBikeIsSavedOnlyWhileOwned) {
+    GameStateManager.selectedMotorIndex = 1;  // id 1, owned
+    SaveManager::SaveSelectedMotorIndex();
+    GameStateManager.selectedMotorIndex = 2;  // id 22, only looked at
+    SaveManager::SaveSelectedMotorIndex();
+    EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::lastSelectedMotorId, 0), 1);
+
+    Bike(2).isOwned = true;
+    SaveManager::SaveSelectedMotorIndex();
+    GameStateManager.selectedMotorIndex = 0;
+    SaveManager::LoadSelectedMotorIndex();
+    EXPECT_EQ(GameStateManager.selectedMotorIndex, 2);
+
+    // An id no bike has any more selects the first bike.
+    SaveHelper::SaveInt(SaveConstants::lastSelectedMotorId, 99);
+    SaveManager::LoadSelectedMotorIndex();
+    EXPECT_EQ(GameStateManager.selectedMotorIndex, 0);
+}
+
+TEST_F(SaveManagerTest, SaveMotorStatsWritesTheSelectedBikeOnly) {
+    GameStateManager.selectedMotorIndex = 1;
+    Bike(1).powerUpgradeCur = 2;  // upgraded, not saved
+    GameStateManager.selectedMotorIndex = 0;
+    Bike(0).isOwned = true;
+    Bike(0).brakingUpgradeCur = 3;
+    SaveManager::SaveMotorStats();
+
+    ResetProfile();
+    SaveManager::LoadMotorStats();
+    EXPECT_TRUE(Bike(0).isOwned);
+    EXPECT_EQ(Bike(0).brakingUpgradeCur, 3);
+    EXPECT_EQ(Bike(1).powerUpgradeCur, 0);  // lost: saved only while selected
 }

@@ -1,6 +1,6 @@
 // A saved profile under test: fresh holders, an in-memory store that counts flushes, a fixed wall
-// clock and a headless engine for the sound manager. Dump() prints every saved field by name so a
-// whole profile can be compared and a difference names its field.
+// clock, a headless engine for the sound manager and a roster of three bikes. Dump() prints every saved field
+// by name so a whole profile can be compared and a difference names its field.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,9 +10,11 @@
 
 #include "EngineFixture.h"
 #include "FreshHolders.h"
+#include "TestRoster.h"
 #include "core/AudioManager.h"
 #include "core/FieldText.h"
 #include "core/LockInfo.h"
+#include "core/MotorManager.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -51,6 +53,8 @@ inline const SaveGroup kProfileGroups[] = {
     {"terms", SaveManager::LoadPlayerTerms, SaveManager::SavePlayerTerms},
     {"player actions", SaveManager::LoadPlayerActions, SaveManager::SavePlayerActions},
     {"tutorials", SaveManager::LoadTutorials, SaveManager::SaveTutorials},
+    {"bike stats", SaveManager::LoadMotorStats, SaveManager::SaveAllMotorStats},
+    {"selected bike", SaveManager::LoadSelectedMotorIndex, SaveManager::SaveSelectedMotorIndex},
     {"gloves", SaveManager::LoadGloves, SaveManager::SaveGloves},
     {"unlocks", SaveManager::LoadLockInfo, SaveManager::SaveLockInfo},
     {"reminder ids", SaveManager::LoadNotificationIds, SaveManager::SaveNotificationIds},
@@ -95,6 +99,19 @@ inline ProfileDump Dump() {
     out["AudioManager.MusicVolume"] = FieldToText(audio->MusicVolume());
     out["AudioManager.SfxVolume"] = FieldToText(audio->SfxVolume());
     out["Localization.Language"] = engine::Localization::Language();
+    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+        const MotorProperties& bike = *handle.Get();
+        const std::string name = "Bike" + std::to_string(bike.uniqueId) + ".";
+        out[name + "isOwned"] = FieldToText(bike.isOwned);
+        out[name + "powerUpgradeCur"] = FieldToText(bike.powerUpgradeCur);
+        out[name + "handlingUpgradeCur"] = FieldToText(bike.handlingUpgradeCur);
+        out[name + "brakingUpgradeCur"] = FieldToText(bike.brakingUpgradeCur);
+        const engine::Vec3& paint = bike.selectedColorThumbPosition;
+        out[name + "selectedColorThumbPosition"] =
+            FieldToText(paint.x) + " " + FieldToText(paint.y) + " " + FieldToText(paint.z);
+        out[name + "decals"] = FieldToText(bike.decal1Index) + " " + FieldToText(bike.decal2Index) + " " +
+                               FieldToText(bike.decal3Index) + " " + FieldToText(bike.decal4Index);
+    }
     return out;
 }
 
@@ -115,6 +132,8 @@ class SaveProfileTest : public FreshHolders {
         engine::Screen::height = 720;
         engine::SetWallClock(&clock_);
         engine::SetPrefs(&store_);
+        // The starting bike is not first, so its index cannot be mistaken for "no such bike".
+        roster_ = testing_support::MakeRoster({{.id = 8}, {.id = 1, .owned = true}, {.id = 22}});
         ResetProfile();
     }
     void TearDown() override {
@@ -138,11 +157,24 @@ class SaveProfileTest : public FreshHolders {
         audio->SetMusicVolume(0.7f);
         audio->SetSfxVolume(0.7f);
         engine::Localization::SetLanguage("");
+        for (const auto& handle : roster_->motorProperties) ResetToSceneValues(*handle.Get());
     }
+
+    // A bike as the roster builds it, before its saved stats load.
+    static void ResetToSceneValues(MotorProperties& bike) {
+        bike.isOwned = bike.uniqueId == 1;
+        bike.powerUpgradeCur = bike.handlingUpgradeCur = bike.brakingUpgradeCur = 0;
+        bike.defaultColorThumbPosition = {0.25f, -0.5f, 0.125f * static_cast<float>(bike.uniqueId)};
+        bike.selectedColorThumbPosition = bike.defaultColorThumbPosition;
+        bike.decal1Index = bike.decal2Index = bike.decal3Index = bike.decal4Index = 0;
+    }
+
+    MotorProperties& Bike(int index) { return *roster_->motorProperties.at(index).Get(); }
 
     testing_support::EngineFixture fx_;
     engine::MemoryPrefsStore store_;
     engine::ManualWallClock clock_{kNowUtcSeconds * 1'000'000, kZoneOffsetSeconds};
+    MotorManager* roster_ = nullptr;
 
   private:
     int savedHeight_ = 0;
