@@ -6,13 +6,30 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/MissionManager.h"
+#include "core/MotorManager.h"
 #include "core/SaveManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/MemoryPrefsStore.h"
 
 namespace {
+
+constexpr int kRosterSize = 26;
+
+// A roster the size of the game's and the career table.
+void MakeRosterAndCareer() {
+    engine::GameObject* object = engine::CreateObject("MotorManager");
+    auto* roster = object->AddComponent<MotorManager>();
+    for (int id = 1; id <= kRosterSize; ++id) {
+        auto* bike = object->AddChild("bike")->AddComponent<MotorProperties>();
+        bike->uniqueId = id;
+        roster->motorProperties.emplace_back(bike);
+    }
+    MissionManager::Instance();
+}
 
 void SaveEveryProfileGroup() {
     SaveManager::SaveLanguage();
@@ -25,6 +42,9 @@ void SaveEveryProfileGroup() {
     SaveManager::SaveTutorials();
     SaveManager::SaveGloves();
     SaveManager::SaveLockInfo();
+    SaveManager::SaveAllMotorStats();
+    SaveManager::SaveSelectedMotorIndex();
+    SaveManager::SaveMissions();
     SaveManager::SaveStarterKitTime();
     SaveManager::SaveCashPromTime();
     SaveManager::SaveGoldPromTime();
@@ -36,12 +56,15 @@ void BM_StartUpLoad(benchmark::State& state) {
     engine::Engine engine(&clock);
     engine::MemoryPrefsStore store;
     engine::SetPrefs(&store);
+    MakeRosterAndCareer();
     Globals.InitializeSettings();
     SaveManager::LoadLanguage();
     SaveEveryProfileGroup();
     for (auto _ : state) {
         SaveManager::LoadLanguage();
         Globals.InitializeSettings();
+        SaveManager::LoadMissions();
+        SaveManager::LoadMotorStats();
     }
     engine::SetPrefs(nullptr);
 }
@@ -58,6 +81,7 @@ void BM_SaveAllGameData(benchmark::State& state) {
         engine::Engine engine(&clock);
         engine::FilePrefsStore store{std::filesystem::path(dir)};
         engine::SetPrefs(&store);
+        MakeRosterAndCareer();
         Globals.InitializeSettings();
         SaveEveryProfileGroup();
         for (auto _ : state) SaveManager::SaveAllGameData();

@@ -143,14 +143,12 @@ class SaveProfileTest : public FreshHolders {
         engine::QualitySettings::SetQualityLevel(1);
         engine::Application::targetFrameRate = 60;
         engine::Localization::SetLanguage("");
-        LockInfo = {};
         FreshHolders::TearDown();
     }
 
     // Fresh holders, sound manager and language, as in a new process before the start-up load.
     void ResetProfile() {
         ResetAllHolders();
-        LockInfo = {};
         AudioManager* audio = AudioManager::Instance();
         audio->SetMusicMute(false);
         audio->SetSfxMute(false);
