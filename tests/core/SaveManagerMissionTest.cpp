@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "EngineFixture.h"
 #include "core/Mission.h"
+#include "core/MissionManager.h"
 #include "core/SaveConstants.h"
 #include "core/SaveHelper.h"
 #include "core/SaveManager.h"
@@ -78,4 +80,20 @@ TEST_F(SaveManagerMissionTest, WorldAndMissionIndexesNeverShareAKey) {
     EXPECT_EQ(a.highestScore, 111);
     EXPECT_EQ(b.highestScore, 222);
     EXPECT_EQ(b.missionState, MissionState::ReadyEasy);
+}
+
+TEST_F(SaveManagerMissionTest, TheTableLoadsOnlyWorldsWhoseMissionsWereSaved) {
+    testing_support::EngineFixture fx;
+    // States for both worlds, but only world 1 was ever saved as a whole.
+    SaveManager::SaveMission(WithProgress(MissionState::Completed, 10), 0, 0);
+    SaveManager::SaveMission(WithProgress(MissionState::CompletedWithStar, 20), 1, 0);
+    SaveManager::SaveMissionsEverSaved(1);
+
+    const auto& worlds = MissionManager::Instance()->missionList;  // builds the table and loads it
+    ASSERT_EQ(worlds.size(), 2u);
+    EXPECT_EQ(worlds[0][0].missionState, MissionState::ReadyEasy);  // the table's own start
+    EXPECT_EQ(worlds[0][0].highestScore, 0);
+    EXPECT_EQ(worlds[1][0].missionState, MissionState::CompletedWithStar);
+    EXPECT_EQ(worlds[1][0].highestScore, 20);
+    EXPECT_EQ(worlds[1][1].missionState, MissionState::LockedHard);  // saved world, mission never written
 }
