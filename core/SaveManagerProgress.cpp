@@ -1,7 +1,10 @@
-// The bike-stats and mission groups: walks over the roster and the mission table, each record
-// loaded and saved by its own operation.
+// The bike-stats, selected-bike and mission groups: walks over the roster and the mission table,
+// each record loaded and saved by its own operation.
+#include "core/GameStateManager.h"
 #include "core/MissionManager.h"
 #include "core/MotorManager.h"
+#include "core/SaveConstants.h"
+#include "core/SaveHelper.h"
 #include "core/SaveManager.h"
 
 void SaveManager::LoadMotorStats() {
@@ -12,6 +15,23 @@ void SaveManager::LoadMotorStats() {
 
 void SaveManager::SaveMotorStats() {
     if (const MotorProperties* bike = MotorManager::GetSelectedMotor()) SaveMotorProperties(*bike);
+}
+
+void SaveManager::SaveAllMotorStats() {
+    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+        if (const MotorProperties* bike = handle.Get()) SaveMotorProperties(*bike);
+    }
+}
+
+void SaveManager::LoadSelectedMotorIndex() {
+    const int id = SaveHelper::LoadInt(SaveConstants::lastSelectedMotorId, MotorManager::kStartingBikeId);
+    GameStateManager.selectedMotorIndex = MotorManager::GetSelectionIndexByMotorId(id);
+}
+
+void SaveManager::SaveSelectedMotorIndex() {
+    // An unowned bike on the stand is only being looked at: the next start keeps the last owned one.
+    const MotorProperties* bike = MotorManager::GetSelectedMotor();
+    if (bike && bike->isOwned) SaveHelper::SaveInt(SaveConstants::lastSelectedMotorId, bike->uniqueId);
 }
 
 void SaveManager::LoadMissions() {

@@ -85,8 +85,7 @@ TEST_F(ProgressionStartup, AFreshStartLoadsTheRosterAndTheCareerAndKeepsThemInTh
     });
 }
 
-// Needs the bike and mission save groups behind SaveManager's record operations.
-TEST_F(ProgressionStartup, DISABLED_ASecondStartKeepsTheMissionAndBikeStatesSavedByTheFirst) {
+TEST_F(ProgressionStartup, ASecondStartKeepsTheMissionAndBikeStatesSavedByTheFirst) {
     StartGame([] {
         MissionManager* missions = MissionManager::Instance();
         missions->missionList[0][0].missionState = MissionState::CompletedWithStar;

@@ -4,40 +4,65 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/BikeTable.h"
+#include "core/SaveConstants.h"
 #include "core/StringEncryptor.h"
 
 namespace {
 
-template <typename... Parts>
-std::string Joined(const Parts&... parts) {
-    std::string out;
-    (out.append(parts), ...);
-    return out;
+// The career's two worlds of at most 42 missions.
+constexpr int kWorlds = 2;
+constexpr int kMissionsPerWorld = 42;
+
+// Ids 0 to 99 and every id of the game's roster.
+std::set<int> BikeIdsForTest() {
+    std::set<int> ids;
+    for (int id = 0; id < 100; ++id) ids.insert(id);
+    const BikeTable roster = ReadBikeTable(BikeTablePath());
+    EXPECT_TRUE(roster.ok()) << roster.error;
+    for (const BikeTableRow& row : roster.rows) ids.insert(row.uniqueId);
+    return ids;
 }
 
-// A representative set of the profile's save keys, including the per-bike, per-glove, per-world
-// and per-mission extensions; to be replaced by the full list of the game's keys.
+// Every key text the game writes: each logical key, extended the way its scope says.
 const std::vector<std::string>& AllSaveKeysForTest() {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = {"h5tr7ew6qg", "mmn889443a", "kkkkkkkkkh", "bgt5431000", "z368008311",
-                                      "bu88oom012", "ccxxzza142", "gear77nnvv", "asd336ghh3", "bvbbfgt46c",
-                                      "111nnmk99o", "0987mnbv1q", "y7t6y7u8bv", "7v7v7v7111", "t6t6t66t66"};
-        for (int bike = 0; bike < 30; ++bike) {
-            for (const char* base : {"guyex93vgh", "w2e3r4vvvf", "w2e3r4vvvr", "w2e3r4vvvv", "w2e3r4vvvw"}) {
-                k.push_back(Joined(base, std::to_string(bike)));
-            }
-            for (const char* axis : {"0", "1", "2"})
-                k.push_back(Joined("qqrrbb09xx", std::to_string(bike), axis));
-        }
-        for (int glove = 0; glove < 10; ++glove) k.push_back(Joined("ywun731v51", std::to_string(glove)));
-        for (int world = 0; world < 5; ++world) {
-            k.push_back(Joined("8j876gg442", std::to_string(world)));
-            for (int mission = 0; mission < 12; ++mission) {
-                const std::string suffix = Joined("_", std::to_string(world), "_", std::to_string(mission));
-                k.push_back(Joined("b7890okm11", suffix));
-                k.push_back(Joined("zzammk1qa1", suffix));
+        const std::set<int> bikeIds = BikeIdsForTest();
+        std::vector<std::string> k;
+        for (const SaveKey& key : SaveConstants::kAllKeys) {
+            switch (key.scope) {
+                case SaveKeyScope::Single:
+                    k.emplace_back(key.text);
+                    break;
+                case SaveKeyScope::PerBike:
+                    for (const int id : bikeIds) k.push_back(SaveConstants::KeyForBike(key.text, id));
+                    break;
+                case SaveKeyScope::PerBikeVector:
+                    for (const int id : bikeIds) {
+                        for (const char* axis : {"0", "1", "2"}) {
+                            k.push_back(SaveConstants::KeyForBike(key.text, id) + axis);
+                        }
+                    }
+                    break;
+                case SaveKeyScope::PerGlove:
+                    for (int glove = 0; glove < 10; ++glove)
+                        k.push_back(SaveConstants::KeyForGlove(key.text, glove));
+                    break;
+                case SaveKeyScope::PerWorld:
+                    for (int world = 0; world < kWorlds; ++world) {
+                        k.push_back(SaveConstants::KeyForWorld(key.text, world));
+                    }
+                    break;
+                case SaveKeyScope::PerMission:
+                    for (int world = 0; world < kWorlds; ++world) {
+                        for (int mission = 0; mission < kMissionsPerWorld; ++mission) {
+                            k.push_back(SaveConstants::KeyForMission(key.text, world, mission));
+                        }
+                    }
+                    break;
             }
         }
         return k;
@@ -48,6 +73,18 @@ const std::vector<std::string>& AllSaveKeysForTest() {
 bool IsSaveKeyCharacter(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 
 }  // namespace
+
+TEST(SaveKeys, EveryLogicalKeyAndFieldIsDistinct) {
+    std::set<std::string_view> texts;
+    std::set<std::string_view> fields;
+    for (const SaveKey& key : SaveConstants::kAllKeys) {
+        EXPECT_TRUE(texts.insert(key.text).second) << "repeated key text " << key.text;
+        EXPECT_TRUE(fields.insert(key.field).second) << "repeated field " << key.field;
+    }
+    EXPECT_EQ(texts.size(), 125u);
+    EXPECT_EQ(SaveConstants::KeyForMission(SaveConstants::mission, 1, 35), "b7890okm11_1_35");
+    EXPECT_EQ(SaveConstants::KeyForBike(SaveConstants::motorDecal1, 22), "w2e3r4vvvv22");
+}
 
 TEST(SaveKeys, NoMainCopyNameIsAnotherKeysControlCopyName) {
     std::set<std::string> mainNames;

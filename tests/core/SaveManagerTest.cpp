@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "SaveProfileFixture.h"
+#include "core/SaveConstants.h"
+#include "core/SaveHelper.h"
+#include "core/StringEncryptor.h"
+
+using namespace save_profile_test;
+
+namespace {
+
+// A value other than its load default for every field a profile group saves.
+void ChangeEverySavedField() {
+    int step = 0;
+    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+        MotorProperties& bike = *handle.Get();
+        ++step;
+        bike.isOwned = bike.uniqueId != 1;
+        bike.powerUpgradeCur = step;
+        bike.handlingUpgradeCur = step + 1;
+        bike.brakingUpgradeCur = step + 2;
+        bike.selectedColorThumbPosition = {0.5f * static_cast<float>(step), -1.0f, 0.75f};
+        bike.decal1Index = step;
+        bike.decal2Index = step + 10;
+        bike.decal3Index = step + 20;
+        bike.decal4Index = step + 30;
+    }
+    GameStateManager.selectedMotorIndex = 2;  // id 22, owned above
+
+    engine::Localization::SetLanguage("English");
+
+    GameStateManager.gameMode = GameMode::TimeTrial;
+    GameStateManager.difficultyMode = DifficultyMode::TwoWay;
+    GameStateManager.location = Location::Winter;
+    GameStateManager.timeOfDay = TimeOfDay::Night;
+    GameStateManager.trafficDensityForRelaxMode = 55;
+
+    ControllerStates.steeringType = SteeringType::Gamepad;
+    ControllerStates.throttleType = ThrottleType::Auto;
+    ControllerStates.gearType = GearType::Manual;
+    ControllerStates.detachBrakes = false;
+    ControllerStates.invertControls = true;
+    ControllerStates.sensitivity = 0.25f;
+    ControllerStates.calibrationOffset = -0.125f;
+
+    AudioManager* audio = AudioManager::Instance();
+    audio->SetMusicMute(true);
+    audio->SetSfxMute(true);
+    audio->SetMusicVolume(0.3f);
+    audio->SetSfxVolume(0.45f);
+    Globals.driveOnLeft = true;
+    Globals.showWeatherEffects = false;
+    Globals.showBloodEffects = true;
+    Globals.speedUnit = SpeedUnit::Mph;
+    Globals.graphicsQuality = GraphicsQuality::High;  // the default at 720 pixels is Medium
+
+    PlayerStats.lifetimeWatchedVideoCount = 17;
+    PlayerStats.isDailyVideoAwardActive = false;
+    PlayerStats.timeForNextDailyVideoAward = LocalAt(1'700'000'000);
+    PlayerStats.gamesPlayedAfterLastAd = 2;
+    PlayerStats.lastPlayCountWhenMoreAppsClicked = 8;
+
+    PlayerStats.totalCash = 12345;
+    PlayerStats.totalGold = -7;
+    PlayerStats.totalKeys = 3;
+    PlayerStats.extraLifeCount = 2;
+    PlayerStats.experience = 4999;
+    PlayerStats.level = 17;
+    PlayerStats.localMaxScoreEndlessOneWay = 101;
+    PlayerStats.localMaxScoreEndlessTwoWay = 202;
+    PlayerStats.localMaxScoreTimeTrialOneWay = 303;
+    PlayerStats.localMaxScoreTimeTrialTwoWay = 404;
+    PlayerStats.lifetimeCash = 2'000'000'000;
+    PlayerStats.lifetimeGold = 600;
+    PlayerStats.lifetimePlayCount = 9;
+    PlayerStats.lifetimePlayTime = 3600;
+    PlayerStats.lifetimeContinued = 4;
+    PlayerStats.lifetimeDistanceTraveled = 123.5f;
+    PlayerStats.lifetimeOpposingLaneTimer = 3.25f;
+    PlayerStats.lifetimeWheelieTimer = 7.75f;
+    PlayerStats.lifetimeMaxSpeed = 301.5f;
+    PlayerStats.lifetimeCrashes = 21;
+    PlayerStats.lifetimeOvertakes = 1500;
+    PlayerStats.lifetimePlayCountAboveMultistrada = 5;
+
+    PlayerStats.hasAgreedTerms = true;
+
+    PlayerStats.hasPermanentDoubleCash = true;
+    PlayerStats.hasPermanentRemoveAds = true;
+    PlayerStats.everConnectedToFacebook = true;
+    PlayerStats.everLikedFacebook = true;
+    PlayerStats.everFollowedInstagram = true;
+    PlayerStats.everSubscribedYoutube = true;
+    PlayerStats.everRatedMe = true;
+    PlayerStats.everClickedRateMeButton = true;
+    PlayerStats.tryToConnectGPGSAtStart = false;
+    PlayerStats.everOpenedProfileMenu = true;
+    PlayerStats.everOpenedCareerHelpMenu = true;
+    PlayerStats.everSavedToCloud = true;
+    PlayerStats.hasReceivedStarterKitRewards = true;
+    PlayerStats.hasReceivedHolidayKitRewards = true;
+    PlayerStats.hasReceivedPremiumKitRewards = true;
+    PlayerStats.hasReceivedBestofKitRewards = true;
+    PlayerStats.hasReceivedCashPromRewards = true;
+    PlayerStats.hasReceivedGoldPromRewards = true;
+    PlayerStats.hasReceivedBikePromRewards = true;
+    PlayerStats.nextDailyBonusTime = LocalAt(1'712'000'000);
+    PlayerStats.lastTakenDailyBonusDay = 4;
+
+    PlayerStats.everShownTutorialProfile = true;
+    PlayerStats.everShownTutorialCloud = true;
+    PlayerStats.everShownTutorialStarterKit = true;
+    PlayerStats.everShownTutorialCashProm = true;
+    PlayerStats.everShownTutorialGoldProm = true;
+    PlayerStats.everShownTutorialBikeProm = true;
+    PlayerStats.everShownTutorialPowerUpgradeOnMission = true;
+    PlayerStats.everShownTutorialCareer = true;
+    PlayerStats.everShownTutorialThrottle = true;
+    PlayerStats.everShownTutorialBrake = true;
+    PlayerStats.everShownTutorialTimeLeft = true;
+    PlayerStats.everShownTutorialHighSpeed = true;
+    PlayerStats.everShownTutorialWheelie = true;
+    PlayerStats.everShownTutorialOvertake = true;
+
+    Globals.selectedGloveIndex = 3;
+    Globals.gloveOwningList = {false, true, false, true, true, false, false, false, false, true};
+
+    LockInfo.ForEachField([](const char*, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) field = true;
+    });
+
+    Globals.notificationDailyBonusId = 11;
+    Globals.notificationGettingRustyId = 0;
+    Globals.notificationMissedYouId = 33;
+
+    PlayerStats.starterKitTime = 100.5f;
+    PlayerStats.cashPromTime = 0;
+    PlayerStats.goldPromTime = 300.75f;
+    PlayerStats.bikePromTime = -1;
+}
+
+class SaveManagerTest : public SaveProfileTest {
+  protected:
+    // The profile a first start shows: the fresh holders with the load defaults that differ.
+    ProfileDump FirstStartProfile() {
+        ResetProfile();
+        engine::Localization::SetLanguage("Chinese");
+        GameStateManager.gameMode = GameMode::Career;       // the holder's own default is Endless
+        GameStateManager.selectedMotorIndex = 1;            // the starting bike, id 1
+        Globals.graphicsQuality = GraphicsQuality::Medium;  // by the screen height, 720
+        Globals.showWeatherEffects = false;                 // Medium turns the weather effects off
+        Globals.gloveOwningList = {true, false, false, false, false, false, false, false, false, false};
+        PlayerStats.firstTimeTheGameOpened = NowLocal();
+        PlayerStats.timeForNextDailyVideoAward = LocalAt(kTodayThreeLocalSeconds);
+        PlayerStats.nextDailyBonusTime = LocalAt(kTodayThreeLocalSeconds);
+        return Dump();
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveManagerTest, AnEmptyStoreLoadsEveryGroupsDefaults) {
+    const ProfileDump expected = FirstStartProfile();
+    ChangeEverySavedField();
+    for (const auto& handle : roster_->motorProperties) {
+        // The bikes' scene values are their load defaults; only the paint changes here.
+        ResetToSceneValues(*handle.Get());
+        handle.Get()->selectedColorThumbPosition = {5, 5, 5};
+    }
+    Globals.gloveOwningList.assign(10, false);
+
+    LoadAllGroups();
+
+    ExpectSameProfile(Dump(), expected);
+}
+
+TEST_F(SaveManagerTest, EveryGroupRoundTripsThroughTheStore) {
+    ChangeEverySavedField();
+    // The first-launch date only the load writes; a counted ride makes the load read it back.
+    PlayerStats.firstTimeTheGameOpened = NowLocal();
+    const ProfileDump saved = Dump();
+
+    SaveAllGroups();
+    ResetProfile();
+    LoadAllGroups();
+
+    ExpectSameProfile(Dump(), saved);
+}
+
+TEST_F(SaveManagerTest, DamagedValuesLoadAsTheirDefaults) {
+    const auto putMainCopy = [this](std::string_view key, std::string_view text) {
+        store_.SetString(StringEncryptor::EncryptStr(key), StringEncryptor::EncryptStr(text));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::function<void()> check;
+    } cases[] = {
+        {"control copy deleted",
+         [&] { store_.DeleteKey(StringEncryptor::EncryptStrControl(SaveConstants::musicVolume)); },
+         [] { EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0.7f); }},
+        {"main copy holds another number", [&] { putMainCopy(SaveConstants::totalGold, "5"); },
+         [] { EXPECT_EQ(PlayerStats.totalGold, 0); }},
+        {"not a number", [] { SaveHelper::SaveString(SaveConstants::sensitivity, "fast"); },
+         [] { EXPECT_FLOAT_EQ(ControllerStates.sensitivity, 0.5f); }},
+        {"level with a fraction", [] { SaveHelper::SaveString(SaveConstants::level, "1.5"); },
+         [] { EXPECT_EQ(PlayerStats.level, 1); }},
+        {"cash beyond int", [] { SaveHelper::SaveString(SaveConstants::totalCash, "99999999999"); },
+         [] { EXPECT_EQ(PlayerStats.totalCash, 0); }},
+        {"game mode no mode has", [] { SaveHelper::SaveInt(SaveConstants::lastSelectedGameMode, 7); },
+         [] { EXPECT_EQ(GameStateManager.gameMode, GameMode::Career); }},
+        {"negative location", [] { SaveHelper::SaveInt(SaveConstants::lastSelectedLocation, -1); },
+         [] { EXPECT_EQ(GameStateManager.location, Location::Highway); }},
+        {"steering type past the last", [] { SaveHelper::SaveInt(SaveConstants::steeringType, 4); },
+         [] { EXPECT_EQ(ControllerStates.steeringType, SteeringType::Tilt); }},
+        {"graphics quality past Low", [] { SaveHelper::SaveInt(SaveConstants::graphics, 3); },
+         [] { EXPECT_EQ(Globals.graphicsQuality, GraphicsQuality::Medium); }},
+        {"speed unit past Mph", [] { SaveHelper::SaveInt(SaveConstants::speedUnit, 2); },
+         [] { EXPECT_EQ(Globals.speedUnit, SpeedUnit::Kmh); }},
+        {"glove past the list", [] { SaveHelper::SaveInt(SaveConstants::selectedGloveId, 10); },
+         [] { EXPECT_EQ(Globals.selectedGloveIndex, 0); }},
+        {"negative glove", [] { SaveHelper::SaveInt(SaveConstants::selectedGloveId, -1); },
+         [] { EXPECT_EQ(Globals.selectedGloveIndex, 0); }},
+        {"date not a number",
+         [] { SaveHelper::SaveString(SaveConstants::timeForNextDailyVideoAward, "12abc"); },
+         [] { EXPECT_EQ(PlayerStats.timeForNextDailyVideoAward, LocalAt(kTodayThreeLocalSeconds)); }},
+        {"date past the calendar",
+         [] { SaveHelper::SaveString(SaveConstants::nextDailyBonusTime, "4611686018427387903"); },
+         [] { EXPECT_EQ(PlayerStats.nextDailyBonusTime, LocalAt(kTodayThreeLocalSeconds)); }},
+        {"date of no kind", [] { SaveHelper::SaveString(SaveConstants::nextDailyBonusTime, "-1"); },
+         [] { EXPECT_EQ(PlayerStats.nextDailyBonusTime, LocalAt(kTodayThreeLocalSeconds)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store_.DeleteAll();
+        ChangeEverySavedField();
+        SaveAllGroups();
+        c.damage();
+        ResetProfile();
+        LoadAllGroups();
+        c.check();
+        // The damage stays with its own value.
+        EXPECT_EQ(GameStateManager.timeOfDay, TimeOfDay::Night);
+        EXPECT_EQ(PlayerStats.totalKeys, 3);
+    }
+}
+
+TEST_F(SaveManagerTest, AFirstStartPicksChineseWhateverTheLanguageAndSavesIt) {
+    engine::Localization::SetLanguage("English");  // as a device in English would start
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Chinese");
+    EXPECT_EQ(SaveHelper::LoadString(SaveConstants::language, ""), "Chinese");
+    EXPECT_EQ(store_.FlushCount(), 0);
+
+    // A stored language is taken as it is and not written again.
+    SaveHelper::SaveString(SaveConstants::language, "English");
+    const auto entries = store_.Entries();
+    engine::Localization::SetLanguage("");
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "English");
+    EXPECT_EQ(store_.Entries(), entries);
+
+    // A damaged language counts as absent: a first start again.
+    store_.DeleteKey(StringEncryptor::EncryptStrControl(SaveConstants::language));
+    SaveManager::LoadLanguage();
+    EXPECT_EQ(engine::Localization::Language(), "Chinese");
+    EXPECT_TRUE(SaveHelper::HasKey(SaveConstants::language));
+}
+
+TEST_F(SaveManagerTest, GraphicsDefaultFollowsTheScreenHeight) {
+    const struct {
+        int height;
+        GraphicsQuality quality;
+    } cases[] = {{2160, GraphicsQuality::High},   {1080, GraphicsQuality::High},
+                 {1079, GraphicsQuality::Medium}, {500, GraphicsQuality::Medium},
+                 {499, GraphicsQuality::Low},     {0, GraphicsQuality::Low}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        engine::Screen::height = c.height;
+        Globals.showWeatherEffects = true;
+        SaveManager::LoadSettings();
+        EXPECT_EQ(Globals.graphicsQuality, c.quality);
+        // The quality is applied: only High keeps the weather effects.
+        EXPECT_EQ(Globals.showWeatherEffects, c.quality == GraphicsQuality::High);
+    }
+    // A saved quality wins over the screen.
+    Globals.graphicsQuality = GraphicsQuality::Low;
+    SaveManager::SaveSettings();
+    engine::Screen::height = 1440;
+    SaveManager::LoadSettings();
+    EXPECT_EQ(Globals.graphicsQuality, GraphicsQuality::Low);
+}
+
+TEST_F(SaveManagerTest, FirstLaunchIsStampedOnEveryStartUntilARideIsCounted) {
+    SaveManager::LoadPlayerStats();
+    EXPECT_EQ(PlayerStats.firstTimeTheGameOpened, NowLocal());
+    EXPECT_EQ(SaveHelper::LoadDateTime(SaveConstants::firstTimeTheGameOpened, {}), NowLocal());
+
+    // The next start, a day later, with still no ride counted.
+    clock_.Advance(86'400'000'000LL);
+    const engine::DateTime dayLater = LocalAt(kNowUtcSeconds + kZoneOffsetSeconds + 86'400);
+    ResetProfile();
+    SaveManager::LoadPlayerStats();
+    EXPECT_EQ(PlayerStats.firstTimeTheGameOpened, dayLater);
+
+    // The first counted ride fixes it; saving the statistics never writes the date.
+    PlayerStats.lifetimePlayCount = 1;
+    PlayerStats.firstTimeTheGameOpened = LocalAt(0);
+    SaveManager::SavePlayerStats();
+    clock_.Advance(86'400'000'000LL);
+    ResetProfile();
+    SaveManager::LoadPlayerStats();
+    EXPECT_EQ(PlayerStats.lifetimePlayCount, 1);
+    EXPECT_EQ(PlayerStats.firstTimeTheGameOpened, dayLater);
+}
+
+TEST_F(SaveManagerTest, OnlySaveAllGameDataFlushes) {
+    ChangeEverySavedField();
+    for (const SaveGroup& group : kProfileGroups) {
+        SCOPED_TRACE(group.name);
+        group.save();
+        group.load();
+    }
+    store_.DeleteAll();  // a first start: the language and first-launch stamps save too
+    LoadAllGroups();
+    EXPECT_EQ(store_.FlushCount(), 0);
+
+    SaveManager::SaveAllGameData();
+    EXPECT_EQ(store_.FlushCount(), 1);
+}
+
+TEST_F(SaveManagerTest, ResetGameDataEmptiesTheStore) {
+    SaveAllGroups();
+    ASSERT_FALSE(store_.Entries().empty());
+    SaveManager::ResetGameData();
+    EXPECT_TRUE(store_.Entries().empty());
+    EXPECT_EQ(store_.FlushCount(), 0);
+}
+
+TEST_F(SaveManagerTest, StartUpLoadFillsTheGloveListBeforeLoadingIt) {
+    Globals.gloveOwningList.clear();
+    SaveManager::LoadGloves();
+    EXPECT_EQ(Globals.gloveOwningList,
+              (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
+}
+
+TEST_F(SaveManagerTest, ASelectedBikeIsSavedOnlyWhileOwned) {
+    GameStateManager.selectedMotorIndex = 1;  // id 1, owned
+    SaveManager::SaveSelectedMotorIndex();
+    GameStateManager.selectedMotorIndex = 2;  // id 22, only looked at
+    SaveManager::SaveSelectedMotorIndex();
+    EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::lastSelectedMotorId, 0), 1);
+
+    Bike(2).isOwned = true;
+    SaveManager::SaveSelectedMotorIndex();
+    GameStateManager.selectedMotorIndex = 0;
+    SaveManager::LoadSelectedMotorIndex();
+    EXPECT_EQ(GameStateManager.selectedMotorIndex, 2);
+
+    // An id no bike has any more selects the first bike.
+    SaveHelper::SaveInt(SaveConstants::lastSelectedMotorId, 99);
+    SaveManager::LoadSelectedMotorIndex();
+    EXPECT_EQ(GameStateManager.selectedMotorIndex, 0);
+}
+
+TEST_F(SaveManagerTest, SaveMotorStatsWritesTheSelectedBikeOnly) {
+    GameStateManager.selectedMotorIndex = 1;
+    Bike(1).powerUpgradeCur = 2;  // upgraded, not saved
+    GameStateManager.selectedMotorIndex = 0;
+    Bike(0).isOwned = true;
+    Bike(0).brakingUpgradeCur = 3;
+    SaveManager::SaveMotorStats();
+
+    ResetProfile();
+    SaveManager::LoadMotorStats();
+    EXPECT_TRUE(Bike(0).isOwned);
+    EXPECT_EQ(Bike(0).brakingUpgradeCur, 3);
+    EXPECT_EQ(Bike(1).powerUpgradeCur, 0);  // lost: saved only while selected
+}
