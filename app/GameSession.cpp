@@ -58,6 +58,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
 
 GameSession::~GameSession() {
     engine_.reset();
+    // The store keeps its writes in memory between the game's own flushes; like a phone's
+    // preferences, it is written out when the game closes, so nothing set this run is lost.
+    prefs_->Flush();
     engine::HostActivity::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
