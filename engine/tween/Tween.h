@@ -23,7 +23,7 @@ struct TweenOptions {
     Ease ease = Ease::Linear;
     TweenLoop loop = TweenLoop::Once;
     TweenTime time = TweenTime::Auto;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = nullptr;
 };
 
 class Tween {

@@ -19,6 +19,7 @@ public:
     void Set(bool value);
 
     void Awake() override;
+    void Start() override { ShowCheckmark(); }
     void OnClick(const PointerEvent& e) override;
 
 private:

@@ -131,6 +131,17 @@ void Release(size_t index, Vec2 screen, Vec2 canvas, bool canceled) {
     ForEachHandler(object, [&](PointerHandler& h) { h.OnClick(e); });
 }
 
+// The capture's widget went away (disabled, deactivated or destroyed): the handlers still live on
+// its object hear a canceled release, and the finger stays captured by nothing until it lifts.
+void Drop(size_t index) {
+    Capture& c = S().captures[index];
+    Widget* gone = c.widget.Get();
+    c.widget.Reset();
+    if (!gone || !gone->gameObject().activeInHierarchy()) return;
+    const PointerEvent e = EventFor(c, c.lastScreen, c.lastCanvas, true);
+    ForEachHandler(gone->gameObject(), [&](PointerHandler& h) { h.OnPress(false, e); });
+}
+
 size_t Find(int fingerId) {
     auto& caps = S().captures;
     for (size_t i = 0; i < caps.size(); ++i)
@@ -154,11 +165,9 @@ void UiInput::ProcessFrame() {
     const UiRoot& canvasRoot = *roots.back();
 
     // Presses whose widget went away since last frame end now.
-    for (size_t i = 0; i < s.captures.size();) {
-        if (s.captures[i].widget.Get() && !Live(s.captures[i]))
-            Release(i, s.captures[i].lastScreen, s.captures[i].lastCanvas, true);
-        else
-            s.captures[i++].seen = false;
+    for (size_t i = 0; i < s.captures.size(); ++i) {
+        s.captures[i].seen = false;
+        if (s.captures[i].widget.Get() && !Live(s.captures[i])) Drop(i);
     }
 
     const std::vector<Touch> touches = Input::touches();  // a copy: handlers may feed input

@@ -65,6 +65,7 @@ void UiRoot::Layout() {
     ApplyWorldScale();
     canvasSerial();
     layout_.Build(*this);
+    laidOutCanvasSerial_ = canvasSerial_;
     layoutFrame_ = Time::frameCount;
     layoutEngine_ = Engine::HasCurrent() ? &Engine::Current() : nullptr;
 }
@@ -124,6 +125,8 @@ void UiRoot::OnDisable() {
 
 void UiRoot::Update() {
     ApplyWorldScale();
+    // A new screen size moves anchored widgets before anything reads their positions.
+    if (canvasSerial() != laidOutCanvasSerial_) Layout();
     UiInput::ProcessFrame();
 }
 

@@ -73,6 +73,7 @@ private:
     const void* layoutEngine_ = nullptr;
     mutable Vec2 lastCanvasSize_{0, 0};
     mutable long canvasSerial_ = 0;
+    long laidOutCanvasSerial_ = -1;
 };
 
 }  // namespace engine
