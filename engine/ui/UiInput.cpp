@@ -49,17 +49,26 @@ bool Blocked(const GameObject& o) {
     return b && b->isActiveAndEnabled() && !b->isEnabled();
 }
 
-// Calls f on every live pointer handler of the object, over a snapshot of its components.
+// Calls f on every live pointer handler of the object, over a snapshot of its components (a
+// handler may add or destroy components). The snapshot's buffer is kept: a finger held on a
+// control does not allocate every frame.
 template <class F>
 void ForEachHandler(GameObject& o, F&& f) {
-    std::vector<Handle<Component>> snapshot;
-    snapshot.reserve(o.components().size());
+    static std::vector<Handle<Component>> buffer;
+    static bool inUse = false;
+    std::vector<Handle<Component>> local;
+    std::vector<Handle<Component>>& snapshot = inUse ? local : buffer;
+    const bool owner = !inUse;
+    inUse = true;
+    snapshot.clear();
     for (const auto& c : o.components()) snapshot.emplace_back(c.get());
-    for (auto& h : snapshot) {
-        Component* c = h.Get();
+    for (size_t i = 0; i < snapshot.size(); ++i) {
+        Component* c = snapshot[i].Get();
         if (!c || !c->isActiveAndEnabled()) continue;
         if (auto* handler = dynamic_cast<PointerHandler*>(c)) f(*handler);
     }
+    snapshot.clear();
+    if (owner) inUse = false;
 }
 
 PointerEvent EventFor(const Capture& c, Vec2 screen, Vec2 canvas, bool canceled) {
@@ -73,9 +82,10 @@ PointerEvent EventFor(const Capture& c, Vec2 screen, Vec2 canvas, bool canceled)
 }
 
 Widget* HitTestCanvas(Vec2 canvas) {
-    auto roots = UiRoot::All();
+    const auto& roots = UiRoot::All();
     for (size_t i = roots.size(); i-- > 0;)
-        if (Widget* w = roots[i]->HitTest(canvas)) return w;
+        if (i < roots.size())
+            if (Widget* w = roots[i]->HitTest(canvas)) return w;
     return nullptr;
 }
 
@@ -157,12 +167,12 @@ void UiInput::ProcessFrame() {
     if (s.engine == engine && s.frame == Time::frameCount) return;
     s.engine = engine;
     s.frame = Time::frameCount;
-    const auto roots = UiRoot::All();
+    const auto& roots = UiRoot::All();
     if (roots.empty()) {
         s.captures.clear();
         return;
     }
-    const UiRoot& canvasRoot = *roots.back();
+    const UiRoot& canvasRoot = *roots.back();  // every root shares the screen's canvas
 
     // Presses whose widget went away since last frame end now.
     for (size_t i = 0; i < s.captures.size(); ++i) {
@@ -170,7 +180,9 @@ void UiInput::ProcessFrame() {
         if (s.captures[i].widget.Get() && !Live(s.captures[i])) Drop(i);
     }
 
-    const std::vector<Touch> touches = Input::touches();  // a copy: handlers may feed input
+    // A copy (handlers may feed input) into a kept buffer.
+    static std::vector<Touch> touches;
+    touches.assign(Input::touches().begin(), Input::touches().end());
     for (const Touch& t : touches) {
         const Vec2 canvas = canvasRoot.ScreenToCanvas(t.position);
         s.lastScreen = t.position;
@@ -212,7 +224,7 @@ void UiInput::ProcessFrame() {
 }
 
 Widget* UiInput::HitTestScreen(Vec2 pixels) {
-    auto roots = UiRoot::All();
+    const auto& roots = UiRoot::All();
     if (roots.empty()) return nullptr;
     return HitTestCanvas(roots.back()->ScreenToCanvas(pixels));
 }

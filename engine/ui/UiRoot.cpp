@@ -17,6 +17,7 @@ std::vector<UiRoot*>& Registry() {
     static std::vector<UiRoot*> roots;
     return roots;
 }
+long g_registrations = 0;
 }  // namespace
 
 UiRoot::UiRoot() { SetExecutionOrder(kExecutionOrder); }
@@ -100,9 +101,12 @@ UiRoot* UiRoot::Above(const GameObject& object) {
     return nullptr;
 }
 
-std::vector<UiRoot*> UiRoot::All() {
-    std::vector<UiRoot*> roots = Registry();
-    std::stable_sort(roots.begin(), roots.end(), [](UiRoot* a, UiRoot* b) { return a->sortingOrder < b->sortingOrder; });
+const std::vector<UiRoot*>& UiRoot::All() {
+    auto& roots = Registry();
+    // Sorted in place (sortingOrder may have changed): no allocation per frame.
+    std::sort(roots.begin(), roots.end(), [](UiRoot* a, UiRoot* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->registration_ < b->registration_;
+    });
     return roots;
 }
 
@@ -110,12 +114,16 @@ void UiRoot::BuildDrawListForAll(UiDrawList& out) {
     out.Clear();
     out.canvasSize = Vec2(0);
     out.screenSize = g_screenSize;
-    for (UiRoot* root : All()) root->BuildDrawList(out);
+    const auto& roots = All();
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->BuildDrawList(out);
 }
 
 void UiRoot::Awake() { ApplyWorldScale(); }
 
-void UiRoot::OnEnable() { Registry().push_back(this); }
+void UiRoot::OnEnable() {
+    registration_ = ++g_registrations;
+    Registry().push_back(this);
+}
 
 void UiRoot::OnDisable() {
     auto& roots = Registry();

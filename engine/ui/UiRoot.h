@@ -55,8 +55,9 @@ public:
 
     // The root on this object or the nearest one above it, or nullptr.
     static UiRoot* Above(const GameObject& object);
-    // Live roots, lowest sortingOrder first (drawing order).
-    static std::vector<UiRoot*> All();
+    // Live roots, lowest sortingOrder first (drawing order; ties: the order they were enabled).
+    // The list changes when a root is enabled or disabled.
+    static const std::vector<UiRoot*>& All();
     // Clears the list and fills it from every live root in drawing order.
     static void BuildDrawListForAll(UiDrawList& out);
 
@@ -69,6 +70,7 @@ private:
     void ApplyWorldScale();
 
     UiLayout layout_;
+    long registration_ = 0;
     long layoutFrame_ = -1;
     const void* layoutEngine_ = nullptr;
     mutable Vec2 lastCanvasSize_{0, 0};

@@ -74,7 +74,11 @@ struct PopupListTest : ::testing::Test {
     std::vector<std::string> changes;
 
     void SetUp() override {
-        UiLocalization::SetLookup([](std::string_view key) { return "<" + std::string(key) + ">"; });
+        UiLocalization::SetLookup([](std::string_view key) {
+            std::string caption = "<";
+            caption.append(key).append(">");
+            return caption;
+        });
         auto* field = ui.Add<Sprite>("comboSteering", {0, 100}, {240, 50});
         list = field->gameObject().AddComponent<PopupList>();
         list->items = {"Tilt", "Buttons", "Handlebar", "Gamepad"};
