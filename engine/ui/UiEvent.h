@@ -37,9 +37,19 @@ public:
 
     void Invoke(Args... args) {
         if (entries_.empty()) return;
-        const auto snapshot = entries_;
-        for (const auto& e : snapshot)
-            if (!e->removed && e->fn) e->fn(args...);
+        // The snapshot reuses a kept buffer (an event fired every frame does not allocate); a
+        // listener that fires the same event again gets a buffer of its own.
+        std::vector<std::shared_ptr<Entry>> nested;
+        const bool outermost = !invoking_;
+        auto& snapshot = outermost ? buffer_ : nested;
+        invoking_ = true;
+        snapshot.assign(entries_.begin(), entries_.end());
+        for (size_t i = 0; i < snapshot.size(); ++i)
+            if (!snapshot[i]->removed && snapshot[i]->fn) snapshot[i]->fn(args...);
+        if (outermost) {
+            buffer_.clear();
+            invoking_ = false;
+        }
     }
 
 private:
@@ -49,6 +59,8 @@ private:
         bool removed = false;
     };
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<std::shared_ptr<Entry>> buffer_;
+    bool invoking_ = false;
     int nextId_ = 1;
 };
 

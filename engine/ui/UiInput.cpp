@@ -81,11 +81,12 @@ PointerEvent EventFor(const Capture& c, Vec2 screen, Vec2 canvas, bool canceled)
     return e;
 }
 
-Widget* HitTestCanvas(Vec2 canvas) {
+// Topmost root first; each root reads the screen point on its own canvas.
+Widget* HitTestAt(Vec2 screen) {
     const auto& roots = UiRoot::All();
     for (size_t i = roots.size(); i-- > 0;)
         if (i < roots.size())
-            if (Widget* w = roots[i]->HitTest(canvas)) return w;
+            if (Widget* w = roots[i]->HitTest(roots[i]->ScreenToCanvas(screen))) return w;
     return nullptr;
 }
 
@@ -95,7 +96,7 @@ void Press(int fingerId, Vec2 screen, Vec2 canvas) {
     c.pressCanvas = c.lastCanvas = canvas;
     c.lastScreen = screen;
     c.seen = true;
-    Widget* w = HitTestCanvas(canvas);
+    Widget* w = HitTestAt(screen);
     if (w) {
         c.widget = Handle<Widget>(w);
         c.enableSerial = w->enableSerial();
@@ -137,7 +138,7 @@ void Release(size_t index, Vec2 screen, Vec2 canvas, bool canceled) {
     const PointerEvent e = EventFor(c, screen, canvas, canceled);
     ForEachHandler(object, [&](PointerHandler& h) { h.OnPress(false, e); });
     if (canceled || c.dragged || !objectHandle || !Live(c) || Blocked(object)) return;
-    if (HitTestCanvas(canvas) != w) return;
+    if (HitTestAt(screen) != w) return;
     ForEachHandler(object, [&](PointerHandler& h) { h.OnClick(e); });
 }
 
@@ -172,7 +173,7 @@ void UiInput::ProcessFrame() {
         s.captures.clear();
         return;
     }
-    const UiRoot& canvasRoot = *roots.back();  // every root shares the screen's canvas
+    const UiRoot& canvasRoot = *roots.back();  // event positions are on the topmost root's canvas
 
     // Presses whose widget went away since last frame end now.
     for (size_t i = 0; i < s.captures.size(); ++i) {
@@ -223,11 +224,7 @@ void UiInput::ProcessFrame() {
     }
 }
 
-Widget* UiInput::HitTestScreen(Vec2 pixels) {
-    const auto& roots = UiRoot::All();
-    if (roots.empty()) return nullptr;
-    return HitTestCanvas(roots.back()->ScreenToCanvas(pixels));
-}
+Widget* UiInput::HitTestScreen(Vec2 pixels) { return HitTestAt(pixels); }
 
 Vec2 UiInput::lastScreenPosition() { return S().lastScreen; }
 
