@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
 
 using namespace engine;
@@ -60,6 +61,7 @@ struct Screen {
     std::vector<Label*> counters;
 
     explicit Screen(bool withTweens) {
+        UiInput::Reset();
         engine = std::make_unique<Engine>(&clock);
         engine->inputHook = [] { Input::BeginFrame(); };
         UiSkin::Install();

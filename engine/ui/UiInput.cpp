@@ -169,10 +169,7 @@ void UiInput::ProcessFrame() {
     s.engine = engine;
     s.frame = Time::frameCount;
     const auto& roots = UiRoot::All();
-    if (roots.empty()) {
-        s.captures.clear();
-        return;
-    }
+    if (roots.empty()) return;
     const UiRoot& canvasRoot = *roots.back();  // event positions are on the topmost root's canvas
 
     // Presses whose widget went away since last frame end now.

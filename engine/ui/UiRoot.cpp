@@ -127,8 +127,9 @@ void UiRoot::OnEnable() {
 
 void UiRoot::OnDisable() {
     auto& roots = Registry();
+    // Captures stay: a finger held while one screen gives way to another is still that press
+    // (its widget is gone) and must not click whatever lies under it in the next one.
     roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
-    if (roots.empty()) UiInput::Reset();
 }
 
 void UiRoot::Update() {

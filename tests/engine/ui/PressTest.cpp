@@ -132,6 +132,24 @@ TEST_F(PressTest, DeactivatedButtonDoesNotClickOnTheLaterLift) {
     EXPECT_EQ(button->state(), Button::State::Normal);
 }
 
+TEST_F(PressTest, AFingerHeldWhileTheScreenChangesDoesNotClickTheNextScreen) {
+    ui.Press(0, nowhere);
+    ui.rootObject->SetActive(false);  // this screen goes (as in a scene switch)
+    ui.Step(2);
+    GameObject* next = CreateObject("next screen");
+    next->AddComponent<UiRoot>();
+    GameObject* play = next->AddChild("btnPlay");
+    play->transform().localPosition = {nowhere.x, nowhere.y, 0};
+    play->AddComponent<Sprite>()->size = {300, 100};
+    int clicks = 0;
+    play->AddComponent<Button>()->onClick.Add([&](GameObject&) { ++clicks; });
+    ui.Step();
+    ui.Lift(0, nowhere);
+    EXPECT_EQ(clicks, 0);
+    ui.Tap(nowhere);  // a fresh tap does
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PressTest, DisabledButtonTakesThePressButDoesNothing) {
     // A trigger under the button must not get the press either.
     auto* under = ui.Add<Sprite>("under", buttonAt, {400, 400})->gameObject().AddComponent<EventTrigger>();
