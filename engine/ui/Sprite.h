@@ -3,6 +3,7 @@
 // border keeps its pixel size while the middle stretches (Sliced, for panels and buttons). An
 // empty name draws a plain rectangle in the widget's colour.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Widget.h"

@@ -5,7 +5,9 @@
 // (2) world units high, which sets how world-unit speeds and offsets read on screen.
 //
 // Each frame the first live root hands the frame's touches to UiInput (presses, drags, releases,
-// clicks) before any other Update runs; the renderer asks for the draw list in its render hook.
+// clicks) before any other Update runs. The app tells the roots the window's size
+// (SetScreenSize), installs the skin atlas and the text measurer at start-up, and in its render
+// hook draws what BuildDrawListForAll lists.
 #pragma once
 #include <vector>
 
@@ -40,6 +42,7 @@ public:
     Vec2 ScreenToCanvas(Vec2 pixels) const;
     Vec2 CanvasToScreen(Vec2 canvas) const;
     Vec3 CanvasToWorld(Vec2 canvas) const;
+    Vec3 ScreenToWorld(Vec2 pixels) const { return CanvasToWorld(ScreenToCanvas(pixels)); }
     Vec2 WorldToCanvas(const Vec3& world) const;
     // The canvas transform of an object below this root, computed from the transforms now.
     Affine2 CanvasTransformOf(const GameObject& object) const;

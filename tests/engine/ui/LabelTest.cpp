@@ -4,9 +4,11 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/TextWrapper.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiLocalization.h"
 
 using namespace engine;
 using testing_support::UiFixture;
@@ -104,6 +106,23 @@ TEST(LabelTest, DrawsOneTextCommandPerLineAlignedInsideTheBlock) {
     EXPECT_FLOAT_EQ(first.colorTop.g, 0.25f);
     EXPECT_FLOAT_EQ(first.color.g, 1);
     EXPECT_FLOAT_EQ(first.color.a, 0.5f);
+}
+
+TEST(LocalizedLabelTest, ShowsTheTextOfItsKeyAndFollowsTheLanguage) {
+    UiFixture ui;
+    auto* label = ui.Add<Label>("lblSettings", {0, 0}, {0, 0});
+    auto* localized = label->gameObject().AddComponent<LocalizedLabel>("Settings");
+    EXPECT_EQ(label->text, "Settings");  // no table yet: the key reads as itself
+    std::string language = "zh";
+    UiLocalization::SetLookup([&](std::string_view key) { return language + ":" + std::string(key); });
+    ui.Step();
+    EXPECT_EQ(label->text, "zh:Settings");
+    language = "en";
+    UiLocalization::NotifyChanged();
+    localized->key = "Play";
+    ui.Step();
+    EXPECT_EQ(label->text, "en:Play");
+    UiLocalization::SetLookup(nullptr);
 }
 
 }  // namespace
