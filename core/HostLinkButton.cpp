@@ -17,7 +17,7 @@ void HostLinkButton::OnEnable() {
     FirstEnable = true;
     auto* button = gameObject().GetComponent<engine::Button>();
     if (!button) button = gameObject().AddComponent<engine::Button>();
-    button->AddClickHandler([self = engine::Handle<HostLinkButton>(this)] {
+    button->onClick.Add([self = engine::Handle<HostLinkButton>(this)](engine::GameObject&) {
         HostLinkButton* link = self.Get();
         if (!link) return;
         if (link->names_.clickLog) engine::Log::Write(link->names_.clickLog);

@@ -1,18 +1,50 @@
-// A line (or lines) of text.
+// A line (or lines) of text. The label sizes itself to its printed text every layout, so its
+// size and pivot place the text block; `alignment` lines the lines up inside the block. With
+// maxWidth set, lines longer than that wrap. The colour of the glyphs runs from colour x
+// gradientTop at their top to colour x gradientBottom at their bottom (white: no gradient).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
+enum class TextAlignment { Left, Center, Right };
+
 class Label : public Widget {
 public:
     std::string text;
     int fontSize = 24;
+    TextAlignment alignment = TextAlignment::Left;
+    float maxWidth = 0;  // 0: never wrap
+    Color gradientTop = Color::White();
+    Color gradientBottom = Color::White();
 
-    // Size of the text as printed, in canvas units; exact and synchronous.
+    // Size of the text as printed, in canvas units; exact and synchronous (the current measurer).
     Vec2 printedSize() const;
+    // The text as printed: wrapped lines joined by '\n'.
+    const std::string& printedText() const;
+    int lineCount() const;
+
+    void PrepareLayout() override;
+    void AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out) const override;
+
+private:
+    struct Line {
+        size_t start, length;
+        float width;
+    };
+    // Measures again when the text, size, wrap width or measurer changed since last time.
+    void Refresh() const;
+
+    mutable std::string measuredText_;
+    mutable int measuredFontSize_ = -1;
+    mutable float measuredMaxWidth_ = -1;
+    mutable long measuredSerial_ = -1;
+    mutable std::string printed_;
+    mutable std::vector<Line> lines_;
+    mutable Vec2 printedSize_{0, 0};
 };
 
 }  // namespace engine

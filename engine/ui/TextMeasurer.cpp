@@ -24,6 +24,7 @@ Vec2 EstimatingTextMeasurer::Measure(std::string_view utf8, int fontSize) const 
 
 namespace {
 const TextMeasurer* g_measurer = nullptr;
+long g_serial = 1;
 }
 
 const TextMeasurer& CurrentTextMeasurer() {
@@ -31,6 +32,13 @@ const TextMeasurer& CurrentTextMeasurer() {
     return g_measurer ? *g_measurer : estimate;
 }
 
-void SetTextMeasurer(const TextMeasurer* measurer) { g_measurer = measurer; }
+void SetTextMeasurer(const TextMeasurer* measurer) {
+    g_measurer = measurer;
+    ++g_serial;
+}
+
+long TextMeasurerSerial() { return g_serial; }
+
+bool IsEstimatingText() { return g_measurer == nullptr; }
 
 }  // namespace engine

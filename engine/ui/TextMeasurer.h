@@ -23,5 +23,9 @@ public:
 const TextMeasurer& CurrentTextMeasurer();
 // nullptr restores the estimate; the caller keeps the measurer alive.
 void SetTextMeasurer(const TextMeasurer* measurer);
+// Changes whenever the measurer is replaced, so labels measure again.
+long TextMeasurerSerial();
+// True while no real measurer is installed (tests of exact sizes check it).
+bool IsEstimatingText();
 
 }  // namespace engine

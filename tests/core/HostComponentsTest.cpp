@@ -112,7 +112,7 @@ TEST_F(HostComponentsTest, EveryShowAsksTheHostButTheClickIsWiredOnce) {
         EXPECT_TRUE(link->FirstEnable);
         Button* button = object->GetComponent<Button>();
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->clickHandlerCount(), 1u) << c.request;
+        EXPECT_EQ(button->onClick.size(), 1u) << c.request;
 
         LogCapture log;
         button->Click();

@@ -1,0 +1,36 @@
+// RGBA pixels the UI shows: the atlas page and the pictures of texture widgets. Rows run from the
+// top of the picture down; the renderer uploads the image again whenever its version changes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class UiImage {
+public:
+    UiImage() = default;
+    UiImage(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() { return pixels_; }
+    // Bumped by every change made through this class; call Touch after writing pixels() directly.
+    uint64_t version() const { return version_; }
+    void Touch() { ++version_; }
+
+    // Out-of-range reads give transparent black; out-of-range writes are ignored.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    // Grows or shrinks the picture; kept pixels stay where they were, new ones are transparent.
+    void Resize(int width, int height);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine
