@@ -4,10 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiRoot.h"
 
 void FrameDrawer::Draw(engine::Engine& engine) {
     const float aspect = renderer_.Height() > 0 ? static_cast<float>(renderer_.Width()) / renderer_.Height() : 1.0f;
     engine::SceneRenderer::Collect(engine, frame_, aspect);
+    engine::UiRoot::BuildDrawListForAll(widgets_);
+    bridge_.Convert(widgets_, frame_.ui);
     renderer_.Render(frame_);
     for (const std::string& path : engine::ScreenCapture::Take()) {
         if (renderer_.SavePng(path))

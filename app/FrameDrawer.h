@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WidgetDrawBridge.h"
+#include "engine/ui/WidgetDrawList.h"
 
 namespace engine {
 class Engine;
@@ -16,4 +18,6 @@ public:
 private:
     engine::Renderer& renderer_;
     engine::RenderFrame frame_;
+    engine::WidgetDrawList widgets_;
+    engine::WidgetDrawBridge bridge_;
 };

@@ -20,6 +20,7 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiRoot.h"
 
 namespace {
 bool ReadFile(const std::string& path, std::string& text) {
@@ -155,6 +156,7 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
                 renderer.Resize(window->Width(), window->Height());
                 engine::Screen::width = window->Width();
                 engine::Screen::height = window->Height();
+                engine::UiRoot::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
             }
             input.Handle(e);
         }
@@ -164,6 +166,7 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     game.draw = [&] { drawer.Draw(game.engine()); };
     engine::Screen::width = window->Width();
     engine::Screen::height = window->Height();
+    engine::UiRoot::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
     RunLimits limits{cl_};
     game.engine().Frame();
     while (!limits.Done(script.get())) game.StepFrame();

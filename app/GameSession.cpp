@@ -11,7 +11,13 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
+#include "assets/ui/UiSkin.h"
+#include "engine/core/Application.h"
+#include "engine/render/FontTextMeasurer.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UiLocalization.h"
+#include "engine/ui/UiRoot.h"
 #include "scenes/GameScenes.h"
 
 GameSession::GameSession(const GameSessionOptions& options) : options_(options) {
@@ -36,6 +42,12 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     host_ = std::make_unique<DesktopHost>(options.host, *urlOpener_);
     engine::HostActivity::SetCurrent(host_.get());
     ResetProcessState();
+    // Labels measure with the real font, headless too, so layouts match what the window shows.
+    measurer_ = std::make_unique<engine::FontTextMeasurer>();
+    engine::SetTextMeasurer(measurer_.get());
+    engine::UiLocalization::SetLookup([](std::string_view key) { return engine::Localization::Get(key); });
+    UiSkin::Install();
+    engine::UiRoot::SetScreenSize({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     engine::Input::Reset();
     engine::Application::quitRequested = false;
     engine_ = std::make_unique<engine::Engine>(clock_.get());
@@ -61,6 +73,7 @@ GameSession::~GameSession() {
     // The store keeps its writes in memory between the game's own flushes; like a phone's
     // preferences, it is written out when the game closes, so nothing set this run is lost.
     prefs_->Flush();
+    engine::SetTextMeasurer(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);

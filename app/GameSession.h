@@ -25,6 +25,7 @@ struct GameSessionOptions {
 class DesktopHost;
 namespace engine {
 class UrlOpener;
+class TextMeasurer;
 }
 
 class GameSession {
@@ -49,5 +50,6 @@ private:
     engine::SteppedFrameClock* stepped_ = nullptr;
     std::unique_ptr<engine::UrlOpener> urlOpener_;
     std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<engine::TextMeasurer> measurer_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -4,23 +4,37 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ScreenCapture.h"
 
 namespace {
-constexpr float kCanvasWidth = 1152, kCanvasHeight = 648;
+// Script coordinates are design pixels of the canvas from its top-left corner, y down.
+engine::Vec2 CanvasToScreen(engine::Vec2 p) {
+    const auto& roots = engine::UiRoot::All();
+    if (roots.empty()) return p;
+    const engine::UiRoot& root = *roots.front();
+    const engine::Vec2 size = root.canvasSize();
+    return root.CanvasToScreen({p.x - size.x / 2, size.y / 2 - p.y});
+}
 
-engine::Vec2 DefaultCanvasToScreen(engine::Vec2 canvas) {
-    // The canvas is scaled to the screen height and centred.
-    const float scale = static_cast<float>(engine::Screen::height) / kCanvasHeight;
-    const float offsetX = (static_cast<float>(engine::Screen::width) - kCanvasWidth * scale) / 2;
-    return {offsetX + canvas.x * scale, static_cast<float>(engine::Screen::height) - canvas.y * scale};
+std::optional<engine::Vec2> WidgetCenter(const std::string& objectName) {
+    engine::GameObject* object = engine::GameObject::Find(objectName);
+    if (!object) return std::nullopt;
+    auto* widget = object->GetComponent<engine::Widget>();
+    engine::UiRoot* root = widget ? engine::UiRoot::Above(*object) : nullptr;
+    if (!widget || !root || !widget->isActiveAndEnabled()) return std::nullopt;
+    root->Layout();
+    const engine::Vec4 b = widget->CanvasBounds();  // minX, minY, maxX, maxY
+    return root->CanvasToScreen({(b.x + b.z) / 2, (b.y + b.w) / 2});
 }
 }  // namespace
 
 ScriptSession::ScriptSession(GameSession& game, std::vector<engine::ScriptEvent> events)
-    : game_(game), events_(std::move(events)), canvasToScreen(DefaultCanvasToScreen) {
+    : game_(game), events_(std::move(events)), canvasToScreen(CanvasToScreen), widgetCenter(WidgetCenter) {
     onProbe = [](const ProbeLines& lines) {
         for (auto& [name, value] : lines) std::printf("%s = %s\n", name.c_str(), value.c_str());
         std::fflush(stdout);

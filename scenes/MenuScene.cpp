@@ -1,8 +1,10 @@
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
 
 void BuildMenuScene(engine::Scene& scene) {
-    scene.CreateObject("UI Root");
+    scenekit::AddCamera(scene, {0.1f, 0.12f, 0.16f, 1});
+    scenekit::AddUiRoot(scene);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
 }

@@ -1,0 +1,65 @@
+#include "engine/render/WidgetDrawBridge.h"
+
+#include "engine/render/FontCache.h"
+#include "engine/ui/UiImage.h"
+
+namespace engine {
+
+const Texture* WidgetDrawBridge::TextureFor(const UiImage& image) {
+    Copy& copy = textures_[&image];
+    if (!copy.texture || copy.version != image.version()) {
+        if (copy.texture)
+            copy.texture->SetPixels(image.width(), image.height(), image.pixels());
+        else
+            copy.texture = std::make_shared<Texture>(image.width(), image.height(), image.pixels());
+        copy.version = image.version();
+    }
+    return copy.texture.get();
+}
+
+void WidgetDrawBridge::Convert(const WidgetDrawList& in, UiDrawList& out) {
+    out.Clear();
+    out.canvasSize = in.canvasSize;
+    const Vec2 half = in.canvasSize * 0.5f;
+    auto toTopLeft = [&](Vec2 p) { return Vec2{p.x + half.x, half.y - p.y}; };
+    for (const UiDrawCommand& cmd : in.commands) {
+        UiRect scissor;
+        if (cmd.clipped) {
+            scissor = {cmd.clipRect.x + half.x, half.y - cmd.clipRect.w, cmd.clipRect.z - cmd.clipRect.x,
+                       cmd.clipRect.w - cmd.clipRect.y};
+        }
+        if (cmd.kind == UiDrawKind::Quad) {
+            UiQuad q;
+            // Ours: bottom-left, top-left, top-right, bottom-right; the renderer's starts top-left.
+            q.corners = {toTopLeft(cmd.corners[1]), toTopLeft(cmd.corners[2]), toTopLeft(cmd.corners[3]),
+                         toTopLeft(cmd.corners[0])};
+            q.uvMin = cmd.uvs[1];
+            q.uvMax = cmd.uvs[3];
+            q.color = cmd.color;
+            if (cmd.image && cmd.image->width() > 0 && cmd.image->height() > 0) {
+                q.fill = UiFill::Texture;
+                q.texture = TextureFor(*cmd.image);
+            }
+            q.clip = cmd.clipped;
+            q.scissor = scissor;
+            out.quads.push_back(q);
+            continue;
+        }
+        // Text: glyphs laid out in line pixels (top-left origin, y down), then each corner mapped
+        // line-local (y up) -> canvas through the line's transform.
+        if (cmd.text.empty() || cmd.fontSize <= 0) continue;
+        const Font& font = FontCache::Default();
+        glyphs_.clear();
+        LayoutText(font, cmd.text, cmd.fontSize, glyphs_);
+        lineQuads_.clear();
+        AppendGlyphQuads(glyphs_, font, cmd.fontSize, *out.atlas, {0, 0}, 1, cmd.color, 0, nullptr, lineQuads_);
+        for (UiQuad& g : lineQuads_) {
+            for (Vec2& corner : g.corners) corner = toTopLeft(cmd.transform.Apply({corner.x, -corner.y}));
+            g.clip = cmd.clipped;
+            g.scissor = scissor;
+            out.quads.push_back(g);
+        }
+    }
+}
+
+}  // namespace engine
