@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "app/FrameDrawer.h"
 #include "app/GameSession.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Window.h"
 #include "app/ScriptSession.h"
 #include "engine/platform/InputScript.h"
 
@@ -20,14 +25,28 @@ struct ScriptRun {
     const std::map<std::string, std::string>& lastProbe() const { return probes.back(); }
 };
 
-inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600) {
+// With render set, frames are drawn offscreen (1280 x 720) so `shot` lines write pictures.
+inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
+                           bool render = false) {
     ScriptRun run;
     engine::ParsedScript parsed = engine::ParseInputScript(text);
     if (!parsed.error.empty()) {
         run.parseError = parsed.error;
         return run;
     }
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GLRenderer> renderer;
+    std::unique_ptr<FrameDrawer> drawer;
+    if (render) {
+        engine::WindowOptions wo;
+        wo.offscreen = true;
+        wo.vsync = false;
+        window = std::make_unique<engine::Window>(wo);
+        renderer = std::make_unique<engine::GLRenderer>(*window, wo.width, wo.height);
+        drawer = std::make_unique<FrameDrawer>(*renderer);
+    }
     GameSession game(options);
+    if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
     ScriptSession script(game, std::move(parsed.events));
     script.onProbe = [&](const ProbeLines& lines) {
         std::map<std::string, std::string> probe;

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/ScriptFixture.h"
+#include <stb/stb_image.h>
+
+namespace {
+std::string ShotPath(const char* name) {
+    std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
+    return std::string(LANESPLIT_SHOT_DIR) + "/" + name;
+}
+}  // namespace
+
+// The logo half a second in, and the menu once the start-up flow has arrived there.
+TEST(StartScreensShot, LogoThenMenuAreDrawn) {
+    const std::string logo = ShotPath("logo-scene.png");
+    const std::string menu = ShotPath("menu-scene.png");
+    std::filesystem::remove(logo);
+    std::filesystem::remove(menu);
+    auto run = testing_support::RunScript("0.5 shot " + logo + "\n6 expect scene menuScene\n6 shot " + menu + "\n",
+                                          {}, 30, true);
+    EXPECT_EQ(run.failure, "");
+    EXPECT_TRUE(std::filesystem::exists(logo));
+    EXPECT_TRUE(std::filesystem::exists(menu));
+    // The logo's white ring crosses the picture's centre column above the middle.
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(logo.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    int bright = 0;
+    for (int y = 0; y < h / 2; ++y) bright += pixels[(y * w + w / 2) * 4] > 200;
+    stbi_image_free(pixels);
+    EXPECT_GT(bright, 5);
+}
