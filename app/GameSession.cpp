@@ -20,6 +20,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     else
         prefs_ = std::make_unique<engine::FilePrefsStore>(options.dataDir);
     engine::SetPrefs(prefs_.get());
+    audio_ = std::make_unique<engine::AudioSystem>();
+    audio_->Init(options.steppedClock ? engine::AudioMode::Headless : engine::AudioMode::Device);
+    engine::SetAudio(audio_.get());
     if (options.steppedClock) {
         auto stepped = std::make_unique<engine::SteppedFrameClock>();
         stepped_ = stepped.get();
@@ -46,6 +49,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine::Input::BeginFrame();
     };
     engine_->renderHook = [this] {
+        audio_->Update(engine::Time::unscaledDeltaTime);
         engine::ImmediateGui::Clear();
         engine_->RunOnGUI();
         if (draw)
@@ -58,6 +62,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
 
 GameSession::~GameSession() {
     engine_.reset();
+    engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
