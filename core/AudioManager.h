@@ -9,6 +9,7 @@
 // scene wakes; a missing source simply stays silent.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
