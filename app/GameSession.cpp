@@ -26,6 +26,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     else
         prefs_ = std::make_unique<engine::FilePrefsStore>(options.dataDir);
     engine::SetPrefs(prefs_.get());
+    audio_ = std::make_unique<engine::AudioSystem>();
+    audio_->Init(options.steppedClock ? engine::AudioMode::Headless : engine::AudioMode::Device);
+    engine::SetAudio(audio_.get());
     if (options.steppedClock) {
         auto stepped = std::make_unique<engine::SteppedFrameClock>();
         stepped_ = stepped.get();
@@ -58,6 +61,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine::Input::BeginFrame();
     };
     engine_->renderHook = [this] {
+        audio_->Update(engine::Time::unscaledDeltaTime);
         engine::ImmediateGui::Clear();
         engine_->RunOnGUI();
         if (draw)
@@ -74,6 +78,7 @@ GameSession::~GameSession() {
     // preferences, it is written out when the game closes, so nothing set this run is lost.
     prefs_->Flush();
     engine::SetTextMeasurer(nullptr);
+    engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);

@@ -1,12 +1,13 @@
-// One running game: the engine on its clock, the profile store, the scenes, and the per-frame
-// hooks. The program and the whole-game tests both drive a GameSession, so a test plays exactly
-// the game the player gets.
+// One running game: the engine on its clock, the profile store, the sound system, the scenes,
+// and the per-frame hooks. The program and the whole-game tests both drive a GameSession, so a
+// test plays exactly the game the player gets.
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/DesktopHostSettings.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
@@ -15,8 +16,9 @@
 struct GameSessionOptions {
     std::string dataDir;       // empty: an in-memory profile (tests)
     uint64_t seed = 1;
-    bool steppedClock = true;  // headless: a fixed frame time, as fast as the machine allows, and
-                               // a wall clock that starts on a fixed date and moves with it
+    bool steppedClock = true;  // headless: a fixed frame time, as fast as the machine allows, a
+                               // wall clock that starts on a fixed date and moves with it, and
+                               // sound mixed on no sound card
     double frameSeconds = 1.0 / 60.0;
     DesktopHostSettings host;  // how the desktop host answers (videos, mail, links)
     bool openLinksInBrowser = false;  // false: links are only logged (headless, tests)
@@ -34,6 +36,7 @@ public:
     ~GameSession();
 
     engine::Engine& engine() { return *engine_; }
+    engine::AudioSystem& audio() { return *audio_; }
     const std::string& sceneName() { return engine_->activeScene().name(); }
     // Advances the clock one frame (when stepped) and runs the frame.
     void StepFrame();
@@ -45,6 +48,8 @@ public:
 private:
     GameSessionOptions options_;
     std::unique_ptr<engine::PrefsStore> prefs_;
+    // Made before the engine and gone after it: the scenes' sources bind to it.
+    std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::FrameClock> clock_;
     std::unique_ptr<engine::WallClock> wallClock_;
     engine::SteppedFrameClock* stepped_ = nullptr;

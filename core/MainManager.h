@@ -6,7 +6,9 @@
 
 class MainManager : public engine::Component {
 public:
-    MainManager() { SetExecutionOrder(-100); }
+    static constexpr int kExecutionOrder = -100;
+
+    MainManager() { SetExecutionOrder(kExecutionOrder); }
 
     // The frame time that keeps running during a pause: real time capped at 0.1 s while the game
     // is paused, the scaled frame time otherwise.

@@ -8,6 +8,7 @@
 #include "core/MotorManager.h"
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SoundSources.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ BikeTable ReadRosterOrExit() {
 
 void BuildMainScene(engine::Scene& scene) {
     const BikeTable roster = ReadRosterOrExit();
-    // The sound manager registers its sources before the main manager's start-up load applies
-    // the saved volumes to them: it is made first and runs earlier.
-    scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
+    // The sound manager wakes before the main manager (its execution order is lower), so its
+    // sources are registered when the start-up load applies the saved volumes to them.
+    auto* audio = scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
+    SetUpSoundSources(*audio);
     // The roster and the mission table sit under the main manager's object, which keeps itself
     // alive across scene loads, so the menu and the ride read the same ones.
     engine::GameObject* mainObject = scene.CreateObject("MainManager");

@@ -22,7 +22,15 @@ std::string Joined(const std::string& a, const std::string& b) {
     if (b.empty()) return a;
     return a + ", " + b;
 }
+AudioSystem* g_current = nullptr;
 }  // namespace
+
+AudioSystem& Audio() {
+    static AudioSystem fallback;
+    return g_current ? *g_current : fallback;
+}
+
+void SetAudio(AudioSystem* system) { g_current = system; }
 
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullBackend>()), listener_(*this) {}
 

@@ -85,4 +85,11 @@ class AudioSystem {
     std::vector<ReverbZone*> activeZones_;
 };
 
+// The process's current sound system, installed by the game session. Until one is installed it
+// is a system on the null backend, so code and tests that make sounds need no sound card.
+AudioSystem& Audio();
+// Installs the current system (nullptr restores the built-in null one); the caller keeps it
+// alive while installed. Objects bind to the system current when they are made.
+void SetAudio(AudioSystem* system);
+
 }  // namespace engine

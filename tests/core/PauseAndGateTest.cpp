@@ -33,22 +33,25 @@ struct PauseAndGateTest : ::testing::Test {
 }  // namespace
 
 TEST_F(PauseAndGateTest, PauseWithoutMusicFadesOnlyEffectsAndResumeRestoresThem) {
+    using Fade = AudioManager::FadeDirection;
     auto* audio = AudioManager::Instance();
     Utility::PauseGame(false);
     EXPECT_TRUE(Utility::IsGamePaused());
     EXPECT_FLOAT_EQ(Time::timeScale, 1e-7f);
-    EXPECT_EQ(audio->fadeOutOnlySfxCount, 1);
-    EXPECT_EQ(audio->fadeOutCount, 0);
+    EXPECT_EQ(audio->SfxFadeDirection(), Fade::Out);
+    EXPECT_EQ(audio->MusicFadeDirection(), Fade::None);
     Utility::ResumeGame();
     EXPECT_FALSE(Utility::IsGamePaused());
-    EXPECT_EQ(audio->fadeInOnlySfxCount, 1);
-    EXPECT_EQ(audio->fadeInCount, 0);
+    EXPECT_EQ(audio->SfxFadeDirection(), Fade::In);
+    EXPECT_EQ(audio->MusicFadeDirection(), Fade::None);
 
     Utility::PauseGame(true);
     EXPECT_TRUE(Utility::hasFadeOutMusic);
-    EXPECT_EQ(audio->fadeOutCount, 1);
+    EXPECT_EQ(audio->SfxFadeDirection(), Fade::Out);
+    EXPECT_EQ(audio->MusicFadeDirection(), Fade::Out);
     Utility::ResumeGame();
-    EXPECT_EQ(audio->fadeInCount, 1);
+    EXPECT_EQ(audio->SfxFadeDirection(), Fade::In);
+    EXPECT_EQ(audio->MusicFadeDirection(), Fade::In);
     EXPECT_FALSE(Utility::hasFadeOutMusic);
 }
 

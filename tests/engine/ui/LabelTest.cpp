@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/FontTextMeasurer.h"
+
 #include <string>
 
 #include "UiFixture.h"
@@ -50,13 +52,18 @@ TEST(LabelTest, PrintedSizeIsStableAcrossLabelsCallsAndTextChanges) {
 
 // Runs only with the real font measurer installed (the app installs FreeType's).
 TEST(LabelTest, RealMeasurerGivesRepeatableSizesForBothScripts) {
-    if (IsEstimatingText()) GTEST_SKIP() << "needs the FreeType measurer";
+    const FontTextMeasurer font;
+    SetTextMeasurer(&font);
+    ASSERT_FALSE(IsEstimatingText());
     for (const std::string& text : {kLatin, kChinese}) {
         const Vec2 a = Printed(text, 24), b = Printed(text, 24);
         EXPECT_EQ(a, b);
         EXPECT_GT(a.x, 0);
         EXPECT_LT(Printed(text, 24).x, Printed(text, 48).x);
     }
+    // Exact sizes: an ideograph is one em wide in the game's font.
+    EXPECT_FLOAT_EQ(Printed("\xE9\xAB\x98\xE9\x80\x9F", 24).x, 48);
+    SetTextMeasurer(nullptr);
 }
 
 TEST(TextWrapperTest, BreaksAtSpacesAndBetweenIdeographsWithinTheWidth) {
