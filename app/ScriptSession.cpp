@@ -34,7 +34,9 @@ std::optional<engine::Vec2> WidgetCenter(const std::string& objectName) {
 }  // namespace
 
 ScriptSession::ScriptSession(GameSession& game, std::vector<engine::ScriptEvent> events)
-    : game_(game), events_(std::move(events)), canvasToScreen(CanvasToScreen), widgetCenter(WidgetCenter) {
+    : game_(game), events_(std::move(events)) {
+    canvasToScreen = CanvasToScreen;
+    widgetCenter = WidgetCenter;
     onProbe = [](const ProbeLines& lines) {
         for (auto& [name, value] : lines) std::printf("%s = %s\n", name.c_str(), value.c_str());
         std::fflush(stdout);

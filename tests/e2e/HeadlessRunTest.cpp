@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
-namespace {
-struct Result {
-    std::string output;
-    int exitCode;
-};
+#include "support/RunProgram.h"
 
-Result RunGame(const std::string& args) {
-    const std::string command = std::string(LANESPLIT_BINARY) + " " + args + " 2>&1";
-    Result r{{}, -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+namespace {
+using Result = testing_support::ProgramResult;
+Result RunGame(const std::string& args) { return testing_support::RunProgram(LANESPLIT_BINARY, args); }
 }  // namespace
 
 TEST(HeadlessRun, StartsThroughLogoMainAndLoadingIntoTheMenuThenExits) {

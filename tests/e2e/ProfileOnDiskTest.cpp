@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "support/RunProgram.h"
+
+namespace fs = std::filesystem;
+using testing_support::RunProgram;
+
+namespace {
+fs::path FreshDir(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
+    return dir;
+}
+std::string RunToMenu(const fs::path& dir) {
+    auto r = RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output;
+}
+}  // namespace
+
+TEST(ProfileOnDisk, TheSecondRunLoadsWhatTheFirstSaved) {
+    const fs::path dir = FreshDir("lanesplit-e2e-two-runs");
+    RunToMenu(dir);
+    ASSERT_TRUE(fs::exists(dir / "prefs"));
+    const auto first = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_NE(first.output.find("language = Chinese\n"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find(", 0 damaged"), std::string::npos) << first.output;
+
+    // The second start finds the language saved and keeps the first start's date.
+    RunToMenu(dir);
+    const auto second = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
+    EXPECT_EQ(second.output, first.output);
+}
+
+TEST(ProfileOnDisk, ARandomBytesFileIsKeptAsideAndTheGameStillReachesTheMenu) {
+    const fs::path dir = FreshDir("lanesplit-e2e-random-prefs");
+    fs::create_directories(dir);
+    std::mt19937 rng(7);
+    std::string junk(4096, '\0');
+    for (char& c : junk) c = static_cast<char>(rng());
+    std::ofstream(dir / "prefs", std::ios::binary) << junk;
+
+    const std::string out = RunToMenu(dir);
+    EXPECT_NE(out.find("scene: menuScene"), std::string::npos) << out;
+    int damagedCopies = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.damaged-", 0) != 0) continue;
+        ++damagedCopies;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(kept, junk);  // the bad file is kept byte for byte
+    }
+    EXPECT_EQ(damagedCopies, 1);
+    const auto now = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
+    EXPECT_NE(now.output.find("language = Chinese\n"), std::string::npos) << now.output;
+}
+
+TEST(ProfileOnDisk, ToolNamesAMissingOrDamagedFile) {
+    const fs::path dir = FreshDir("lanesplit-e2e-tool-errors");
+    EXPECT_EQ(RunProgram(LANESPLIT_PROFILE_TOOL, dir.string()).exitCode, 1);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs") << "not a profile\n";
+    const auto r = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("damaged"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "prefs"));  // the tool never moves the player's file
+}
