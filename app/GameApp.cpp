@@ -169,6 +169,13 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     engine::UiRoot::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
     RunLimits limits{cl_};
     game.engine().Frame();
-    while (!limits.Done(script.get())) game.StepFrame();
+    while (!limits.Done(script.get())) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        game.StepFrame();
+        // Vsync paces the frames where the driver has it; otherwise hold to the target rate.
+        const double budget = 1.0 / std::max(1, engine::Application::targetFrameRate);
+        const double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
     return Finish(script.get());
 }
