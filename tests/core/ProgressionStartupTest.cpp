@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/FilePrefsStore.h"
 #include "scenes/GameScenes.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -96,6 +97,10 @@ TEST_F(ProgressionStartup, ASecondStartKeepsTheMissionAndBikeStatesSavedByTheFir
         SaveManager::SaveMotorStats();
         ASSERT_TRUE(SaveHelper::WriteToDisc());
     });
+    // A maintainer sees the same in the file.
+    const auto dump = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dataDir.Path().string());
+    EXPECT_NE(dump.output.find("mission#0_0 = 4\n"), std::string::npos) << dump.output;
+    EXPECT_NE(dump.output.find("missionScore#0_0 = 4321\n"), std::string::npos) << dump.output;
     StartGame([] {
         const auto& world0 = MissionManager::Instance()->missionList[0];
         EXPECT_EQ(world0[0].missionState, MissionState::CompletedWithStar);
