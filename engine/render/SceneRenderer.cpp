@@ -4,10 +4,12 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace engine {
@@ -20,13 +22,25 @@ void ForEachLive(Engine& engine, F&& f) {
     });
 }
 
-void Walk(GameObject& o, RenderFrame& frame) {
+void Walk(GameObject& o, RenderFrame& frame, float aspect) {
     if (!o.activeSelf() || o.isDestroyRequested()) return;
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
             if (mr->visible && mr->mesh && mr->material)
                 frame.AddDraw(*mr->mesh, *mr->material, o.transform().localToWorldMatrix());
+        } else if (auto* text = dynamic_cast<TextMesh*>(c.get())) {
+            if (!text->text.empty())
+                frame.texts.push_back({text->text, o.transform().localToWorldMatrix(), text->pixelSize,
+                                       text->characterSize, text->anchor, text->color});
+        } else if (auto* flare = dynamic_cast<LensFlare*>(c.get())) {
+            const Vec3 v = frame.camera.WorldToViewportPoint(o.transform().position(), aspect);
+            if (v.z > 0 && v.x > -0.2f && v.x < 1.2f && v.y > -0.2f && v.y < 1.2f) {
+                frame.lensFlare.visible = true;
+                frame.lensFlare.viewportPosition = {v.x, v.y};
+                frame.lensFlare.intensity = flare->brightness;
+                frame.lensFlare.color = flare->color;
+            }
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
             ps->Collect(frame);
         } else if (auto* light = dynamic_cast<Light*>(c.get())) {
@@ -46,11 +60,11 @@ void Walk(GameObject& o, RenderFrame& frame) {
             }
         }
     }
-    for (auto& child : o.children()) Walk(*child, frame);
+    for (auto& child : o.children()) Walk(*child, frame, aspect);
 }
 }  // namespace
 
-void SceneRenderer::Collect(Engine& engine, RenderFrame& frame, float) {
+void SceneRenderer::Collect(Engine& engine, RenderFrame& frame, float aspect) {
     frame.Clear();
     frame.sun.enabled = false;
     frame.spot.enabled = false;
@@ -58,7 +72,7 @@ void SceneRenderer::Collect(Engine& engine, RenderFrame& frame, float) {
     frame.fog = RenderSettings::fog;
     frame.ambient = RenderSettings::ambientLight;
     frame.sky = RenderSettings::skybox.get();
-    ForEachLive(engine, [&](GameObject& root) { Walk(root, frame); });
+    ForEachLive(engine, [&](GameObject& root) { Walk(root, frame, aspect); });
     for (const auto& cmd : ImmediateGui::commands()) {
         if (!cmd.texture.empty()) {
             frame.overlayTextures.push_back({nullptr, cmd.color, cmd.depth});
