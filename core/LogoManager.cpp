@@ -8,7 +8,7 @@
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/tween/TweenRunner.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 constexpr float kFadeFrom = -90, kFadeTo = 90, kFadeSeconds = 2.3f;
@@ -30,14 +30,13 @@ float LogoManager::AlphaForFadeValue(float value) {
 }
 
 void LogoManager::StartOmbreluxAnimation(float delay) {
-    engine::TweenSpec spec;
-    spec.target = Life();
-    spec.duration = kFadeSeconds;
-    spec.delay = delay;
-    spec.ease = engine::Ease::OutExpo;
-    spec.onUpdate = [this](float p) { FadeUpdate(kFadeFrom + (kFadeTo - kFadeFrom) * p); };
-    spec.onComplete = [this] { FadeComplete(); };
-    engine::Engine::Current().tweens().Start(std::move(spec));
+    engine::TweenOptions options;
+    options.duration = kFadeSeconds;
+    options.delay = delay;
+    options.ease = engine::Ease::OutExpo;
+    options.time = engine::TweenTime::Scaled;
+    options.onComplete = [this] { FadeComplete(); };
+    engine::Tween::Value(kFadeFrom, kFadeTo, [this](float value) { FadeUpdate(value); }, options, this);
 }
 
 void LogoManager::FadeUpdate(float value) {
