@@ -35,10 +35,17 @@ GLQuadBatch::~GLQuadBatch() {
 }
 
 void GLQuadBatch::Add(const std::array<Vec3, 4>& c, Vec2 uvMin, Vec2 uvMax, Color col, QuadFill fill) {
+    Add(c, uvMin, uvMax, col, col, fill);
+}
+
+void GLQuadBatch::Add(const std::array<Vec3, 4>& c, Vec2 uvMin, Vec2 uvMax, Color top, Color bottom,
+                      QuadFill fill) {
     const float f = float(static_cast<int>(fill));
     const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        const Color& col = i < 2 ? top : bottom;
         vertices_.push_back({c[i].x, c[i].y, c[i].z, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a, f});
+    }
 }
 
 void GLQuadBatch::Upload() {

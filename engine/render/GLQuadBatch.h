@@ -23,6 +23,8 @@ public:
     void Clear() { vertices_.clear(); }
     // Corners top-left, top-right, bottom-right, bottom-left; uvMin at top-left, uvMax at bottom-right.
     void Add(const std::array<Vec3, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color color, QuadFill fill);
+    // Corners 0 and 1 (the top edge) take top, 2 and 3 bottom.
+    void Add(const std::array<Vec3, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color top, Color bottom, QuadFill fill);
     size_t QuadCount() const { return vertices_.size() / 4; }
 
     // Sends the quads added since Clear() to the GPU and binds the batch for drawing.

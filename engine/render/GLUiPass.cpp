@@ -94,7 +94,7 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
         }
         batch_.Add(
             {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
-            q.uvMin, q.uvMax, q.color, fill);
+            q.uvMin, q.uvMax, q.gradient ? q.colorTop : q.color, q.color, fill);
         AddToRun(texture, q.clip, scissor);
     }
     DrawRuns(*ui.atlas, glm::ortho(0.0f, ui.canvasSize.x, ui.canvasSize.y, 0.0f, -1.0f, 1.0f));

@@ -35,6 +35,9 @@ struct UiQuad {
     Vec2 uvMin{0, 0};  // at the top-left corner
     Vec2 uvMax{1, 1};  // at the bottom-right corner
     Color color = Color::White();
+    // With gradient set, the top edge takes colorTop and the bottom edge color.
+    bool gradient = false;
+    Color colorTop = Color::White();
     UiFill fill = UiFill::Color;
     const Texture* texture = nullptr;  // UiFill::Texture only
     int depth = 0;

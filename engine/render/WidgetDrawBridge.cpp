@@ -36,6 +36,8 @@ void WidgetDrawBridge::Convert(const WidgetDrawList& in, UiDrawList& out) {
             q.uvMin = cmd.uvs[1];
             q.uvMax = cmd.uvs[3];
             q.color = cmd.color;
+            q.colorTop = cmd.colorTop;
+            q.gradient = !(cmd.colorTop == cmd.color);
             if (cmd.image && cmd.image->width() > 0 && cmd.image->height() > 0) {
                 q.fill = UiFill::Texture;
                 q.texture = TextureFor(*cmd.image);
@@ -53,7 +55,15 @@ void WidgetDrawBridge::Convert(const WidgetDrawList& in, UiDrawList& out) {
         LayoutText(font, cmd.text, cmd.fontSize, glyphs_);
         lineQuads_.clear();
         AppendGlyphQuads(glyphs_, font, cmd.fontSize, *out.atlas, {0, 0}, 1, cmd.color, 0, nullptr, lineQuads_);
+        const bool gradient = !(cmd.colorTop == cmd.color);
+        const float lineHeight = cmd.lineSize.y > 0 ? cmd.lineSize.y : static_cast<float>(cmd.fontSize);
         for (UiQuad& g : lineQuads_) {
+            if (gradient) {
+                // The line's gradient runs from its top to its bottom across every glyph.
+                g.gradient = true;
+                g.colorTop = Lerp(cmd.colorTop, cmd.color, g.corners[0].y / lineHeight);
+                g.color = Lerp(cmd.colorTop, cmd.color, g.corners[3].y / lineHeight);
+            }
             for (Vec2& corner : g.corners) corner = toTopLeft(cmd.transform.Apply({corner.x, -corner.y}));
             g.clip = cmd.clipped;
             g.scissor = scissor;

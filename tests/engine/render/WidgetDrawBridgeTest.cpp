@@ -1,0 +1,95 @@
+#include "engine/render/WidgetDrawBridge.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiImage.h"
+
+using namespace engine;
+
+namespace {
+UiDrawCommand Quad(Vec2 min, Vec2 max) {
+    UiDrawCommand c;
+    c.kind = UiDrawKind::Quad;
+    c.corners[0] = {min.x, min.y};  // bottom-left
+    c.corners[1] = {min.x, max.y};  // top-left
+    c.corners[2] = {max.x, max.y};  // top-right
+    c.corners[3] = {max.x, min.y};  // bottom-right
+    c.uvs[1] = {0, 0};
+    c.uvs[3] = {1, 1};
+    return c;
+}
+}  // namespace
+
+TEST(WidgetDrawBridge, QuadsMoveToTopLeftCanvasCoordinatesWithTheirGradientAndClip) {
+    WidgetDrawList in;
+    in.canvasSize = {1152, 648};
+    UiDrawCommand q = Quad({-100, -50}, {100, 50});
+    q.colorTop = {1, 0, 0, 1};
+    q.color = {0, 0, 1, 1};
+    q.clipped = true;
+    q.clipRect = {-200, -100, 200, 100};
+    in.commands.push_back(q);
+    UiDrawCommand plain = Quad({0, 0}, {10, 10});
+    in.commands.push_back(plain);
+
+    UiDrawList out;
+    WidgetDrawBridge bridge;
+    bridge.Convert(in, out);
+    ASSERT_EQ(out.quads.size(), 2u);
+    const UiQuad& g = out.quads[0];
+    EXPECT_EQ(g.corners[0], Vec2(476, 274));  // top-left: centre (576, 324) + (-100, -50)
+    EXPECT_EQ(g.corners[2], Vec2(676, 374));
+    EXPECT_TRUE(g.gradient);
+    EXPECT_EQ(g.colorTop, Color(1, 0, 0, 1));
+    EXPECT_EQ(g.color, Color(0, 0, 1, 1));
+    EXPECT_TRUE(g.clip);
+    EXPECT_FLOAT_EQ(g.scissor.x, 376);
+    EXPECT_FLOAT_EQ(g.scissor.y, 224);
+    EXPECT_FLOAT_EQ(g.scissor.width, 400);
+    EXPECT_FLOAT_EQ(g.scissor.height, 200);
+    EXPECT_FALSE(out.quads[1].gradient);
+}
+
+TEST(WidgetDrawBridge, PicturesBecomeTexturesRefreshedWhenTheyChange) {
+    UiImage picture(2, 2);
+    picture.SetPixel(0, 0, {1, 1, 1, 1});
+    WidgetDrawList in;
+    in.canvasSize = {100, 100};
+    UiDrawCommand q = Quad({0, 0}, {10, 10});
+    q.image = &picture;
+    in.commands.push_back(q);
+    UiDrawList out;
+    WidgetDrawBridge bridge;
+    bridge.Convert(in, out);
+    ASSERT_EQ(out.quads.size(), 1u);
+    ASSERT_EQ(out.quads[0].fill, UiFill::Texture);
+    const Texture* first = out.quads[0].texture;
+    EXPECT_EQ(first->GetPixel(1, 1).a, 0);
+    picture.SetPixel(1, 1, {1, 0, 0, 1});
+    bridge.Convert(in, out);
+    EXPECT_EQ(out.quads[0].texture, first);  // one GPU copy per picture, updated in place
+    EXPECT_EQ(first->GetPixel(1, 1), Color(1, 0, 0, 1));
+}
+
+TEST(WidgetDrawBridge, ALabelLineGivesGlyphsShadedFromItsTopColourToItsBottomColour) {
+    WidgetDrawList in;
+    in.canvasSize = {1152, 648};
+    UiDrawCommand t;
+    t.kind = UiDrawKind::Text;
+    t.text = "高速 Go";
+    t.fontSize = 40;
+    t.lineSize = {150, 40};
+    t.colorTop = {1, 1, 0, 1};
+    t.color = {1, 0, 0, 1};
+    in.commands.push_back(t);
+    UiDrawList out;
+    WidgetDrawBridge bridge;
+    bridge.Convert(in, out);
+    ASSERT_EQ(out.quads.size(), 4u);  // the blank has no glyph quad
+    for (const UiQuad& g : out.quads) {
+        EXPECT_EQ(g.fill, UiFill::Glyph);
+        EXPECT_TRUE(g.gradient);
+        EXPECT_GT(g.colorTop.g, g.color.g);  // yellower at the top
+        EXPECT_LT(g.corners[0].y, g.corners[3].y);
+    }
+}
