@@ -10,6 +10,7 @@
 
 #include "app/FrameDrawer.h"
 #include "app/GameSession.h"
+#include "app/OffscreenDrawer.h"
 #include "app/ScriptSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -104,19 +105,9 @@ int GameApp::Run() {
 
 int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript) {
     // Frames are drawn offscreen only when a picture is asked for; otherwise nothing renders.
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
-    std::unique_ptr<FrameDrawer> drawer;
-    if (cl_.screenshotTime || ScriptTakesShots(events)) {
-        engine::WindowOptions wo;
-        wo.offscreen = true;
-        wo.vsync = false;
-        wo.width = engine::Screen::width;
-        wo.height = engine::Screen::height;
-        window = std::make_unique<engine::Window>(wo);
-        renderer = std::make_unique<engine::GLRenderer>(*window, wo.width, wo.height);
-        drawer = std::make_unique<FrameDrawer>(*renderer);
-    }
+    std::unique_ptr<OffscreenDrawer> drawer;
+    if (cl_.screenshotTime || ScriptTakesShots(events))
+        drawer = std::make_unique<OffscreenDrawer>(engine::Screen::width, engine::Screen::height);
     GameSession game(SessionOptions(cl_, true));
     std::unique_ptr<ScriptSession> script;
     if (hasScript) {

@@ -6,10 +6,9 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
-#include "app/FrameDrawer.h"
+#include "app/OffscreenDrawer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GLRenderer.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilders.h"
@@ -17,7 +16,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/Window.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
@@ -90,12 +88,7 @@ void BuildDevScene(Scene& scene) {
 }  // namespace
 
 TEST(DevSceneRender, MeshesSkyParticlesAndWidgetsAllShow) {
-    WindowOptions wo;
-    wo.offscreen = true;
-    wo.vsync = false;
-    Window window(wo);
-    GLRenderer renderer(window, 1152, 648);
-    FrameDrawer drawer(renderer);
+    OffscreenDrawer offscreen(1152, 648);
     FontTextMeasurer font;
     SetTextMeasurer(&font);
     UiRoot::SetScreenSize({1152, 648});
@@ -103,10 +96,10 @@ TEST(DevSceneRender, MeshesSkyParticlesAndWidgetsAllShow) {
 
     testing_support::EngineFixture fx;
     fx.engine().RegisterScene("dev", BuildDevScene);
-    fx.engine().renderHook = [&] { drawer.Draw(fx.engine()); };
+    fx.engine().renderHook = [&] { offscreen.Draw(fx.engine()); };
     fx.engine().LoadScene("dev");
     fx.Step(30);  // half a second: the sparks are flying
-    const Image img = renderer.ReadPixels();
+    const Image img = offscreen.renderer().ReadPixels();
     std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
     SavePng(img, std::string(LANESPLIT_SHOT_DIR) + "/dev-scene.png");
 

@@ -7,10 +7,8 @@
 
 #include <memory>
 
-#include "app/FrameDrawer.h"
 #include "app/GameSession.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Window.h"
+#include "app/OffscreenDrawer.h"
 #include "app/ScriptSession.h"
 #include "engine/platform/InputScript.h"
 
@@ -34,17 +32,8 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
         run.parseError = parsed.error;
         return run;
     }
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
-    std::unique_ptr<FrameDrawer> drawer;
-    if (render) {
-        engine::WindowOptions wo;
-        wo.offscreen = true;
-        wo.vsync = false;
-        window = std::make_unique<engine::Window>(wo);
-        renderer = std::make_unique<engine::GLRenderer>(*window, wo.width, wo.height);
-        drawer = std::make_unique<FrameDrawer>(*renderer);
-    }
+    std::unique_ptr<OffscreenDrawer> drawer;
+    if (render) drawer = std::make_unique<OffscreenDrawer>();
     GameSession game(options);
     if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
     ScriptSession script(game, std::move(parsed.events));

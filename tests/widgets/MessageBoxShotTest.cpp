@@ -8,14 +8,12 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "app/FrameDrawer.h"
+#include "app/OffscreenDrawer.h"
 #include "assets/ui/UiSkin.h"
 #include "core/FreshHolders.h"
 #include "engine/core/Find.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/FontTextMeasurer.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Window.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UiRoot.h"
 #include "widgets/MenuItemMoverOptimized.h"
@@ -41,16 +39,11 @@ TEST(MessageBoxShot, AnOpenRewardBoxIsDrawnOverTheCover) {
     std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
     std::filesystem::remove(path);
 
-    engine::WindowOptions wo;
-    wo.offscreen = true;
-    wo.vsync = false;
-    engine::Window window(wo);
-    engine::GLRenderer renderer(window, wo.width, wo.height);
-    FrameDrawer drawer(renderer);
+    OffscreenDrawer drawer(1280, 720);
     engine::FontTextMeasurer measurer;
     engine::SetTextMeasurer(&measurer);
     UiSkin::Install();
-    engine::UiRoot::SetScreenSize({static_cast<float>(wo.width), static_cast<float>(wo.height)});
+    engine::UiRoot::SetScreenSize({1280, 720});
 
     {
         testing_support::EngineFixture fx;
