@@ -90,3 +90,39 @@ TEST_F(SdlInputSourceTest, FocusLossReleasesEverythingHeld) {
     EXPECT_TRUE(Input::GetKeyUp("up"));
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Canceled);
 }
+
+namespace {
+SDL_Event Axis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+SDL_Event Button(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    return e;
+}
+}  // namespace
+
+TEST_F(SdlInputSourceTest, ControllerFeedsTheRideInputNames) {
+    source.Handle(Axis(SDL_CONTROLLER_AXIS_LEFTX, 16384));
+    source.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    source.Handle(Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+    source.Handle(Button(SDL_CONTROLLER_BUTTON_Y, true));
+    source.Handle(Button(SDL_CONTROLLER_BUTTON_START, true));
+    Input::BeginFrame();
+    EXPECT_NEAR(Input::GetAxis("HorizontalStick_Android"), 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("HorizontalDpad_Android"), -1);
+    EXPECT_TRUE(Input::GetButton("Throttle_Android"));
+    EXPECT_TRUE(Input::GetButtonDown("Wheelie_Android"));
+    EXPECT_TRUE(Input::GetKeyDown("escape"));  // the back key
+
+    source.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1000));
+    source.Handle(Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonUp("Throttle_Android"));
+    EXPECT_FLOAT_EQ(Input::GetAxis("HorizontalDpad_Android"), 0);
+}
