@@ -39,6 +39,7 @@ Engine::~Engine() {
         for (auto& root : s->roots_) root->DestroyNow();
     }
     asyncScene_.reset();
+    abandoned_.clear();
     active_.reset();
     persistent_.reset();
     freed_.clear();
@@ -57,13 +58,18 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { buil
 void Engine::LoadScene(const std::string& name) {
     pendingLoad_ = name;
     asyncOp_.reset();
-    asyncScene_.reset();
+    AbandonStagedScene();
+}
+
+void Engine::AbandonStagedScene() {
+    // A half-built scene goes at the flush: its components may be in the middle of a walk.
+    if (asyncScene_) abandoned_.push_back(std::move(asyncScene_));
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
     asyncOp_ = std::make_shared<AsyncOperation>();
     asyncOp_->sceneName = name;
-    asyncScene_.reset();
+    AbandonStagedScene();
     asyncBuilt_ = false;
     asyncStep_ = 0;
     return asyncOp_;
@@ -295,6 +301,7 @@ void Engine::Flush() {
             owned.reset();
         }
     }
+    abandoned_.clear();
     PurgeFreedComponents();
 
     // Background load: one step a frame, then the switch.

@@ -106,6 +106,7 @@ private:
     void RunSequences();
     void Flush();
     void SwitchTo(std::unique_ptr<Scene> scene);
+    void AbandonStagedScene();
     std::unique_ptr<Scene> Build(const std::string& name, bool runAllSteps);
 
     FrameClock* clock_;
@@ -120,6 +121,7 @@ private:
     std::string pendingLoad_;
     std::shared_ptr<AsyncOperation> asyncOp_;
     std::unique_ptr<Scene> asyncScene_;
+    std::vector<std::unique_ptr<Scene>> abandoned_;  // staged scenes given up, freed at the flush
     size_t asyncStep_ = 0;
     bool asyncBuilt_ = false;
 

@@ -150,3 +150,32 @@ TEST_F(LifecycleTest, WorldPositionFollowsParentRotationLeftHanded) {
     child->SetParent(nullptr);
     EXPECT_NEAR(child->transform().localPosition.x, 11, 1e-5);
 }
+
+namespace {
+// Asks for a background load, then, two frames later and in the middle of the update walk,
+// gives it up for an immediate load.
+class ChangesItsMind : public Component {
+public:
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        if (frame == 1) Engine::Current().LoadSceneAsync("big");
+        if (frame == 3) Engine::Current().LoadScene("small");
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, GivingUpAHalfBuiltSceneMidFrameIsSafe) {
+    fx.engine().RegisterScene("big", [](Scene& s) {
+        s.CreateObject("staged")->AddComponent<Recorder>("staged");
+        s.DeferLoadStep([](Scene& sc) { sc.CreateObject("more")->AddComponent<Recorder>("more"); });
+        s.DeferLoadStep([](Scene&) {});
+    });
+    fx.engine().RegisterScene("small", [](Scene& s) { s.CreateObject("small")->AddComponent<Recorder>("small"); });
+    auto* mind = CreateObject("mind")->AddComponent<ChangesItsMind>();
+    CreateObject("keeper")->AddComponent<ChangesItsMind>()->frame = 100;  // updates after the staged scene's
+    ASSERT_NE(mind, nullptr);
+    fx.Step(5);
+    EXPECT_EQ(fx.engine().activeScene().name(), "small");
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "staged.Awake"), 0);
+}
