@@ -47,7 +47,7 @@ public:
     // Runs frames until exactly one more fixed step has run (frames are shorter than a step).
     void FixedStep(int steps = 1) {
         for (int i = 0; i < steps; ++i) {
-            const float before = engine::Time::fixedTime;
+            const double before = engine::Time::fixedTime;
             while (engine::Time::fixedTime == before) fx.Step();
         }
     }

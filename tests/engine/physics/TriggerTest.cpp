@@ -122,30 +122,27 @@ TEST(TriggerTest, DestroyingATriggerLeftInactiveSendsNothingMore) {
 // Destroys its own object on the first enter, the way a pickup would.
 class DestroySelfOnEnter : public Component {
 public:
+    explicit DestroySelfOnEnter(int& enterCount) : enters(enterCount) {}
     void OnTriggerEnter(Collider&) override {
         ++enters;
         Destroy(&gameObject());
     }
-    int enters = 0;
+    int& enters;  // outlives the object
 };
 
 TEST(TriggerTest, AHandlerMayDestroyItsOwnObjectDuringEnter) {
     PhysicsFixture p;
     Collider* pickup = p.Make("Pickup", {0, 0, 0}, true);
-    auto* destroyer = pickup->gameObject().AddComponent<DestroySelfOnEnter>();
+    int enters = 0;
+    pickup->gameObject().AddComponent<DestroySelfOnEnter>(enters);
     // Two objects overlap the pickup in the same step.
     p.Make("Bike", {0.5f, 0, 0}, false);
     p.Make("Car", {-0.5f, 0, 0}, false);
-    int enters = 0;
-    for (int i = 0; i < 2 && enters == 0; ++i) {
-        p.FixedStep();
-        enters = destroyer->enters;
-    }
+    p.FixedStep();  // the frame's flush then frees the pickup
+    p.FixedStep();
     // The first enter destroyed it: the rest of that step's calls to it are skipped, the other
     // sides still hear of the pickup once, then its exit.
     EXPECT_EQ(enters, 1);
-    p.fx.Step();
-    p.FixedStep();
     Log log = p.TakeLog();
     const auto count = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
     EXPECT_EQ(count("Pickup.enter:Bike") + count("Pickup.enter:Car"), 1);
