@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/UrlOpener.h"
@@ -54,6 +55,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     engine::Input::Reset();
     engine::Application::quitRequested = false;
     engine_ = std::make_unique<engine::Engine>(clock_.get());
+    physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);  // installs the physics hook
     engine::Random::Seed(options.seed);
     RegisterGameScenes(*engine_);
     engine_->inputHook = [this] {
@@ -73,6 +75,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
 }
 
 GameSession::~GameSession() {
+    physics_.reset();
     engine_.reset();
     // The store keeps its writes in memory between the game's own flushes; like a phone's
     // preferences, it is written out when the game closes, so nothing set this run is lost.

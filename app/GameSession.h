@@ -26,6 +26,7 @@ struct GameSessionOptions {
 
 class DesktopHost;
 namespace engine {
+class PhysicsWorld;
 class UrlOpener;
 class TextMeasurer;
 }
@@ -57,4 +58,6 @@ private:
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<engine::TextMeasurer> measurer_;
     std::unique_ptr<engine::Engine> engine_;
+    // Made after the engine, gone before it: the engine's teardown sends no trigger exits.
+    std::unique_ptr<engine::PhysicsWorld> physics_;
 };

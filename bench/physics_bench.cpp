@@ -1,0 +1,58 @@
+// One physics step over a ride-sized set of volumes: the bike's trigger, crossroad detectors and
+// traffic colliders, some of them moving so contacts begin and end while the bench runs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+class ContactCounter : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider&) override { ++contacts; }
+    void OnTriggerExit(engine::Collider&) override { --contacts; }
+    int contacts = 0;
+};
+
+void BM_TriggerStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::SteppedFrameClock clock;
+    engine::Engine engine(&clock);
+    engine::PhysicsWorld world(engine);
+    world.gravity = engine::kVec3Zero;
+    std::vector<engine::GameObject*> movers;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* o = engine.CreateObject("Volume");
+        o->transform().SetPosition({static_cast<float>(i % 4) * 3.0f, 0, static_cast<float>(i / 4) * 4.0f});
+        o->transform().SetEulerAngles({0, static_cast<float>(i * 17 % 90), 0});
+        if (i % 5 == 0) {
+            o->AddComponent<engine::SphereCollider>()->isTrigger = true;
+        } else {
+            auto* box = o->AddComponent<engine::BoxCollider>();
+            box->size = {2, 1.5f, 4};
+            box->isTrigger = i % 4 == 0;
+        }
+        o->AddComponent<ContactCounter>();
+        if (i % 3 == 0) movers.push_back(o);
+    }
+    float phase = 0;
+    for (auto _ : state) {
+        phase += 0.05f;
+        for (size_t m = 0; m < movers.size(); ++m) {
+            engine::Vec3 p = movers[m]->transform().position();
+            p.x = std::sin(phase + static_cast<float>(m)) * 6.0f + 4.5f;
+            movers[m]->transform().SetPosition(p);
+        }
+        world.Step(engine::Time::fixedDeltaTime);
+    }
+    state.counters["contacts"] = static_cast<double>(world.contactCount());
+}
+BENCHMARK(BM_TriggerStep)->Arg(40)->Arg(80);
+
+}  // namespace
