@@ -17,9 +17,9 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto* barObject = ui->AddChild("Progress");
     auto* bar = barObject->AddComponent<engine::ProgressBar>();
     bar->size = {800, 16};
-    bar->backgroundSprite = "bar_bg";
+    bar->backgroundSprite = "bar_fill";  // the same pill as the fill, in a dim grey
     bar->foregroundSprite = "bar_fill";
-    bar->color = {0.25f, 0.27f, 0.3f, 1};
+    bar->color = {0.3f, 0.32f, 0.36f, 1};
     bar->foregroundColor = {0.95f, 0.55f, 0.15f, 1};
     barObject->transform().localPosition = {0, -240, 0};
 
