@@ -8,15 +8,9 @@
 #include "core/LockInfo.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
+#include "core/ProcessState.h"
 
-inline void ResetAllHolders() {
-    PlayerStats = {};
-    Globals = {};
-    GameStateManager = {};
-    ControllerStates = {};
-    MenuGlobals = {};
-    LockInfo = {};
-}
+inline void ResetAllHolders() { ResetProcessState(); }
 
 class FreshHolders : public ::testing::Test {
   protected:

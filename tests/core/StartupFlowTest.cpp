@@ -13,6 +13,7 @@
 #include "core/MainManager.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
+#include "core/ProcessState.h"
 #include "core/SceneLoader.h"
 #include "core/TakeScreenshot.h"
 #include "core/UtilityScenes.h"
@@ -28,10 +29,7 @@ struct StartupFlowTest : ::testing::Test {
     testing_support::EngineFixture fx;
     std::vector<std::string> scenes;
     void SetUp() override {
-        Globals = {};
-        MenuGlobals = {};
-        PlayerStats = {};
-        GameStateManager = {};
+        ResetProcessState();
         RegisterGameScenes(fx.engine());
         fx.engine().onSceneStarted = [this](const std::string& name) { scenes.push_back(name); };
     }
