@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/SourceDir.h"
+
 namespace assets {
 
 namespace {
@@ -13,7 +15,7 @@ std::filesystem::path& TestDir() {
 
 std::filesystem::path AssetDir() {
     if (!TestDir().empty()) return TestDir();
-    return std::filesystem::path(LANESPLIT_SOURCE_DIR) / "assets";
+    return engine::SourceDir() / "assets";
 }
 
 void SetAssetDirForTests(std::filesystem::path dir) { TestDir() = std::move(dir); }

@@ -1,5 +1,7 @@
 #include "engine/ui/Localization.h"
 
+#include "engine/core/SourceDir.h"
+
 #include <fstream>
 #include <optional>
 #include <set>
@@ -41,7 +43,7 @@ State& Loaded() {
 std::filesystem::path Localization::TablePath() {
     const State& s = Current();
     if (!s.pathOverride.empty()) return s.pathOverride;
-    return std::filesystem::path(LANESPLIT_SOURCE_DIR) / "assets" / "text" / "strings.tsv";
+    return engine::SourceDir() / "assets" / "text" / "strings.tsv";
 }
 
 void Localization::SetTablePath(std::filesystem::path path) { Current().pathOverride = std::move(path); }
