@@ -22,6 +22,14 @@
 
 namespace engine {
 
+// Names one started sequence, so that it alone can be stopped (Component::StopSequence). Ids are
+// never reused, so a handle kept after its sequence ended stops nothing else. Empty: id 0.
+struct SequenceHandle {
+    long id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(SequenceHandle, SequenceHandle) = default;
+};
+
 class Sequence {
 public:
     struct promise_type;
