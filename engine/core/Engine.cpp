@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ Engine::Engine(FrameClock* clock)
     : clock_(clock),
       active_(std::make_unique<Scene>("")),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      staging_(std::make_unique<Scene>("staging")),
+      resources_(std::make_unique<Resources>()),
       tweens_(std::make_unique<TweenRunner>()) {
     if (!clock_) {
         ownedClock_ = std::make_unique<SteadyFrameClock>();
@@ -34,7 +37,7 @@ Engine::~Engine() {
     // Everything still in play gets OnDisable and OnDestroy, then goes.
     sequences_.clear();
     newSequences_.clear();
-    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get()}) {
+    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()}) {
         if (!s) continue;
         for (auto& root : s->roots_) root->DestroyNow();
     }
@@ -42,6 +45,7 @@ Engine::~Engine() {
     abandoned_.clear();
     active_.reset();
     persistent_.reset();
+    staging_.reset();
     freed_.clear();
     g_current = nullptr;
 }

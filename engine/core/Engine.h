@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/sequence/Sequence.h"
@@ -43,6 +44,8 @@ namespace engine {
 
 class Component;
 class GameObject;
+class ObjectTemplate;
+class Resources;
 class TweenRunner;
 
 class Engine {
@@ -83,7 +86,13 @@ public:
         f(*persistent_);
     }
 
+    // Builds an instance of the template asleep, poses it (when position and rotation are
+    // given), lets configure set its fields and then switches it on; see Resources.h.
+    GameObject* Instantiate(const ObjectTemplate& objectTemplate, const Vec3* position, const Quat* rotation,
+                            GameObject* parent, const std::function<void(GameObject&)>& configure);
+
     // --- services
+    Resources& resources() { return *resources_; }
     TweenRunner& tweens() { return *tweens_; }
     SequenceHandle StartSequence(Component* owner, Sequence sequence);
     // Stops one sequence (a no-op once it has ended or been stopped).
@@ -132,6 +141,8 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> staging_;  // never loaded: instances are built here, asleep
+    std::unique_ptr<Resources> resources_;
     std::string pendingLoad_;
     std::shared_ptr<AsyncOperation> asyncOp_;
     std::unique_ptr<Scene> asyncScene_;
