@@ -19,7 +19,7 @@
 
 namespace engine {
 class MeshRenderer;
-class Transform;
+class GameObject;
 }  // namespace engine
 class CameraMover;
 class CameraShaker;
@@ -44,9 +44,9 @@ public:
     float revLimiterPitchCoeff = 0.95f;
     float halfWidth = 2;
     float frontLength = 17;
-    engine::Handle<engine::Transform> handleWheelTrans;
+    engine::Handle<engine::GameObject> handleWheelTrans;
     bool rotateHandleAroundZ = false;
-    engine::Handle<engine::Transform> wheeliePos;  // rear contact point
+    engine::Handle<engine::GameObject> wheeliePos;  // rear contact point
 
     // --- derived stats
     float maxSpeed = 0;

@@ -4,6 +4,7 @@
 
 #include "core/ControllerStates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +24,12 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 MotorMover::MotorMover() { SetExecutionOrder(kExecutionOrder); }
 
 void MotorMover::Awake() {
+    // First gear is index 2: a gearbox without it cannot ride.
+    if (GearRatio.size() < 3) {
+        engine::Log::Write("MotorMover: bike \"" + gameObject().name + "\" has fewer than three gear ratios");
+        SetEnabled(false);
+        return;
+    }
     baseSpeed = curSpeed = motor_rules::kBaseSpeedKmh * motor_rules::kKmhToMs;
     curRpm = MinEngineRPM;
     quarterWidth = halfWidth * 0.5f;
@@ -70,11 +77,11 @@ void MotorMover::PollKeyboard() {
 void MotorMover::UpdatePose(float dt) {
     auto& t = transform();
     t.SetLocalEulerAngles({-curWheelieValue, 0, -0.8f * curMotorRotation});
-    if (auto* rear = wheeliePos.Get()) t.localPosition.y -= rear->position().y;
+    if (auto* rear = wheeliePos.Get()) t.localPosition.y -= rear->transform().position().y;
 
     handleRotateAmount = Lerp(handleRotateAmount, InputController::Instance()->tilt * 10, 10 * dt);
     if (auto* bar = handleWheelTrans.Get())
-        bar->SetLocalEulerAngles(rotateHandleAroundZ ? engine::Vec3{0, 0, handleRotateAmount}
+        bar->transform().SetLocalEulerAngles(rotateHandleAroundZ ? engine::Vec3{0, 0, handleRotateAmount}
                                                      : engine::Vec3{0, handleRotateAmount, 0});
 }
 
