@@ -63,7 +63,7 @@ void EnsureLaneLayout(engine::Scene& scene) {
 
 std::vector<float> StandInGearRatios(float topSpeedKmh) {
     // Engine speed = km/h x 6 x ratio x final ratio 5.5 x 0.5.
-    const float top = 9000 / (topSpeedKmh * 6 * 5.5f * 0.5f);
+    const float top = 10000 / (topSpeedKmh * 6 * 5.5f * 0.5f);
     std::vector<float> ratios{0, 0};
     for (int gear = 0; gear < 6; ++gear) ratios.push_back(top * std::pow(1.3f, static_cast<float>(5 - gear)));
     return ratios;

@@ -11,7 +11,7 @@ class GameObject;
 }
 class MotorMover;
 
-// Six gears (indexes 2..7) whose top gear turns about 9000 rpm at the top speed, so the bike
+// Six gears (indexes 2..7) whose top gear turns 10000 rpm at the top speed, so the bike
 // reaches it under either gearbox.
 std::vector<float> StandInGearRatios(float topSpeedKmh);
 
