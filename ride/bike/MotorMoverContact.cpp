@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/PlayerStats.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "hud/InGameHUDManager.h"
 #include "ride/bike/InputController.h"
@@ -115,17 +116,23 @@ void MotorMover::ResetMotor(bool isResuming) {
 void MotorMover::BlinkMotor() { StartSequence(Blink(++blinkGeneration_)); }
 
 // Hidden from 0.12 s to 0.24 s, shown to 0.36 s, and so on; shown for good and Going at 1.8 s.
+// The switches follow the time summed frame by frame, so a frame's rounding never adds up.
 engine::Sequence MotorMover::Blink(int generation) {
     GameStateManager.motorState = MotorState::Blinking;
     bool visible = false;
-    for (int i = 0; i < kBlinkToggles; ++i) {
-        co_await engine::WaitSeconds(kBlinkInterval);
+    int toggles = 0;
+    float elapsed = 0;
+    while (true) {
+        co_await engine::NextFrame();
         if (generation != blinkGeneration_) co_return;
-        SetRenderersVisible(visible || GameStateManager.gameState == GameState::Finished);
-        visible = !visible;
+        elapsed += engine::Time::deltaTime;
+        for (; toggles < kBlinkToggles && elapsed + 1e-5f >= kBlinkInterval * static_cast<float>(toggles + 1);
+             ++toggles) {
+            SetRenderersVisible(visible || GameStateManager.gameState == GameState::Finished);
+            visible = !visible;
+        }
+        if (elapsed + 1e-5f >= kBlinkInterval * (kBlinkToggles + 1)) break;
     }
-    co_await engine::WaitSeconds(kBlinkInterval);
-    if (generation != blinkGeneration_) co_return;
     SetRenderersVisible(true);
     GameStateManager.motorState = MotorState::Going;
 }

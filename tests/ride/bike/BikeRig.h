@@ -2,6 +2,7 @@
 // one-bike roster, the input controller (switched off, so a test sets tilt and the pedals as the
 // bike reads them), the HUD, and recording stand-ins for the camera rig and shaker.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ inline std::vector<std::string>& Calls() {
 
 class RecordingCameraMover : public CameraMover {
 public:
-    void Push() override { Calls().push_back("Push"); }
+    std::function<void()> onPush;  // runs inside Push, to see what the caller has done by then
+    void Push() override {
+        Calls().push_back("Push");
+        if (onPush) onPush();
+    }
     void Reset() override { Calls().push_back("CameraReset"); }
 };
 
