@@ -6,11 +6,14 @@
 // LANESPLIT_WRITE_FIXTURES=1 lanesplit_tests --gtest_filter='SavedProfileFile.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "KnownProfile.h"
 #include "SaveProfileFixture.h"
@@ -25,8 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The file today's build writes, and the older layouts it must still read.
-constexpr const char* kCurrentFile = "profile-v1.prefs";
-constexpr const char* kReadableFiles[] = {"profile-v1.prefs"};
+constexpr const char* kCurrentFile = "profile-v2.prefs";
+constexpr const char* kReadableFiles[] = {"profile-v2.prefs", "profile-v1.prefs"};
 
 fs::path FixturePath(const char* name) { return fs::path(LANESPLIT_FIXTURE_DIR) / name; }
 
@@ -34,6 +37,13 @@ std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "missing " << path;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 class SavedProfileFile : public SaveProfileTest {
@@ -92,7 +102,14 @@ TEST_F(SavedProfileFile, TheKnownProfileIsWrittenByteForByteAsTheCommittedFile) 
         std::ofstream(FixturePath(kCurrentFile), std::ios::binary) << written;
         GTEST_SKIP() << "wrote " << FixturePath(kCurrentFile);
     }
-    // gtest prints a line diff of the two, so a changed key shows as the lines it changed.
-    const std::string committed = ReadBytes(FixturePath(kCurrentFile));
-    EXPECT_EQ(written, committed);
+    // Line by line, so a changed key shows as the few lines it changed.
+    const std::vector<std::string> want = Lines(ReadBytes(FixturePath(kCurrentFile)));
+    const std::vector<std::string> got = Lines(written);
+    EXPECT_EQ(got.size(), want.size());
+    int shown = 0;
+    for (size_t i = 0; i < std::min(got.size(), want.size()) && shown < 8; ++i) {
+        if (got[i] == want[i]) continue;
+        ++shown;
+        ADD_FAILURE() << "line " << i + 1 << " is\n  " << got[i] << "\nbut the committed file has\n  " << want[i];
+    }
 }

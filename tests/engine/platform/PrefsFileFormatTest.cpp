@@ -40,8 +40,9 @@ TEST(PrefsFileFormat, OddNamesAndValuesRoundTrip) {
 // The file format outlives any one build: these bytes must stay readable.
 TEST(PrefsFileFormat, WritesHeaderThenOneEscapedLinePerEntryInNameOrder) {
     const PrefsEntries entries = {{"b", "2\t\\"}, {"a", "1\n"}};
-    EXPECT_EQ(PrefsFileFormat::Write(entries), "lanesplit-prefs 1\na\t1\\n\nb\t2\\t\\\\\n");
-    EXPECT_EQ(PrefsFileFormat::Write({}), "lanesplit-prefs 1\n");
+    // The checksums are CRC-32 as zlib computes it over every byte before the checksum line.
+    EXPECT_EQ(PrefsFileFormat::Write(entries), "lanesplit-prefs 2\na\t1\\n\nb\t2\\t\\\\\ncrc32 c13c68d3\n");
+    EXPECT_EQ(PrefsFileFormat::Write({}), "lanesplit-prefs 2\ncrc32 73b9f94d\n");
 }
 
 TEST(PrefsFileFormat, RejectsDamagedText) {
@@ -50,7 +51,8 @@ TEST(PrefsFileFormat, RejectsDamagedText) {
         std::string text;
     } cases[] = {
         {"empty file", ""},
-        {"other header", "lanesplit-prefs 2\na\t1\n"},
+        {"other header", "lanesplit-prefs 3\na\t1\n"},
+        {"checked format without checksum", "lanesplit-prefs 2\na\t1\n"},
         {"no header", "a\t1\n"},
         {"header without newline", "lanesplit-prefs 1"},
         {"cut-off last line", "lanesplit-prefs 1\na\t1\nb\t2"},
