@@ -7,6 +7,7 @@
 
 #include "KnownProfile.h"
 #include "SaveProfileFixture.h"
+#include "core/FieldText.h"
 #include "core/SaveConstants.h"
 #include "core/SaveHelper.h"
 #include "core/StringEncryptor.h"
@@ -118,6 +119,79 @@ TEST_F(SaveManagerTest, DamagedValuesLoadAsTheirDefaults) {
         // The damage stays with its own value.
         EXPECT_EQ(GameStateManager.timeOfDay, TimeOfDay::Night);
         EXPECT_EQ(PlayerStats.totalKeys, 3);
+    }
+}
+
+// Numbers that parse but mean nothing for their field load as the field's default, and the next
+// save writes that default back; the ends of each range still load as they are.
+TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepairedBySaving) {
+    const std::string bikePower = SaveConstants::KeyForBike(SaveConstants::motorPowerUpgradeCur, 8);
+    const std::string bikeDecal = SaveConstants::KeyForBike(SaveConstants::motorDecal2, 22);
+    const std::string bikePaintY = SaveConstants::KeyForBike(SaveConstants::motorSelectedColorThumbPosition, 1) + "1";
+    const struct {
+        std::string_view key;
+        const char* text;
+        std::function<std::string()> field;
+        std::string loaded;  // the field's text after the load
+    } cases[] = {
+        {SaveConstants::level, "-2147483648", [] { return FieldToText(PlayerStats.level); }, "1"},
+        {SaveConstants::level, "0", [] { return FieldToText(PlayerStats.level); }, "1"},
+        {SaveConstants::level, "1", [] { return FieldToText(PlayerStats.level); }, "1"},
+        {SaveConstants::totalCash, "-1", [] { return FieldToText(PlayerStats.totalCash); }, "0"},
+        {SaveConstants::totalGold, "-2147483648", [] { return FieldToText(PlayerStats.totalGold); }, "0"},
+        {SaveConstants::totalKeys, "-3", [] { return FieldToText(PlayerStats.totalKeys); }, "0"},
+        {SaveConstants::lifetimeCrashes, "-1", [] { return FieldToText(PlayerStats.lifetimeCrashes); }, "0"},
+        {SaveConstants::lastTakenDailyBonusDay, "-1", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
+         "0"},
+        {SaveConstants::lastTakenDailyBonusDay, "9", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
+         "9"},
+        {SaveConstants::sensitivity, "NaN", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
+        {SaveConstants::sensitivity, "Infinity", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
+        {SaveConstants::sensitivity, "1.5", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
+        {SaveConstants::sensitivity, "1", [] { return FieldToText(ControllerStates.sensitivity); }, "1"},
+        {SaveConstants::sensitivity, "0", [] { return FieldToText(ControllerStates.sensitivity); }, "0"},
+        {SaveConstants::calibrationOffset, "-Infinity", [] { return FieldToText(ControllerStates.calibrationOffset); },
+         "0"},
+        {SaveConstants::calibrationOffset, "NaN", [] { return FieldToText(ControllerStates.calibrationOffset); }, "0"},
+        {SaveConstants::musicVolume, "2", [] { return FieldToText(AudioManager::Instance()->MusicVolume()); }, "0.7"},
+        {SaveConstants::sfxVolume, "-0.5", [] { return FieldToText(AudioManager::Instance()->SfxVolume()); }, "0.7"},
+        {SaveConstants::trafficDensityForRelaxMode, "101",
+         [] { return FieldToText(GameStateManager.trafficDensityForRelaxMode); }, "30"},
+        {SaveConstants::trafficDensityForRelaxMode, "100",
+         [] { return FieldToText(GameStateManager.trafficDensityForRelaxMode); }, "100"},
+        {SaveConstants::lifetimeDistanceTraveled, "NaN",
+         [] { return FieldToText(PlayerStats.lifetimeDistanceTraveled); }, "0"},
+        {SaveConstants::lifetimeMaxSpeed, "-1", [] { return FieldToText(PlayerStats.lifetimeMaxSpeed); }, "0"},
+        {SaveConstants::starterKitTime, "NaN", [] { return FieldToText(PlayerStats.starterKitTime); }, "10800"},
+        {SaveConstants::cashPromTime, "Infinity", [] { return FieldToText(PlayerStats.cashPromTime); }, "10800"},
+        {SaveConstants::goldPromTime, "1E+30", [] { return FieldToText(PlayerStats.goldPromTime); }, "10800"},
+        {SaveConstants::bikePromTime, "-0.5", [] { return FieldToText(PlayerStats.bikePromTime); }, "-0.5"},
+        {SaveConstants::timeForNextDailyVideoAward, "-9223372036854775808",
+         [] { return FieldToText(PlayerStats.timeForNextDailyVideoAward); },
+         FieldToText(LocalAt(kTodayThreeLocalSeconds))},
+        {SaveConstants::nextDailyBonusTime, "0", [] { return FieldToText(PlayerStats.nextDailyBonusTime); },
+         FieldToText(LocalAt(kTodayThreeLocalSeconds))},
+        {bikePower, "-1", [this] { return FieldToText(Bike(0).powerUpgradeCur); }, "0"},
+        {bikeDecal, "-2", [this] { return FieldToText(Bike(2).decal2Index); }, "0"},
+        {bikePaintY, "NaN", [this] { return FieldToText(Bike(1).selectedColorThumbPosition.y); }, "-0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        store_.DeleteAll();
+        ChangeEverySavedField();
+        SaveAllGroups();
+        SaveHelper::SaveString(c.key, c.text);  // both copies agree: only the number is wrong
+        ResetProfile();
+        LoadAllGroups();
+        EXPECT_EQ(c.field(), c.loaded);
+
+        SaveAllGroups();
+        ResetProfile();
+        LoadAllGroups();
+        EXPECT_EQ(c.field(), c.loaded);
+        if (c.field() != c.text) {
+            EXPECT_NE(SaveHelper::LoadString(c.key, ""), c.text) << "not repaired";
+        }
     }
 }
 
