@@ -41,6 +41,7 @@ GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
     options.host = cl.host;
     options.steppedClock = stepped;
     options.openLinksInBrowser = !stepped;
+    options.ride = cl.ride;
     return options;
 }
 

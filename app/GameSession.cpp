@@ -62,7 +62,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);  // installs the physics hook
     engine::Random::Seed(options.seed);
     RegisterGameScenes(*engine_);
+    if (options.ride) rideStarter_.emplace(*options.ride);
     engine_->inputHook = [this] {
+        if (rideStarter_) rideStarter_->OnFrame(sceneName());
         if (beforeInput) beforeInput();
         engine::Input::BeginFrame();
     };

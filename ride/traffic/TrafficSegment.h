@@ -1,0 +1,13 @@
+// One lane layout of the road: the centres of the lanes in the riding direction (from the centre
+// line outward, rising x) and of the oncoming lanes (from the centre line outward, falling x).
+#pragma once
+#include <string>
+#include <vector>
+
+struct TrafficSegment {
+    std::string segmentName;
+    std::vector<float> lanes;
+    float laneWidth = 1;
+    bool hasOppositeLanes = false;
+    std::vector<float> oppositeLanes;
+};
