@@ -32,7 +32,7 @@ engine::GameObject* AddBox(engine::GameObject& parent, const char* name, engine:
     part->transform().localPosition = at;
     auto* r = part->AddComponent<engine::MeshRenderer>();
     r->mesh = engine::MakeCube(size);
-    r->material = material;
+    r->SetSharedMaterial(material);
     return part;
 }
 

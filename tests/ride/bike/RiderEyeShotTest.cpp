@@ -36,7 +36,7 @@ void AddBox(Scene& scene, const char* name, Vec3 at, Vec3 size, const std::share
     object->transform().localPosition = at;
     auto* r = object->AddComponent<MeshRenderer>();
     r->mesh = MakeCube(size);
-    r->material = m;
+    r->SetSharedMaterial(m);
 }
 
 MotorMover* gBike = nullptr;
@@ -56,7 +56,7 @@ void BuildShotScene(Scene& scene) {
 
     auto* ground = scene.CreateObject("Verge")->AddComponent<MeshRenderer>();
     ground->mesh = MakePlane(400, 600, 1);
-    ground->material = Lit({0.3f, 0.45f, 0.22f, 1});
+    ground->SetSharedMaterial(Lit({0.3f, 0.45f, 0.22f, 1}));
     ground->transform().localPosition = {0, -0.02f, 250};
     AddBox(scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600}, Lit({0.22f, 0.22f, 0.24f, 1}));
     const auto paint = Lit({0.95f, 0.95f, 0.95f, 1});
