@@ -9,6 +9,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Widget.h"
 #include "hud/InGameHUDManager.h"
+#include "hud/RideBikeLink.h"
+#include "ride/bike/MotorMover.h"
 #include "ride/camera/CameraMover.h"
 #include "widgets/MenuItemMover.h"
 
@@ -44,10 +46,15 @@ void BindClick(InGameHUDManager& hud, const engine::Handle<engine::EventTrigger>
 }  // namespace
 
 void InGameHUDManager::FindBike() {
-    if (engine::GameObject* motor = engine::GameObject::FindWithTag("Motor"))
+    if (engine::GameObject* motor = engine::GameObject::FindWithTag("Motor")) {
+        motorMover = motor->GetComponent<MotorMover>();
         cameraMover = motor->GetComponent<CameraMover>();
-    if (makeRideLink)
+    }
+    if (makeRideLink) {
         if (auto link = makeRideLink(*this)) rideLink = std::move(link);
+    } else if (motorMover) {
+        rideLink = MakeBikeLink(motorMover.Get());
+    }
 }
 
 void InGameHUDManager::BindControls() {

@@ -88,7 +88,9 @@ void InGameHUDManager::Start() {
     BindControls();
     BindSettings();
 
-    StartCountdownAndRun();
+    // A HUD made on demand where no ride scene built one has no countdown to show, and must not
+    // set a ride running by itself.
+    if (lblCountdown) StartCountdownAndRun();
 }
 
 void InGameHUDManager::FixedUpdate() {

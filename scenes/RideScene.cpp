@@ -1,6 +1,7 @@
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
 #include "scenes/RideHudKit.h"
+#include "scenes/RideSceneBike.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
 
@@ -9,4 +10,5 @@ void BuildRideScene(engine::Scene& scene) {
     engine::GameObject* ui = scenekit::AddUiRoot(scene);
     BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    AddRideBike(scene);
 }
