@@ -3,4 +3,6 @@
 
 engine::Handle<MotorMover> FindRideBike() { return {}; }
 
+engine::Handle<MotorMover> SpawnRideBike(const engine::Vec3&) { return {}; }
+
 BikeReading ReadBike(const MotorMover*) { return {}; }

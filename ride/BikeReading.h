@@ -2,6 +2,7 @@
 // step by their managers so that every vehicle and rule sees the same bike (and tests can set it).
 #pragma once
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 class MotorMover;
 
@@ -21,6 +22,10 @@ struct BikeReading {
 
 // The mover of the scene's object tagged "Motor"; nullptr when there is none.
 engine::Handle<MotorMover> FindRideBike();
+
+// The selected bike made from its template "_Bikes/Ingame/" + its template name at position,
+// unrotated (its own creation runs inside); empty when the bike or its template is missing.
+engine::Handle<MotorMover> SpawnRideBike(const engine::Vec3& position);
 
 // The bike's values now; a missing bike reads as a bike standing at the start.
 BikeReading ReadBike(const MotorMover* bike);

@@ -37,7 +37,9 @@ void GameManager::Awake() {
     isMissionCompleted = isMissionCompletedWithStar = false;
 
     const engine::Vec3 start{Globals.driveOnLeft ? -kStartLaneX : kStartLaneX, 0, 0};
-    motorMover = spawnBike ? spawnBike(start) : FindRideBike();
+    // The selected bike's template; a scene that built its bike already (a test bench) keeps it.
+    motorMover = SpawnRideBike(start);
+    if (!motorMover) motorMover = FindRideBike();
 
     GameStateManager.Reset();
     AudioManager::Instance()->FadeIn();
@@ -73,11 +75,11 @@ void GameManager::SetUpMission() {
     checkPointPassedList.reserve(static_cast<size_t>(count));
     for (int i = 1; i <= count; ++i) {
         const float z = spacing * static_cast<float>(i);
-        SpawnRideTemplate(checkPointTemplate, "CheckPoint", {0, 0.01f, z});
+        engine::Instantiate(checkPointTemplate, {0, 0.01f, z}, engine::Quat(1, 0, 0, 0));
         checkPointZList.push_back(z);
         checkPointPassedList.push_back(false);
     }
-    SpawnRideTemplate(finishLineTemplate, "FinishLine", {0, 0.2f, mission.totalDistanceInMeters});
+    engine::Instantiate(finishLineTemplate, {0, 0.2f, mission.totalDistanceInMeters}, engine::Quat(1, 0, 0, 0));
 }
 
 void GameManager::SetUpLaneLayout() {

@@ -8,7 +8,7 @@
 // traffic and the effects, by execution order). Every physics step it reads the bike once and
 // scores, counts and applies the end rule. The end of a ride goes to the HUD (RideHud).
 #pragma once
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,8 +17,8 @@
 #include "core/SceneSingleton.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Resources.h"
 #include "ride/BikeReading.h"
-#include "ride/RideTemplate.h"
 
 class MotorMover;
 class RideHud;
@@ -30,11 +30,8 @@ public:
     GameManager() { SetExecutionOrder(kExecutionOrder); }
 
     // --- editor data
-    RideTemplate checkPointTemplate;
-    RideTemplate finishLineTemplate;
-    // Makes the selected bike at the start position and answers its mover (the bike's own
-    // creation runs inside); without one the ride takes the scene's object tagged "Motor".
-    std::function<engine::Handle<MotorMover>(const engine::Vec3& position)> spawnBike;
+    std::shared_ptr<const engine::ObjectTemplate> checkPointTemplate;
+    std::shared_ptr<const engine::ObjectTemplate> finishLineTemplate;
     // The HUD the rules call; the scene's InGameHUDManager when not set.
     RideHud* hud = nullptr;
 

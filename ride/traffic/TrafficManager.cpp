@@ -123,7 +123,7 @@ void TrafficManager::BuildPool() {
     trafficVehicles.clear();
     trafficVehicles.reserve(templates.size());
     for (size_t i = 0; i < templates.size(); ++i) {
-        engine::GameObject* obj = SpawnRideTemplate(templates[i], "TrafficVehicle" + std::to_string(i), {0, 0, -5000});
+        engine::GameObject* obj = engine::Instantiate(templates[i], {0, 0, -5000}, engine::Quat(1, 0, 0, 0));
         TrafficMover* mover = obj ? obj->GetComponent<TrafficMover>() : nullptr;
         if (!mover) {
             engine::Log::Write("TrafficManager: traffic template " + std::to_string(i) + " has no TrafficMover");

@@ -69,10 +69,9 @@ void TrafficMover::FindChildren() {
     isLightGroundActive = ground && Globals.graphicsQuality != GraphicsQuality::Low && !IsNoon();
     if (!ground) return;
     auto* renderer = ground->GetComponent<engine::MeshRenderer>();
-    if (isLightGroundActive && renderer && renderer->material) {
-        // Each vehicle fades its own pool of light.
-        lightMat = std::make_shared<engine::Material>(*renderer->material);
-        renderer->material = lightMat;
+    // Each vehicle fades its own copy of the pool of light.
+    if (isLightGroundActive && renderer && renderer->material()) {
+        lightMat = renderer->sharedMaterial();
         lightColor = lightMat->MainColor();
     } else {
         isLightGroundActive = false;
