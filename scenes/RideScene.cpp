@@ -1,5 +1,6 @@
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
+#include "scenes/RideSceneBike.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
 
@@ -7,4 +8,5 @@ void BuildRideScene(engine::Scene& scene) {
     scenekit::AddCamera(scene, {0.45f, 0.6f, 0.8f, 1});
     scenekit::AddUiRoot(scene);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    AddRideBike(scene);
 }
