@@ -15,6 +15,7 @@
 #include "core/Enums.h"
 #include "core/Mission.h"
 #include "core/SceneSingleton.h"
+#include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
@@ -23,7 +24,7 @@
 class MotorMover;
 class RideHud;
 
-class GameManager : public SceneSingleton<GameManager> {
+class GameManager : public SceneSingleton<GameManager>, public ProbedComponent {
 public:
     // Starts before the weather, the bike and the traffic.
     static constexpr int kExecutionOrder = -100;
@@ -67,6 +68,11 @@ public:
     // The mode whose rules this ride follows: the selected one, except a career ride without a
     // mission (a damaged profile), which rides by the Endless rules.
     GameMode rulesMode = GameMode::Endless;
+
+    PROBE_FIELDS(isOnFirstCountdown, score, distanceInMeters, combo, comboTimer, overtakeCount, maxSpeedAchieved,
+                 scoreBoostState, curHighSpeedTimer, totalHighSpeedTimer, curOpposingLaneTimer, totalOpposingLaneTimer,
+                 totalWheelieTimer, gamePlayTime, timeLeft, isMissionCompleted, isMissionCompletedWithStar,
+                 isMissionAlreadyCompletedBefore, endlessNonThrottleTime, rulesMode)
 
     float GetScore() const { return score; }
     // A close overtake reported by a traffic vehicle; isLeft: the vehicle was on the bike's left.

@@ -56,6 +56,24 @@ void TrafficManager::SetTrafficSegment(const std::string& name) {
     }
 }
 
+void TrafficManager::ProbeFields(ProbeFieldSink& sink) const {
+    sink("activeTrafficVehicleCount", activeTrafficVehicleCount);
+    sink("targetTrafficVehicleCount", targetTrafficVehicleCount);
+    sink("minNumberOfTrafficVehicles", minNumberOfTrafficVehicles);
+    sink("maxNumberOfTrafficVehicles", maxNumberOfTrafficVehicles);
+    sink("forceRespawn", forceRespawn);
+    sink("poolSize", static_cast<int>(trafficVehicles.size()));
+    sink("activeInPool", CountActiveVehicles());
+    sink("segmentName", activeTrafficSegment.segmentName);
+}
+
+int TrafficManager::CountActiveVehicles() const {
+    int n = 0;
+    for (const auto& v : trafficVehicles)
+        if (const TrafficMover* m = v.trafficMover.Get(); m && m->isActive) ++n;
+    return n;
+}
+
 const std::vector<float>& TrafficManager::LanesFor(bool isOppositeLane) const {
     const TrafficSegment& s = activeTrafficSegment;
     const bool swapped = Globals.driveOnLeft && s.hasOppositeLanes;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
 #include "ride/BikeReading.h"
@@ -19,7 +20,7 @@
 class MotorMover;
 class RideHud;
 
-class TrafficManager : public SceneSingleton<TrafficManager> {
+class TrafficManager : public SceneSingleton<TrafficManager>, public ProbedComponent {
 public:
     static constexpr int kExecutionOrder = -40;
     TrafficManager() { SetExecutionOrder(kExecutionOrder); }
@@ -42,6 +43,11 @@ public:
     BikeReading bike;  // the bike as this step's traffic sees it
     // The HUD the vehicles ask whether the results are up; the scene's when not set.
     RideHud* hud = nullptr;
+
+    // Besides the counters: how many pool vehicles are on the road, and the layout's name.
+    void ProbeFields(ProbeFieldSink& sink) const override;
+    // Pool vehicles on the road now.
+    int CountActiveVehicles() const;
 
     // The first usable layout named name becomes the active one. A missing name or a layout with
     // fewer than two lanes in a list it uses is logged and the first usable layout taken instead.
