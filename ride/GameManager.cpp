@@ -101,6 +101,9 @@ void GameManager::SetUpLaneLayout() {
 void GameManager::Start() { WeatherManager::Instance()->SetRandomWeather(); }
 
 void GameManager::FixedUpdate() {
-    bike = ReadBike(motorMover.Get());
+    // Without a bike there is no ride to judge (a scene that shows only the HUD).
+    const MotorMover* ridden = motorMover.Get();
+    if (!ridden) return;
+    bike = ReadBike(ridden);
     Step(engine::Time::fixedDeltaTime);
 }

@@ -1,5 +1,6 @@
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
+#include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
 #include "scenes/SceneBuilders.h"
@@ -7,7 +8,8 @@
 
 void BuildRideScene(engine::Scene& scene) {
     scenekit::AddCamera(scene, {0.45f, 0.6f, 0.8f, 1});
-    scenekit::AddUiRoot(scene);
+    engine::GameObject* ui = scenekit::AddUiRoot(scene);
+    BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
     AddRideRules(scene);
     AddRideBike(scene);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BikeRig.h"
+#include "engine/anim/Animator.h"
 
 using namespace bike_rig;
 
@@ -227,6 +228,11 @@ TEST(MotorMoverMotion, RevLimiterBelowTheTopGearOnly) {
 
 TEST(MotorMoverMotion, GearRequestsOutsideTheGearboxAreIgnored) {
     BikeRig rig(ManualGears());
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters.push_back({"activateClutch", engine::AnimatorParameterType::Trigger, 0});
+    auto* hand = rig.bike->gameObject().AddChild("LeftHand")->AddComponent<engine::Animator>();
+    hand->SetController(controller);
+    rig.bike->leftHandAnimator = hand;
     rig.bike->GearDown();  // below first gear
     EXPECT_EQ(rig.bike->curGear, 2);
     EXPECT_FALSE(rig.bike->mClutchEffect);
@@ -236,6 +242,10 @@ TEST(MotorMoverMotion, GearRequestsOutsideTheGearboxAreIgnored) {
     rig.bike->ShiftGear(static_cast<int>(rig.bike->GearRatio.size()));
     EXPECT_EQ(rig.bike->curGear, 2);
     EXPECT_EQ(rig.bike->GetGear(), 1);
+    EXPECT_EQ(hand->TriggerCount("activateClutch"), 0);
+    rig.bike->GearUp();  // a real shift works the clutch hand
+    EXPECT_EQ(hand->TriggerCount("activateClutch"), 1);
+    EXPECT_EQ(rig.bike->GetGear(), 2);
 }
 
 TEST(MotorMoverMotion, GearboxWithoutFirstGearIsRefused) {
