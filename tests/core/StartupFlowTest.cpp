@@ -20,6 +20,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/ScreenCapture.h"
 #include "scenes/GameScenes.h"
 
 using namespace engine;
@@ -147,6 +149,36 @@ TEST(TakeScreenshotNames, NumbersFromOneAndSkipsFilesThatExist) {
     auto* fresh = CreateObject("Screenshot2")->AddComponent<TakeScreenshot>();
     std::ofstream("screenshot1.png") << "taken";
     EXPECT_EQ(fresh->NextFileName(), "screenshot2.png");
+    fs::current_path(previous);
+    fs::remove_all(dir);
+}
+
+// A name whose presence cannot be checked (here a link that loops; in play an unreadable folder)
+// skips the capture with a log line instead of ending the game.
+TEST(TakeScreenshotNames, AnUncheckableNameSkipsTheShotAndLogs) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "lanesplit-screenshot-uncheckable";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    fs::create_symlink("screenshot1.png", "screenshot1.png");
+    std::vector<std::string> lines;
+    Log::Sink old = Log::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        testing_support::EngineFixture fx;
+        auto* shooter = CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+        ScreenCapture::Take();
+        Input::Reset();
+        Input::FeedKey("f9", true);
+        Input::BeginFrame();
+        EXPECT_NO_THROW(shooter->Update());
+        EXPECT_FALSE(ScreenCapture::HasPending());
+        Input::Reset();
+    }
+    Log::SetSink(old);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("screenshot skipped: cannot check screenshot1.png"), std::string::npos) << lines[0];
     fs::current_path(previous);
     fs::remove_all(dir);
 }
