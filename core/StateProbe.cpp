@@ -1,12 +1,18 @@
 #include "core/StateProbe.h"
 
+#include <map>
+
 #include "core/ControllerStates.h"
 #include "core/FieldText.h"
 #include "core/GameStateManager.h"
-#include "core/LockInfo.h"
 #include "core/Globals.h"
+#include "core/LockInfo.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
+#include "core/StateProbeFields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 template <class Holder>
@@ -14,6 +20,48 @@ void Add(ProbeLines& out, const char* holderName, const Holder& holder) {
     holder.ForEachField([&](const char* field, const auto& value) {
         out.emplace_back(std::string(holderName) + "." + field, FieldToText(value));
     });
+}
+
+struct Candidate {
+    const engine::Component* component = nullptr;
+    const ProbedComponent* probed = nullptr;
+    bool active = false;
+};
+
+// Every object of the loaded scenes, inactive ones too, in search order.
+void Collect(const engine::GameObject& object, bool parentActive, std::map<std::string, Candidate>& byClass) {
+    if (object.isDestroyRequested()) return;
+    const bool active = parentActive && object.activeSelf();
+    for (const auto& component : object.components()) {
+        auto* probed = dynamic_cast<const ProbedComponent*>(component.get());
+        if (!probed) continue;
+        Candidate& slot = byClass[component->TypeName()];
+        if (!slot.probed || (active && !slot.active)) slot = {component.get(), probed, active};
+    }
+    for (const auto& child : object.children()) Collect(*child, active, byClass);
+}
+
+class LineSink final : public ProbeFieldSink {
+public:
+    LineSink(ProbeLines& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
+    void Add(const char* field, std::string value) override { out_.emplace_back(prefix_ + field, std::move(value)); }
+
+private:
+    ProbeLines& out_;
+    std::string prefix_;
+};
+
+void AddComponents(ProbeLines& out) {
+    if (!engine::Engine::HasCurrent()) return;
+    std::map<std::string, Candidate> byClass;  // sorted by class name, so probes read the same every run
+    engine::Engine::Current().ForEachLoadedScene([&](engine::Scene& scene) {
+        if (!scene.isLoaded()) return;
+        for (const auto& root : scene.roots()) Collect(*root, true, byClass);
+    });
+    for (const auto& [className, candidate] : byClass) {
+        LineSink sink(out, className + ".");
+        candidate.probed->ProbeFields(sink);
+    }
 }
 }  // namespace
 
@@ -26,5 +74,6 @@ ProbeLines ProbeGameState(const std::string& currentScene) {
     Add(out, "ControllerStates", ControllerStates);
     Add(out, "MenuGlobals", MenuGlobals);
     Add(out, "LockInfo", LockInfo);
+    AddComponents(out);
     return out;
 }

@@ -1,6 +1,8 @@
-// A dump of the whole process-wide game state, one "holder.field = value" line per field of
-// every holder, plus the current scene. Fields come from each holder's own field list, so a new
-// field shows up here with no second list to keep in step.
+// A dump of the whole game state, one "name = value" line per field: the current scene, every
+// field of every process-wide holder ("PlayerStats.level"), then the fields of the scene
+// components that expose theirs ("GameManager.score", see core/StateProbeFields.h), by class
+// name. Fields come from each holder's and component's own field list, so a new field shows up
+// here with no second list to keep in step.
 #pragma once
 #include <string>
 #include <utility>

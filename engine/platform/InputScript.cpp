@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -11,6 +12,12 @@ std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(" \t"));
+    text.erase(text.find_last_not_of(" \t\r") + 1);
+    return text;
 }
 
 template <class T>
@@ -44,6 +51,15 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         if (auto err = need(2, "tapon OBJECT_NAME"); !err.empty()) return err;
         e.kind = K::TapOn;
         e.name = w[1];
+    } else if (verb == "hold" || verb == "let") {
+        if (auto err = need(2, verb == "hold" ? "hold OBJECT_NAME" : "let OBJECT_NAME"); !err.empty()) return err;
+        e.kind = verb == "hold" ? K::Hold : K::Let;
+        e.name = w[1];
+    } else if (verb == "choose") {
+        if (auto err = need(3, "choose OBJECT_NAME ITEM"); !err.empty()) return err;
+        e.kind = K::Choose;
+        e.name = w[1];
+        e.value = w[2];
     } else if (verb == "tilt") {
         if (w.size() != 2 || !Number(w[1], e.x)) return "expected: tilt VALUE";
         e.kind = K::Tilt;
@@ -67,19 +83,38 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         if (auto err = need(1, "quit"); !err.empty()) return err;
         e.kind = K::Quit;
     } else if (verb == "expect") {
+        if (w.size() < 3) return "expected: expect FIELD = VALUE";
         if (w.size() == 3 && w[1] == "scene") {
             e.kind = K::ExpectScene;
             e.name = w[2];
+        } else if ((w[1] == "active" || w[1] == "enabled") && w[2] != "=") {
+            if (w.size() != 5 || w[3] != "=" || (w[4] != "true" && w[4] != "false"))
+                return "expected: expect " + w[1] + " OBJECT_NAME = true|false";
+            e.kind = w[1] == "active" ? K::ExpectActive : K::ExpectEnabled;
+            e.name = w[2];
+            e.down = w[4] == "true";
+        } else if (w[1] == "text" && w[2] != "=") {
+            // expect text OBJECT = TEXT; the text is the rest of the line after the "=".
+            if (w.size() < 4 || w[3] != "=") return "expected: expect text OBJECT_NAME = TEXT";
+            e.kind = K::ExpectText;
+            e.name = w[2];
+            const size_t objectAt = rest.find(w[2], rest.find(w[1]) + w[1].size());
+            const size_t eq = rest.find('=', objectAt + w[2].size());
+            e.value = Trimmed(rest.substr(eq + 1));
+        } else if (w[2] == "~") {
+            const bool tolWord = w.size() == 6 && (w[4] == "±" || w[4] == "+-");
+            if (!tolWord || !Number(w[3], e.number) || !std::isfinite(e.number) ||
+                !Number(w[5], e.tolerance) || !(e.tolerance >= 0) || !std::isfinite(e.tolerance))
+                return "expected: expect FIELD ~ VALUE ± TOLERANCE (or +- TOLERANCE)";
+            e.kind = K::ExpectNear;
+            e.name = w[1];
         } else {
             // expect FIELD = VALUE; the value is the rest of the line (it may hold blanks).
             const size_t eq = rest.find('=');
             if (w.size() < 3 || w[2] != "=" || eq == std::string::npos) return "expected: expect FIELD = VALUE";
             e.kind = K::Expect;
             e.name = w[1];
-            std::string value = rest.substr(eq + 1);
-            value.erase(0, value.find_first_not_of(" \t"));
-            value.erase(value.find_last_not_of(" \t\r") + 1);
-            e.value = value;
+            e.value = Trimmed(rest.substr(eq + 1));
         }
     } else {
         return "unknown event '" + verb + "'";

@@ -1,6 +1,7 @@
 // Plays a script text through a whole game inside the test process, on a fresh in-memory
 // profile (or a data folder), and hands back every probe and the failure, if any.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ struct ScriptRun {
 };
 
 // With render set, frames are drawn offscreen (1280 x 720) so `shot` lines write pictures.
+// With scene set, the game starts in that scene (named "scriptTestScene") instead of the logo.
 inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
-                           bool render = false) {
+                           bool render = false, std::function<void(engine::Scene&)> scene = {}) {
     ScriptRun run;
     engine::ParsedScript parsed = engine::ParseInputScript(text);
     if (!parsed.error.empty()) {
@@ -35,6 +37,10 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
     std::unique_ptr<OffscreenDrawer> drawer;
     if (render) drawer = std::make_unique<OffscreenDrawer>();
     GameSession game(options);
+    if (scene) {
+        game.engine().RegisterScene("scriptTestScene", scene);
+        game.engine().LoadScene("scriptTestScene");
+    }
     if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
     ScriptSession script(game, std::move(parsed.events));
     script.onProbe = [&](const ProbeLines& lines) {

@@ -47,9 +47,60 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"1 expect PlayerStats.level 1", "line 1: expected: expect FIELD = VALUE"},
         {"1", "line 1: no event after the time"},
         {"-1 probe", "line 1: a line starts with its time"},
+        {"1 expect", "line 1: expected: expect FIELD = VALUE"},
+        {"1 expect active PanelPause = maybe", "line 1: expected: expect active OBJECT_NAME = true|false"},
+        {"1 expect enabled BtnPlay true", "line 1: expected: expect enabled OBJECT_NAME = true|false"},
+        {"1 expect text LblScore 1,200", "line 1: expected: expect text OBJECT_NAME = TEXT"},
+        {"1 expect GameManager.score ~ 100", "line 1: expected: expect FIELD ~ VALUE"},
+        {"1 expect GameManager.score ~ 100 ± -1", "line 1: expected: expect FIELD ~ VALUE"},
+        {"1 expect GameManager.score ~ nan ± 1", "line 1: expected: expect FIELD ~ VALUE"},
+        {"1 expect GameManager.score ~ 100 * 1", "line 1: expected: expect FIELD ~ VALUE"},
+        {"1 hold", "line 1: expected: hold OBJECT_NAME"},
+        {"1 let BtnGas BtnBrake", "line 1: expected: let OBJECT_NAME"},
+        {"1 choose PopupLanguage", "line 1: expected: choose OBJECT_NAME ITEM"},
     };
     for (const auto& c : cases) {
         auto s = ParseInputScript(c.text);
         EXPECT_EQ(s.error.rfind(c.error, 0), 0u) << c.text << " gave " << s.error;
     }
+}
+
+TEST(InputScript, ReadsTheWidgetVerbsAndTolerances) {
+    auto s = ParseInputScript(R"(
+1 expect text LblScore =  1,200 points
+1 expect text text = text
+1 expect active PanelPause = false
+1 expect enabled BtnPlay = true
+1 expect GameManager.score ~ 120 ± 5
+1 expect MotorMover.curSpeed ~ -2.5 +- 0.25
+1 hold BtnGas
+2 let BtnGas
+3 choose PopupLanguage English
+1 expect text = 3
+)");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 10u);
+    EXPECT_EQ(s.events[0].kind, K::ExpectText);
+    EXPECT_EQ(s.events[0].name, "LblScore");
+    EXPECT_EQ(s.events[0].value, "1,200 points");
+    EXPECT_EQ(s.events[1].name, "text");
+    EXPECT_EQ(s.events[1].value, "text");
+    EXPECT_EQ(s.events[2].kind, K::ExpectActive);
+    EXPECT_FALSE(s.events[2].down);
+    EXPECT_EQ(s.events[3].kind, K::ExpectEnabled);
+    EXPECT_TRUE(s.events[3].down);
+    EXPECT_EQ(s.events[4].kind, K::ExpectNear);
+    EXPECT_EQ(s.events[4].name, "GameManager.score");
+    EXPECT_DOUBLE_EQ(s.events[4].number, 120);
+    EXPECT_DOUBLE_EQ(s.events[4].tolerance, 5);
+    EXPECT_DOUBLE_EQ(s.events[5].number, -2.5);
+    EXPECT_DOUBLE_EQ(s.events[5].tolerance, 0.25);
+    EXPECT_EQ(s.events[6].kind, K::Hold);
+    // A field named like a verb word still reads as FIELD = VALUE.
+    EXPECT_EQ(s.events[7].kind, K::Expect);
+    EXPECT_EQ(s.events[7].name, "text");
+    EXPECT_EQ(s.events[8].kind, K::Let);
+    EXPECT_EQ(s.events[9].kind, K::Choose);
+    EXPECT_EQ(s.events[9].name, "PopupLanguage");
+    EXPECT_EQ(s.events[9].value, "English");
 }

@@ -1,0 +1,350 @@
+// The ride's screen layer, one per ride scene: the 3-2-1 countdown, the readouts and the career
+// mission panel, pause and resume with the two modal covers, the back key and leaving the ride,
+// the on-screen controls and the in-ride settings panel, the pop-up texts, crash and lightning
+// overlays and ride tutorials, the end of the ride with its continue offer and settlement, and
+// the results. One class, one file per concern (InGameHUD*.cpp).
+//
+// What the ride calls here: HandleGameOver (every ride end, from any cause; it acts once per end
+// and leaves the ride Finished), StartCrashEffect, SetComboText, AnimateCloseCall,
+// AnimateThunder and the horn handlers (keyboard horn). What the ride reads: the five text
+// colours, isPanelGameOverActive (the results are up) and isModalBackgroundLevel2Active.
+// Depends on the bike (MotorMover), the camera rig (CameraMover), GameManager and TerrainManager,
+// all found when the scene starts; every widget handle is wired by the scene builder.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/SceneSingleton.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/sequence/Sequence.h"
+
+namespace engine {
+class Button;
+class EventTrigger;
+class GameObject;
+class Label;
+class PopupList;
+class Slider;
+class Sprite;
+class Toggle;
+class Transform;
+class Widget;
+}  // namespace engine
+class CameraMover;
+class ControllerGUIManager;
+class MenuItemMover;
+class MenuItemMoverOptimized;
+class MenuItemScaler;
+class MenuItemTweener;
+class Mission;
+class MotorMover;
+
+class InGameHUDManager : public SceneSingleton<InGameHUDManager> {
+public:
+    // Runs after the ride rules and the bike in each step, so the readouts show this step's values.
+    static constexpr int kExecutionOrder = 100;
+    InGameHUDManager() { SetExecutionOrder(kExecutionOrder); }
+
+    // --- settlement rates (cash per km, per overtake, per second fast, per second oncoming)
+    float moneyEarnedPerMiles = 75;
+    float moneyEarnedPerOvetake = 10;
+    float moneyEarnedPerSpeed = 5;
+    float moneyEarnedPerOpposite = 8.5f;
+
+    // --- readout groups and the pause button, sliding in after the first "Go"
+    engine::Handle<MenuItemMover> scoreGroupMover, timeLeftMover, opposingLaneMover, highSpeedMover, comboMover,
+        speedGroupMover, distanceGroupMover, missionGroupMover, btnPauseMover;
+    // --- feature buttons' sliders (L and R: the side of the screen)
+    engine::Handle<MenuItemMover> btnWheelieLeftMover, btnWheelieRightMover, btnGearUpLeftMover,
+        btnGearDownLeftMover, btnGearUpRightMover, btnGearDownRightMover, btnHornLeftMover, btnHornRightMover,
+        btnLookLeftLeftMover, btnLookLeftRightMover, btnLookRightLeftMover, btnLookRightRightMover;
+    engine::Handle<MenuItemMoverOptimized> btnFeatureUnlockViewMover;
+    // The three bottom control panels, dimmed while the end of a ride is handled.
+    engine::Handle<engine::Widget> panelBottomControlsLeftWidget, panelBottomControlsRightWidget,
+        panelBottomControlsCenterWidget;
+    engine::Handle<engine::Label> lblSpeedUnit, lblDistanceUnit;
+
+    // --- panel buttons
+    engine::Handle<engine::Button> btnPause, btnPauseHome, btnPauseSettings, btnPauseRestart, btnPauseContinue;
+    engine::Handle<engine::Button> btnContinueYes, btnContinueNo;
+    engine::Handle<engine::Button> btnGameOverHome, btnGameOverLeaderboard, btnGameOverRestart,
+        btnGameOverMissionRestart, btnGameOverMissionRestartGreen, btnGameOverMissionNext;
+    engine::Handle<engine::Button> btnLevelRewardOk, btnMissionRewardOk, btnFeatureUnlockOk, btnFeatureUnlockView,
+        btnPromotionOk;
+    engine::Handle<engine::GameObject> lblPleaseWaitObj;
+
+    // --- in-ride settings panel
+    engine::Handle<engine::Button> btnSettingsClose;
+    engine::Handle<engine::Toggle> cbMusic, cbSound, cbDetachBrakes, cbInvertControls;
+    engine::Handle<engine::PopupList> comboSteering, comboThrottle, comboGear;
+    engine::Handle<engine::Label> lblComboSteering, lblComboThrottle, lblComboGear;
+    engine::Handle<engine::Slider> sldSensitivity;
+    // The buttons that enable or disable the three dependent settings, and what greys with them.
+    engine::Handle<engine::Button> cbDetachBrakesBtn, sldSensitivityBtn, cbInvertControlsBtn;
+    engine::Handle<engine::Label> lblDetachBrakes, lblSensitivity, lblInvertControls;
+    engine::Handle<engine::Sprite> imgSensitivity;
+
+    // --- pedal and steering triggers
+    engine::Handle<engine::EventTrigger> btnLeftArrowLeftET, btnLeftArrowRightET, btnLeftBigBrakeET, btnLeftBrakeET,
+        btnLeftBigThrottleET, btnLeftThrottleET, btnRightArrowLeftET, btnRightArrowRightET, btnRightBigBrakeET,
+        btnRightBrakeET, btnRightBigThrottleET, btnRightThrottleET, btnBottomBrakeET;
+
+    // --- readouts
+    engine::Handle<engine::Sprite> sldComboProgress;
+    engine::Handle<engine::Label> lblScoreValue, lblTimeValue, lblDistanceValue, lblComboValue, lblSpeedValue,
+        lblHighSpeedValue, lblOpposingLaneValue;
+    engine::Handle<engine::Sprite> bckTimeImg;
+    engine::Handle<engine::Transform> lblTimeValueTrans;  // cached at load
+    engine::Handle<engine::Label> lblTimeSeconds;
+    engine::Handle<engine::Transform> lblTimeSecondsTrans;  // cached at load
+
+    // --- wheelie
+    engine::Handle<engine::EventTrigger> btnWheelieLeft, btnWheelieRight;
+    engine::Handle<engine::Sprite> wheelieProgressLeft, wheelieProgressRight;  // filled bars
+    engine::Handle<engine::GameObject> scoreOneBoost, scoreTwoBoost, scoreWheelieBoost;
+    engine::Color wheelieNormalColor{1, 0.345f, 1, 1};
+    engine::Color wheelieChargingColor = engine::Color::White();
+    WheelieState oldWheelieState = WheelieState::Charging;
+
+    // --- feature triggers
+    engine::Handle<engine::EventTrigger> btnGearUpLeft, btnGearDownLeft, btnGearUpRight, btnGearDownRight,
+        btnHornLeft, btnHornRight, btnLookLeftLeft, btnLookLeftRight, btnLookRightLeft, btnLookRightRight;
+
+    // --- continue offer (end of ride)
+    engine::Handle<MenuItemTweener> panelContinueTweener;
+    engine::Handle<engine::Label> lblContinuePrice, lblContinueReason;
+    engine::Handle<engine::Slider> sldContinue;
+    bool isContinueActive = false;
+    float maxContinueTime = 4;
+    float continueTimer = 4;
+
+    engine::Handle<MenuItemTweener> panelPauseTweener, panelSettingsTweener;
+
+    // --- countdown
+    engine::Handle<engine::Transform> lblCountdownTrans;
+    engine::Handle<engine::Label> lblCountdown;
+    engine::Handle<MenuItemScaler> lblCountdownScaler;
+
+    // --- modal covers: level 1 behind pause, continue offer and results; level 2 behind the
+    // settings, reward panels, message box and the scene change
+    engine::Handle<engine::GameObject> modalBackgroundLevel1;
+    engine::Handle<engine::Sprite> modalBackgroundLevel1Script;
+    bool isModalBackgroundLevel1Active = false;
+    engine::Handle<engine::GameObject> modalBackgroundLevel2;
+    engine::Handle<engine::Sprite> modalBackgroundLevel2Script;
+    bool isModalBackgroundLevel2Active = false;
+
+    // --- crash overlays and pop-up texts
+    bool isCrashEffectsInitialized = false;
+    std::vector<engine::Handle<engine::Widget>> bloodSplatters, glassBreakers;
+    int activeBloodSplatterIndex = -1;
+    int activeGlassBreakerIndex = -1;
+    float maxBloodSplatterTime = 3;
+    float bloodSplatterTimer = 0;
+    float maxGlassBreakerTime = 5;
+    float glassBreakerTimer = 0;
+    std::array<engine::Handle<engine::Transform>, 5> closeCallTransforms;
+    std::array<engine::Handle<engine::Label>, 5> closeCallTexts;
+    int curCloseCallTextNo = 0;
+    std::array<engine::Handle<engine::Transform>, 5> lblSecondsTransforms;
+    std::array<engine::Handle<engine::Label>, 5> lblSecondsTexts;
+    engine::Handle<engine::Sprite> imgWhiteThunder;
+    engine::Handle<engine::Button> btnTutorialHighSpeedOK, btnTutorialOvertakeOK;
+
+    // --- level bar (computed by the settlement, shown by the results)
+    bool isHandlingCoinCounting = false;
+    bool isHandlingLeveling = false;
+    bool isHandlingAfterLeveling = false;
+    int levelBefore = 0, expBefore = 0, expAnimateTo = 0, expToNextLevel = 0, expToNextNextLevel = 0;
+    bool isLevelUp = false;
+    int levelAfter = 0, expAfter = 0;
+    float expTemp = 0;
+    bool missionRewardPanelToBeShown = false;
+    bool featureUnlockPanelToBeShown = false;
+
+    // --- scene start state
+    // False until the first physics step: the settings widgets' change events do nothing before.
+    bool settingsInitialized = false;
+    // Set by a Career or Time Trial continue; the next "Go" blinks the bike.
+    bool blinkMotorAfterCountdown = false;
+
+    engine::Handle<MotorMover> motorMover;
+    engine::Handle<CameraMover> cameraMover;
+    engine::Handle<ControllerGUIManager> controllerGUIManager;
+    Mission* currentMission = nullptr;
+
+    // --- career mission panel
+    std::vector<engine::Handle<engine::Transform>> missionCheckpoints;  // the markers; bounds those shown
+    engine::Handle<engine::Transform> missionFinishLine, missionTrack, missionMotor;
+    engine::Handle<engine::Sprite> missionTrackSprite, missionMotorSprite;
+    engine::Handle<engine::Label> missionValueLabel, missionLabel;
+    float missionDistanceBetweenMotorAndTrack = 3;
+    float missionTrackStartX = -200;
+    float missionTrackEndX = 250;
+    bool isMissionValueLabelReady = false;
+    engine::Color missionSpriteNightColor = engine::Color::White();
+    engine::Color missionSpriteDayColor = engine::Color::White();
+    bool isMotorInTunnel = false;
+
+    ScoreBoostState oldScoreBoostState = ScoreBoostState::None;
+
+    // --- text colours; the ride colours its pop-ups with them
+    engine::Color textOrangeColor{1, 0.702f, 0, 1};
+    engine::Color textGreenColor{0.2353f, 1, 0, 1};
+    engine::Color textWheelieColor{1, 0.5882f, 1, 1};
+    engine::Color textRedColor{1, 0.176f, 0.176f, 1};
+    engine::Color textGrayColor{0.7843f, 0.7843f, 0.7843f, 1};
+    engine::Vec3 textScaleVec{1.2f, 1.2f, 1};
+    bool isTimerAtCriticValue = false;
+    bool oldIsTimerAtCriticValue = false;
+
+    // --- open-panel flags, read by the back key (each true exactly while its panel is shown)
+    bool isPanelPauseActive = false;
+    bool isPanelContinueActive = false;
+    bool isPanelGameOverActive = false;  // the results are up; the bike, traffic and camera read it
+    bool isPanelLevelRewardActive = false;
+    bool isPanelMissionRewardActive = false;
+    bool isPanelFeatureUnlockActive = false;
+    bool isPanelSettingsActive = false;
+    bool isPanelTutorialHighSpeedActive = false;
+    bool isPanelTutorialOvertakeActive = false;
+
+    // Suffix of the controller input names ("Horn" + extentionStr).
+    std::string extentionStr = "_Android";
+
+    // --- end-of-ride gate
+    bool isGameOverAvailable = true;
+    int handleGameOverCount = 0;
+    bool isHandlingGameOver = false;
+
+    // --- engine steps
+    void Awake() override;   // the scene loads
+    void Start() override;   // the scene starts
+    void FixedUpdate() override;
+    void Update() override;
+    // The app is paused or resumed by the system.
+    void OnApplicationPause(bool paused);
+
+    // --- countdown, readouts, mission panel
+    // "3", "2", "1" (0.5 s of real time each), then "Go" sets the ride running. A new countdown
+    // replaces one that is still counting.
+    void StartCountdownAndRun();
+    void ActivateMissionPanel();
+    void SetComboText(const std::string& text);
+
+    // --- covers, pause, back key, leaving the ride
+    void SetModalBackground1Enabled(bool enabled);
+    void SetModalBackground2Enabled(bool enabled);
+    void HandleModalBackgrounds(float dt);
+    void OnPauseButtonClicked();
+    void OnContinueButtonClicked();  // resume from the pause panel
+    void OnHomeButtonClicked();
+    void OnRestartButtonClicked();
+    void OnNextMissionButtonClicked();
+    void OnLeaderboardsButtonClicked();
+    void PrepareToChangeScene(bool isMenu);
+    // The back key (Escape): the first open thing in a fixed order takes it.
+    void HandleBackKey();
+
+    // --- on-screen controls (no input gate: each acts at once)
+    void OnLeftButtonPressed();
+    void OnLeftButtonReleased();
+    void OnRightButtonPressed();
+    void OnRightButtonReleased();
+    void OnLeftBrakePressed();
+    void OnLeftBrakeReleased();
+    void OnLeftThrottlePressed();
+    void OnLeftThrottleReleased();
+    void OnRightBrakePressed();
+    void OnRightBrakeReleased();
+    void OnRightThrottlePressed();
+    void OnRightThrottleReleased();
+    void OnBottomBrakePressed();
+    void OnBottomBrakeReleased();
+    void OnWheeliePressed();
+    void OnWheelieReleased();
+    // Also the keyboard horn key.
+    void OnHornPressed();
+    void OnHornReleased();
+    void OnLookLeftPressed();
+    void OnLookLeftReleased();
+    void OnLookRightPressed();
+    void OnLookRightReleased();
+    void OnGearUpButtonClicked();
+    void OnGearDownButtonClicked();
+    // Slides the feature buttons in or out by level, gearbox and inversion.
+    void ActivateButtons();
+    void ShowBottomControllers();
+    void HideBottomControllers();
+
+    // --- in-ride settings panel
+    void OnSettingsButtonClicked();
+    void OnSettingsCloseButtonClicked();
+    void OnCbMusicValueChanged(bool value);
+    void OnCbSoundFXValueChanged(bool value);
+    void OnSteeringValueChanged(const std::string& item);
+    void OnThrottleValueChanged(const std::string& item);
+    void OnGearValueChanged(const std::string& item);
+    void OnCbDetachBrakesValueChanged(bool value);
+    void OnCbInvertControlsValueChanged(bool value);
+    void OnSldSensitivityValueChanged(float value);
+    void UpdateControlsWrtSteering();
+    void UpdateControlsWrtThrottle();
+
+    // --- overlays, pop-ups, tutorials
+    void AnimateCloseCall(engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl,
+                          bool startAtBottom, bool hasSecondsText);
+    void StartCrashEffect();
+    void HandleCrashEffects();
+    void AnimateThunder();
+    void HandleTutorials();
+    void OnTutorialHighSpeedOkClicked();
+    void OnTutorialOvertakeOkClicked();
+
+    // --- end of ride, continue offer, settlement
+    // Every ride end comes here; ignored while the end-of-ride gate is shut. The ride is
+    // Finished when it returns.
+    void HandleGameOver();
+    void HandleContinue();
+    void OnContinueYesClicked();
+    void OnContinueNoClicked();
+
+    // --- results and rewards
+    void HandleCoinCounting();
+    void HandleLeveling();
+    void HandleAfterLeveling();
+    void OnPanelRewardOkClicked();
+    void OnMissionRewardOkClicked();
+    void OnFeatureUnlockOkClicked();
+    void OnFeatureUnlockViewClicked();
+    void OnPromotionClicked();
+
+private:
+    // Scene-load and scene-start steps of the slices.
+    void LoadSettingsWidgets();
+    void BindButtons();
+    void BindControls();
+    void BindSettings();
+    // Physics-step parts.
+    void UpdateReadouts();
+    void UpdateWheelieBars();
+    void UpdateScoreBoost();
+    void UpdateMissionProgress();
+    void UpdateCriticalTime();
+    void UpdateTunnelColours();
+    // Frame parts.
+    void PollGamepadButtons();
+
+    engine::Sequence CountdownSequence(int generation);
+    engine::Sequence MissionPanelSequence();
+    engine::Sequence ChangeSceneSequence(bool isMenu);
+    void OnCountdownGo();
+    void LayOutMissionTrack();
+
+    bool firstFixedStepDone_ = false;
+    int countdownGeneration_ = 0;  // a newer countdown ends the older one
+    bool countdownRunning_ = false;
+};
