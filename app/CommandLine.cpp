@@ -77,6 +77,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--seed: not a whole number: " + *v;
                 break;
             }
+        } else if (a == "--ride") {
+            const std::string* v = value("MODE,ROAD,LOCATION,TIME");
+            if (!v) break;
+            cl.ride = DevRide::Parse(*v, cl.error);
+            if (!cl.ride) break;
         } else if (a == "--host") {
             const std::string* v = value("a KEY=VALUE setting");
             if (!v) break;
@@ -99,5 +104,6 @@ std::string CommandLine::Usage() {
            "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --help            show this text\n" +
-           DesktopHostSettings::Usage();
+           DesktopHostSettings::Usage() +
+           "developer options:\n" + DevRide::Usage();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DesktopHostSettings.h"
+#include "app/DevRide.h"
 
 struct CommandLine {
     bool headless = false;
@@ -15,6 +16,7 @@ struct CommandLine {
     std::string screenshotFile;
     std::string script;             // input script to play (see engine/platform/InputScript.h)
     uint64_t seed = 1;
+    std::optional<DevRide> ride;    // developer entry: start this ride once the menu is up
     DesktopHostSettings host;
     bool help = false;
     std::string error;  // set when the arguments could not be read

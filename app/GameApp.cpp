@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
@@ -44,6 +45,7 @@ GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
     options.host = cl.host;
     options.steppedClock = stepped;
     options.openLinksInBrowser = !stepped;
+    options.ride = cl.ride;
     return options;
 }
 
@@ -131,7 +133,12 @@ int GameApp::Run() {
         return 1;
     }
     const bool hasScript = !cl_.script.empty();
-    return cl_.headless ? RunHeadless(std::move(events), hasScript) : RunWindowed(std::move(events), hasScript);
+    try {
+        return cl_.headless ? RunHeadless(std::move(events), hasScript) : RunWindowed(std::move(events), hasScript);
+    } catch (const engine::DataDirInUse& e) {
+        std::fprintf(stderr, "lanesplit: %s\n", e.what());
+        return 1;
+    }
 }
 
 int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript) {

@@ -25,8 +25,12 @@
 GameSession::GameSession(const GameSessionOptions& options) : options_(options) {
     if (options.dataDir.empty())
         prefs_ = std::make_unique<engine::MemoryPrefsStore>();
-    else
-        prefs_ = std::make_unique<engine::FilePrefsStore>(options.dataDir);
+    else {
+        auto store = std::make_unique<engine::FilePrefsStore>(options.dataDir);
+        // Two games on one profile would each overwrite the other's progress.
+        if (store->InUseByAnotherGame()) throw engine::DataDirInUse(options.dataDir);
+        prefs_ = std::move(store);
+    }
     engine::SetPrefs(prefs_.get());
     audio_ = std::make_unique<engine::AudioSystem>();
     audio_->Init(options.steppedClock ? engine::AudioMode::Headless : engine::AudioMode::Device);
@@ -59,7 +63,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);  // installs the physics hook
     engine::Random::Seed(options.seed);
     RegisterGameScenes(*engine_);
+    if (options.ride) rideStarter_.emplace(*options.ride);
     engine_->inputHook = [this] {
+        if (rideStarter_) rideStarter_->OnFrame(sceneName());
         if (beforeInput) beforeInput();
         engine::Input::BeginFrame();
     };

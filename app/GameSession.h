@@ -4,9 +4,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DesktopHostSettings.h"
+#include "app/DevRide.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -22,6 +24,7 @@ struct GameSessionOptions {
     double frameSeconds = 1.0 / 60.0;
     DesktopHostSettings host;  // how the desktop host answers (videos, mail, links)
     bool openLinksInBrowser = false;  // false: links are only logged (headless, tests)
+    std::optional<DevRide> ride;      // started once the menu is up (see app/DevRide.h)
 };
 
 class DesktopHost;
@@ -60,4 +63,5 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     // Made after the engine, gone before it: the engine's teardown sends no trigger exits.
     std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::optional<DevRideStarter> rideStarter_;
 };

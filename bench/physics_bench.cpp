@@ -1,12 +1,17 @@
 // One physics step over a ride-sized set of volumes: the bike's trigger, crossroad detectors and
-// traffic colliders, some of them moving so contacts begin and end while the bench runs.
+// traffic colliders, some of them moving so contacts begin and end while the bench runs. Then the
+// pair search alone, sorted and swept along z against comparing every box with every other, over
+// volumes spread along a stretch of road as in a ride.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -54,5 +59,41 @@ void BM_TriggerStep(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(world.contactCount());
 }
 BENCHMARK(BM_TriggerStep)->Arg(40)->Arg(80);
+
+// Volumes in four lanes over 300 m of road (what a ride keeps around the bike).
+std::vector<engine::Bounds> RideBoxes(int count) {
+    engine::Random::Seed(3);
+    std::vector<engine::Bounds> boxes;
+    for (int i = 0; i < count; ++i)
+        boxes.push_back({{(engine::Random::Range(0, 4) - 1.5f) * 2.96184f, 0.75f, engine::Random::Range(0.0f, 300.0f)},
+                         {1, 0.75f, engine::Random::Range(1.0f, 6.0f)}});
+    return boxes;
+}
+
+void BM_PairsSortAndSweep(benchmark::State& state) {
+    const std::vector<engine::Bounds> boxes = RideBoxes(static_cast<int>(state.range(0)));
+    engine::BroadPhase broadPhase;
+    size_t pairs = 0;
+    for (auto _ : state) {
+        pairs = broadPhase.FindPairs(boxes).size();
+        benchmark::DoNotOptimize(pairs);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_PairsSortAndSweep)->Arg(40)->Arg(80);
+
+void BM_PairsEveryBoxWithEvery(benchmark::State& state) {
+    const std::vector<engine::Bounds> boxes = RideBoxes(static_cast<int>(state.range(0)));
+    std::vector<engine::BoxPair> found;
+    for (auto _ : state) {
+        found.clear();
+        for (uint32_t i = 0; i < boxes.size(); ++i)
+            for (uint32_t j = i + 1; j < boxes.size(); ++j)
+                if (boxes[i].Intersects(boxes[j])) found.push_back({i, j});
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["pairs"] = static_cast<double>(found.size());
+}
+BENCHMARK(BM_PairsEveryBoxWithEvery)->Arg(40)->Arg(80);
 
 }  // namespace

@@ -99,6 +99,12 @@ engine::DateTime SaveHelper::LoadDateTime(std::string_view key, const engine::Da
     const std::optional<int64_t> binary = text ? ValueText::ParseInt64(*text) : std::nullopt;
     engine::DateTime value;
     if (!binary || !engine::DateTime::FromBinary(*binary, value)) return defaultValue;
+    // Every date the game saves comes from a clock: one before 1970 or at the calendar's very end
+    // (a zero or extreme number) means nothing, and date sums on it would leave the calendar.
+    using engine::DateTime;
+    const int64_t earliest = DateTime::kUnixEpochTicks - DateTime::kTicksPerDay;
+    const int64_t latest = DateTime::kMaxTicks - DateTime::kTicksPerDay;
+    if (value.Ticks() < earliest || value.Ticks() > latest) return defaultValue;
     return value;
 }
 

@@ -35,7 +35,8 @@ public:
     // Alpha is always 1; defaultA is accepted for symmetry with SaveColor.
     static engine::Color LoadColor(std::string_view key, float defaultR, float defaultG, float defaultB,
                                    float defaultA);
-    // A local date comes back in the current time zone.
+    // A local date comes back in the current time zone. A date outside 1970 to 9999 (a day off
+    // either end) loads as the default.
     static engine::DateTime LoadDateTime(std::string_view key, const engine::DateTime& defaultValue);
 
     // Flushes the store to disk; false when that failed.

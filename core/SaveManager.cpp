@@ -1,6 +1,8 @@
 #include "core/SaveManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "core/AudioManager.h"
@@ -31,6 +33,15 @@ using LI = LockInfoHolder;
 constexpr std::string_view kDefaultLanguage = "Chinese";
 constexpr float kOfferSeconds = 10800;
 
+// What the saved numbers can mean; anything else in a profile loads as the field's default.
+constexpr auto kCount = AtLeast(0);             // balances, counters, scores, bought steps
+constexpr auto kAmount = AtLeast(0.0f);         // distances, times and speeds added up
+constexpr auto kUnitRange = Within(0.0f, 1.0f);  // sliders: sensitivity, volumes
+// An offer counts down from its full time and may end a little below 0.
+constexpr auto kOfferTimeRange = Within(-std::numeric_limits<float>::max(), kOfferSeconds);
+// The Relax traffic slider's percent.
+constexpr auto kTrafficDensityRange = Within(0, 100);
+
 constexpr auto kSelectionFields =
     std::make_tuple(SaveField{SC::lastSelectedGameMode, &GS::gameMode, GameMode::Career},
                     SaveField{SC::lastSelectedDifficultyMode, &GS::difficultyMode, DifficultyMode::OneWay},
@@ -43,8 +54,8 @@ constexpr auto kControllerFields =
                     SaveField{SC::gearType, &CS::gearType, GearType::Auto},
                     SaveField{SC::detachBrakes, &CS::detachBrakes, true},
                     SaveField{SC::invertControls, &CS::invertControls, false},
-                    SaveField{SC::sensitivity, &CS::sensitivity, 0.5f},
-                    SaveField{SC::calibrationOffset, &CS::calibrationOffset, 0.0f});
+                    SaveField{SC::sensitivity, &CS::sensitivity, 0.5f, kUnitRange},
+                    SaveField{SC::calibrationOffset, &CS::calibrationOffset, 0.0f, Within(-1.0f, 1.0f)});
 
 constexpr auto kSettingsFlagFields =
     std::make_tuple(SaveField{SC::driveOnLeft, &GL::driveOnLeft, false},
@@ -52,31 +63,31 @@ constexpr auto kSettingsFlagFields =
                     SaveField{SC::showBloodEffects, &GL::showBloodEffects, false});
 
 constexpr auto kAdStatsFields =
-    std::make_tuple(SaveField{SC::lifetimeWatchedVideoCount, &PS::lifetimeWatchedVideoCount, 0},
+    std::make_tuple(SaveField{SC::lifetimeWatchedVideoCount, &PS::lifetimeWatchedVideoCount, 0, kCount},
                     SaveField{SC::isDailyVideoAwardActive, &PS::isDailyVideoAwardActive, true});
 constexpr auto kAdStatsCounterFields = std::make_tuple(
-    SaveField{SC::gamesPlayedAfterLastAd, &PS::gamesPlayedAfterLastAd, 0},
-    SaveField{SC::lastPlayCountWhenMoreAppsClicked, &PS::lastPlayCountWhenMoreAppsClicked, 0});
+    SaveField{SC::gamesPlayedAfterLastAd, &PS::gamesPlayedAfterLastAd, 0, kCount},
+    SaveField{SC::lastPlayCountWhenMoreAppsClicked, &PS::lastPlayCountWhenMoreAppsClicked, 0, kCount});
 
 constexpr auto kPlayerStatsFields = std::make_tuple(
-    SaveField{SC::totalCash, &PS::totalCash, 0}, SaveField{SC::totalGold, &PS::totalGold, 0},
-    SaveField{SC::totalKeys, &PS::totalKeys, 0}, SaveField{SC::extraLifeCount, &PS::extraLifeCount, 0},
-    SaveField{SC::experience, &PS::experience, 0}, SaveField{SC::level, &PS::level, 1},
-    SaveField{SC::localMaxScoreEndlessOneWay, &PS::localMaxScoreEndlessOneWay, 0},
-    SaveField{SC::localMaxScoreEndlessTwoWay, &PS::localMaxScoreEndlessTwoWay, 0},
-    SaveField{SC::localMaxScoreTimeTrialOneWay, &PS::localMaxScoreTimeTrialOneWay, 0},
-    SaveField{SC::localMaxScoreTimeTrialTwoWay, &PS::localMaxScoreTimeTrialTwoWay, 0},
-    SaveField{SC::lifetimeCash, &PS::lifetimeCash, 0}, SaveField{SC::lifetimeGold, &PS::lifetimeGold, 0},
-    SaveField{SC::lifetimePlayCount, &PS::lifetimePlayCount, 0},
-    SaveField{SC::lifetimePlayTime, &PS::lifetimePlayTime, 0},
-    SaveField{SC::lifetimeContinued, &PS::lifetimeContinued, 0},
-    SaveField{SC::lifetimeDistanceTraveled, &PS::lifetimeDistanceTraveled, 0.0f},
-    SaveField{SC::lifetimeOpposingLaneTimer, &PS::lifetimeOpposingLaneTimer, 0.0f},
-    SaveField{SC::lifetimeWheelieTimer, &PS::lifetimeWheelieTimer, 0.0f},
-    SaveField{SC::lifetimeMaxSpeed, &PS::lifetimeMaxSpeed, 0.0f},
-    SaveField{SC::lifetimeCrashes, &PS::lifetimeCrashes, 0},
-    SaveField{SC::lifetimeOvertakes, &PS::lifetimeOvertakes, 0},
-    SaveField{SC::lifetimePlayCountAboveMultistrada, &PS::lifetimePlayCountAboveMultistrada, 0});
+    SaveField{SC::totalCash, &PS::totalCash, 0, kCount}, SaveField{SC::totalGold, &PS::totalGold, 0, kCount},
+    SaveField{SC::totalKeys, &PS::totalKeys, 0, kCount}, SaveField{SC::extraLifeCount, &PS::extraLifeCount, 0, kCount},
+    SaveField{SC::experience, &PS::experience, 0, kCount}, SaveField{SC::level, &PS::level, 1, AtLeast(1)},
+    SaveField{SC::localMaxScoreEndlessOneWay, &PS::localMaxScoreEndlessOneWay, 0, kCount},
+    SaveField{SC::localMaxScoreEndlessTwoWay, &PS::localMaxScoreEndlessTwoWay, 0, kCount},
+    SaveField{SC::localMaxScoreTimeTrialOneWay, &PS::localMaxScoreTimeTrialOneWay, 0, kCount},
+    SaveField{SC::localMaxScoreTimeTrialTwoWay, &PS::localMaxScoreTimeTrialTwoWay, 0, kCount},
+    SaveField{SC::lifetimeCash, &PS::lifetimeCash, 0, kCount}, SaveField{SC::lifetimeGold, &PS::lifetimeGold, 0, kCount},
+    SaveField{SC::lifetimePlayCount, &PS::lifetimePlayCount, 0, kCount},
+    SaveField{SC::lifetimePlayTime, &PS::lifetimePlayTime, 0, kCount},
+    SaveField{SC::lifetimeContinued, &PS::lifetimeContinued, 0, kCount},
+    SaveField{SC::lifetimeDistanceTraveled, &PS::lifetimeDistanceTraveled, 0.0f, kAmount},
+    SaveField{SC::lifetimeOpposingLaneTimer, &PS::lifetimeOpposingLaneTimer, 0.0f, kAmount},
+    SaveField{SC::lifetimeWheelieTimer, &PS::lifetimeWheelieTimer, 0.0f, kAmount},
+    SaveField{SC::lifetimeMaxSpeed, &PS::lifetimeMaxSpeed, 0.0f, kAmount},
+    SaveField{SC::lifetimeCrashes, &PS::lifetimeCrashes, 0, kCount},
+    SaveField{SC::lifetimeOvertakes, &PS::lifetimeOvertakes, 0, kCount},
+    SaveField{SC::lifetimePlayCountAboveMultistrada, &PS::lifetimePlayCountAboveMultistrada, 0, kCount});
 static_assert(std::tuple_size_v<decltype(kPlayerStatsFields)> == 22);
 
 constexpr auto kTermsFields = std::make_tuple(SaveField{SC::hasAgreedTerms, &PS::hasAgreedTerms, false});
@@ -102,7 +113,7 @@ constexpr auto kPlayerActionFlagFields =
                     SaveField{SC::hasReceivedGoldPromRewards, &PS::hasReceivedGoldPromRewards, false},
                     SaveField{SC::hasReceivedBikePromRewards, &PS::hasReceivedBikePromRewards, false});
 constexpr auto kDailyBonusDayFields =
-    std::make_tuple(SaveField{SC::lastTakenDailyBonusDay, &PS::lastTakenDailyBonusDay, 0});
+    std::make_tuple(SaveField{SC::lastTakenDailyBonusDay, &PS::lastTakenDailyBonusDay, 0, kCount});
 
 constexpr auto kTutorialFields = std::make_tuple(
     SaveField{SC::everShownTutorialProfile, &PS::everShownTutorialProfile, false},
@@ -126,13 +137,13 @@ constexpr auto kNotificationFields =
                     SaveField{SC::notificationMissedYouId, &GL::notificationMissedYouId, -9999});
 
 constexpr auto kStarterKitFields =
-    std::make_tuple(SaveField{SC::starterKitTime, &PS::starterKitTime, kOfferSeconds});
+    std::make_tuple(SaveField{SC::starterKitTime, &PS::starterKitTime, kOfferSeconds, kOfferTimeRange});
 constexpr auto kCashPromFields =
-    std::make_tuple(SaveField{SC::cashPromTime, &PS::cashPromTime, kOfferSeconds});
+    std::make_tuple(SaveField{SC::cashPromTime, &PS::cashPromTime, kOfferSeconds, kOfferTimeRange});
 constexpr auto kGoldPromFields =
-    std::make_tuple(SaveField{SC::goldPromTime, &PS::goldPromTime, kOfferSeconds});
+    std::make_tuple(SaveField{SC::goldPromTime, &PS::goldPromTime, kOfferSeconds, kOfferTimeRange});
 constexpr auto kBikePromFields =
-    std::make_tuple(SaveField{SC::bikePromTime, &PS::bikePromTime, kOfferSeconds});
+    std::make_tuple(SaveField{SC::bikePromTime, &PS::bikePromTime, kOfferSeconds, kOfferTimeRange});
 
 constexpr auto kLockInfoFields =
     std::make_tuple(SaveField{SC::endlessOneWayLevelOwned, &LI::endlessOneWayLevelOwned, false},
@@ -191,10 +202,11 @@ void SaveManager::LoadSettings() {
     AudioManager* audio = AudioManager::Instance();
     audio->SetMusicMute(SaveHelper::LoadBool(SC::musicMute, false));
     audio->SetSfxMute(SaveHelper::LoadBool(SC::sfxMute, false));
-    audio->SetMusicVolume(SaveHelper::LoadFloat(SC::musicVolume, 0.7f));
-    audio->SetSfxVolume(SaveHelper::LoadFloat(SC::sfxVolume, 0.7f));
+    audio->SetMusicVolume(save_fields::LoadValue(SC::musicVolume, 0.7f, kUnitRange));
+    audio->SetSfxVolume(save_fields::LoadValue(SC::sfxVolume, 0.7f, kUnitRange));
     LoadFields(Globals, kSettingsFlagFields);
-    GameStateManager.trafficDensityForRelaxMode = SaveHelper::LoadInt(SC::trafficDensityForRelaxMode, 30);
+    GameStateManager.trafficDensityForRelaxMode =
+        save_fields::LoadValue(SC::trafficDensityForRelaxMode, 30, kTrafficDensityRange);
     Globals.speedUnit = save_fields::LoadValue(SC::speedUnit, SpeedUnit::Kmh);
     Globals.graphicsQuality =
         save_fields::LoadValue(SC::graphics, GraphicsQualityForScreenHeight(engine::Screen::height));
@@ -260,20 +272,25 @@ void SaveManager::SaveTutorials() { SaveFields(PlayerStats, kTutorialFields); }
 
 void SaveManager::LoadMotorProperties(MotorProperties& bike) {
     const int id = bike.uniqueId;
+    const auto count = [id](std::string_view key, int defaultValue) {
+        return save_fields::LoadValue(SC::KeyForBike(key, id), defaultValue, kCount);
+    };
     bike.isOwned = SaveHelper::LoadBool(SC::KeyForBike(SC::motorIsOwned, id), bike.isOwned);
-    bike.powerUpgradeCur =
-        SaveHelper::LoadInt(SC::KeyForBike(SC::motorPowerUpgradeCur, id), bike.powerUpgradeCur);
-    bike.handlingUpgradeCur =
-        SaveHelper::LoadInt(SC::KeyForBike(SC::motorHandlingUpgradeCur, id), bike.handlingUpgradeCur);
-    bike.brakingUpgradeCur =
-        SaveHelper::LoadInt(SC::KeyForBike(SC::motorBrakingUpgradeCur, id), bike.brakingUpgradeCur);
+    bike.powerUpgradeCur = count(SC::motorPowerUpgradeCur, bike.powerUpgradeCur);
+    bike.handlingUpgradeCur = count(SC::motorHandlingUpgradeCur, bike.handlingUpgradeCur);
+    bike.brakingUpgradeCur = count(SC::motorBrakingUpgradeCur, bike.brakingUpgradeCur);
     const engine::Vec3& factory = bike.defaultColorThumbPosition;
-    bike.selectedColorThumbPosition = SaveHelper::LoadVec3(
-        SC::KeyForBike(SC::motorSelectedColorThumbPosition, id), factory.x, factory.y, factory.z);
-    bike.decal1Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal1, id), 0);
-    bike.decal2Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal2, id), 0);
-    bike.decal3Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal3, id), 0);
-    bike.decal4Index = SaveHelper::LoadInt(SC::KeyForBike(SC::motorDecal4, id), 0);
+    engine::Vec3 paint = SaveHelper::LoadVec3(SC::KeyForBike(SC::motorSelectedColorThumbPosition, id), factory.x,
+                                              factory.y, factory.z);
+    // A picker position has to be somewhere.
+    if (!std::isfinite(paint.x)) paint.x = factory.x;
+    if (!std::isfinite(paint.y)) paint.y = factory.y;
+    if (!std::isfinite(paint.z)) paint.z = factory.z;
+    bike.selectedColorThumbPosition = paint;
+    bike.decal1Index = count(SC::motorDecal1, 0);
+    bike.decal2Index = count(SC::motorDecal2, 0);
+    bike.decal3Index = count(SC::motorDecal3, 0);
+    bike.decal4Index = count(SC::motorDecal4, 0);
 }
 
 void SaveManager::SaveMotorProperties(const MotorProperties& bike) {
@@ -294,7 +311,7 @@ void SaveManager::LoadMission(Mission& mission, int worldIndex, int missionIndex
     mission.missionState = save_fields::LoadValue(SC::KeyForMission(SC::mission, worldIndex, missionIndex),
                                                   MissionState::LockedHard);
     mission.highestScore =
-        SaveHelper::LoadInt(SC::KeyForMission(SC::missionScore, worldIndex, missionIndex), 0);
+        save_fields::LoadValue(SC::KeyForMission(SC::missionScore, worldIndex, missionIndex), 0, kCount);
 }
 
 void SaveManager::SaveMission(const Mission& mission, int worldIndex, int missionIndex) {

@@ -1,36 +1,85 @@
 // profile-tool DATA_DIR: prints the decoded profile of a data folder, one "name = value" line per
 // valid value, sorted, then "N values, M damaged". Reads the file only; never changes it.
+// profile-tool DATA_DIR set NAME=VALUE ...: writes those values into the profile (made when the
+// folder has none) in the game's scrambled form; an unknown name, a bad value or a damaged file
+// is refused with a message and leaves the file as it was.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/ProfileEdit.h"
 #include "core/ProfileDump.h"
+#include "core/SaveHelper.h"
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/PrefsFileFormat.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: profile-tool DATA_DIR\n");
-        return 2;
-    }
-    const std::filesystem::path file = std::filesystem::path(argv[1]) / engine::FilePrefsStore::kFileName;
+namespace {
+constexpr const char* kUsage =
+    "usage: profile-tool DATA_DIR                      print the profile, name = value\n"
+    "       profile-tool DATA_DIR set NAME=VALUE ...   change values (names and values as printed)\n";
+
+// The entries of the folder's profile; an empty one when there is no file. False when the file
+// cannot be read or is damaged (the message is printed).
+bool ReadProfile(const std::filesystem::path& file, bool missingIsEmpty, engine::PrefsEntries& entries) {
+    std::error_code ec;
+    if (missingIsEmpty && !std::filesystem::exists(file, ec) && !ec) return true;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "profile-tool: cannot read %s\n", file.c_str());
-        return 1;
+        return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    engine::PrefsEntries entries;
     std::string error;
     if (!engine::PrefsFileFormat::Read(text.str(), entries, error)) {
         std::fprintf(stderr, "profile-tool: %s is damaged: %s\n", file.c_str(), error.c_str());
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int Print(const std::filesystem::path& file) {
+    engine::PrefsEntries entries;
+    if (!ReadProfile(file, false, entries)) return 1;
     const ProfileDump dump = DumpProfile(entries);
     for (const auto& [name, value] : dump.values) std::printf("%s = %s\n", name.c_str(), value.c_str());
     std::printf("%zu values, %d damaged\n", dump.values.size(), dump.damaged);
     return 0;
+}
+
+int Set(const std::filesystem::path& dataDir, const std::filesystem::path& file, const std::vector<std::string>& args) {
+    engine::PrefsEntries entries;
+    if (!ReadProfile(file, true, entries)) return 1;
+    std::string error;
+    auto writes = PlanProfileEdit(DumpProfile(entries), args, error);
+    if (!writes) {
+        std::fprintf(stderr, "profile-tool: %s; nothing changed\n", error.c_str());
+        return 1;
+    }
+    engine::FilePrefsStore store(dataDir);
+    engine::SetPrefs(&store);
+    for (const ProfileWrite& w : *writes) SaveHelper::SaveString(w.logicalKey, w.value);
+    const bool flushed = store.Flush();
+    engine::SetPrefs(nullptr);
+    if (!flushed) {
+        std::fprintf(stderr, "profile-tool: cannot write %s; nothing changed\n", file.c_str());
+        return 1;
+    }
+    std::printf("%zu values set in %s\n", writes->size(), file.c_str());
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1) return Print(std::filesystem::path(args[0]) / engine::FilePrefsStore::kFileName);
+    if (args.size() >= 2 && args[1] == "set") {
+        const std::filesystem::path dataDir(args[0]);
+        return Set(dataDir, dataDir / engine::FilePrefsStore::kFileName, {args.begin() + 2, args.end()});
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
 }

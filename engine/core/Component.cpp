@@ -23,7 +23,13 @@ void Component::SetEnabled(bool value) {
     if (gameObject_) gameObject_->RefreshLiveState();
 }
 
-void Component::StartSequence(Sequence sequence) { Engine::Current().StartSequence(this, std::move(sequence)); }
+SequenceHandle Component::StartSequence(Sequence sequence) {
+    return Engine::Current().StartSequence(this, std::move(sequence));
+}
+
+void Component::StopSequence(SequenceHandle handle) { Engine::Current().StopSequence(handle); }
+
+bool Component::IsSequenceRunning(SequenceHandle handle) const { return Engine::Current().IsSequenceRunning(handle); }
 
 void Component::StopAllSequences() { Engine::Current().StopSequences(this); }
 

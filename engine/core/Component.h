@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/sequence/Sequence.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class Sequence;
 class Collider;
 
 class Component : public Object {
@@ -34,7 +34,10 @@ public:
 
     // Starts a timed sequence owned by this component: it ran up to its first wait already and
     // is resumed once a frame until it ends, the component is destroyed or its object deactivated.
-    void StartSequence(Sequence sequence);
+    // The handle stops this one sequence alone (StopSequence); the others run on.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle handle);
+    bool IsSequenceRunning(SequenceHandle handle) const;
     void StopAllSequences();
 
     // A handler the host or another object can call by name (see SendMessage).

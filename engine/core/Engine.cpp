@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ Engine::Engine(FrameClock* clock)
     : clock_(clock),
       active_(std::make_unique<Scene>("")),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      staging_(std::make_unique<Scene>("staging")),
+      resources_(std::make_unique<Resources>()),
       tweens_(std::make_unique<TweenRunner>()) {
     if (!clock_) {
         ownedClock_ = std::make_unique<SteadyFrameClock>();
@@ -34,7 +37,7 @@ Engine::~Engine() {
     // Everything still in play gets OnDisable and OnDestroy, then goes.
     sequences_.clear();
     newSequences_.clear();
-    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get()}) {
+    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()}) {
         if (!s) continue;
         for (auto& root : s->roots_) root->DestroyNow();
     }
@@ -42,6 +45,7 @@ Engine::~Engine() {
     abandoned_.clear();
     active_.reset();
     persistent_.reset();
+    staging_.reset();
     freed_.clear();
     g_current = nullptr;
 }
@@ -127,10 +131,27 @@ void Engine::ForEachLive(F&& f) {
     }
 }
 
-void Engine::StartSequence(Component* owner, Sequence sequence) {
-    if (sequence.Done()) return;
+SequenceHandle Engine::StartSequence(Component* owner, Sequence sequence) {
+    if (sequence.Done()) return {};
     auto& list = runningSequences_ ? newSequences_ : sequences_;
-    list.push_back({Handle<Component>(owner), owner, std::move(sequence)});
+    const long id = nextSequenceId_++;
+    list.push_back({Handle<Component>(owner), owner, id, std::move(sequence)});
+    return {id};
+}
+
+void Engine::StopSequence(SequenceHandle handle) {
+    if (!handle) return;
+    for (auto* list : {&sequences_, &newSequences_})
+        for (auto& s : *list)
+            if (s.id == handle.id) s.ownerKey = nullptr;
+}
+
+bool Engine::IsSequenceRunning(SequenceHandle handle) const {
+    if (!handle) return false;
+    for (auto* list : {&sequences_, &newSequences_})
+        for (auto& s : *list)
+            if (s.id == handle.id) return s.ownerKey != nullptr && !s.sequence.Done();
+    return false;
 }
 
 void Engine::StopSequences(const Component* owner) {
@@ -171,7 +192,10 @@ void Engine::RunFixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        StartQueued();
+        ForEachLive([](Component& c) {
+            if (c.started_) c.FixedUpdate();
+        });
         if (physicsHook) physicsHook();
         Time::inFixedTimeStep = false;
     }
@@ -221,23 +245,19 @@ void Engine::Frame() {
     if (inputHook) inputHook();
     DeliverMessages();
 
-    // 4. fixed steps
+    // 4. fixed steps, each after Start for whatever is not started yet
     RunFixedSteps();
 
-    // 5. Start, then Update
-    ForEachLive([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-        }
-    });
+    // 5. Start for what is not started yet, then Update
+    StartQueued();
     ForEachLive([](Component& c) {
         if (c.started_) c.Update();
     });
 
-    // 6-8. sequences, tweens, LateUpdate
+    // 6-8. sequences, tweens, Start for what Update made, LateUpdate
     RunSequences();
     tweens_->Advance(Time::deltaTime, Time::unscaledDeltaTime);
+    StartQueued();
     ForEachLive([](Component& c) {
         if (c.started_) c.LateUpdate();
     });
@@ -247,6 +267,31 @@ void Engine::Frame() {
 
     // 10. flush
     Flush();
+}
+
+void Engine::QueueStart(Component* c) { toStart_.emplace_back(c); }
+
+void Engine::StartQueued() {
+    if (toStart_.empty()) return;
+    // A batch: Start may enable or make more components; those start before the next pass.
+    // The two lists swap so that a quiet ride allocates nothing here.
+    std::swap(toStart_, startBatch_);
+    startBatch_.erase(std::remove_if(startBatch_.begin(), startBatch_.end(), [](auto& h) { return !h; }),
+                      startBatch_.end());
+    std::stable_sort(startBatch_.begin(), startBatch_.end(), [](auto& ha, auto& hb) {
+        const Component* a = ha.Get();
+        const Component* b = hb.Get();
+        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+        return a->sequenceNumber_ < b->sequenceNumber_;
+    });
+    for (auto& h : startBatch_) {
+        Component* c = h.Get();
+        // Disabled before its turn: it is queued again when it is enabled again.
+        if (!c || c->started_ || !c->liveEnabled_ || c->gameObject_->destroyRequested_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    startBatch_.clear();
 }
 
 void Engine::ForgetComponent(Component* c) { freed_.push_back(c); }
@@ -380,6 +425,7 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
         if (!c || c->destroyed_ || c->liveEnabled_ || !c->enabled_) continue;
         if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroyRequested_) continue;
         c->liveEnabled_ = true;
+        if (!c->started_) QueueStart(c);
         c->OnEnable();
     }
     // Index loop: Awake or OnEnable may add root objects.

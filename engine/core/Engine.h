@@ -9,7 +9,7 @@
 //   3. messages sent by name since the last frame are delivered
 //   4. 0..n fixed steps of Time::fixedDeltaTime scaled seconds: FixedUpdate, then the
 //      physics hook (triggers)
-//   5. Start for components that have not started, then Update
+//   5. Update
 //   6. timed sequences resume
 //   7. tweens advance
 //   8. LateUpdate (cameras follow here)
@@ -17,8 +17,16 @@
 //  10. flush: destroyed objects go, and a requested scene switch happens, all at this one point,
 //      never in the middle of a walk over objects.
 //
+// Start: before each FixedUpdate pass, the Update pass and the LateUpdate pass, every enabled
+// component that has not started yet gets Start (in execution order). So a component always has
+// had Start before its first FixedUpdate, Update or LateUpdate: a scene object starts before the
+// first fixed step of its first frame, and an object made during a pass starts before the next
+// pass it takes part in (made in a fixed step: before the next fixed step or Update; made in
+// Update: before LateUpdate). A component made inside Start starts before the pass after that.
+//
 // Lifecycle: Awake and OnEnable run for every object of a newly loaded scene before any Start;
-// objects made later get Awake/OnEnable at once (when active) and Start before their first Update.
+// objects made later get Awake/OnEnable at once (when active). Object templates (Resources.h)
+// build an instance inactive and switch it on once the caller has set its fields.
 #pragma once
 #include <functional>
 #include <map>
@@ -27,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/sequence/Sequence.h"
@@ -35,6 +44,8 @@ namespace engine {
 
 class Component;
 class GameObject;
+class ObjectTemplate;
+class Resources;
 class TweenRunner;
 
 class Engine {
@@ -75,9 +86,18 @@ public:
         f(*persistent_);
     }
 
+    // Builds an instance of the template asleep, poses it (when position and rotation are
+    // given), lets configure set its fields and then switches it on; see Resources.h.
+    GameObject* Instantiate(const ObjectTemplate& objectTemplate, const Vec3* position, const Quat* rotation,
+                            GameObject* parent, const std::function<void(GameObject&)>& configure);
+
     // --- services
+    Resources& resources() { return *resources_; }
     TweenRunner& tweens() { return *tweens_; }
-    void StartSequence(Component* owner, Sequence sequence);
+    SequenceHandle StartSequence(Component* owner, Sequence sequence);
+    // Stops one sequence (a no-op once it has ended or been stopped).
+    void StopSequence(SequenceHandle handle);
+    bool IsSequenceRunning(SequenceHandle handle) const;
     void StopSequences(const Component* owner);
     // Queues a call of method on the first active object named objectName.
     void SendMessage(const std::string& objectName, const std::string& method, const std::string& argument);
@@ -95,6 +115,9 @@ private:
     friend class Component;
 
     void RegisterComponent(Component* c);
+    // The component became enabled before it ever started: it starts before its next pass.
+    void QueueStart(Component* c);
+    void StartQueued();
     // A component's memory is going: its registry slot is cleared at the next purge.
     void ForgetComponent(Component* c);
     void PurgeFreedComponents();
@@ -118,6 +141,8 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> staging_;  // never loaded: instances are built here, asleep
+    std::unique_ptr<Resources> resources_;
     std::string pendingLoad_;
     std::shared_ptr<AsyncOperation> asyncOp_;
     std::unique_ptr<Scene> asyncScene_;
@@ -132,12 +157,16 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> freed_;  // freed since the last purge of the registry
+    std::vector<Handle<Component>> toStart_;
+    std::vector<Handle<Component>> startBatch_;
 
     struct RunningSequence {
         Handle<Component> owner;
-        const Component* ownerKey;
+        const Component* ownerKey;  // nullptr once stopped or ended
+        long id;
         Sequence sequence;
     };
+    long nextSequenceId_ = 1;
     std::vector<RunningSequence> sequences_;
     std::vector<RunningSequence> newSequences_;
     bool runningSequences_ = false;

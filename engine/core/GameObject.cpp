@@ -57,6 +57,7 @@ void GameObject::RefreshLiveState() {
         const bool shouldBeEnabled = live && c->enabled_ && !destroyRequested_;
         if (shouldBeEnabled && !c->liveEnabled_) {
             c->liveEnabled_ = true;
+            if (!c->started_ && Engine::HasCurrent()) Engine::Current().QueueStart(c);
             c->OnEnable();
         } else if (!shouldBeEnabled && c->liveEnabled_) {
             c->liveEnabled_ = false;

@@ -12,6 +12,8 @@ Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+
 Quat EulerToQuat(const Vec3& d) {
     const Vec3 r = glm::radians(d);
     const Quat qx = glm::angleAxis(r.x, kVec3Right);

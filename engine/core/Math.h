@@ -22,8 +22,9 @@ struct Color {
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
-// Linear blend; t is clamped to 0..1.
+// Linear blends; t is clamped to 0..1, so a rate times a long frame never overshoots.
 Color Lerp(const Color& a, const Color& b, float t);
+float Lerp(float a, float b, float t);
 float Clamp01(float v);
 
 // Rotation from Euler angles in degrees: z first, then x, then y.

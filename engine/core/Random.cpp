@@ -49,4 +49,12 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(NextBits() % span));
 }
 
+Vec3 Random::InsideUnitSphere() {
+    // Rejection from the enclosing cube: uniform, and about two draws of three on average.
+    for (;;) {
+        const Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
 }  // namespace engine

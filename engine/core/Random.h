@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Random {
@@ -14,6 +16,8 @@ public:
     // Uniform float in [0, 1].
     static float Value();
     static uint64_t NextBits();
+    // Uniform point in the ball of radius 1 around the origin (its surface included).
+    static Vec3 InsideUnitSphere();
 };
 
 }  // namespace engine

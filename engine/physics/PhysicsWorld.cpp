@@ -102,8 +102,11 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::IntegrateBodies(float dt) {
-    for (Rigidbody* body : bodies_)
-        if (IsLive(*body)) body->Integrate(dt, gravity);
+    for (Rigidbody* body : bodies_) {
+        if (!IsLive(*body)) continue;
+        body->Integrate(dt, gravity);
+        if (ground.enabled && !body->isKinematic) ResolveGroundContact(*body, ground);
+    }
 }
 
 void PhysicsWorld::FindContacts() {
@@ -112,23 +115,25 @@ void PhysicsWorld::FindContacts() {
         if (c->IsLive()) live_.push_back({c, c->WorldShape()});
     for (Contact& k : contacts_) k.seen = false;
 
-    for (size_t i = 0; i < live_.size(); ++i) {
-        for (size_t j = i + 1; j < live_.size(); ++j) {
-            Collider* a = live_[i].collider;
-            Collider* b = live_[j].collider;
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!Overlaps(live_[i].shape, live_[j].shape)) continue;
-            // Scan order is registration order, so calls come in the same order every run.
-            auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& k) {
-                return (k.a == a && k.b == b) || (k.a == b && k.b == a);
-            });
-            if (it != contacts_.end()) {
-                it->seen = true;
-            } else {
-                contacts_.push_back({a, b, true});
-                events_.push_back({a, b, true});
-            }
+    liveBounds_.clear();
+    for (const LiveCollider& l : live_) liveBounds_.push_back(l.shape.bounds);
+    // Pairs come ordered by registration index, so calls come in the same order every run.
+    for (const BoxPair& pair : broadPhase_.FindPairs(liveBounds_)) {
+        const LiveCollider& first = live_[pair.first];
+        const LiveCollider& second = live_[pair.second];
+        Collider* a = first.collider;
+        Collider* b = second.collider;
+        if (!a->isTrigger && !b->isTrigger) continue;
+        if (&a->gameObject() == &b->gameObject()) continue;
+        if (!Overlaps(first.shape, second.shape)) continue;
+        auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& k) {
+            return (k.a == a && k.b == b) || (k.a == b && k.b == a);
+        });
+        if (it != contacts_.end()) {
+            it->seen = true;
+        } else {
+            contacts_.push_back({a, b, true});
+            events_.push_back({a, b, true});
         }
     }
     // Pairs not seen this step ended: they moved apart, a side stopped being live, or a side
@@ -137,6 +142,26 @@ void PhysicsWorld::FindContacts() {
         if (!k.seen) events_.push_back({k.a, k.b, false});
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& k) { return !k.seen; }),
                     contacts_.end());
+}
+
+size_t PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::vector<Collider*>& results,
+                                bool includeTriggers) const {
+    ColliderShape box;
+    box.center = center;
+    rotation = glm::normalize(rotation);  // a zero quaternion becomes no rotation
+    box.axes[0] = rotation * kVec3Right;
+    box.axes[1] = rotation * kVec3Up;
+    box.axes[2] = rotation * kVec3Forward;
+    box.halfExtents = glm::abs(halfExtents);
+    Vec3 extents{0, 0, 0};
+    for (int i = 0; i < 3; ++i) extents += glm::abs(box.axes[i]) * box.halfExtents[i];
+    box.bounds = {center, extents};
+    const size_t before = results.size();
+    for (Collider* c : colliders_) {
+        if ((c->isTrigger && !includeTriggers) || !c->IsLive()) continue;
+        if (Overlaps(box, c->WorldShape())) results.push_back(c);
+    }
+    return results.size() - before;
 }
 
 void PhysicsWorld::Send(Collider& self, Collider& other, bool enter) {

@@ -1,5 +1,6 @@
-// The physics step: moves the rigid bodies, then finds which trigger pairs began or stopped
-// overlapping and tells both objects. One world is current at a time; made for an Engine, it
+// The physics step: moves the rigid bodies (and lands them on the ground plane when there is one),
+// then finds which trigger pairs began or stopped overlapping and tells both objects. The pair
+// search sorts and sweeps the volumes along z first, so a ride's many volumes stay cheap. One world is current at a time; made for an Engine, it
 // installs itself as the engine's physics hook, so it runs after FixedUpdate in every fixed step.
 // Colliders and bodies join it when first enabled (those already in play when the world is made
 // join at once).
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/GroundContact.h"
 
 namespace engine {
 
@@ -35,6 +38,8 @@ public:
     static bool HasCurrent();
 
     Vec3 gravity{0, -9.81f, 0};
+    // Off until a scene lays its road; bodies with colliders then rest on it, never below.
+    GroundPlane ground;
 
     // One step of dt seconds: bodies, then triggers. The engine's hook calls it with
     // Time::fixedDeltaTime; tests may call it directly.
@@ -42,6 +47,12 @@ public:
 
     // Trigger pairs overlapping as of the last step.
     size_t contactCount() const { return contacts_.size(); }
+
+    // Appends every live collider whose volume shares a point with the box (centre, half sizes
+    // and rotation in world space), in the order they joined the world, from their transforms as
+    // they are now; triggers only when asked. Returns how many it added.
+    size_t OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::vector<Collider*>& results,
+                      bool includeTriggers = true) const;
 
     // Membership, called by the components themselves.
     void Register(Collider& collider);
@@ -75,6 +86,8 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<LiveCollider> live_;
+    std::vector<Bounds> liveBounds_;
+    BroadPhase broadPhase_;
     std::vector<Contact> contacts_;
     std::vector<Event> events_;
     std::vector<Component*> recipients_;  // stacked snapshots, one per call in progress

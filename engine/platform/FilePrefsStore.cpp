@@ -14,39 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PrefsFileFormat.h"
+#include "engine/platform/PrefsFileReader.h"
 
 namespace engine {
 namespace {
 
-enum class ReadResult { Ok, Missing, Failed };
-
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // No file, or no folder to hold one.
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        error = ErrnoText(errno);
-        return ReadResult::Failed;
-    }
-    out.clear();
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = ErrnoText(errno);
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-    }
-    ::close(fd);
-    return ReadResult::Ok;
-}
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -85,28 +58,70 @@ void LogSaveFailure(const std::filesystem::path& file, std::string_view step, in
 
 }  // namespace
 
-FilePrefsStore::FilePrefsStore(std::filesystem::path dataDir)
+FilePrefsStore::FilePrefsStore(std::filesystem::path dataDir, PrefsFileReadFunction read)
     : dataDir_(std::move(dataDir)), filePath_(dataDir_ / kFileName) {
-    Load();
+    std::error_code ec;
+    // The lock is taken on the folder; a folder that cannot be made fails the first Flush, which says so.
+    std::filesystem::create_directories(dataDir_, ec);
+    lock_ = std::make_unique<DataDirLock>(dataDir_);
+    if (InUseByAnotherGame()) {
+        mayWrite_ = false;
+        Log::Write("prefs: " + dataDir_.string() + " is in use by another running game; nothing is saved in this run");
+    } else if (lock_->state() == DataDirLock::State::Held) {
+        RemoveLeftoverTempFiles();
+    }
+    Load(read ? read : [](const std::filesystem::path& path) { return ReadPrefsFile(path); });
 }
 
-void FilePrefsStore::Load() {
-    std::string text;
-    std::string error;
-    switch (ReadWholeFile(filePath_, text, error)) {
-        case ReadResult::Missing:
+void FilePrefsStore::RemoveLeftoverTempFiles() {
+    // Only a save of this folder writes these, and the lock says no other game is saving now.
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        std::error_code kindError;
+        if (it->symlink_status(kindError).type() == std::filesystem::file_type::directory) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) {
+        Log::Write("prefs: removed " + std::to_string(removed) + " temporary file(s) left in " + dataDir_.string() +
+                   " by an interrupted save");
+    }
+}
+
+void FilePrefsStore::Load(const PrefsFileReadFunction& read) {
+    PrefsFileRead file = read(filePath_);
+    switch (file.outcome) {
+        case PrefsFileRead::Outcome::Missing:
             return;
-        case ReadResult::Failed:
-            MoveDamagedFileAside(error);
+        case PrefsFileRead::Outcome::Unreadable:
+            // The bytes may be fine; only the read failed. Writing now would replace them with defaults.
+            mayWrite_ = false;
+            Log::Write("prefs: could not read " + filePath_.string() + " (" + file.error +
+                       "); starting with empty preferences and saving nothing over that file in this run");
             return;
-        case ReadResult::Ok:
+        case PrefsFileRead::Outcome::NotAFile:
+        case PrefsFileRead::Outcome::TooLarge:
+            if (mayWrite_) MoveDamagedFileAside(file.error);
+            return;
+        case PrefsFileRead::Outcome::Read:
             break;
     }
-    if (!PrefsFileFormat::Read(text, entries_, error)) MoveDamagedFileAside(error);
+    std::string error;
+    switch (PrefsFileFormat::Load(file.text, entries_, error)) {
+        case PrefsFileFormat::Status::Valid:
+            return;
+        case PrefsFileFormat::Status::Damaged:
+            if (mayWrite_) CopyDamagedFileAside(file.text, error);
+            return;
+        case PrefsFileFormat::Status::Unusable:
+            if (mayWrite_) MoveDamagedFileAside(error);
+            return;
+    }
 }
 
-void FilePrefsStore::MoveDamagedFileAside(const std::string& reason) {
-    entries_.clear();
+std::string FilePrefsStore::FreeDamagedName() const {
     const std::string base = filePath_.string() + ".damaged-" + UtcStamp();
     std::string aside = base;
     std::error_code ec;
@@ -114,6 +129,12 @@ void FilePrefsStore::MoveDamagedFileAside(const std::string& reason) {
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
         aside = base + "-" + std::to_string(n);
     }
+    return aside;
+}
+
+void FilePrefsStore::MoveDamagedFileAside(const std::string& reason) {
+    entries_.clear();
+    const std::string aside = FreeDamagedName();
     const std::string head = "prefs: could not read " + filePath_.string() + " (" + reason + "); ";
     if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
         Log::Write(head + "could not move it aside (" + ErrnoText(errno) +
@@ -121,6 +142,25 @@ void FilePrefsStore::MoveDamagedFileAside(const std::string& reason) {
         return;
     }
     Log::Write(head + "kept it as " + aside + ", starting with empty preferences");
+}
+
+void FilePrefsStore::CopyDamagedFileAside(const std::string& text, const std::string& reason) {
+    const std::string aside = FreeDamagedName();
+    const std::string head = "prefs: " + filePath_.string() + " is damaged (" + reason + "); ";
+    const std::string tail = ", loading the " + std::to_string(entries_.size()) + " entries that still read";
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool copied = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0 && ::close(fd) != 0) copied = false;
+    if (!copied) {
+        if (fd >= 0) ::unlink(aside.c_str());
+        // Without a copy the next save would replace the only record of what was there.
+        mayWrite_ = false;
+        Log::Write(head + "could not copy it aside (" + ErrnoText(error) + ")" + tail +
+                   " and saving nothing over it in this run");
+        return;
+    }
+    Log::Write(head + "kept a copy as " + aside + tail);
 }
 
 std::string FilePrefsStore::GetString(std::string_view name, std::string_view fallback) const {
@@ -141,6 +181,7 @@ void FilePrefsStore::DeleteKey(std::string_view name) {
 void FilePrefsStore::DeleteAll() { entries_.clear(); }
 
 bool FilePrefsStore::Flush() {
+    if (!mayWrite_) return false;  // the reason was logged when the store started
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) {

@@ -1,7 +1,36 @@
 #include "engine/platform/PrefsFileFormat.h"
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
 namespace engine {
 namespace {
+
+constexpr std::string_view kChecksumPrefix = "crc32 ";
+
+// CRC-32 as zip and PNG use it (reflected polynomial 0xEDB88320): every single-bit and every
+// burst error up to 32 bits changes it.
+uint32_t Crc32(std::string_view data) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : data) crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string ChecksumLine(std::string_view covered) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(covered)));
+    return std::string(kChecksumPrefix) + hex + "\n";
+}
 
 void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
@@ -52,10 +81,82 @@ bool Unescape(std::string_view text, std::string& out) {
     return true;
 }
 
-bool Fail(std::string& error, std::string message, size_t lineNumber, PrefsEntries& entries) {
+// One "name<TAB>value" line (without its newline); an empty result says what is wrong with it.
+std::string ParseEntryLine(std::string_view line, std::string& name, std::string& value) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos)
+        return "expected one tab between name and value";
+    if (!Unescape(line.substr(0, tab), name) || !Unescape(line.substr(tab + 1), value)) return "bad escape";
+    return {};
+}
+
+std::string AtLine(size_t lineNumber, std::string_view message) {
+    return "line " + std::to_string(lineNumber) + ": " + std::string(message);
+}
+
+PrefsFileFormat::Status Unusable(std::string& error, std::string message, PrefsEntries& entries) {
     entries.clear();
-    error = lineNumber ? "line " + std::to_string(lineNumber) + ": " + message : std::move(message);
-    return false;
+    error = std::move(message);
+    return PrefsFileFormat::Status::Unusable;
+}
+
+// A version 1 file: the layout is all there is to check, so any fault spoils the whole file.
+PrefsFileFormat::Status LoadVersion1(std::string_view body, PrefsEntries& entries, std::string& error) {
+    size_t lineNumber = 1;
+    std::string name;
+    std::string value;
+    while (!body.empty()) {
+        ++lineNumber;
+        const size_t end = body.find('\n');
+        if (end == std::string_view::npos) return Unusable(error, AtLine(lineNumber, "file ends inside a line"), entries);
+        const std::string problem = ParseEntryLine(body.substr(0, end), name, value);
+        if (!problem.empty()) return Unusable(error, AtLine(lineNumber, problem), entries);
+        if (!entries.emplace(name, value).second) return Unusable(error, AtLine(lineNumber, "name repeated"), entries);
+        body.remove_prefix(end + 1);
+    }
+    return PrefsFileFormat::Status::Valid;
+}
+
+// A version 2 file: the checksum line last, covering everything before it. Each entry line that
+// still reads is kept even when something else is wrong, so one flipped bit costs one value.
+PrefsFileFormat::Status LoadVersion2(std::string_view text, size_t bodyStart, PrefsEntries& entries,
+                                     std::string& error) {
+    std::string_view body = text.substr(bodyStart);
+    std::string firstProblem;
+    const auto note = [&](std::string problem) {
+        if (firstProblem.empty()) firstProblem = std::move(problem);
+    };
+    bool checked = false;
+    size_t lineNumber = 1;
+    std::string name;
+    std::string value;
+    while (!body.empty()) {
+        ++lineNumber;
+        const size_t end = body.find('\n');
+        if (end == std::string_view::npos) {
+            note(AtLine(lineNumber, "file ends inside a line"));
+            break;
+        }
+        const std::string_view line = body.substr(0, end);
+        const size_t lineStart = text.size() - body.size();
+        body.remove_prefix(end + 1);
+        if (body.empty() && line.substr(0, kChecksumPrefix.size()) == kChecksumPrefix) {
+            checked = true;
+            if (std::string(line) + "\n" != ChecksumLine(text.substr(0, lineStart)))
+                note("checksum does not match the contents");
+            break;
+        }
+        const std::string problem = ParseEntryLine(line, name, value);
+        if (!problem.empty()) {
+            note(AtLine(lineNumber, problem));
+        } else if (!entries.emplace(name, value).second) {
+            note(AtLine(lineNumber, "name repeated"));
+        }
+    }
+    if (!checked) note("no checksum line at the end");
+    if (firstProblem.empty()) return PrefsFileFormat::Status::Valid;
+    error = std::move(firstProblem);
+    return PrefsFileFormat::Status::Damaged;
 }
 
 }  // namespace
@@ -69,36 +170,26 @@ std::string PrefsFileFormat::Write(const PrefsEntries& entries) {
         AppendEscaped(out, value);
         out += '\n';
     }
+    out += ChecksumLine(out);
     return out;
 }
 
-bool PrefsFileFormat::Read(std::string_view text, PrefsEntries& entries, std::string& error) {
+PrefsFileFormat::Status PrefsFileFormat::Load(std::string_view text, PrefsEntries& entries, std::string& error) {
     entries.clear();
-    size_t lineNumber = 0;
-    std::string name;
-    std::string value;
-    while (!text.empty()) {
-        ++lineNumber;
-        const size_t end = text.find('\n');
-        if (end == std::string_view::npos) return Fail(error, "file ends inside a line", lineNumber, entries);
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+    error.clear();
+    if (text.empty()) return Unusable(error, "empty file", entries);
+    const size_t end = text.find('\n');
+    const std::string_view header = text.substr(0, end);
+    if (end != std::string_view::npos && header == kHeader) return LoadVersion2(text, end + 1, entries, error);
+    if (end != std::string_view::npos && header == kVersion1Header)
+        return LoadVersion1(text.substr(end + 1), entries, error);
+    return Unusable(error, "not a lanesplit-prefs file", entries);
+}
 
-        if (lineNumber == 1) {
-            if (line != kHeader) return Fail(error, "not a lanesplit-prefs 1 file", 0, entries);
-            continue;
-        }
-        const size_t tab = line.find('\t');
-        if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
-            return Fail(error, "expected one tab between name and value", lineNumber, entries);
-        }
-        if (!Unescape(line.substr(0, tab), name) || !Unescape(line.substr(tab + 1), value)) {
-            return Fail(error, "bad escape", lineNumber, entries);
-        }
-        if (!entries.emplace(name, value).second) return Fail(error, "name repeated", lineNumber, entries);
-    }
-    if (lineNumber == 0) return Fail(error, "empty file", 0, entries);
-    return true;
+bool PrefsFileFormat::Read(std::string_view text, PrefsEntries& entries, std::string& error) {
+    if (Load(text, entries, error) == Status::Valid) return true;
+    entries.clear();
+    return false;
 }
 
 }  // namespace engine

@@ -83,7 +83,10 @@ void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewPro
 void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     const Material& m = item.material ? *item.material : DefaultMaterial();
     const auto& gpu = cache_.Mesh(*item.mesh);
-    if (gpu.indexCount == 0) return;
+    const auto total = uint32_t(gpu.indexCount);
+    if (item.firstIndex >= total) return;
+    const uint32_t count = std::min(item.indexCount, total - item.firstIndex);
+    if (count == 0) return;
     const glm::mat3 linear(item.world);
     GLProgram& p = meshProgram_;
     p.Set("uModel", item.world);
@@ -92,6 +95,14 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     p.Set("uTint", m.GetVector("_TintColor", Vec4(1)));
     p.Set("uLit", m.kind == ShaderKind::Unlit ? 0 : 1);
     p.Set("uOpaque", transparent ? 0 : 1);
+    Vec4 st = m.GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
+    // The scroll only matters modulo one texture length; keeping it small keeps float precision.
+    st.w += std::fmod(m.GetFloat("_EnvTimer", 0), 1.0f);
+    p.Set("uMainTexST", st);
+    const Color emission = m.GetColor("_EmissionColor", Color::Black());
+    p.Set("uEmission", Vec4(emission.r, emission.g, emission.b, std::max(0.0f, m.GetFloat("_EmissionFactor", 0))));
+    const Color rim = m.GetColor("_FresnelColor", Color::White());
+    p.Set("uFresnel", Vec4(rim.r, rim.g, rim.b, std::max(0.0f, m.GetFloat("_FresnelPower", 0))));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cache_.Texture(m.MainTexture().get()));
     glActiveTexture(GL_TEXTURE1);
@@ -100,7 +111,8 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     // A mirroring transform flips the winding of every triangle.
     glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
 }
 
 void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {

@@ -10,6 +10,7 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec4 uMainTexST;  // scale xy, offset zw
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -18,7 +19,8 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
     vNormal = uNormalMatrix * aNormal;
-    vUv = vec2(aUv.x, 1.0 - aUv.y);  // mesh v runs up; texture rows run down
+    vec2 uv = aUv * uMainTexST.xy + uMainTexST.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);  // mesh v runs up; texture rows run down
     vColor = aColor;
     gl_Position = uViewProj * world;
 }
@@ -35,6 +37,8 @@ uniform vec4 uColor;
 uniform vec4 uTint;
 uniform int uLit;
 uniform int uOpaque;
+uniform vec4 uEmission;  // colour rgb, factor of the base colour a
+uniform vec4 uFresnel;   // colour rgb, power a (0: off)
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
@@ -64,6 +68,12 @@ void main() {
             light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
         }
         rgb *= light;
+    }
+    rgb += uEmission.rgb + base.rgb * uEmission.a;
+    if (uFresnel.a > 0.0) {
+        vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uCameraPos - vWorldPos);
+        rgb += uFresnel.rgb * pow(1.0 - abs(dot(n, toEye)), uFresnel.a);
     }
     if (uFogMode != 0) {
         float d = distance(vWorldPos, uCameraPos);

@@ -4,6 +4,37 @@ namespace engine {
 
 Material::Material(std::string name_, ShaderKind kind_) : name(std::move(name_)), kind(kind_) {}
 
+std::shared_ptr<Material> Material::Instantiate() const {
+    auto copy = std::make_shared<Material>(*this);
+    constexpr std::string_view kSuffix = " (Instance)";
+    if (!name.ends_with(kSuffix)) copy->name += kSuffix;
+    return copy;
+}
+
+bool Material::NameContains(std::string_view part) const {
+    return !part.empty() && name.find(part) != std::string::npos;
+}
+
+Vec2 Material::MainTextureOffset() const {
+    const Vec4 st = GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
+    return {st.z, st.w};
+}
+
+void Material::SetMainTextureOffset(Vec2 offset) {
+    const Vec4 st = GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
+    SetVector("_MainTex_ST", Vec4(st.x, st.y, offset.x, offset.y));
+}
+
+Vec2 Material::MainTextureScale() const {
+    const Vec4 st = GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
+    return {st.x, st.y};
+}
+
+void Material::SetMainTextureScale(Vec2 scale) {
+    const Vec4 st = GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
+    SetVector("_MainTex_ST", Vec4(scale.x, scale.y, st.z, st.w));
+}
+
 template <typename T>
 void Material::Put(Bag<T>& bag, std::string_view key, T value) {
     auto it = bag.find(key);

@@ -1,10 +1,19 @@
 // A material: a shader kind and a bag of named properties (colours and vectors, floats,
 // textures) such as "_Color", "_MainTex", "_TransparencyLM" or "_FresnelPower". Materials are
-// shared by std::shared_ptr, so one change reaches every renderer drawing with it. A colour is
+// shared by std::shared_ptr, so one change reaches every renderer drawing with it; a renderer's
+// own copy (MeshRenderer::material(), Instantiate) keeps a change to one object. A colour is
 // stored as a four-float vector: SetColor and SetVector of the same name write the same value.
 //
 // Properties each shader kind reads (others are kept for game code and ignored when drawing):
-//   Lit, Unlit, Transparent: "_Color" (white), "_MainTex" (white), "_TintColor" (1,1,1,1);
+//   Lit, Unlit, Transparent: base = "_MainTex" (white) x vertex colour x "_Color" (white) x
+//     "_TintColor" (1,1,1,1). The main texture is placed by "_MainTex_ST" (scale xy, offset
+//     zw; (1,1,0,0)) and scrolls along v by "_EnvTimer" (0) texture lengths.
+//     Lit: base x (ambient + sun + spot), then emission and fresnel are added, then fog.
+//     Unlit: base as it is, then emission and fresnel, then fog.
+//     Emission (light of its own, seen in the dark): "_EmissionColor" (black) plus base x
+//       "_EmissionFactor" (0).
+//     Fresnel (a rim seen at grazing angles, a mirror's sheen): "_FresnelColor" (white) x
+//       (1 - |cos view angle|) ^ "_FresnelPower"; off while "_FresnelPower" is 0 or unset.
 //     Transparent also multiplies by "_TransparencyLM" (white) and blends by alpha.
 //   SkyGradient: "_TopColor", "_HorizonColor", "_BottomColor", "_Exponent" (1): with h the
 //     height of the view direction (-1 down .. 1 up), the colour runs from the horizon colour to
@@ -26,6 +35,12 @@ class Material {
 public:
     explicit Material(std::string name = "", ShaderKind kind = ShaderKind::Lit);
 
+    // A copy of every property under the name "NAME (Instance)", for one object to change alone.
+    std::shared_ptr<Material> Instantiate() const;
+    // True when the name contains part (a non-empty part): materials are matched by containment
+    // because an instance's name carries its asset's name.
+    bool NameContains(std::string_view part) const;
+
     std::string name;
     ShaderKind kind;
 
@@ -46,6 +61,11 @@ public:
     Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(Color c) { SetColor("_Color", c); }
     const std::shared_ptr<Texture>& MainTexture() const { return GetTexture("_MainTex"); }
+    // "_MainTex_ST": where the main texture sits on the mesh's UVs.
+    Vec2 MainTextureOffset() const;
+    void SetMainTextureOffset(Vec2 offset);
+    Vec2 MainTextureScale() const;
+    void SetMainTextureScale(Vec2 scale);
 
 private:
     // Transparent lookup keeps updates of an existing property free of allocation.

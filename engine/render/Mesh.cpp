@@ -14,6 +14,16 @@ void Mesh::Validate(const MeshData& d) {
     if (d.indices.size() % 3 != 0) throw std::invalid_argument("mesh indices must come in triangles");
     for (uint32_t i : d.indices)
         if (i >= n) throw std::invalid_argument("mesh index out of range");
+    for (const MeshPart& part : d.parts) {
+        if (part.firstIndex % 3 != 0 || part.indexCount % 3 != 0 ||
+            uint64_t(part.firstIndex) + part.indexCount > d.indices.size())
+            throw std::invalid_argument("mesh part must be whole triangles inside the index list");
+    }
+}
+
+MeshPart Mesh::Part(size_t i) const {
+    if (data_.parts.empty()) return i == 0 ? MeshPart{0, uint32_t(data_.indices.size())} : MeshPart{};
+    return i < data_.parts.size() ? data_.parts[i] : MeshPart{};
 }
 
 void Mesh::SetData(MeshData data) {

@@ -1,6 +1,7 @@
 // Triangle mesh built in code: positions with optional normals, UVs and vertex colours, and a
-// triangle index list. Front faces wind clockwise seen from the front (left-handed frame); UV v
-// runs upwards. Shared by std::shared_ptr; renderers upload again after SetData.
+// triangle index list split into parts (runs of the index list that a renderer draws with its
+// material slots, one draw each). Front faces wind clockwise seen from the front (left-handed
+// frame); UV v runs upwards. Shared by std::shared_ptr; renderers upload again after SetData.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,12 +12,20 @@
 
 namespace engine {
 
+// A run of the index list: indices [firstIndex, firstIndex + indexCount).
+struct MeshPart {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    friend bool operator==(const MeshPart&, const MeshPart&) = default;
+};
+
 struct MeshData {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;      // empty or one per position
     std::vector<Vec2> uvs;          // empty or one per position
     std::vector<Color> colors;      // empty (white) or one per position
     std::vector<uint32_t> indices;  // three per triangle
+    std::vector<MeshPart> parts;    // empty: one part of every index
 };
 
 struct Bounds {
@@ -29,7 +38,8 @@ struct Bounds {
 class Mesh : public RenderResource {
 public:
     Mesh() = default;
-    // Throws std::invalid_argument when the arrays disagree in length or an index is out of range.
+    // Throws std::invalid_argument when the arrays disagree in length, an index is out of range
+    // or a part is not a whole number of triangles inside the index list.
     explicit Mesh(MeshData data, std::string name = "");
 
     std::string name;
@@ -42,6 +52,9 @@ public:
 
     size_t VertexCount() const { return data_.positions.size(); }
     size_t TriangleCount() const { return data_.indices.size() / 3; }
+    // At least one part; an empty parts list is one part of the whole index list.
+    size_t PartCount() const { return data_.parts.empty() ? 1 : data_.parts.size(); }
+    MeshPart Part(size_t i) const;
     const Bounds& GetBounds() const { return bounds_; }
 
 private:

@@ -6,6 +6,7 @@
 // Drawing order: sky, opaque meshes, transparent meshes (far to near), 3D text, particles,
 // lens flare, UI (by depth), overlays (by guiDepth).
 #pragma once
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,13 @@
 
 namespace engine {
 
+// One draw: a mesh, or one part of it, with a material.
 struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     Mat4 world{1};
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = UINT32_MAX;  // UINT32_MAX: every index from firstIndex on
 };
 
 struct Particle {
@@ -95,6 +99,9 @@ struct RenderFrame {
 
     void AddDraw(const Mesh& mesh, const Material& material, const Mat4& world) {
         draws.push_back({&mesh, &material, world});
+    }
+    void AddDraw(const Mesh& mesh, MeshPart part, const Material& material, const Mat4& world) {
+        draws.push_back({&mesh, &material, world, part.firstIndex, part.indexCount});
     }
     void AddParticles(const Material* material, std::span<const Particle> batch, bool additive = false);
     // Empties every list (keeping capacity) and hides the lens flare; camera, lights, fog and

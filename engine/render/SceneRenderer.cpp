@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -22,13 +24,25 @@ void ForEachLive(Engine& engine, F&& f) {
     });
 }
 
+// One draw per mesh part, with its slot; parts past the last slot use the last one.
+void AddRendererDraws(const MeshRenderer& mr, GameObject& o, RenderFrame& frame) {
+    const auto& slots = mr.sharedMaterials();
+    if (!mr.visible || !mr.mesh || slots.empty()) return;
+    const Mat4 world = o.transform().localToWorldMatrix();
+    const size_t parts = mr.mesh->PartCount();
+    for (size_t i = 0; i < parts; ++i) {
+        const Material* m = slots[std::min(i, slots.size() - 1)].get();
+        const MeshPart part = mr.mesh->Part(i);
+        if (m && part.indexCount > 0) frame.AddDraw(*mr.mesh, part, *m, world);
+    }
+}
+
 void Walk(GameObject& o, RenderFrame& frame, float aspect) {
     if (!o.activeSelf() || o.isDestroyRequested()) return;
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
-            if (mr->visible && mr->mesh && mr->material)
-                frame.AddDraw(*mr->mesh, *mr->material, o.transform().localToWorldMatrix());
+            AddRendererDraws(*mr, o, frame);
         } else if (auto* text = dynamic_cast<TextMesh*>(c.get())) {
             if (!text->text.empty())
                 frame.texts.push_back({text->text, o.transform().localToWorldMatrix(), text->pixelSize,

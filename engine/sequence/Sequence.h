@@ -9,6 +9,9 @@
 //       co_await OtherSequence();        // waits until that one ends
 //   }
 //
+// StartSequence returns a SequenceHandle: StopSequence(handle) ends that one sequence (it never
+// resumes again) and leaves the owner's others running; StopAllSequences ends them all.
+//
 // Compiler caveat (g++ 12): a temporary with a non-trivial destructor written inside the co_await
 // expression may be destroyed twice. Awaiters therefore have constructors, and a WaitUntil
 // predicate that captures by value anything with a destructor (a shared_ptr, a string) must be
@@ -21,6 +24,14 @@
 #include <memory>
 
 namespace engine {
+
+// Names one started sequence, so that it alone can be stopped (Component::StopSequence). Ids are
+// never reused, so a handle kept after its sequence ended stops nothing else. Empty: id 0.
+struct SequenceHandle {
+    long id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(SequenceHandle, SequenceHandle) = default;
+};
 
 class Sequence {
 public:

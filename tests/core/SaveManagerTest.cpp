@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "KnownProfile.h"
 #include "SaveProfileFixture.h"
+#include "core/FieldText.h"
 #include "core/SaveConstants.h"
 #include "core/SaveHelper.h"
 #include "core/StringEncryptor.h"
@@ -13,136 +15,6 @@
 using namespace save_profile_test;
 
 namespace {
-
-// A value other than its load default for every field a profile group saves.
-void ChangeEverySavedField() {
-    int step = 0;
-    for (const auto& handle : MotorManager::Instance()->motorProperties) {
-        MotorProperties& bike = *handle.Get();
-        ++step;
-        bike.isOwned = bike.uniqueId != 1;
-        bike.powerUpgradeCur = step;
-        bike.handlingUpgradeCur = step + 1;
-        bike.brakingUpgradeCur = step + 2;
-        bike.selectedColorThumbPosition = {0.5f * static_cast<float>(step), -1.0f, 0.75f};
-        bike.decal1Index = step;
-        bike.decal2Index = step + 10;
-        bike.decal3Index = step + 20;
-        bike.decal4Index = step + 30;
-    }
-    GameStateManager.selectedMotorIndex = 2;  // id 22, owned above
-
-    engine::Localization::SetLanguage("English");
-
-    GameStateManager.gameMode = GameMode::TimeTrial;
-    GameStateManager.difficultyMode = DifficultyMode::TwoWay;
-    GameStateManager.location = Location::Winter;
-    GameStateManager.timeOfDay = TimeOfDay::Night;
-    GameStateManager.trafficDensityForRelaxMode = 55;
-
-    ControllerStates.steeringType = SteeringType::Gamepad;
-    ControllerStates.throttleType = ThrottleType::Auto;
-    ControllerStates.gearType = GearType::Manual;
-    ControllerStates.detachBrakes = false;
-    ControllerStates.invertControls = true;
-    ControllerStates.sensitivity = 0.25f;
-    ControllerStates.calibrationOffset = -0.125f;
-
-    AudioManager* audio = AudioManager::Instance();
-    audio->SetMusicMute(true);
-    audio->SetSfxMute(true);
-    audio->SetMusicVolume(0.3f);
-    audio->SetSfxVolume(0.45f);
-    Globals.driveOnLeft = true;
-    Globals.showWeatherEffects = false;
-    Globals.showBloodEffects = true;
-    Globals.speedUnit = SpeedUnit::Mph;
-    Globals.graphicsQuality = GraphicsQuality::High;  // the default at 720 pixels is Medium
-
-    PlayerStats.lifetimeWatchedVideoCount = 17;
-    PlayerStats.isDailyVideoAwardActive = false;
-    PlayerStats.timeForNextDailyVideoAward = LocalAt(1'700'000'000);
-    PlayerStats.gamesPlayedAfterLastAd = 2;
-    PlayerStats.lastPlayCountWhenMoreAppsClicked = 8;
-
-    PlayerStats.totalCash = 12345;
-    PlayerStats.totalGold = -7;
-    PlayerStats.totalKeys = 3;
-    PlayerStats.extraLifeCount = 2;
-    PlayerStats.experience = 4999;
-    PlayerStats.level = 17;
-    PlayerStats.localMaxScoreEndlessOneWay = 101;
-    PlayerStats.localMaxScoreEndlessTwoWay = 202;
-    PlayerStats.localMaxScoreTimeTrialOneWay = 303;
-    PlayerStats.localMaxScoreTimeTrialTwoWay = 404;
-    PlayerStats.lifetimeCash = 2'000'000'000;
-    PlayerStats.lifetimeGold = 600;
-    PlayerStats.lifetimePlayCount = 9;
-    PlayerStats.lifetimePlayTime = 3600;
-    PlayerStats.lifetimeContinued = 4;
-    PlayerStats.lifetimeDistanceTraveled = 123.5f;
-    PlayerStats.lifetimeOpposingLaneTimer = 3.25f;
-    PlayerStats.lifetimeWheelieTimer = 7.75f;
-    PlayerStats.lifetimeMaxSpeed = 301.5f;
-    PlayerStats.lifetimeCrashes = 21;
-    PlayerStats.lifetimeOvertakes = 1500;
-    PlayerStats.lifetimePlayCountAboveMultistrada = 5;
-
-    PlayerStats.hasAgreedTerms = true;
-
-    PlayerStats.hasPermanentDoubleCash = true;
-    PlayerStats.hasPermanentRemoveAds = true;
-    PlayerStats.everConnectedToFacebook = true;
-    PlayerStats.everLikedFacebook = true;
-    PlayerStats.everFollowedInstagram = true;
-    PlayerStats.everSubscribedYoutube = true;
-    PlayerStats.everRatedMe = true;
-    PlayerStats.everClickedRateMeButton = true;
-    PlayerStats.tryToConnectGPGSAtStart = false;
-    PlayerStats.everOpenedProfileMenu = true;
-    PlayerStats.everOpenedCareerHelpMenu = true;
-    PlayerStats.everSavedToCloud = true;
-    PlayerStats.hasReceivedStarterKitRewards = true;
-    PlayerStats.hasReceivedHolidayKitRewards = true;
-    PlayerStats.hasReceivedPremiumKitRewards = true;
-    PlayerStats.hasReceivedBestofKitRewards = true;
-    PlayerStats.hasReceivedCashPromRewards = true;
-    PlayerStats.hasReceivedGoldPromRewards = true;
-    PlayerStats.hasReceivedBikePromRewards = true;
-    PlayerStats.nextDailyBonusTime = LocalAt(1'712'000'000);
-    PlayerStats.lastTakenDailyBonusDay = 4;
-
-    PlayerStats.everShownTutorialProfile = true;
-    PlayerStats.everShownTutorialCloud = true;
-    PlayerStats.everShownTutorialStarterKit = true;
-    PlayerStats.everShownTutorialCashProm = true;
-    PlayerStats.everShownTutorialGoldProm = true;
-    PlayerStats.everShownTutorialBikeProm = true;
-    PlayerStats.everShownTutorialPowerUpgradeOnMission = true;
-    PlayerStats.everShownTutorialCareer = true;
-    PlayerStats.everShownTutorialThrottle = true;
-    PlayerStats.everShownTutorialBrake = true;
-    PlayerStats.everShownTutorialTimeLeft = true;
-    PlayerStats.everShownTutorialHighSpeed = true;
-    PlayerStats.everShownTutorialWheelie = true;
-    PlayerStats.everShownTutorialOvertake = true;
-
-    Globals.selectedGloveIndex = 3;
-    Globals.gloveOwningList = {false, true, false, true, true, false, false, false, false, true};
-
-    LockInfo.ForEachField([](const char*, auto& field) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) field = true;
-    });
-
-    Globals.notificationDailyBonusId = 11;
-    Globals.notificationGettingRustyId = 0;
-    Globals.notificationMissedYouId = 33;
-
-    PlayerStats.starterKitTime = 100.5f;
-    PlayerStats.cashPromTime = 0;
-    PlayerStats.goldPromTime = 300.75f;
-    PlayerStats.bikePromTime = -1;
-}
 
 class SaveManagerTest : public SaveProfileTest {
   protected:
@@ -247,6 +119,79 @@ TEST_F(SaveManagerTest, DamagedValuesLoadAsTheirDefaults) {
         // The damage stays with its own value.
         EXPECT_EQ(GameStateManager.timeOfDay, TimeOfDay::Night);
         EXPECT_EQ(PlayerStats.totalKeys, 3);
+    }
+}
+
+// Numbers that parse but mean nothing for their field load as the field's default, and the next
+// save writes that default back; the ends of each range still load as they are.
+TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepairedBySaving) {
+    const std::string bikePower = SaveConstants::KeyForBike(SaveConstants::motorPowerUpgradeCur, 8);
+    const std::string bikeDecal = SaveConstants::KeyForBike(SaveConstants::motorDecal2, 22);
+    const std::string bikePaintY = SaveConstants::KeyForBike(SaveConstants::motorSelectedColorThumbPosition, 1) + "1";
+    const struct {
+        std::string_view key;
+        const char* text;
+        std::function<std::string()> field;
+        std::string loaded;  // the field's text after the load
+    } cases[] = {
+        {SaveConstants::level, "-2147483648", [] { return FieldToText(PlayerStats.level); }, "1"},
+        {SaveConstants::level, "0", [] { return FieldToText(PlayerStats.level); }, "1"},
+        {SaveConstants::level, "1", [] { return FieldToText(PlayerStats.level); }, "1"},
+        {SaveConstants::totalCash, "-1", [] { return FieldToText(PlayerStats.totalCash); }, "0"},
+        {SaveConstants::totalGold, "-2147483648", [] { return FieldToText(PlayerStats.totalGold); }, "0"},
+        {SaveConstants::totalKeys, "-3", [] { return FieldToText(PlayerStats.totalKeys); }, "0"},
+        {SaveConstants::lifetimeCrashes, "-1", [] { return FieldToText(PlayerStats.lifetimeCrashes); }, "0"},
+        {SaveConstants::lastTakenDailyBonusDay, "-1", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
+         "0"},
+        {SaveConstants::lastTakenDailyBonusDay, "9", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
+         "9"},
+        {SaveConstants::sensitivity, "NaN", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
+        {SaveConstants::sensitivity, "Infinity", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
+        {SaveConstants::sensitivity, "1.5", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
+        {SaveConstants::sensitivity, "1", [] { return FieldToText(ControllerStates.sensitivity); }, "1"},
+        {SaveConstants::sensitivity, "0", [] { return FieldToText(ControllerStates.sensitivity); }, "0"},
+        {SaveConstants::calibrationOffset, "-Infinity", [] { return FieldToText(ControllerStates.calibrationOffset); },
+         "0"},
+        {SaveConstants::calibrationOffset, "NaN", [] { return FieldToText(ControllerStates.calibrationOffset); }, "0"},
+        {SaveConstants::musicVolume, "2", [] { return FieldToText(AudioManager::Instance()->MusicVolume()); }, "0.7"},
+        {SaveConstants::sfxVolume, "-0.5", [] { return FieldToText(AudioManager::Instance()->SfxVolume()); }, "0.7"},
+        {SaveConstants::trafficDensityForRelaxMode, "101",
+         [] { return FieldToText(GameStateManager.trafficDensityForRelaxMode); }, "30"},
+        {SaveConstants::trafficDensityForRelaxMode, "100",
+         [] { return FieldToText(GameStateManager.trafficDensityForRelaxMode); }, "100"},
+        {SaveConstants::lifetimeDistanceTraveled, "NaN",
+         [] { return FieldToText(PlayerStats.lifetimeDistanceTraveled); }, "0"},
+        {SaveConstants::lifetimeMaxSpeed, "-1", [] { return FieldToText(PlayerStats.lifetimeMaxSpeed); }, "0"},
+        {SaveConstants::starterKitTime, "NaN", [] { return FieldToText(PlayerStats.starterKitTime); }, "10800"},
+        {SaveConstants::cashPromTime, "Infinity", [] { return FieldToText(PlayerStats.cashPromTime); }, "10800"},
+        {SaveConstants::goldPromTime, "1E+30", [] { return FieldToText(PlayerStats.goldPromTime); }, "10800"},
+        {SaveConstants::bikePromTime, "-0.5", [] { return FieldToText(PlayerStats.bikePromTime); }, "-0.5"},
+        {SaveConstants::timeForNextDailyVideoAward, "-9223372036854775808",
+         [] { return FieldToText(PlayerStats.timeForNextDailyVideoAward); },
+         FieldToText(LocalAt(kTodayThreeLocalSeconds))},
+        {SaveConstants::nextDailyBonusTime, "0", [] { return FieldToText(PlayerStats.nextDailyBonusTime); },
+         FieldToText(LocalAt(kTodayThreeLocalSeconds))},
+        {bikePower, "-1", [this] { return FieldToText(Bike(0).powerUpgradeCur); }, "0"},
+        {bikeDecal, "-2", [this] { return FieldToText(Bike(2).decal2Index); }, "0"},
+        {bikePaintY, "NaN", [this] { return FieldToText(Bike(1).selectedColorThumbPosition.y); }, "-0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        store_.DeleteAll();
+        ChangeEverySavedField();
+        SaveAllGroups();
+        SaveHelper::SaveString(c.key, c.text);  // both copies agree: only the number is wrong
+        ResetProfile();
+        LoadAllGroups();
+        EXPECT_EQ(c.field(), c.loaded);
+
+        SaveAllGroups();
+        ResetProfile();
+        LoadAllGroups();
+        EXPECT_EQ(c.field(), c.loaded);
+        if (c.field() != c.text) {
+            EXPECT_NE(SaveHelper::LoadString(c.key, ""), c.text) << "not repaired";
+        }
     }
 }
 

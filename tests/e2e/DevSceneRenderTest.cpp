@@ -50,13 +50,13 @@ void BuildDevScene(Scene& scene) {
 
     auto* ground = scene.CreateObject("Ground")->AddComponent<MeshRenderer>();
     ground->mesh = MakePlane(200, 200, 1);
-    ground->material = Lit({0.25f, 0.45f, 0.2f, 1});
+    ground->SetSharedMaterial(Lit({0.25f, 0.45f, 0.2f, 1}));
     auto* box = scene.CreateObject("Box");
     box->transform().localPosition = {0, 1, 2};
     box->transform().SetLocalEulerAngles({0, 35, 0});
     auto* boxRenderer = box->AddComponent<MeshRenderer>();
     boxRenderer->mesh = MakeCube({1.6f, 1.6f, 1.6f});
-    boxRenderer->material = Lit({0.85f, 0.15f, 0.1f, 1});
+    boxRenderer->SetSharedMaterial(Lit({0.85f, 0.15f, 0.1f, 1}));
 
     auto* sparks = scene.CreateObject("Sparks");
     sparks->transform().localPosition = {-2.5f, 1.5f, 2};

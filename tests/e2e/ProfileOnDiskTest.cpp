@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/platform/FilePrefsStore.h"
 #include "support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -70,4 +71,25 @@ TEST(ProfileOnDisk, ToolNamesAMissingOrDamagedFile) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("damaged"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "prefs"));  // the tool never moves the player's file
+}
+
+TEST(ProfileOnDisk, ASecondGameOnTheSameFolderSaysSoAndStops) {
+    const fs::path dir = FreshDir("lanesplit-e2e-second-game");
+    RunToMenu(dir);
+    const std::string saved = [&] {
+        std::ifstream in(dir / "prefs", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }();
+    // This test holds the folder as a running game does.
+    engine::FilePrefsStore running(dir);
+    ASSERT_FALSE(running.InUseByAnotherGame());
+
+    const auto second = RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.string());
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.output.find("lanesplit: the data folder " + dir.string() + " is in use by another running game"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("scene: "), std::string::npos) << second.output;  // it never started
+    std::ifstream in(dir / "prefs", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), saved);
 }

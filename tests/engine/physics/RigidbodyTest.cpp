@@ -133,4 +133,57 @@ TEST(RigidbodyTest, AnInactiveBodyDoesNotMove) {
     EXPECT_EQ(body->transform().position(), kVec3Zero);
 }
 
+struct PointForceCase {
+    const char* label;
+    float sphereRadius;  // 0: no collider, the inertia is the mass on every axis
+    Vec3 offset;         // where the impulse (0, 0, 2) lands, from the body's origin
+    Vec3 expectedSpin;
+};
+
+class ForceAtPositionTest : public ::testing::TestWithParam<PointForceCase> {};
+
+TEST_P(ForceAtPositionTest, PushesTheBodyAndTurnsItAboutItsOrigin) {
+    const PointForceCase& c = GetParam();
+    PhysicsFixture p;
+    Rigidbody* body = MakeBody(p, 2);
+    if (c.sphereRadius > 0) body->gameObject().AddComponent<SphereCollider>()->radius = c.sphereRadius;
+    body->transform().SetPosition({3, 1, -4});
+    body->AddForceAtPosition({0, 0, 2}, Vec3(3, 1, -4) + c.offset, ForceMode::Impulse);
+    EXPECT_EQ(body->velocity, Vec3(0, 0, 1));
+    EXPECT_NEAR(glm::length(body->angularVelocity - c.expectedSpin), 0, 1e-4f) << body->angularVelocity.x;
+}
+
+// Torque = offset x force; spin = torque / inertia, inertia 2 (no collider) or 0.4 m r^2 (sphere).
+INSTANTIATE_TEST_SUITE_P(
+    Points, ForceAtPositionTest,
+    ::testing::Values(PointForceCase{"AtTheOrigin", 0, {0, 0, 0}, {0, 0, 0}},
+                      PointForceCase{"AlongTheForceLine", 0, {0, 0, -1}, {0, 0, 0}},
+                      PointForceCase{"AboveTheOrigin", 0, {0, 0.5f, 0}, {0.5f, 0, 0}},
+                      PointForceCase{"ToTheRight", 0, {1, 0, 0}, {0, -1, 0}},
+                      PointForceCase{"AboveASmallSphere", 0.5f, {0, 0.5f, 0}, {5, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RigidbodyTest, AForceAtAPointOnAKinematicBodyDoesNothing) {
+    PhysicsFixture p;
+    Rigidbody* body = MakeBody(p, 1);
+    body->isKinematic = true;
+    body->AddForceAtPosition({0, 0, 100}, {0, 1, 0}, ForceMode::Impulse);
+    EXPECT_EQ(body->velocity, kVec3Zero);
+    EXPECT_EQ(body->angularVelocity, kVec3Zero);
+}
+
+TEST(RigidbodyTest, ZeroVelocitiesAlsoDropsForcesNotYetApplied) {
+    PhysicsFixture p;
+    Rigidbody* body = MakeBody(p, 1);
+    body->velocity = {1, 2, 3};
+    body->angularVelocity = {0, 4, 0};
+    body->AddForce({0, 0, 500});
+    body->AddTorque({50, 0, 0});
+    body->ZeroVelocities();
+    p.world.Step(kDt);
+    EXPECT_EQ(body->velocity, kVec3Zero);
+    EXPECT_EQ(body->angularVelocity, kVec3Zero);
+    EXPECT_EQ(body->transform().position(), kVec3Zero);
+}
+
 }  // namespace

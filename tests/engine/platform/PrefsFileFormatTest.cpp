@@ -40,8 +40,9 @@ TEST(PrefsFileFormat, OddNamesAndValuesRoundTrip) {
 // The file format outlives any one build: these bytes must stay readable.
 TEST(PrefsFileFormat, WritesHeaderThenOneEscapedLinePerEntryInNameOrder) {
     const PrefsEntries entries = {{"b", "2\t\\"}, {"a", "1\n"}};
-    EXPECT_EQ(PrefsFileFormat::Write(entries), "lanesplit-prefs 1\na\t1\\n\nb\t2\\t\\\\\n");
-    EXPECT_EQ(PrefsFileFormat::Write({}), "lanesplit-prefs 1\n");
+    // The checksums are CRC-32 as zlib computes it over every byte before the checksum line.
+    EXPECT_EQ(PrefsFileFormat::Write(entries), "lanesplit-prefs 2\na\t1\\n\nb\t2\\t\\\\\ncrc32 c13c68d3\n");
+    EXPECT_EQ(PrefsFileFormat::Write({}), "lanesplit-prefs 2\ncrc32 73b9f94d\n");
 }
 
 TEST(PrefsFileFormat, RejectsDamagedText) {
@@ -50,7 +51,8 @@ TEST(PrefsFileFormat, RejectsDamagedText) {
         std::string text;
     } cases[] = {
         {"empty file", ""},
-        {"other header", "lanesplit-prefs 2\na\t1\n"},
+        {"other header", "lanesplit-prefs 3\na\t1\n"},
+        {"checked format without checksum", "lanesplit-prefs 2\na\t1\n"},
         {"no header", "a\t1\n"},
         {"header without newline", "lanesplit-prefs 1"},
         {"cut-off last line", "lanesplit-prefs 1\na\t1\nb\t2"},
@@ -68,4 +70,34 @@ TEST(PrefsFileFormat, RejectsDamagedText) {
         EXPECT_TRUE(read.empty()) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
+}
+
+// CRC-32 catches every single-bit error: no flipped bit anywhere in a file reads as valid.
+TEST(PrefsFileFormat, NoSingleFlippedBitPassesAsAValidFile) {
+    const std::string text = PrefsFileFormat::Write({{"cash", "100"}, {"name", "rider"}, {"x", ""}});
+    int damaged = 0;
+    for (size_t bit = 0; bit < text.size() * 8; ++bit) {
+        std::string flipped = text;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        PrefsEntries read;
+        std::string error;
+        const PrefsFileFormat::Status status = PrefsFileFormat::Load(flipped, read, error);
+        ASSERT_NE(status, PrefsFileFormat::Status::Valid) << "bit " << bit;
+        EXPECT_FALSE(error.empty()) << "bit " << bit;
+        if (status == PrefsFileFormat::Status::Damaged) ++damaged;
+    }
+    // Only the header's bits make a file unusable; everything else is salvaged entry by entry.
+    EXPECT_EQ(damaged, static_cast<int>((text.size() - PrefsFileFormat::kHeader.size() - 1) * 8));
+}
+
+TEST(PrefsFileFormat, ADamagedLineCostsOnlyItsOwnEntry) {
+    std::string text = PrefsFileFormat::Write({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    text.replace(text.find("b\t2"), 3, "b 2");  // the tab gone
+    PrefsEntries read;
+    std::string error;
+    EXPECT_EQ(PrefsFileFormat::Load(text, read, error), PrefsFileFormat::Status::Damaged);
+    EXPECT_EQ(read, (PrefsEntries{{"a", "1"}, {"c", "3"}}));
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_FALSE(PrefsFileFormat::Read(text, read, error));  // the strict reader takes none of it
+    EXPECT_TRUE(read.empty());
 }

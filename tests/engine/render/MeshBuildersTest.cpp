@@ -67,6 +67,12 @@ TEST(Mesh, RejectsInconsistentData) {
     partial.normals.clear();
     partial.indices = {0, 1};
     EXPECT_THROW(Mesh{partial}, std::invalid_argument);
+    engine::MeshData parts = badNormals;
+    parts.normals.clear();
+    for (const engine::MeshPart bad : {engine::MeshPart{0, 6}, engine::MeshPart{3, 3}, engine::MeshPart{0, 2}}) {
+        parts.parts = {bad};
+        EXPECT_THROW(Mesh{parts}, std::invalid_argument) << bad.firstIndex << "+" << bad.indexCount;
+    }
 }
 
 }  // namespace

@@ -101,3 +101,63 @@ TEST(SequenceLifetime, DestroyingASuspendedSequenceReleasesWhatItHeldOnce) {
     EXPECT_EQ(g_shared.use_count(), 1);
     g_shared.reset();
 }
+
+namespace {
+class Fader : public Component {
+public:
+    int fadeOutSteps = 0, fadeInSteps = 0;
+    Sequence Tick(int* counter, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++*counter;
+            co_await NextFrame();
+        }
+    }
+    // Started and stopped while the scheduler is resuming sequences (it waits in a list of its own).
+    SequenceHandle nested;
+    Sequence StartsAndStopsAnother() {
+        co_await NextFrame();
+        nested = StartSequence(Tick(&fadeInSteps, 100));
+        StopSequence(nested);
+        co_await NextFrame();
+    }
+};
+}  // namespace
+
+TEST_F(SequenceTest, StoppingOneSequenceByItsHandleLeavesTheOthersRunning) {
+    auto* f = CreateObject("fader")->AddComponent<Fader>();
+    SequenceHandle out = f->StartSequence(f->Tick(&f->fadeOutSteps, 100));
+    SequenceHandle in = f->StartSequence(f->Tick(&f->fadeInSteps, 100));
+    EXPECT_NE(out, in);
+    fx.Step(2);
+    f->StopSequence(out);
+    EXPECT_FALSE(f->IsSequenceRunning(out));
+    EXPECT_TRUE(f->IsSequenceRunning(in));
+    fx.Step(3);
+    EXPECT_EQ(f->fadeOutSteps, 3);  // the first step ran at the start, then two frames
+    EXPECT_EQ(f->fadeInSteps, 6);
+    f->StopSequence(out);  // again: nothing
+    f->StopSequence({});   // empty: nothing
+    fx.Step();
+    EXPECT_EQ(f->fadeInSteps, 7);
+}
+
+TEST_F(SequenceTest, AHandleOfAnEndedSequenceStopsNothingLater) {
+    auto* f = CreateObject("fader")->AddComponent<Fader>();
+    SequenceHandle shortOne = f->StartSequence(f->Tick(&f->fadeOutSteps, 1));
+    fx.Step(2);
+    EXPECT_FALSE(f->IsSequenceRunning(shortOne));
+    SequenceHandle later = f->StartSequence(f->Tick(&f->fadeInSteps, 100));
+    f->StopSequence(shortOne);
+    fx.Step();
+    EXPECT_TRUE(f->IsSequenceRunning(later));
+    EXPECT_EQ(f->fadeInSteps, 2);
+}
+
+TEST_F(SequenceTest, ASequenceStartedInsideAnotherCanBeStoppedAtOnce) {
+    auto* f = CreateObject("fader")->AddComponent<Fader>();
+    f->StartSequence(f->StartsAndStopsAnother());
+    fx.Step(4);
+    ASSERT_TRUE(f->nested);
+    EXPECT_FALSE(f->IsSequenceRunning(f->nested));
+    EXPECT_EQ(f->fadeInSteps, 1);  // ran up to its first wait, never again
+}
