@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "support/TempDir.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/LogoManager.h"
@@ -137,9 +138,8 @@ TEST(RideSceneName, EveryLocationAndTimeOfDay) {
 
 TEST(TakeScreenshotNames, NumbersFromOneAndSkipsFilesThatExist) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "lanesplit-screenshot-names";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempDir scratch;  // its own folder: other checkouts may run this test at the same time
+    const fs::path& dir = scratch.Path();
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     testing_support::EngineFixture fx;
@@ -150,16 +150,14 @@ TEST(TakeScreenshotNames, NumbersFromOneAndSkipsFilesThatExist) {
     std::ofstream("screenshot1.png") << "taken";
     EXPECT_EQ(fresh->NextFileName(), "screenshot2.png");
     fs::current_path(previous);
-    fs::remove_all(dir);
 }
 
 // A name whose presence cannot be checked (here a link that loops; in play an unreadable folder)
 // skips the capture with a log line instead of ending the game.
 TEST(TakeScreenshotNames, AnUncheckableNameSkipsTheShotAndLogs) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "lanesplit-screenshot-uncheckable";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempDir scratch;  // its own folder: other checkouts may run this test at the same time
+    const fs::path& dir = scratch.Path();
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     fs::create_symlink("screenshot1.png", "screenshot1.png");
@@ -180,5 +178,4 @@ TEST(TakeScreenshotNames, AnUncheckableNameSkipsTheShotAndLogs) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("screenshot skipped: cannot check screenshot1.png"), std::string::npos) << lines[0];
     fs::current_path(previous);
-    fs::remove_all(dir);
 }

@@ -20,9 +20,8 @@ Result RunGame(const std::string& args) { return testing_support::RunProgram(LAN
 }  // namespace
 
 TEST(HeadlessRun, StartsThroughLogoMainAndLoadingIntoTheMenuThenExits) {
-    const auto dir = std::filesystem::temp_directory_path() / "lanesplit-e2e-startup";
-    std::filesystem::remove_all(dir);
-    const Result r = RunGame("--headless --seconds 6 --data-dir " + dir.string());
+    TempDir dir;
+    const Result r = RunGame("--headless --seconds 6 --data-dir " + dir.Path().string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     size_t at = 0;
     for (const char* line : {"scene: logoScene", "scene: mainScene", "scene: loadingScene", "scene: menuScene"}) {

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+
+#include <stdlib.h>
 
 #include "engine/platform/FilePrefsStore.h"
 #include "support/RunProgram.h"
@@ -11,10 +14,13 @@ namespace fs = std::filesystem;
 using testing_support::RunProgram;
 
 namespace {
+// A folder of this run's own (other checkouts may run these tests at the same time), not yet
+// created: the game makes it.
 fs::path FreshDir(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    return dir;
+    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+    fs::remove_all(pattern);
+    return pattern;
 }
 std::string RunToMenu(const fs::path& dir) {
     auto r = RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.string());
