@@ -1,5 +1,7 @@
 // Frames per second of the GL renderer at 1280x720 on whatever GL the machine offers
-// (llvmpipe here): 200 meshes, 2000 particles and 300 UI widgets, finished every frame.
+// (llvmpipe here), finished every frame: a stress frame of 200 meshes, 2000 particles and 300 UI
+// widgets; and the kit's ride scene (road parts, twenty vehicles, the cockpit) collected from
+// its scene objects as a ride is, by night and day, with and without static batching.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,7 +11,11 @@
 #include <vector>
 
 #include "engine/render/GLRenderer.h"
+#include "bench/KitRideScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshBuilders.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace {
 
@@ -93,5 +99,41 @@ void BM_RenderFrame(benchmark::State& state) {
     state.SetLabel(renderer.DriverName());
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Args: night (1) or day (0), road parts batched (1) or not (0).
+void BM_KitRideScene(benchmark::State& state) {
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.vsync = false;
+    engine::Window window(options);
+    engine::GLRenderer renderer(window, 1280, 720);
+    engine::SteppedFrameClock clock;
+    engine::Engine engine(&clock);
+    kitscene::Palette palette;
+    const kitscene::Options sceneOptions{.night = state.range(0) == 1, .batchRoadParts = state.range(1) == 1};
+    engine.RegisterScene("kit", [&](engine::Scene& s) { kitscene::Build(s, palette, sceneOptions); });
+    engine.LoadScene("kit");
+    for (int i = 0; i < 2; ++i) {
+        clock.Advance(1.0 / 60);
+        engine.Frame();
+    }
+    engine::RenderFrame frame;
+    for (auto _ : state) {
+        engine::SceneRenderer::Collect(engine, frame, 1280.0f / 720);
+        renderer.Render(frame);
+        renderer.Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = double(frame.draws.size());
+    state.SetLabel(renderer.DriverName());
+    engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_KitRideScene)
+    ->ArgNames({"night", "batched"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include "core/Enums.h"
 #include "core/Mission.h"
 #include "core/SceneSingleton.h"
+#include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
 
 class MotorMover;
 
-class GameManager : public SceneSingleton<GameManager> {
+class GameManager : public SceneSingleton<GameManager>, public ProbedComponent {
 public:
     // True from the scene load until the HUD's first "Go"; no end rule or pedal acts meanwhile.
     bool isOnFirstCountdown = true;
@@ -41,4 +42,8 @@ public:
     std::vector<bool> checkPointPassedList;
 
     float GetScore() const { return score; }
+
+    PROBE_FIELDS(isOnFirstCountdown, score, distanceInMeters, combo, comboTimer, overtakeCount, maxSpeedAchieved,
+                 scoreBoostState, curHighSpeedTimer, curOpposingLaneTimer, gamePlayTime, timeLeft,
+                 isMissionCompleted, endlessNonThrottleTime)
 };

@@ -128,22 +128,30 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
     glDisable(GL_BLEND);
 
     transparent_.clear();
+    opaque_.clear();
+    distances_.resize(frame.draws.size());
     for (uint32_t i = 0; i < frame.draws.size(); ++i) {
         const engine::DrawItem& item = frame.draws[i];
         if (!item.mesh) continue;
         const ShaderKind kind = item.material ? item.material->kind : ShaderKind::Lit;
         if (kind == ShaderKind::SkyGradient) continue;  // the sky is frame.sky
-        if (kind == ShaderKind::Transparent)
+        if (kind == ShaderKind::Transparent) {
             transparent_.push_back(i);
-        else
-            DrawItem(item, false);
+            distances_[i] = glm::distance(Vec3(item.world[3]), cameraPosition);
+        } else {
+            opaque_.push_back(i);
+            distances_[i] = glm::distance(Vec3(item.world * Vec4(item.mesh->GetBounds().Center(), 1)), cameraPosition);
+        }
     }
+    // Opaque meshes near to far, so the depth test skips the shading of what they hide (the
+    // cockpit and the traffic cover much of the road).
+    std::sort(opaque_.begin(), opaque_.end(), [&](uint32_t a, uint32_t b) {
+        return distances_[a] != distances_[b] ? distances_[a] < distances_[b] : a < b;
+    });
+    for (uint32_t i : opaque_) DrawItem(frame.draws[i], false);
     glFrontFace(GL_CW);
     if (transparent_.empty()) return;
 
-    distances_.resize(frame.draws.size());
-    for (uint32_t i : transparent_)
-        distances_[i] = glm::distance(Vec3(frame.draws[i].world[3]), cameraPosition);
     // Ties keep the order of the list; std::sort with the index as tie-break allocates nothing.
     std::sort(transparent_.begin(), transparent_.end(), [&](uint32_t a, uint32_t b) {
         return distances_[a] != distances_[b] ? distances_[a] > distances_[b] : a < b;

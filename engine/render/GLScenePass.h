@@ -1,5 +1,5 @@
-// The 3D part of a GL frame: the gradient sky, then opaque meshes, then transparent meshes far
-// to near, lit by the frame's directional, ambient and spot light and fogged. Internal to the
+// The 3D part of a GL frame: the gradient sky, then opaque meshes near to far, then transparent
+// meshes far to near, lit by the frame's directional, ambient and spot light and fogged. Internal to the
 // GL renderer.
 #pragma once
 #include <cstdint>
@@ -29,6 +29,7 @@ private:
     GLProgram meshProgram_;
     GLProgram skyProgram_;
     GLuint skyVao_ = 0;
+    std::vector<uint32_t> opaque_;
     std::vector<uint32_t> transparent_;
     std::vector<float> distances_;
 };

@@ -1,0 +1,71 @@
+#include "ride/bike/InputController.h"
+
+#include <algorithm>
+
+#include "core/ControllerStates.h"
+#include "core/GameStateManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "hud/InGameHUDManager.h"
+#include "ride/GameManager.h"
+
+using engine::Input;
+
+void InputController::Start() {
+    tilt = oldTilt = 0;
+    gasPressed = brakePressed = false;
+}
+
+void InputController::Update() {
+    HandleKeyReleases();
+    Tick(engine::Time::deltaTime);
+}
+
+// Releases are handled here rather than by the bike, whose frame stops early while it is
+// crashed: a key let go in that window must not leave a pedal, the steering or the horn held.
+void InputController::HandleKeyReleases() {
+    if (Input::GetKeyUp("r")) InGameHUDManager::Instance()->OnHornReleased();
+    if (Input::GetKeyUp("left")) OnLeftButtonReleased();
+    if (Input::GetKeyUp("right")) OnRightButtonReleased();
+    if (Input::GetKeyUp("up")) OnLeftThrottleReleased();
+    if (Input::GetKeyUp("down")) OnLeftBrakeReleased();
+}
+
+float InputController::RawSteering(float dt) const {
+    const float gain = Gain(ControllerStates.sensitivity);
+    switch (ControllerStates.steeringType) {
+        case SteeringType::Gamepad: {
+            const float dpad = Input::GetAxis("HorizontalDpad" + extentionStr);
+            if (dpad < -0.1f || dpad > 0.1f) return dpad;
+            return std::clamp(Input::GetAxis("HorizontalStick" + extentionStr) * gain * 0.175f, -1.0f, 1.0f);
+        }
+        case SteeringType::Handlebar: return isHandlebarPressed ? handlebarTilt : 0.0f;
+        case SteeringType::Buttons: {
+            const float step = 6 * dt;
+            if (leftButtonPressed && !rightButtonPressed) return std::max(-1.0f, tilt - step);
+            if (rightButtonPressed && !leftButtonPressed) return std::min(1.0f, tilt + step);
+            return tilt > 0 ? std::max(0.0f, tilt - step) : std::min(0.0f, tilt + step);
+        }
+        case SteeringType::Tilt:
+        default:
+            return std::clamp((Input::acceleration().x - ControllerStates.calibrationOffset) * gain, -1.0f, 1.0f);
+    }
+}
+
+void InputController::Tick(float dt) {
+    float steering = RawSteering(dt);
+    const bool gamepad = ControllerStates.steeringType == SteeringType::Gamepad;
+    if (GameStateManager.gameState == GameState::Finished) {
+        steering = 0;
+    } else {
+        brakePressed = gamepad ? Input::GetButton("Brake" + extentionStr) : (leftBrakePressed || rightBrakePressed);
+        if (ControllerStates.throttleType == ThrottleType::Manual)
+            gasPressed = gamepad ? Input::GetButton("Throttle" + extentionStr)
+                                 : (leftThrottlePressed || rightThrottlePressed);
+        else
+            gasPressed = !brakePressed;
+    }
+    if (GameManager::Instance()->isOnFirstCountdown) brakePressed = gasPressed = false;
+    tilt = oldTilt + (steering - oldTilt) * std::clamp(tiltDamping * dt, 0.0f, 1.0f);
+    oldTilt = tilt;
+}
