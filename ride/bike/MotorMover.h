@@ -18,6 +18,7 @@
 #include "engine/sequence/Sequence.h"
 
 namespace engine {
+class Animator;
 class MeshRenderer;
 class GameObject;
 }  // namespace engine
@@ -47,6 +48,7 @@ public:
     engine::Handle<engine::GameObject> handleWheelTrans;
     bool rotateHandleAroundZ = false;
     engine::Handle<engine::GameObject> wheeliePos;  // rear contact point
+    engine::Handle<engine::Animator> leftHandAnimator;  // the clutch hand
 
     // --- derived stats
     float maxSpeed = 0;

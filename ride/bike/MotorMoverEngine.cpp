@@ -4,6 +4,7 @@
 
 #include "core/ControllerStates.h"
 #include "core/MotorManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "ride/bike/InputController.h"
@@ -37,7 +38,7 @@ void MotorMover::ShiftGear(int gear) {
     if (gear == curGear) return;
     curGear = gear;
     changingGear = true;
-    // TODO(animator): the left hand's "activateClutch" trigger once the bike has its animators.
+    if (auto* hand = leftHandAnimator.Get()) hand->SetTrigger("activateClutch");
     isRevLimiterActive = false;
     SetEnginePitch(engineSoundPitch);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BikeRig.h"
+#include "engine/anim/Animator.h"
 
 using namespace bike_rig;
 
@@ -19,6 +20,18 @@ TEST(MotorMoverMotion, DerivedStatsAtSceneStart) {
     EXPECT_NEAR(rig.bike->braking * 2.5f, 39.5f + 3 * 2.75f, 1e-3);
     EXPECT_NEAR(rig.bike->baseSpeed, 8, 1e-5);
     EXPECT_NEAR(rig.bike->quarterWidth, 0.225f, 1e-6);
+}
+
+TEST(MotorMoverMotion, SelectedBikeIndexOutsideTheRosterUsesTheClampedBike) {
+    for (int index : {-3, 7}) {
+        SCOPED_TRACE(index);
+        RigOptions o;
+        o.power = 100;
+        BikeRig rig(o);
+        GameStateManager.selectedMotorIndex = index;  // a damaged profile
+        rig.bike->DeriveStats();
+        EXPECT_NEAR(rig.bike->GetMaxSpeed() * 2.5f, 100 * 0.9f + 84, 1e-3);
+    }
 }
 
 TEST(MotorMoverMotion, BrakingFromTopSpeedStopsAtTwentyKmh) {
@@ -227,6 +240,11 @@ TEST(MotorMoverMotion, RevLimiterBelowTheTopGearOnly) {
 
 TEST(MotorMoverMotion, GearRequestsOutsideTheGearboxAreIgnored) {
     BikeRig rig(ManualGears());
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters.push_back({"activateClutch", engine::AnimatorParameterType::Trigger, 0});
+    auto* hand = rig.bike->gameObject().AddChild("LeftHand")->AddComponent<engine::Animator>();
+    hand->SetController(controller);
+    rig.bike->leftHandAnimator = hand;
     rig.bike->GearDown();  // below first gear
     EXPECT_EQ(rig.bike->curGear, 2);
     EXPECT_FALSE(rig.bike->mClutchEffect);
@@ -236,6 +254,10 @@ TEST(MotorMoverMotion, GearRequestsOutsideTheGearboxAreIgnored) {
     rig.bike->ShiftGear(static_cast<int>(rig.bike->GearRatio.size()));
     EXPECT_EQ(rig.bike->curGear, 2);
     EXPECT_EQ(rig.bike->GetGear(), 1);
+    EXPECT_EQ(hand->TriggerCount("activateClutch"), 0);
+    rig.bike->GearUp();  // a real shift works the clutch hand
+    EXPECT_EQ(hand->TriggerCount("activateClutch"), 1);
+    EXPECT_EQ(rig.bike->GetGear(), 2);
 }
 
 TEST(MotorMoverMotion, GearboxWithoutFirstGearIsRefused) {
