@@ -59,3 +59,5 @@ InGameHUDManager* BuildRideHud(engine::GameObject& ui);
 // The on-screen controls and the in-ride settings panel, wired into the HUD.
 void BuildRideControls(engine::GameObject& ui, InGameHUDManager& hud);
 void BuildRideSettingsPanel(engine::GameObject& ui, InGameHUDManager& hud);
+// The crash pictures, pop-up slots, lightning flash and tutorial bubbles, wired into the HUD.
+void BuildRideOverlays(engine::GameObject& ui, InGameHUDManager& hud);
