@@ -5,7 +5,10 @@
 #include "core/Globals.h"
 #include "core/LanguageHelper.h"
 #include "core/MenuGlobals.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "ride/weather/RideAmbient.h"
 #include "engine/ui/Label.h"
 
 using testing_support::HudFixture;
@@ -200,6 +203,58 @@ TEST_F(RideOverlays, NoOverlayPicturesNoCrash) {
     hud->HandleCrashEffects();
     EXPECT_EQ(hud->activeBloodSplatterIndex, -1);
     EXPECT_EQ(hud->activeGlassBreakerIndex, -1);
+}
+
+// --- lightning
+
+// One flash played out frame by frame: the overlay's alpha each frame, and the ambient light.
+struct FlashTrace {
+    std::vector<float> alphas;
+    float brightest = 0;
+};
+
+TEST_F(RideOverlays, LightningFlashesOnceOrTwiceAndGivesTheLightBack) {
+    LoadRideAndGo();
+    RideAmbient* ambient = RideAmbient::Instance();
+    ambient->SetBase({0.2f, 0.22f, 0.3f, 1});
+    int singles = 0, doubles = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Seed(seed);
+        hud->AnimateThunder();
+        FlashTrace trace;
+        const auto& overlay = hud->imgWhiteThunder;
+        for (int i = 0; i < 600 && overlay->gameObject().activeSelf(); ++i) {
+            trace.alphas.push_back(overlay->color.a);
+            trace.brightest = std::max(trace.brightest, ambient->Current().r);
+            fx.Step();
+        }
+        ASSERT_FALSE(overlay->gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(ambient->flashLift(), 0);
+        EXPECT_FLOAT_EQ(ambient->Current().r, 0.2f);
+        EXPECT_GT(trace.brightest, 0.5f);
+        // Frames are even (1/60 s), so each fall step is the same: the fall that ended a
+        // flash took its last frame's alpha one more step down, past its end alpha.
+        const auto& a = trace.alphas;
+        ASSERT_GT(a.size(), 3u);
+        auto fallEndsBelow = [&](size_t last, float end) {
+            const float step = a[last - 1] - a[last];
+            EXPECT_GE(a[last], end);
+            EXPECT_LT(a[last] - step, end);
+        };
+        size_t secondRise = 0;
+        for (size_t i = 2; i < a.size(); ++i)
+            if (a[i] > a[i - 1] && a[i - 1] < a[i - 2]) secondRise = i;
+        fallEndsBelow(a.size() - 1, 0.01f);
+        if (secondRise) {
+            ++doubles;
+            fallEndsBelow(secondRise - 1, 0.05f);  // and the second flash starts in that frame
+        } else {
+            ++singles;
+        }
+    }
+    EXPECT_GT(singles, 0);
+    EXPECT_GT(doubles, 0);
 }
 
 }  // namespace
