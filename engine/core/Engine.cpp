@@ -278,7 +278,9 @@ void Engine::StartQueued() {
     std::swap(toStart_, startBatch_);
     startBatch_.erase(std::remove_if(startBatch_.begin(), startBatch_.end(), [](auto& h) { return !h; }),
                       startBatch_.end());
-    std::stable_sort(startBatch_.begin(), startBatch_.end(), [](auto& ha, auto& hb) {
+    // Creation numbers are unique, so the order is total and a plain sort gives the stable
+    // result without the scratch buffer stable_sort allocates (a lamp first shown mid-ride).
+    std::sort(startBatch_.begin(), startBatch_.end(), [](auto& ha, auto& hb) {
         const Component* a = ha.Get();
         const Component* b = hb.Get();
         if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
