@@ -16,6 +16,7 @@
 #include "ride/bike/MotorMover.h"
 #include "ride/traffic/TrafficManager.h"
 #include "ride/traffic/TrafficMover.h"
+#include "ride/weather/EffectManager.h"
 #include "ride/weather/WeatherManager.h"
 #include "scenes/SceneBuilders.h"
 
@@ -44,7 +45,7 @@ struct RideSceneTest : ::testing::Test {
     }
 };
 
-TEST_F(RideSceneTest, StartOrderRulesWeatherBikeTrafficVehicles) {
+TEST_F(RideSceneTest, StartOrderRulesWeatherBikeTrafficEffects) {
     EXPECT_LT(GameManager::kExecutionOrder, WeatherManager::kExecutionOrder);
     EXPECT_LT(WeatherManager::kExecutionOrder, MotorMover::kExecutionOrder);
     EXPECT_LT(MotorMover::kExecutionOrder, TrafficManager::kExecutionOrder);
@@ -65,6 +66,10 @@ TEST_F(RideSceneTest, StartOrderRulesWeatherBikeTrafficVehicles) {
     EXPECT_FLOAT_EQ(traffic->trafficVehicles.at(0).trafficMover->motorHalfWidth, bike->GetHalfWidth());
     EXPECT_EQ(GameManager::Instance()->motorMover.Get(), bike);
     EXPECT_EQ(Globals.gamesPlayed, 1);
+    // The effects start after all of them, having read the rain the weather drew.
+    auto* effects = engine::FindObjectOfType<EffectManager>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_LT(TrafficMover::kExecutionOrder, effects->executionOrder());
 }
 
 TEST_F(RideSceneTest, TheFirstRideShowsEachVehicleOnceBeforeAnySpawn) {
