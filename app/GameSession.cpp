@@ -5,6 +5,7 @@
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -79,8 +80,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine_->RunOnGUI();
         if (draw)
             draw();
-        else
-            engine::ScreenCapture::Take();  // no renderer: nothing to capture
+        else  // nothing is drawn in this run, so a key's capture cannot be served: say so
+            for (const std::string& path : engine::ScreenCapture::Take())
+                engine::Log::Write("screenshot skipped: nothing is drawn in this run: " + path);
     };
     engine_->LoadScene(kFirstScene);
 }

@@ -62,7 +62,7 @@ engine::EventTrigger* AddPad(GameObject& parent, const std::string& name, const 
 
 engine::Toggle* AddToggle(GameObject& parent, const std::string& name, const std::string& captionKey, Vec2 position,
                           engine::Label** caption) {
-    engine::Label* label = AddCaption(parent, "lbl" + name.substr(2), captionKey, 26, {position.x - 250, position.y},
+    engine::Label* label = AddCaption(parent, "lbl" + name.substr(2), captionKey, 26, {position.x - 400, position.y},
                                       engine::TextAlignment::Left);
     label->color = engine::Color::White();
     label->size = {230, 40};
@@ -78,7 +78,7 @@ engine::Toggle* AddToggle(GameObject& parent, const std::string& name, const std
 
 engine::PopupList* AddChoice(GameObject& parent, const std::string& name, const std::string& captionName,
                              const std::string& titleKey, Vec2 position, engine::Label** caption) {
-    engine::Label* title = AddCaption(parent, name + "Title", titleKey, 26, {position.x - 250, position.y},
+    engine::Label* title = AddCaption(parent, name + "Title", titleKey, 26, {position.x - 330, position.y},
                                       engine::TextAlignment::Left);
     title->color = engine::Color::White();
     title->size = {230, 40};

@@ -25,7 +25,7 @@ namespace ridehud {
 // HUD text colours.
 inline const engine::Color kOrange{1, 0.702f, 0, 1};
 inline const engine::Color kCaption{0.85f, 0.88f, 0.92f, 1};
-inline const engine::Color kPanelColour{0.1f, 0.12f, 0.16f, 0.92f};
+inline const engine::Color kPanelColour{0.1f, 0.12f, 0.16f, 1};
 inline const engine::Color kPad{1, 1, 1, 0.55f};
 
 // A group that slides in and out towards a side of the screen, by distance units.
@@ -42,10 +42,11 @@ engine::Button* AddTextButton(engine::GameObject& parent, const std::string& nam
 // A press-and-release pad showing a picture.
 engine::EventTrigger* AddPad(engine::GameObject& parent, const std::string& name, const std::string& picture,
                              engine::Vec2 size, engine::Vec2 position, engine::Color colour = kPad);
-// A check box with its caption to the left.
+// A check box with its caption 400 units to its left (the settings panel's caption column).
 engine::Toggle* AddToggle(engine::GameObject& parent, const std::string& name, const std::string& captionKey,
                           engine::Vec2 position, engine::Label** caption = nullptr);
-// A pop-up list of enumeration value names with the current choice's caption on it.
+// A pop-up list of enumeration value names with the current choice's caption on it; its title
+// stands in the same caption column as the check boxes'.
 engine::PopupList* AddChoice(engine::GameObject& parent, const std::string& name, const std::string& captionName,
                              const std::string& titleKey, engine::Vec2 position, engine::Label** caption);
 // A panel that slides in from above and starts hidden.

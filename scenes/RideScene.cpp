@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
+#include "scenes/RideSceneRules.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
 
@@ -10,5 +11,6 @@ void BuildRideScene(engine::Scene& scene) {
     engine::GameObject* ui = scenekit::AddUiRoot(scene);
     BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    AddRideRules(scene);
     AddRideBike(scene);
 }

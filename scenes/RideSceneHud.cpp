@@ -60,10 +60,10 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
 
     MenuItemMover* time = AddMover(ui, "timeLeftGroup", {0, 282}, ScreenOrientation::Top, 200);
     hud.timeLeftMover = time;
-    hud.bckTimeImg = scenekit::AddSprite(time->gameObject(), "bckTimeImg", "panel", {180, 86}, {0, 4},
+    // A frame round the clock: the HUD colours it with the time, grey, and red in the last seconds.
+    hud.bckTimeImg = scenekit::AddSprite(time->gameObject(), "bckTimeImg", "panel_outline", {180, 86}, {0, 4},
                                          {0.7843f, 0.7843f, 0.7843f, 1});
     hud.bckTimeImg->type = engine::SpriteType::Sliced;
-    hud.bckTimeImg->SetAlpha(0.35f);
     hud.lblTimeValue = AddReadout(time->gameObject(), "TimeLeft", "lblTimeValue", 120);
     hud.lblTimeSeconds = scenekit::AddLabel(time->gameObject(), "lblTimeSeconds", LanguageHelper::GetFirstLetterOfSecondText(), 28, {66, -14});
     hud.lblTimeSeconds->size = {30, 40};
