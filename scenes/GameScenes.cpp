@@ -17,6 +17,6 @@ void RegisterGameScenes(engine::Engine& engine) {
 
     // What the scenes load by path: the bikes, their engine sounds and the gloves.
     RegisterBikeTemplates(engine.resources());
-    RegisterBikeSoundTemplates(engine.resources());
+    RegisterBikeSounds(engine.resources());
     RegisterGloveMaterials(engine.resources());
 }

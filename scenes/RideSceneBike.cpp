@@ -62,17 +62,18 @@ void EnsureLaneLayout(engine::Scene& scene) {
     GameStateManager.terrainLeftBorder = twoWay ? s.oppositeLanes.back() - s.laneWidth * 0.5f - 0.2f
                                                 : s.lanes.front() - s.laneWidth * 0.5f - 0.2f;
 }
-// The main camera at the bike's eye point, until the ride cameras take over; the rig that the
-// bike pushes on a crash sits on the bike.
+// The main camera at the bike's eye point (the bike's rig follows it from there) and the head
+// a crash throws.
 void AttachRiderEye(engine::Scene& scene, engine::GameObject& bike) {
-    engine::GameObject* eye = bike.FindInChildren("EyePoint");
+    auto* rig = bike.GetComponent<CameraMover>();
+    engine::GameObject* eye = rig ? rig->parentTrans.Get() : nullptr;
     if (!eye) return;
-    if (!bike.GetComponentInChildren<CameraMover>(true)) bike.AddComponent<CameraMover>();
+    AddRiderHead(scene);
     if (auto* cam = FindInScene<engine::Camera>(scene)) {
         auto& camObject = cam->gameObject();
-        camObject.SetParent(eye, false);
-        camObject.transform().localPosition = {0, 0, 0};
-        camObject.transform().SetLocalEulerAngles({0, 0, 0});
+        camObject.SetParent(nullptr, false);
+        camObject.transform().localPosition = bike.transform().localPosition + eye->transform().localPosition;
+        camObject.transform().localRotation = eye->transform().localRotation;
         cam->nearClip = 0.05f;
         cam->farClip = 200;
         if (!camObject.GetComponent<CameraShaker>()) camObject.AddComponent<CameraShaker>();

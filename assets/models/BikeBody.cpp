@@ -109,7 +109,7 @@ void AddHeadlamp(MeshBuilder& b, const BikeFamilySpec& s) {
 
 // Mirrors on the fairing (sport and superbike): the arm and housing, the glass (part 1).
 void AddFairingMirrors(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& s,
-                       BikeCockpit& cockpit) {
+                       MotorMover& cockpit) {
     MeshBuilder b;
     const float y = s.headHeight + 0.12f, z = s.headZ + 0.26f;
     for (float side : {-1.0f, 1.0f}) {
@@ -127,7 +127,7 @@ void AddFairingMirrors(engine::GameObject& root, const BikeModel& model, const B
 }
 }  // namespace
 
-void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec, BikeCockpit& cockpit) {
+void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec, MotorMover& cockpit) {
     MeshBuilder b;
     AddWheelsAndFork(b, model, spec);
     AddEngineAndTail(b, model, spec);

@@ -97,7 +97,7 @@ void AddBar(MeshBuilder& b, const BikeModel& model, const BikeFamilySpec& s) {
     }
 }
 
-void AddBarMirrors(engine::GameObject& bar, const BikeModel& model, const BikeFamilySpec& s, BikeCockpit& cockpit) {
+void AddBarMirrors(engine::GameObject& bar, const BikeModel& model, const BikeFamilySpec& s, MotorMover& cockpit) {
     MeshBuilder b;
     const bool round = s.family == BikeFamily::Cruiser;
     for (float side : {-1.0f, 1.0f}) {
@@ -166,7 +166,7 @@ engine::GameObject* BuildHand(engine::GameObject& bar, const BikeFamilySpec& s, 
 }  // namespace
 
 engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec,
-                                  BikeCockpit& cockpit) {
+                                  MotorMover& cockpit) {
     engine::GameObject* bar = root.AddChild("Handlebar");
     bar->transform().localPosition = {0, spec.headHeight, spec.headZ};
     MeshBuilder b;

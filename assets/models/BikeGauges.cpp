@@ -23,7 +23,7 @@ struct Dial {
 
 // A dial of radius r at `at` in parent's frame, turned to face the eye (given in the same frame).
 Dial AddDial(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, float r, int ticks, int redTicks,
-             Color bezel, BikeCockpit& cockpit) {
+             Color bezel, MotorMover& cockpit) {
     const auto& m = Materials();
     MeshBuilder face;
     face.Add(DiscFacingBack(r * 1.14f, 0.03f, 18), Place({0, 0, 0.012f}), bezel);
@@ -47,7 +47,7 @@ Dial AddDial(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, fl
     return {hand};
 }
 
-void UseSpeedNeedle(BikeCockpit& cockpit, const Dial& dial, float scale) {
+void UseSpeedNeedle(MotorMover& cockpit, const Dial& dial, float scale) {
     cockpit.hasAnalogSpeedIndicator = true;
     cockpit.analogSpeedIndicator = dial.needle;
     cockpit.maxAnalogSpeedIndicatorValue = scale;
@@ -55,7 +55,7 @@ void UseSpeedNeedle(BikeCockpit& cockpit, const Dial& dial, float scale) {
     cockpit.analogSpeedIndicatorAngleAtMax = kAngleAtMax;
 }
 
-void UseRpmNeedle(BikeCockpit& cockpit, const Dial& dial, float scale) {
+void UseRpmNeedle(MotorMover& cockpit, const Dial& dial, float scale) {
     cockpit.hasAnalogRpmIndicator = true;
     cockpit.analogRpmIndicator = dial.needle;
     cockpit.maxAnalogRpmIndicatorValue = scale;
@@ -77,7 +77,7 @@ engine::TextMesh* AddText(engine::GameObject& screen, const char* name, Vec3 at,
 
 // A screen of size w x h: a housing (part 0) and the display (part 1, the screen material).
 engine::GameObject* AddScreen(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, float w, float h,
-                              BikeCockpit& cockpit) {
+                              MotorMover& cockpit) {
     const auto& m = Materials();
     MeshBuilder b;
     b.Add(BevelBoxShape({w + 0.025f, h + 0.025f, 0.035f}, 0.01f), Place({0, 0, 0.01f}), kBlack);
@@ -91,7 +91,7 @@ engine::GameObject* AddScreen(engine::GameObject& parent, const char* name, Vec3
 }  // namespace
 
 void BuildGauges(engine::GameObject& root, engine::GameObject& handlebar, const BikeModel& model,
-                 const BikeFamilySpec& s, BikeCockpit& cockpit) {
+                 const BikeFamilySpec& s, MotorMover& cockpit) {
     const Vec3 eye{0, s.eyeHeight, s.eyeZ};
     const Vec3 pivot{0, s.headHeight, s.headZ};
     const Vec3 eyeFromBar = eye - pivot;  // the eye in the handlebar's frame

@@ -15,10 +15,11 @@
 // family's spacing. Index 0 and 1 of GearRatio (reverse and neutral) are never engaged.
 //
 // Each template at "_Bikes/Ingame/" + prefab (tag "Motor") carries a MotorMover with its
-// engine and size data and handles, a BikeCockpit with its presentation data, and the children
-// "EyePoint", "WheeliePos", "ScrapePos", "Handlebar" (turning), "LeftHand" and "RightHand"
-// (animators; gloves on "LeftGlove" and "RightGlove"), "Headlight" (a spot light, off) and the
-// gauges. Depends on engine/render (mesh kit), engine/anim, ride/bike (MotorMover).
+// engine, size and presentation data (gear ratios, widths, handlebar, hands and gloves, material
+// swaps, headlight, gauges, engine-sound name), a CameraMover on its "EyePoint", the trigger
+// box, and the children "WheeliePos", "ScrapePos", "Handlebar" (turning), "LeftHand" and
+// "RightHand" (animators; gloves on "LeftGlove" and "RightGlove"), "Headlight" (a spot light,
+// off) and the gauges. Depends on engine/render (mesh kit), engine/anim, ride/bike, ride/camera.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,14 +1,16 @@
 // The pieces a bike template is made of, shared by the bike builder files: the bikes' common
-// materials, mesh helpers, and one builder per group of parts (body, controls, gauges).
+// materials, mesh helpers, and one builder per group of parts (body, controls, gauges). Each
+// builder fills the presentation fields of the bike's MotorMover (swaps, headlight, hands,
+// gauges) for the parts it makes.
 #pragma once
 #include <memory>
 #include <span>
 #include <vector>
 
-#include "assets/models/BikeCockpit.h"
 #include "assets/models/BikeModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshKit.h"
+#include "ride/bike/MotorMover.h"
 
 namespace engine {
 class Material;
@@ -55,13 +57,13 @@ float PitchTowards(Vec3 from, Vec3 eye);
 
 // The frame, wheels, engine, seat, tank or leg shield, fairing and screen, headlamp and fairing
 // mirrors (root children "Body", "Lamp", "Mirrors").
-void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec, BikeCockpit& cockpit);
+void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec, MotorMover& cockpit);
 // The handlebar (pivot at the steering head) with grips, levers, bar mirrors and both hands
 // with their animators and sleeves. Returns the handlebar.
 engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec,
-                                  BikeCockpit& cockpit);
+                                  MotorMover& cockpit);
 // The family's dials or screen, on the handlebar or the body.
 void BuildGauges(engine::GameObject& root, engine::GameObject& handlebar, const BikeModel& model,
-                 const BikeFamilySpec& spec, BikeCockpit& cockpit);
+                 const BikeFamilySpec& spec, MotorMover& cockpit);
 
 }  // namespace bike_parts

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "ride/bike/MotorMover.h"
+#include "ride/camera/CameraMover.h"
 
 namespace bike_parts {
 
@@ -102,17 +103,18 @@ using namespace bike_parts;
 void BuildBike(engine::GameObject& root, const BikeModel& model) {
     const BikeFamilySpec& spec = FamilySpec(model.family);
     root.tag = "Motor";
-    auto* cockpit = root.AddComponent<BikeCockpit>();
-    cockpit->engineSoundName = model.engineSound;
+    auto* motor = root.AddComponent<MotorMover>();
+    motor->eventName = model.engineSound;
 
-    BuildBody(root, model, spec, *cockpit);
-    engine::GameObject* bar = BuildControls(root, model, spec, *cockpit);
-    BuildGauges(root, *bar, model, spec, *cockpit);
+    BuildBody(root, model, spec, *motor);
+    engine::GameObject* bar = BuildControls(root, model, spec, *motor);
+    BuildGauges(root, *bar, model, spec, *motor);
 
     engine::GameObject* eye = root.AddChild("EyePoint");
     eye->transform().localPosition = {0, spec.eyeHeight, spec.eyeZ};
     eye->transform().SetLocalEulerAngles({spec.eyePitch, 0, 0});
-    cockpit->eyePoint = eye;
+    // The rig that puts the main camera at the eye point after every frame.
+    root.AddComponent<CameraMover>()->parentTrans = eye;
     engine::GameObject* rear = root.AddChild("WheeliePos");
     rear->transform().localPosition = {0, 0, -spec.wheelbase / 2};
     // Where the sparks fly from when the bike scrapes a barrier: the right footpeg.
@@ -120,7 +122,6 @@ void BuildBike(engine::GameObject& root, const BikeModel& model) {
     scrape->transform().localPosition = {spec.halfWidth * 0.8f, 0.12f, -0.1f};
     AddTrigger(root, spec.halfWidth, spec.frontLength);
 
-    auto* motor = root.AddComponent<MotorMover>();
     motor->GearRatio = GearRatiosOf(model);
     motor->MaxEngineRPM = spec.maxEngineRpm;
     motor->MinEngineRPM = spec.minEngineRpm;
@@ -131,7 +132,6 @@ void BuildBike(engine::GameObject& root, const BikeModel& model) {
     motor->handleWheelTrans = bar;
     motor->rotateHandleAroundZ = false;
     motor->wheeliePos = rear;
-    motor->leftHandAnimator = cockpit->leftHandAnimator;
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "engine/audio/EngineSoundEmitter.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/audio/EngineSoundProfile.h"
 #include "engine/core/Resources.h"
 
 std::vector<BikeSoundPair> BikeSoundRows() {
@@ -16,12 +14,9 @@ std::vector<BikeSoundPair> BikeSoundRows() {
     return rows;
 }
 
-void RegisterBikeSoundTemplates(engine::Resources& resources) {
-    for (const BikeSoundPair& row : BikeSoundRows()) {
-        const std::string name = row.prefabName;
-        resources.RegisterTemplate(kBikeSoundPath + name, [name](engine::GameObject& root) {
-            auto* emitter = root.AddComponent<engine::EngineSoundEmitter>();
-            if (auto profile = engine::EngineSoundProfile::ByName(name)) emitter->profile = *profile;
-        });
-    }
+void RegisterBikeSounds(engine::Resources& resources) {
+    for (const BikeSoundPair& row : BikeSoundRows())
+        if (auto profile = engine::EngineSoundProfile::ByName(row.prefabName))
+            resources.Register(kBikeSoundPath + row.prefabName,
+                               std::make_shared<engine::EngineSoundProfile>(*profile));
 }

@@ -10,7 +10,6 @@
 #include "EngineFixture.h"
 #include "app/OffscreenDrawer.h"
 #include "assets/GloveMaterials.h"
-#include "assets/models/BikeCockpit.h"
 #include "assets/models/BikeModels.h"
 #include "core/ProcessState.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
 #include "ride/bike/MotorMover.h"
+#include "ride/camera/CameraMover.h"
 
 using namespace engine;
 
@@ -74,9 +74,11 @@ void BuildRoad(Scene& scene) {
     LoadTemplate(kBikeTemplatePath + gPrefab)->Build(*bike);
     bike->transform().localPosition = {2 * kLane - 0.5f, 0, 0};
     // Only the look is wanted here: the bike stands still.
-    bike->GetComponent<MotorMover>()->SetEnabled(false);
-    auto* cockpit = bike->GetComponent<BikeCockpit>();
-    auto* camObject = cockpit->eyePoint->AddChild("Main Camera");
+    auto* cockpit = bike->GetComponent<MotorMover>();
+    cockpit->SetEnabled(false);
+    auto* rig = bike->GetComponent<CameraMover>();
+    rig->SetEnabled(false);
+    auto* camObject = rig->parentTrans->AddChild("Main Camera");
     auto* cam = camObject->AddComponent<Camera>();
     cam->nearClip = 0.05f;
     cam->farClip = 200;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "assets/models/BikeCockpit.h"
 #include "assets/models/BikeModels.h"
 #include "assets/sounds/BikeEngineSounds.h"
 #include "core/BikeTable.h"
@@ -19,6 +18,7 @@
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
 #include "ride/bike/BikeRig.h"
+#include "ride/camera/CameraMover.h"
 
 using engine::GameObject;
 
@@ -88,11 +88,12 @@ TEST(BikeTemplates, EveryRosterBikeIsAWholeBikeAtItsPath) {
         EXPECT_FLOAT_EQ(trigger->size.x, 2 * motor->halfWidth);
         EXPECT_FLOAT_EQ(trigger->size.z, 2 * motor->frontLength);
 
-        auto* cockpit = bike->GetComponent<BikeCockpit>();
-        ASSERT_NE(cockpit, nullptr);
-        EXPECT_EQ(cockpit->engineSoundName, row.soundEventName);
+        MotorMover* cockpit = motor;
+        EXPECT_EQ(cockpit->eventName, row.soundEventName);
         EXPECT_TRUE(soundRows.count(row.soundEventName)) << "no engine-sound row for " << row.soundEventName;
-        EXPECT_EQ(cockpit->eyePoint.Get(), bike->FindInChildren("EyePoint"));
+        auto* rig = bike->GetComponent<CameraMover>();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_EQ(rig->parentTrans.Get(), bike->FindInChildren("EyePoint"));
         EXPECT_TRUE(cockpit->spotLight && !cockpit->spotLight->activeSelf()) << "the headlight starts off";
         EXPECT_TRUE(cockpit->leftHandMesh && cockpit->rightHandMesh && cockpit->rightHandAnimator);
         EXPECT_TRUE(cockpit->hasAnalogSpeedIndicator || cockpit->hasDigitalSpeedIndicator);
@@ -103,11 +104,11 @@ TEST(BikeTemplates, EveryRosterBikeIsAWholeBikeAtItsPath) {
             EXPECT_GE(cockpit->maxAnalogRpmIndicatorValue, motor->MaxEngineRPM);
         }
         bool mirror = false;
-        for (const BikeMaterialChange& change : cockpit->materialsToBeChangedOnlyAtNight)
+        for (const MaterialChange& change : cockpit->materialsToBeChangedOnlyAtNight)
             mirror |= change.objToBeChanged && change.oldMaterial->NameContains("_Mirror");
         EXPECT_TRUE(mirror) << "the mirror is found among the night swaps by its name";
         for (const auto* list : {&cockpit->materialsToBeChanged, &cockpit->materialsToBeChangedOnlyAtNight})
-            for (const BikeMaterialChange& change : *list)
+            for (const MaterialChange& change : *list)
                 EXPECT_TRUE(change.objToBeChanged && change.oldMaterial && change.newMaterial &&
                             change.newMaterial->NameContains(change.oldMaterial->name))
                     << "a restore finds the swapped slot by the day material's name";

@@ -1,4 +1,4 @@
-// The glove materials and the engine-sound templates at the paths the ride loads them from.
+// The glove materials and the engines of the bikes' sounds at the paths the ride loads them from.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "assets/sounds/BikeEngineSounds.h"
 #include "core/AudioManager.h"
 #include "core/BikeTable.h"
-#include "engine/audio/EngineSoundEmitter.h"
+#include "engine/audio/EngineSoundProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
@@ -49,9 +49,9 @@ TEST(GloveMaterials, TenDistinctGlovesAtTheirPathsInTheGaragesColours) {
     EXPECT_FALSE(fx.engine().resources().Contains(std::string(kGloveMaterialPath) + "11"));
 }
 
-TEST(BikeEngineSounds, EveryRosterSoundHasARowAndATemplateWithItsEngine) {
+TEST(BikeEngineSounds, EveryRosterSoundHasARowAndItsEngineAtItsPath) {
     testing_support::EngineFixture fx;
-    RegisterBikeSoundTemplates(fx.engine().resources());
+    RegisterBikeSounds(fx.engine().resources());
     auto* audio = engine::CreateObject("AudioManager")->AddComponent<AudioManager>();
     SetUpSoundSources(*audio);
     const BikeTable roster = ReadBikeTable(BikeTablePath());
@@ -61,18 +61,12 @@ TEST(BikeEngineSounds, EveryRosterSoundHasARowAndATemplateWithItsEngine) {
     for (const BikeSoundPair& pair : audio->bikeSounds) {
         SCOPED_TRACE(pair.eventName);
         EXPECT_TRUE(rowNames.insert(pair.eventName).second) << "one row per sound name";
-        auto t = engine::LoadTemplate(kBikeSoundPath + pair.prefabName);
-        ASSERT_NE(t, nullptr);
-        engine::GameObject* sound = engine::Instantiate(t);
-        auto* emitter = sound->GetComponent<engine::EngineSoundEmitter>();
-        ASSERT_NE(emitter, nullptr);
+        auto profile = engine::Load<engine::EngineSoundProfile>(kBikeSoundPath + pair.prefabName);
+        ASSERT_NE(profile, nullptr);
         const auto expected = engine::EngineSoundProfile::ByName(pair.eventName);
         ASSERT_TRUE(expected.has_value());
-        EXPECT_EQ(emitter->profile.firingAngles, expected->firingAngles);
-        EXPECT_EQ(emitter->profile.seed, expected->seed);
-        emitter->Sound().Start();
-        emitter->Sound().SetRPM(3000);
-        EXPECT_TRUE(emitter->Sound().IsPlaying());
+        EXPECT_EQ(profile->firingAngles, expected->firingAngles);
+        EXPECT_EQ(profile->seed, expected->seed);
     }
     EXPECT_EQ(rowNames, rosterSounds);
     EXPECT_EQ(rowNames.size(), 5u);
