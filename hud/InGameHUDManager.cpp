@@ -123,6 +123,7 @@ void InGameHUDManager::FixedUpdate() {
 void InGameHUDManager::Update() {
     PollGamepadButtons();
     if (!isCrashEffectsInitialized) InitializeCrashEffects();
+    UpdateCloseCallRises();
 
     if (isHandlingCoinCounting) HandleCoinCounting();
     if (isHandlingLeveling)

@@ -326,9 +326,17 @@ public:
     void HandleEventTutorials();
     void OnTutorialHighSpeedOkClicked();
     void OnTutorialOvertakeOkClicked();
-    // The rise-and-fade of one pop-up widget, and where it is parked when idle.
-    engine::Sequence MoveCloseCall(TransformRef ccTransform, engine::Handle<engine::Label> ccWowText);
+    // One pop-up widget's rise-and-fade: its state, one frame of it, and where it is parked when
+    // idle. Plain state stepped each frame, so a pop-up allocates nothing.
+    struct CloseCallRise {
+        bool running = false;
+        float speed = 0, remaining = 0, goal = 0;
+    };
+    static void MoveCloseCall(const TransformRef& ccTransform, const engine::Handle<engine::Label>& ccWowText,
+                              CloseCallRise& rise);
     static void CloseCallFinished(const TransformRef& wowTransform);
+    // Every running rise, once a frame.
+    void UpdateCloseCallRises();
 
     // --- end of ride, continue offer, settlement
     // Every ride end comes here; ignored while the end-of-ride gate is shut. The ride is
@@ -393,6 +401,6 @@ private:
     bool firstFixedStepDone_ = false;
     std::string hornInput_, wheelieInput_, lookLeftInput_, lookRightInput_;  // gamepad button names
     int countdownGeneration_ = 0;  // a newer countdown ends the older one
-    // Each pop-up slot's running rise (text and seconds unit): a reused slot stops its old one.
-    std::array<engine::SequenceHandle, 5> closeCallRises_{}, secondsRises_{};
+    // Each pop-up slot's rise (text and seconds unit): a reused slot starts its one rise again.
+    std::array<CloseCallRise, 5> closeCallRises_{}, secondsRises_{};
 };

@@ -65,6 +65,7 @@ void InGameHUDManager::ResetOverlays() {
         if (lblSecondsTexts[i]) lblSecondsTexts[i]->text = LanguageHelper::GetFirstLetterOfSecondText();
         CloseCallFinished(closeCallTransforms[i]);
         CloseCallFinished(lblSecondsTransforms[i]);
+        closeCallRises_[i].running = secondsRises_[i].running = false;
     }
 }
 
@@ -98,7 +99,7 @@ void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string
     if (!unit || !unitWhere) return;
     if (!hasSecondsText) {
         // The slot's earlier unit would rise on beside a text that is no longer there.
-        StopSequence(secondsRises_[slot]);
+        secondsRises_[slot].running = false;
         CloseCallFinished(unitWhere);
         return;
     }
@@ -110,31 +111,39 @@ void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string
 }
 
 void InGameHUDManager::StartRise(int slot, bool seconds) {
-    auto& running = seconds ? secondsRises_[slot] : closeCallRises_[slot];
-    // Two rises on one widget would move it twice as fast, and the older one would park it early.
-    StopSequence(running);
-    running = seconds ? StartSequence(MoveCloseCall(lblSecondsTransforms[slot], lblSecondsTexts[slot]))
-                      : StartSequence(MoveCloseCall(closeCallTransforms[slot], closeCallTexts[slot]));
+    const TransformRef& where = seconds ? lblSecondsTransforms[slot] : closeCallTransforms[slot];
+    const auto& label = seconds ? lblSecondsTexts[slot] : closeCallTexts[slot];
+    // One rise per widget: starting again replaces the old one, which would otherwise move it
+    // twice as fast and park it early at its lower goal.
+    CloseCallRise& rise = seconds ? secondsRises_[slot] : closeCallRises_[slot];
+    rise = {true, kRiseSpeed, kRiseDistance, where->transform().localPosition.y + kRiseDistance};
+    MoveCloseCall(where, label, rise);  // the first frame of it runs now
 }
 
-engine::Sequence InGameHUDManager::MoveCloseCall(TransformRef ccTransform, engine::Handle<engine::Label> ccWowText) {
-    if (!ccTransform) co_return;
-    float speed = kRiseSpeed;
-    float remaining = kRiseDistance;
-    const float goal = ccTransform->transform().localPosition.y + kRiseDistance;
-    while (ccTransform) {
-        const float dt = engine::Time::deltaTime;
-        if (remaining < kSlowDownBelow) speed = std::max(kMinRiseSpeed, speed - kRiseDeceleration * dt);
-        if (remaining < 1) {
-            CloseCallFinished(ccTransform);
-            co_return;
-        }
-        engine::Transform& t = ccTransform->transform();
-        t.SetPosition(t.position() + t.up() * (speed * dt));
-        remaining = std::max(0.0f, goal - t.localPosition.y);
-        if (ccWowText) ccWowText->color.a = remaining * kAlphaPerUnit;
-        co_await engine::NextFrame();
+void InGameHUDManager::UpdateCloseCallRises() {
+    for (int i = 0; i < 5; ++i) {
+        if (closeCallRises_[i].running) MoveCloseCall(closeCallTransforms[i], closeCallTexts[i], closeCallRises_[i]);
+        if (secondsRises_[i].running) MoveCloseCall(lblSecondsTransforms[i], lblSecondsTexts[i], secondsRises_[i]);
     }
+}
+
+void InGameHUDManager::MoveCloseCall(const TransformRef& ccTransform, const engine::Handle<engine::Label>& ccWowText,
+                                     CloseCallRise& rise) {
+    if (!ccTransform) {
+        rise.running = false;
+        return;
+    }
+    const float dt = engine::Time::deltaTime;
+    if (rise.remaining < kSlowDownBelow) rise.speed = std::max(kMinRiseSpeed, rise.speed - kRiseDeceleration * dt);
+    if (rise.remaining < 1) {
+        CloseCallFinished(ccTransform);
+        rise.running = false;
+        return;
+    }
+    engine::Transform& t = ccTransform->transform();
+    t.SetPosition(t.position() + t.up() * (rise.speed * dt));
+    rise.remaining = std::max(0.0f, rise.goal - t.localPosition.y);
+    if (ccWowText) ccWowText->color.a = rise.remaining * kAlphaPerUnit;
 }
 
 void InGameHUDManager::CloseCallFinished(const TransformRef& wowTransform) {

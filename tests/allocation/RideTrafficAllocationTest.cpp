@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "support/SeenRideTutorials.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/MotorManager.h"
@@ -23,6 +24,7 @@
 
 TEST(RideTrafficAllocation, ARidingFrameAllocatesNothingAfterTheWarmUp) {
     ResetProcessState();
+    testing_support::MarkRideTutorialsSeen();
     engine::Input::Reset();
     engine::Random::Seed(5);
     testing_support::EngineFixture fx{1.0 / 60.0};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "support/SeenRideTutorials.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -29,6 +30,7 @@ struct RideSceneTest : ::testing::Test {
 
     void SetUp() override {
         ResetProcessState();
+        testing_support::MarkRideTutorialsSeen();
         engine::Input::Reset();
         engine::Random::Seed(17);
         auto* roster = testing_support::MakeRoster({{.id = 1, .owned = true, .power = 60}});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "support/SeenRideTutorials.h"
 #include "app/OffscreenDrawer.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
@@ -128,6 +129,7 @@ struct TrafficShot : ::testing::Test {
 
     void SetUp() override {
         ResetProcessState();
+        testing_support::MarkRideTutorialsSeen();
         Input::Reset();
         Random::Seed(11);
         engine::DontDestroyOnLoad(&testing_support::MakeRoster({{.id = 1, .owned = true, .power = 70}})->gameObject());
