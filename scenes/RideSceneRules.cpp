@@ -4,14 +4,12 @@
 #include "ride/GameManager.h"
 #include "ride/traffic/MainTrafficManager.h"
 #include "ride/traffic/TrafficManager.h"
-#include "ride/weather/WeatherManager.h"
 
 void AddRideRules(engine::Scene& scene) {
     auto* data = scene.CreateObject("MainTrafficManager")->AddComponent<MainTrafficManager>();
     data->trafficSegmentTypes = StandInLaneLayouts();
     data->trafficPrefabs = StandInTrafficTemplates(false);
     data->trafficPrefabsHighGfx = StandInTrafficTemplates(true);
-    scene.CreateObject("WeatherManager")->AddComponent<WeatherManager>();
     scene.CreateObject("TrafficManager")->AddComponent<TrafficManager>();
     auto* rules = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     rules->checkPointTemplate = StandInCheckPointGate();

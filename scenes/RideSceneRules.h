@@ -1,4 +1,4 @@
-// The ride scene's rules and traffic: the weather manager, the traffic editor data (lane layouts
+// The ride scene's rules and traffic: the traffic editor data (lane layouts
 // and vehicle templates), the traffic director and the ride rules with their checkpoint and
 // finish-line templates. Until the world's own models and layouts arrive, the stand-ins below
 // are used: box-built cars, vans, buses and trucks with the lamps, shadow and light pool the

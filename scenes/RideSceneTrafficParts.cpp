@@ -68,13 +68,13 @@ void BuildVehicle(engine::GameObject& root, const VehicleShape& s, bool highGfx,
     const auto back = Made(ShaderKind::Unlit, {0.65f, 0.05f, 0.04f, 1});
     const auto stop = Made(ShaderKind::Unlit, {1, 0.1f, 0.06f, 1});
     const auto signal = Made(ShaderKind::Unlit, {1, 0.6f, 0.05f, 1});
-    const engine::Vec3 lamp{0.3f, 0.16f, 0.06f};
+    const engine::Vec3 lamp{0.42f, 0.2f, 0.06f};
     Box(root, "shortlight_left", {-(w - 0.3f), lampY, l + 0.04f}, lamp, head);
     Box(root, "shortlight_right", {w - 0.3f, lampY, l + 0.04f}, lamp, head);
     Box(root, "backlight_left", {-(w - 0.3f), lampY, -l - 0.04f}, lamp, back);
     Box(root, "backlight_right", {w - 0.3f, lampY, -l - 0.04f}, lamp, back);
-    Box(root, "stop_left", {-(w - 0.3f), lampY + 0.18f, -l - 0.05f}, lamp, stop);
-    Box(root, "stop_right", {w - 0.3f, lampY + 0.18f, -l - 0.05f}, lamp, stop);
+    Box(root, "stop_left", {-(w - 0.3f), lampY + 0.22f, -l - 0.05f}, lamp, stop);
+    Box(root, "stop_right", {w - 0.3f, lampY + 0.22f, -l - 0.05f}, lamp, stop);
     if (s.hasCabin) Box(root, "stop_middle", {0, h * 0.62f, -l * 0.7f}, {0.4f, 0.06f, 0.06f}, stop);
     Box(root, "signal_left", {-w - 0.02f, lampY, -l + 0.3f}, {0.06f, 0.14f, 0.3f}, signal);
     Box(root, "signal_right", {w + 0.02f, lampY, -l + 0.3f}, {0.06f, 0.14f, 0.3f}, signal);
