@@ -1,9 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include "assets/models/WorldModels.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
+    world::RegisterWorldModels(engine.resources());
     engine.RegisterScene("logoScene", BuildLogoScene);
     engine.RegisterScene("mainScene", BuildMainScene);
     engine.RegisterScene("loadingScene", BuildLoadingScene);
