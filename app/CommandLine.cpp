@@ -1,11 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
-bool ParseDouble(const std::string& text, double& out) {
+// A time in seconds: a finite number, zero or more ("nan" and "inf" would never end a run).
+bool ParseSeconds(const std::string& text, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
 }
 bool ParseU64(const std::string& text, uint64_t& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -32,7 +34,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("a number of seconds");
             double s = 0;
             if (!v) break;
-            if (!ParseDouble(*v, s) || s < 0) {
+            if (!ParseSeconds(*v, s)) {
                 cl.error = "--seconds: not a number of seconds: " + *v;
                 break;
             }
@@ -40,13 +42,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) break;
+            if (v->empty()) {
+                cl.error = "--data-dir: the folder name is empty";
+                break;
+            }
             cl.dataDir = *v;
         } else if (a == "--screenshot") {
             const std::string* t = value("a time and a file");
             const std::string* f = t ? value("a file after the time") : nullptr;
             if (!f) break;
+            if (f->empty()) {
+                cl.error = "--screenshot: the file name is empty";
+                break;
+            }
             double s = 0;
-            if (!ParseDouble(*t, s) || s < 0) {
+            if (!ParseSeconds(*t, s)) {
                 cl.error = "--screenshot: not a number of seconds: " + *t;
                 break;
             }
@@ -55,6 +65,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             const std::string* v = value("a script file");
             if (!v) break;
+            if (v->empty()) {
+                cl.error = "--script: the file name is empty";
+                break;
+            }
             cl.script = *v;
         } else if (a == "--seed") {
             const std::string* v = value("a number");

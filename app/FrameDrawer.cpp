@@ -1,5 +1,8 @@
 #include "app/FrameDrawer.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ScreenCapture.h"
@@ -13,10 +16,11 @@ void FrameDrawer::Draw(engine::Engine& engine) {
     bridge_.Convert(widgets_, frame_.ui);
     renderer_.Render(frame_);
     for (const std::string& path : engine::ScreenCapture::Take()) {
+        errno = 0;
         if (renderer_.SavePng(path))
             engine::Log::Write("screenshot: " + path);
         else
-            engine::Log::Write("screenshot failed: " + path);
+            engine::ScreenCapture::ReportFailure(path, errno ? std::strerror(errno) : "the file could not be written");
     }
     renderer_.Present();
 }

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <system_error>
 
 #include "app/FrameDrawer.h"
 #include "app/GameSession.h"
 #include "app/OffscreenDrawer.h"
 #include "app/ScriptSession.h"
+#include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,7 +40,7 @@ bool ReadFile(const std::string& path, std::string& text) {
 
 GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
     GameSessionOptions options;
-    options.dataDir = cl.dataDir.empty() ? engine::DefaultDataDir().string() : cl.dataDir;
+    options.dataDir = cl.dataDir;
     options.seed = cl.seed;
     options.host = cl.host;
     options.steppedClock = stepped;
@@ -45,13 +49,21 @@ GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
     return options;
 }
 
-// Ends the run once the asked time is up or the screenshot is taken.
+// Ends the run once the asked time is up, the screenshot is taken, a stop signal came or a
+// screenshot the user asked for could not be written.
 struct RunLimits {
     const CommandLine& cl;
+    std::set<std::string> requiredShots;  // the command line's and the script's, not F9's
     bool shotRequested = false;
+    bool shotFailed = false;
     int framesSinceShot = 0;
 
     bool Done(ScriptSession* script) {
+        for (const engine::ScreenCapture::Failure& f : engine::ScreenCapture::TakeFailures()) {
+            std::fprintf(stderr, "lanesplit: cannot write the screenshot %s: %s\n", f.path.c_str(), f.reason.c_str());
+            if (requiredShots.count(f.path)) shotFailed = true;
+        }
+        if (shotFailed || StopSignals::Received()) return true;
         if (engine::Application::quitRequested) return true;
         if (script && script->finished() && !engine::ScreenCapture::HasPending()) return true;
         if (cl.screenshotTime) {
@@ -66,7 +78,10 @@ struct RunLimits {
     }
 };
 
-int Finish(ScriptSession* script) {
+// The exit code: a failed shot or script expectation is 1; a stop signal the shell's 128 + N.
+int Finish(ScriptSession* script, const RunLimits& limits) {
+    if (limits.shotFailed) return 1;
+    if (const int signal = StopSignals::Received()) return 128 + signal;
     if (script && script->failed()) {
         std::fprintf(stderr, "lanesplit: %s\n", script->failure().c_str());
         return 1;
@@ -74,10 +89,14 @@ int Finish(ScriptSession* script) {
     return 0;
 }
 
-bool ScriptTakesShots(const std::vector<engine::ScriptEvent>& events) {
-    return std::any_of(events.begin(), events.end(),
-                       [](const engine::ScriptEvent& e) { return e.kind == engine::ScriptEvent::Kind::Shot; });
+std::set<std::string> RequiredShots(const CommandLine& cl, const std::vector<engine::ScriptEvent>& events) {
+    std::set<std::string> shots;
+    if (cl.screenshotTime) shots.insert(cl.screenshotFile);
+    for (const engine::ScriptEvent& e : events)
+        if (e.kind == engine::ScriptEvent::Kind::Shot) shots.insert(e.name);
+    return shots;
 }
+
 }  // namespace
 
 int GameApp::Run() {
@@ -89,6 +108,11 @@ int GameApp::Run() {
     }
     std::vector<engine::ScriptEvent> events;
     if (!cl_.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(cl_.script, ec)) {
+            std::fprintf(stderr, "lanesplit: the script %s is a folder, not a file\n", cl_.script.c_str());
+            return 2;
+        }
         std::string text;
         if (!ReadFile(cl_.script, text)) {
             std::fprintf(stderr, "lanesplit: cannot read the script %s\n", cl_.script.c_str());
@@ -101,6 +125,13 @@ int GameApp::Run() {
         }
         events = std::move(parsed.events);
     }
+    // The profile is written when the session closes: a folder that cannot keep it is an error
+    // now, before the player has played anything.
+    if (cl_.dataDir.empty()) cl_.dataDir = engine::DefaultDataDir().string();
+    if (!engine::PrepareDataDir(cl_.dataDir, error)) {
+        std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
+        return 1;
+    }
     const bool hasScript = !cl_.script.empty();
     try {
         return cl_.headless ? RunHeadless(std::move(events), hasScript) : RunWindowed(std::move(events), hasScript);
@@ -111,9 +142,11 @@ int GameApp::Run() {
 }
 
 int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript) {
+    RunLimits limits{cl_, RequiredShots(cl_, events)};
+    StopSignals::Install();  // before the drawer starts SDL, which would take the signals itself
     // Frames are drawn offscreen only when a picture is asked for; otherwise nothing renders.
     std::unique_ptr<OffscreenDrawer> drawer;
-    if (cl_.screenshotTime || ScriptTakesShots(events))
+    if (!limits.requiredShots.empty())
         drawer = std::make_unique<OffscreenDrawer>(engine::Screen::width, engine::Screen::height);
     GameSession game(SessionOptions(cl_, true));
     std::unique_ptr<ScriptSession> script;
@@ -122,13 +155,13 @@ int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript
         game.beforeInput = [&] { script->FeedDueEvents(); };
     }
     if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
-    RunLimits limits{cl_};
     game.engine().Frame();  // the first scene starts at the end of this frame
     while (!limits.Done(script.get())) game.StepFrame();
-    return Finish(script.get());
+    return Finish(script.get(), limits);
 }
 
 int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript) {
+    RunLimits limits{cl_, RequiredShots(cl_, events)};
     engine::WindowOptions wo;
     wo.width = engine::Screen::width;
     wo.height = engine::Screen::height;
@@ -165,7 +198,6 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     engine::Screen::width = window->Width();
     engine::Screen::height = window->Height();
     engine::UiRoot::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
-    RunLimits limits{cl_};
     game.engine().Frame();
     while (!limits.Done(script.get())) {
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -175,5 +207,5 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
         const double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
-    return Finish(script.get());
+    return Finish(script.get(), limits);
 }

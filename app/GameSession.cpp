@@ -3,7 +3,9 @@
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
 #include "core/ProcessState.h"
+#include "core/SaveManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,6 +44,10 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine::SetWallClock(wallClock_.get());
     } else {
         clock_ = std::make_unique<engine::SteadyFrameClock>();
+        // Dates come from a clock that setting the machine's clock back cannot move back.
+        wallClock_ = std::make_unique<engine::ResistantWallClock>(engine::SystemClock(),
+                                                                  SaveManager::LoadLatestClockTime());
+        engine::SetWallClock(wallClock_.get());
     }
     if (options.openLinksInBrowser)
         urlOpener_ = std::make_unique<engine::SdlUrlOpener>();
@@ -74,8 +80,9 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine_->RunOnGUI();
         if (draw)
             draw();
-        else
-            engine::ScreenCapture::Take();  // no renderer: nothing to capture
+        else  // nothing is drawn in this run, so a key's capture cannot be served: say so
+            for (const std::string& path : engine::ScreenCapture::Take())
+                engine::Log::Write("screenshot skipped: nothing is drawn in this run: " + path);
     };
     engine_->LoadScene(kFirstScene);
 }
@@ -85,6 +92,7 @@ GameSession::~GameSession() {
     engine_.reset();
     // The store keeps its writes in memory between the game's own flushes; like a phone's
     // preferences, it is written out when the game closes, so nothing set this run is lost.
+    SaveManager::SaveLatestClockTime();
     prefs_->Flush();
     engine::SetTextMeasurer(nullptr);
     engine::SetAudio(nullptr);

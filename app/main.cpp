@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     const CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "lanesplit: %s\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
+        std::fprintf(stderr, "lanesplit: %s (see lanesplit --help)\n", cl.error.c_str());
         return 2;
     }
     if (cl.help) {

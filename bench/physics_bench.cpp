@@ -61,9 +61,9 @@ void BM_TriggerStep(benchmark::State& state) {
 BENCHMARK(BM_TriggerStep)->Arg(40)->Arg(80);
 
 // Volumes in four lanes over 300 m of road (what a ride keeps around the bike).
-std::vector<engine::Bounds> RideBoxes(int count) {
+std::vector<engine::Aabb> RideBoxes(int count) {
     engine::Random::Seed(3);
-    std::vector<engine::Bounds> boxes;
+    std::vector<engine::Aabb> boxes;
     for (int i = 0; i < count; ++i)
         boxes.push_back({{(engine::Random::Range(0, 4) - 1.5f) * 2.96184f, 0.75f, engine::Random::Range(0.0f, 300.0f)},
                          {1, 0.75f, engine::Random::Range(1.0f, 6.0f)}});
@@ -71,7 +71,7 @@ std::vector<engine::Bounds> RideBoxes(int count) {
 }
 
 void BM_PairsSortAndSweep(benchmark::State& state) {
-    const std::vector<engine::Bounds> boxes = RideBoxes(static_cast<int>(state.range(0)));
+    const std::vector<engine::Aabb> boxes = RideBoxes(static_cast<int>(state.range(0)));
     engine::BroadPhase broadPhase;
     size_t pairs = 0;
     for (auto _ : state) {
@@ -83,7 +83,7 @@ void BM_PairsSortAndSweep(benchmark::State& state) {
 BENCHMARK(BM_PairsSortAndSweep)->Arg(40)->Arg(80);
 
 void BM_PairsEveryBoxWithEvery(benchmark::State& state) {
-    const std::vector<engine::Bounds> boxes = RideBoxes(static_cast<int>(state.range(0)));
+    const std::vector<engine::Aabb> boxes = RideBoxes(static_cast<int>(state.range(0)));
     std::vector<engine::BoxPair> found;
     for (auto _ : state) {
         found.clear();

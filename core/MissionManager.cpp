@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/CareerMissions.h"
-#include "core/MissionGoalTexts.h"
+#include "core/LanguageHelper.h"
 #include "core/MotorManager.h"
 #include "core/SaveManager.h"
 
@@ -129,19 +129,19 @@ bool MissionManager::IsDifficultyImpossible(float bikeStr, float difficulty) {
 std::string MissionManager::GetMissionDescription(const Mission& mission) {
     switch (mission.missionType) {
         case MissionType::Finish_in_Time:
-            return MissionGoalTexts::FinishInTime();
+            return LanguageHelper::GetMissionFinishInTimeText();
         case MissionType::Y_Overtakes_in_X_Secs:
-            return MissionGoalTexts::Overtakes(mission.duration, mission.targetCount);
+            return LanguageHelper::GetMissionOvertakeText(mission.duration, mission.targetCount);
         case MissionType::Y_MaxCombo_in_X_Secs:
-            return MissionGoalTexts::MaxCombo(mission.duration, mission.targetCount);
+            return LanguageHelper::GetMissionMaxComboText(mission.duration, mission.targetCount);
         case MissionType::Y_Distance_in_X_Secs:
-            return MissionGoalTexts::Distance(mission.duration, mission.totalDistanceInKm);
+            return LanguageHelper::GetMissionDistanceText(mission.duration, mission.totalDistanceInKm);
     }
     return {};
 }
 
 std::string MissionManager::GetMissionBonusDescription(const Mission& mission) {
-    return MissionGoalTexts::CompleteEarly(mission.timeForGold);
+    return LanguageHelper::GetMissionCompleteEarlyText(mission.timeForGold);
 }
 
 void MissionManager::Awake() {

@@ -3,7 +3,8 @@
 #include "core/ValueText.h"
 
 namespace {
-static_assert(SaveConstants::kKeyCount == 125, "the profile has 125 logical keys");
+// The keys of the save groups and the clock record.
+static_assert(SaveConstants::kKeyCount == 126, "the profile has 126 logical keys");
 
 constexpr bool EveryKeyIsTenCharacters() {
     for (const SaveKey& key : SaveConstants::kAllKeys) {

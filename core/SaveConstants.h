@@ -159,7 +159,9 @@ enum class SaveKeyScope {
     KEY(starterKitTime,                         "strthhhgg1", Single)               \
     KEY(cashPromTime,                           "cshprmtm11", Single)               \
     KEY(goldPromTime,                           "6g6ggold11", Single)               \
-    KEY(bikePromTime,                           "bshprmtm21", Single)
+    KEY(bikePromTime,                           "bshprmtm21", Single)               \
+    /* the latest time the game's clock has shown (see SaveManager::SaveLatestClockTime) */ \
+    KEY(latestClockTime,                        "lclk7tm0q1", Single)
 // clang-format on
 
 // One logical key: the SaveConstants field that names it, its text and how it is extended.

@@ -18,6 +18,7 @@
 #include "core/SaveHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Localization.h"
 
 namespace {
@@ -363,6 +364,21 @@ void SaveManager::SaveGoldPromTime() { SaveFields(PlayerStats, kGoldPromFields);
 void SaveManager::LoadBikePromTime() { LoadFields(PlayerStats, kBikePromFields); }
 void SaveManager::SaveBikePromTime() { SaveFields(PlayerStats, kBikePromFields); }
 
-void SaveManager::SaveAllGameData() { SaveHelper::WriteToDisc(); }
+int64_t SaveManager::LoadLatestClockTime() {
+    const engine::DateTime epoch(engine::DateTime::kUnixEpochTicks, engine::DateTimeKind::Utc);
+    const engine::DateTime saved = SaveHelper::LoadDateTime(SC::latestClockTime, epoch);
+    return (saved.ToUniversalTime().Ticks() - engine::DateTime::kUnixEpochTicks) / 10;
+}
+
+void SaveManager::SaveLatestClockTime() {
+    const int64_t micros = std::max(LoadLatestClockTime(), engine::CurrentWallClock().UtcNowMicros());
+    SaveHelper::SaveDateTime(SC::latestClockTime,
+                             engine::DateTime(engine::DateTime::kUnixEpochTicks + micros * 10, engine::DateTimeKind::Utc));
+}
+
+void SaveManager::SaveAllGameData() {
+    SaveLatestClockTime();
+    SaveHelper::WriteToDisc();
+}
 
 void SaveManager::ResetGameData() { SaveHelper::DeleteAllKeys(); }

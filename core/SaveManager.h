@@ -4,6 +4,7 @@
 // flushes: the code that changed a field saves its group and, when the change must reach the disk
 // at once, calls SaveAllGameData.
 #pragma once
+#include <cstdint>
 
 class MotorProperties;
 class Mission;
@@ -92,7 +93,14 @@ class SaveManager {
     static void LoadBikePromTime();
     static void SaveBikePromTime();
 
-    // Writes the store to disk; the only flush.
+    // The latest time the game's clock has shown, in microseconds since 1970 UTC (0 when none is
+    // saved): the earliest time the next run's clock may start at, so setting the machine's clock
+    // back cannot turn time back for the daily bonus and the free rewards. The save records now,
+    // or keeps the saved time when that is later.
+    static int64_t LoadLatestClockTime();
+    static void SaveLatestClockTime();
+
+    // Records the clock's time and writes the store to disk; the only flush.
     static void SaveAllGameData();
     // Empties the store.
     static void ResetGameData();

@@ -12,14 +12,18 @@
 // all found when the scene starts; every widget handle is wired by the scene builder.
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Enums.h"
 #include "core/SceneSingleton.h"
+#include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/sequence/Sequence.h"
+#include "hud/HudRideLink.h"
 
 namespace engine {
 class Button;
@@ -30,7 +34,6 @@ class PopupList;
 class Slider;
 class Sprite;
 class Toggle;
-class Transform;
 class Widget;
 }  // namespace engine
 class CameraMover;
@@ -42,7 +45,10 @@ class MenuItemTweener;
 class Mission;
 class MotorMover;
 
-class InGameHUDManager : public SceneSingleton<InGameHUDManager> {
+// A transform is reached through its object, whose handle knows when it is gone.
+using TransformRef = engine::Handle<engine::GameObject>;
+
+class InGameHUDManager : public SceneSingleton<InGameHUDManager>, public ProbedComponent {
 public:
     // Runs after the ride rules and the bike in each step, so the readouts show this step's values.
     static constexpr int kExecutionOrder = 100;
@@ -97,9 +103,9 @@ public:
     engine::Handle<engine::Label> lblScoreValue, lblTimeValue, lblDistanceValue, lblComboValue, lblSpeedValue,
         lblHighSpeedValue, lblOpposingLaneValue;
     engine::Handle<engine::Sprite> bckTimeImg;
-    engine::Handle<engine::Transform> lblTimeValueTrans;  // cached at load
+    TransformRef lblTimeValueTrans;  // cached at load
     engine::Handle<engine::Label> lblTimeSeconds;
-    engine::Handle<engine::Transform> lblTimeSecondsTrans;  // cached at load
+    TransformRef lblTimeSecondsTrans;  // cached at load
 
     // --- wheelie
     engine::Handle<engine::EventTrigger> btnWheelieLeft, btnWheelieRight;
@@ -124,7 +130,7 @@ public:
     engine::Handle<MenuItemTweener> panelPauseTweener, panelSettingsTweener;
 
     // --- countdown
-    engine::Handle<engine::Transform> lblCountdownTrans;
+    TransformRef lblCountdownTrans;
     engine::Handle<engine::Label> lblCountdown;
     engine::Handle<MenuItemScaler> lblCountdownScaler;
 
@@ -146,10 +152,10 @@ public:
     float bloodSplatterTimer = 0;
     float maxGlassBreakerTime = 5;
     float glassBreakerTimer = 0;
-    std::array<engine::Handle<engine::Transform>, 5> closeCallTransforms;
+    std::array<TransformRef, 5> closeCallTransforms;
     std::array<engine::Handle<engine::Label>, 5> closeCallTexts;
     int curCloseCallTextNo = 0;
-    std::array<engine::Handle<engine::Transform>, 5> lblSecondsTransforms;
+    std::array<TransformRef, 5> lblSecondsTransforms;
     std::array<engine::Handle<engine::Label>, 5> lblSecondsTexts;
     engine::Handle<engine::Sprite> imgWhiteThunder;
     engine::Handle<engine::Button> btnTutorialHighSpeedOK, btnTutorialOvertakeOK;
@@ -172,13 +178,17 @@ public:
     bool blinkMotorAfterCountdown = false;
 
     engine::Handle<MotorMover> motorMover;
+    // The HUD's way to the bike, camera and ride input (see HudRideLink); never null.
+    std::unique_ptr<HudRideLink> rideLink = std::make_unique<HudRideLink>();
+    // Made by the ride for the scene's bike when the HUD starts; unset, the default link stays.
+    static inline std::function<std::unique_ptr<HudRideLink>(InGameHUDManager&)> makeRideLink;
     engine::Handle<CameraMover> cameraMover;
     engine::Handle<ControllerGUIManager> controllerGUIManager;
     Mission* currentMission = nullptr;
 
     // --- career mission panel
-    std::vector<engine::Handle<engine::Transform>> missionCheckpoints;  // the markers; bounds those shown
-    engine::Handle<engine::Transform> missionFinishLine, missionTrack, missionMotor;
+    std::vector<TransformRef> missionCheckpoints;  // the markers; bounds those shown
+    TransformRef missionFinishLine, missionTrack, missionMotor;
     engine::Handle<engine::Sprite> missionTrackSprite, missionMotorSprite;
     engine::Handle<engine::Label> missionValueLabel, missionLabel;
     float missionDistanceBetweenMotorAndTrack = 3;
@@ -219,6 +229,11 @@ public:
     bool isGameOverAvailable = true;
     int handleGameOverCount = 0;
     bool isHandlingGameOver = false;
+
+    PROBE_FIELDS(isPanelPauseActive, isPanelSettingsActive, isPanelContinueActive, isPanelGameOverActive,
+                 isModalBackgroundLevel1Active, isModalBackgroundLevel2Active, settingsInitialized,
+                 blinkMotorAfterCountdown, isTimerAtCriticValue, isMissionValueLabelReady, oldScoreBoostState,
+                 isGameOverAvailable, handleGameOverCount)
 
     // --- engine steps
     void Awake() override;   // the scene loads
@@ -301,6 +316,8 @@ public:
     void HandleCrashEffects();
     void AnimateThunder();
     void HandleTutorials();
+    // The high-speed and overtake tutorials' triggers, each physics step while the ride runs.
+    void HandleEventTutorials();
     void OnTutorialHighSpeedOkClicked();
     void OnTutorialOvertakeOkClicked();
 
@@ -337,6 +354,14 @@ private:
     void UpdateTunnelColours();
     // Frame parts.
     void PollGamepadButtons();
+    void NameGamepadButtons();
+    void FindBike();
+    float BikeSpeedKmh() const { return rideLink->GetSpeedKmh(); }
+    float BikePosZ() const { return rideLink->GetPosZ(); }
+    bool BikeOnOppositeLane() const { return rideLink->IsOnOppositeLane(); }
+    WheelieState BikeWheelieState() const { return rideLink->GetWheelieState(); }
+    float BikeWheelieCharge() const { return rideLink->GetWheelieCharge(); }
+    void BikeBlink() { rideLink->BlinkMotor(); }
 
     engine::Sequence CountdownSequence(int generation);
     engine::Sequence MissionPanelSequence();
@@ -345,6 +370,6 @@ private:
     void LayOutMissionTrack();
 
     bool firstFixedStepDone_ = false;
+    std::string hornInput_, wheelieInput_, lookLeftInput_, lookRightInput_;  // gamepad button names
     int countdownGeneration_ = 0;  // a newer countdown ends the older one
-    bool countdownRunning_ = false;
 };

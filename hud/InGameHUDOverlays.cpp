@@ -9,3 +9,4 @@ void InGameHUDManager::AnimateThunder() {}
 void InGameHUDManager::HandleTutorials() {}
 void InGameHUDManager::OnTutorialHighSpeedOkClicked() { isPanelTutorialHighSpeedActive = false; }
 void InGameHUDManager::OnTutorialOvertakeOkClicked() { isPanelTutorialOvertakeActive = false; }
+void InGameHUDManager::HandleEventTutorials() {}

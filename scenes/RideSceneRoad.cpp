@@ -91,8 +91,7 @@ RideRoad AddRideRoad(engine::Scene& scene, Location location, const TrafficSegme
         road.train->SetActive(false);
     }
 
-    auto* terrain = TerrainManager::Instance();
-    if (!terrain) terrain = scene.CreateObject("TerrainManager")->AddComponent<TerrainManager>();
+    auto* terrain = FindOrAddInScene<TerrainManager>(scene, "TerrainManager");
     terrain->roadGroups = road.groups;
     terrain->roadLength = world::kRoadPartLength;
     terrain->terrainOffsetY = 0;

@@ -14,7 +14,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "ride/traffic/TrafficManager.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void AddRideWorld(engine::Scene& scene) {
     const std::vector<Weather> presets = world::WeatherListFor(location, time);
     const world::WeatherPreset* preset = presets.empty() ? nullptr : world::FindWeatherPreset(presets.front().weatherName);
 
-    auto* holder = SceneObjectHolder::Instance();
+    auto* holder = FindOrAddInScene<SceneObjectHolder>(scene, "SceneObjectHolder");
     auto* sun = scene.CreateObject("Directional light");
     sun->transform().SetLocalEulerAngles({kSunPitch[int(time)], kSunYaw, 0});
     auto* light = sun->AddComponent<engine::Light>();
@@ -88,11 +87,5 @@ void AddRideWorld(engine::Scene& scene) {
     }
 
     const TrafficSegment& layout = RideLaneLayout(location, GameStateManager.difficultyMode);
-    auto* traffic = TrafficManager::Instance();
-    if (traffic->activeTrafficSegment.lanes.empty()) {
-        traffic->activeTrafficSegment = layout;
-        GameStateManager.terrainRightBorder = world::LayoutRightEdge(layout) + 0.2f;
-        GameStateManager.terrainLeftBorder = world::LayoutLeftEdge(layout) - 0.2f;
-    }
     AddRideRoad(scene, location, layout);
 }

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "core/Enums.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "ride/road/RoadGroup.h"
 #include "ride/traffic/TrafficSegment.h"
 #include "ride/weather/Weather.h"
-
-namespace engine {
-class GameObject;
-}
 
 // The road of one location for one lane layout: every part object (built inactive, those of
 // the first group laid at z = 0, 90, 180, 270 and shown), the groups, the tunnel and the train.
@@ -25,6 +22,14 @@ struct RideRoad {
     float tunnelShadowLength = 0;
     int partCount = 0;
 };
+
+// The scene's first T, or a new object of that name carrying one.
+template <class T>
+T* FindOrAddInScene(engine::Scene& scene, const char* name) {
+    for (auto& root : scene.roots())
+        if (T* found = root->template GetComponentInChildren<T>(true)) return found;
+    return scene.CreateObject(name)->template AddComponent<T>();
+}
 
 // Builds the road into scene under a root "Road" and hands it to the scene's TerrainManager.
 RideRoad AddRideRoad(engine::Scene& scene, Location location, const TrafficSegment& layout);

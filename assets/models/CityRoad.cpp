@@ -6,6 +6,7 @@
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
 #include "assets/world/LaneLayouts.h"
+#include "ride/CrossroadDetector.h"
 #include "assets/models/WorldColliders.h"
 
 namespace world {
@@ -76,6 +77,7 @@ void BuildCityPart(engine::GameObject& part, const PartRequest& r, const WorldMa
         AddTrafficLight(m, {kerbR + 0.5f, 0.16f, kJunctionStart - 5}, 1);
         AddTrafficLight(m, {kerbL - 0.5f, 0.16f, kJunctionEnd + 5}, -1);
         engine::GameObject* detector = part.AddChild("CrossroadDetector");
+        detector->AddComponent<CrossroadDetector>();
         AddBoxVolume(*detector, {(c.left + c.right) / 2, 1, (kJunctionStart + kJunctionEnd) / 2},
                      {c.right - c.left + 2, 2, kJunctionEnd - kJunctionStart}, true);
     }

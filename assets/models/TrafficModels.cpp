@@ -276,10 +276,14 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
                 auto* wr = w->AddComponent<engine::MeshRenderer>();
                 wr->mesh = wheelMesh;
                 wr->SetSharedMaterial(mats.carBody);
+                mover->wheelsForHighGfx.emplace_back(w);
             }
+        mover->wheelRadiusForHighGfx = k.wheelRadius;
         // Fog lamps low in the front bumper, lit while it rains.
-        AddLamp(root, "foglight_left", {-(hw - 0.35f), 0.35f, p.frontZ + 0.06f}, {0.18f, 0.1f, 0.04f}, mats.headLamp);
-        AddLamp(root, "foglight_right", {hw - 0.35f, 0.35f, p.frontZ + 0.06f}, {0.18f, 0.1f, 0.04f}, mats.headLamp);
+        for (float side : {-1.0f, 1.0f})
+            mover->lightsForHighGfx.emplace_back(AddLamp(root, side < 0 ? "foglight_left" : "foglight_right",
+                                                         {side * (hw - 0.35f), 0.35f, p.frontZ + 0.06f},
+                                                         {0.18f, 0.1f, 0.04f}, mats.headLamp));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/ui/SkinPictures.h"
 #include "assets/ui/SkinPins.h"
+#include "assets/ui/SkinRidePictures.h"
 #include "assets/ui/SkinShapes.h"
 #include "engine/ui/UiAtlas.h"
 
@@ -9,6 +10,7 @@ void UiSkin::Build(engine::UiAtlas& atlas) {
     SkinShapes::AddTo(atlas);
     SkinPictures::AddTo(atlas);
     SkinPins::AddTo(atlas);
+    SkinRidePictures::AddTo(atlas);
 }
 
 engine::UiAtlas& UiSkin::Install() {
@@ -27,5 +29,6 @@ std::vector<std::string> UiSkin::SpriteNames() {
     std::vector<std::string> names = SkinShapes::Names();
     for (auto& n : SkinPictures::Names()) names.push_back(n);
     for (auto& n : SkinPins::Names()) names.push_back(n);
+    for (auto& n : SkinRidePictures::Names()) names.push_back(n);
     return names;
 }

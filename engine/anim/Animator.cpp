@@ -111,10 +111,9 @@ void Animator::Bind() {
                 indexes.push_back(-1);
                 continue;
             }
-            Transform* t = &o->transform();
-            auto it = std::find_if(bones_.begin(), bones_.end(), [&](auto& b) { return b.transform == t; });
+            auto it = std::find_if(bones_.begin(), bones_.end(), [&](auto& b) { return b.object.Get() == o; });
             if (it == bones_.end()) {
-                bones_.push_back({t, t->localPosition, t->localRotation});
+                bones_.push_back({Handle<GameObject>(o), o->transform().localPosition, o->transform().localRotation});
                 it = bones_.end() - 1;
             }
             indexes.push_back(static_cast<int>(it - bones_.begin()));
@@ -125,8 +124,10 @@ void Animator::Bind() {
 
 void Animator::RestoreRest() {
     for (const auto& b : bones_) {
-        b.transform->localPosition = b.restPosition;
-        b.transform->localRotation = b.restRotation;
+        if (GameObject* o = b.object.Get()) {
+            o->transform().localPosition = b.restPosition;
+            o->transform().localRotation = b.restRotation;
+        }
     }
 }
 
@@ -169,8 +170,9 @@ void Animator::Pose() {
         const AnimatorMotion& motion = controller_->motions[i];
         for (size_t k = 0; k < motion.pose.size(); ++k) {
             const int bi = motionBones_[i][k];
-            if (bi < 0) continue;
-            Transform& t = *bones_[bi].transform;
+            GameObject* o = bi < 0 ? nullptr : bones_[bi].object.Get();
+            if (!o) continue;
+            Transform& t = o->transform();
             t.localPosition += motion.pose[k].position * w;
             t.localRotation = t.localRotation * EulerToQuat(motion.pose[k].eulerAngles * w);
         }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -108,7 +109,7 @@ private:
         bool rising = false;  // trigger motions: still blending in
     };
     struct Bone {
-        Transform* transform;
+        Handle<GameObject> object;  // a bone destroyed mid-ride is skipped, never touched
         Vec3 restPosition;
         Quat restRotation;
     };

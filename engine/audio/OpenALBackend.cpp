@@ -1,8 +1,11 @@
 #include "engine/audio/OpenALBackend.h"
 
 #include <AL/al.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/OpenALStreamVoice.h"
 #include "engine/audio/OpenALVoice.h"
@@ -15,6 +18,32 @@ constexpr size_t kChunkFrames = 1024;
 constexpr float kMaxLoopbackStep = 0.25f;
 
 bool openALInUse = false;
+
+// Opening the device probes every sound system the library knows; on a machine with no sound
+// card the sound libraries print pages of their own errors. The game says in one line what it
+// fell back to, so their stderr is sent to /dev/null while the device opens (main thread, at
+// start-up, before anything else writes there).
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && devNull >= 0) ::dup2(devNull, STDERR_FILENO);
+        if (devNull >= 0) ::close(devNull);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 template <typename F>
 F ProcAddress(const char* name) {
@@ -30,7 +59,11 @@ bool OpenALBackend::Claim(std::string& whyNot) {
 
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(const std::string& deviceName, std::string& whyNot) {
     if (!Claim(whyNot)) return nullptr;
-    ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    ALCdevice* device = nullptr;
+    {
+        QuietStderr quiet;
+        device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    }
     if (!device) {
         whyNot = deviceName.empty() ? "no sound device" : "no sound device \"" + deviceName + "\"";
         return nullptr;

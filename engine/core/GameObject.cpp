@@ -27,12 +27,14 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshLiveState();
-    if (!activeInHierarchy() && Engine::HasCurrent()) {
-        // Sequences of a deactivated object stop, like its updates.
-        std::vector<Component*> all;
-        GetComponentsInChildren(all, true);
-        for (Component* c : all) Engine::Current().StopSequences(c);
-    }
+    // Sequences of a deactivated object stop, like its updates.
+    if (!activeInHierarchy() && Engine::HasCurrent()) StopSequencesInTree(Engine::Current());
+}
+
+void GameObject::StopSequencesInTree(Engine& engine) {
+    // A walk, not a gathered list: parking a pooled object mid-ride allocates nothing.
+    for (auto& c : components_) engine.StopSequences(c.get());
+    for (auto& child : children_) child->StopSequencesInTree(engine);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 
 class GameObject : public Object {
@@ -94,6 +95,7 @@ private:
     // Brings every component's Awake/OnEnable/OnDisable in line with the active state.
     void RefreshLiveState();
     void DestroyNow();  // OnDisable, OnDestroy, children first
+    void StopSequencesInTree(Engine& engine);
 
     Transform transform_;
     bool activeSelf_ = true;

@@ -5,14 +5,14 @@
 
 namespace engine {
 namespace {
-bool IsFinite(const Bounds& b) {
+bool IsFinite(const Aabb& b) {
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(b.center[i]) || !std::isfinite(b.extents[i])) return false;
     return true;
 }
 }  // namespace
 
-const std::vector<BoxPair>& BroadPhase::FindPairs(std::span<const Bounds> boxes) {
+const std::vector<BoxPair>& BroadPhase::FindPairs(std::span<const Aabb> boxes) {
     spans_.clear();
     pairs_.clear();
     for (uint32_t i = 0; i < boxes.size(); ++i) {

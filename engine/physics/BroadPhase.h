@@ -21,7 +21,7 @@ public:
     // Every pair of boxes whose bounds intersect (touching counts), ordered by first then
     // second: the same pairs, in the same order, as comparing every box with every other. A box
     // with a non-finite coordinate meets nothing. The result lives until the next call.
-    const std::vector<BoxPair>& FindPairs(std::span<const Bounds> boxes);
+    const std::vector<BoxPair>& FindPairs(std::span<const Aabb> boxes);
 
 private:
     struct Span {

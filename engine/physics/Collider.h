@@ -19,7 +19,7 @@ public:
     // The rigid body on this object or the nearest parent that has one, else nullptr.
     Rigidbody* attachedRigidbody() const;
     // World-space axis-aligned box around the volume.
-    Bounds bounds() const { return WorldShape().bounds; }
+    Aabb bounds() const { return WorldShape().bounds; }
     // The volume in world space, from the transform as it is now.
     virtual ColliderShape WorldShape() const = 0;
 

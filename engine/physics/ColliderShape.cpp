@@ -60,7 +60,7 @@ bool SphereBoxOverlap(const ColliderShape& sphere, const ColliderShape& box) {
 
 }  // namespace
 
-bool Bounds::Intersects(const Bounds& other) const {
+bool Aabb::Intersects(const Aabb& other) const {
     const Vec3 d = glm::abs(center - other.center);
     const Vec3 reach = extents + other.extents;
     return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;

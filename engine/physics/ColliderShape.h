@@ -6,13 +6,13 @@
 namespace engine {
 
 // Axis-aligned box in world space.
-struct Bounds {
+struct Aabb {
     Vec3 center{0, 0, 0};
     Vec3 extents{0, 0, 0};  // half the size on each axis
 
     Vec3 min() const { return center - extents; }
     Vec3 max() const { return center + extents; }
-    bool Intersects(const Bounds& other) const;
+    bool Intersects(const Aabb& other) const;
 };
 
 struct ColliderShape {
@@ -23,7 +23,7 @@ struct ColliderShape {
     Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Vec3 halfExtents{0, 0, 0};
     float radius = 0;  // sphere
-    Bounds bounds;
+    Aabb bounds;
 };
 
 // True when the two volumes share any point (touching counts). Boxes are tested as oriented

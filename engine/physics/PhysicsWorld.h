@@ -86,7 +86,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<LiveCollider> live_;
-    std::vector<Bounds> liveBounds_;
+    std::vector<Aabb> liveBounds_;
     BroadPhase broadPhase_;
     std::vector<Contact> contacts_;
     std::vector<Event> events_;

@@ -1,9 +1,13 @@
 #include "engine/platform/DataDir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -22,6 +26,35 @@ std::filesystem::path DefaultDataDir() {
         return std::filesystem::path(xdg) / "lanesplit";
     }
     return HomeDir() / ".local" / "share" / "lanesplit";
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string name = dir.string();
+    if (name.empty()) {
+        error = "the data folder name is empty";
+        return false;
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        error = "the data folder " + name + " is a file, not a folder";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot create the data folder " + name + ": " + ec.message();
+        return false;
+    }
+    const fs::path probe = dir / (".write-check-" + std::to_string(getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot write in the data folder " + name + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace engine

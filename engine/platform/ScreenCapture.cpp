@@ -6,6 +6,10 @@ std::vector<std::string>& Pending() {
     static std::vector<std::string> pending;
     return pending;
 }
+std::vector<ScreenCapture::Failure>& Failures() {
+    static std::vector<ScreenCapture::Failure> failures;
+    return failures;
+}
 }  // namespace
 
 void ScreenCapture::Request(const std::string& path) { Pending().push_back(path); }
@@ -17,5 +21,15 @@ std::vector<std::string> ScreenCapture::Take() {
 }
 
 bool ScreenCapture::HasPending() { return !Pending().empty(); }
+
+void ScreenCapture::ReportFailure(const std::string& path, const std::string& reason) {
+    Failures().push_back({path, reason});
+}
+
+std::vector<ScreenCapture::Failure> ScreenCapture::TakeFailures() {
+    std::vector<Failure> out;
+    out.swap(Failures());
+    return out;
+}
 
 }  // namespace engine

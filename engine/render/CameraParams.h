@@ -16,7 +16,7 @@ struct CameraParams {
     // When set, used as the world-to-camera matrix instead of position and rotation (same
     // convention: camera space x right, y up, +z forward).
     std::optional<Mat4> viewMatrixOverride;
-    Color clearColor{0.19f, 0.3f, 0.47f, 1};
+    Color clearColor{0, 0, 0, 1};  // a frame with no camera (the first, before a scene starts) is black
 
     Mat4 ViewMatrix() const;
     // Perspective projection to OpenGL clip space for a width / height aspect.

@@ -2,16 +2,15 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
-#include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
-#include <unordered_map>
 
-#include "engine/render/KerningTable.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
@@ -24,6 +23,12 @@ int32_t UnitsTo64(int64_t units, int pixelSize, int unitsPerEm) {
     return static_cast<int32_t>(std::llround(double(units) * pixelSize * 64.0 / unitsPerEm));
 }
 
+// Characters of every script (spaces, digits, punctuation) and combining marks belong to the run
+// around them rather than starting one of their own.
+bool SharedByScripts(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
 }  // namespace
 
 struct Font::Impl {
@@ -32,30 +37,41 @@ struct Font::Impl {
     std::string path;
     std::string family;
     uint32_t serial = 0;
-    KerningTable gposKerning;
+    // HarfBuzz reads the face's tables through FreeType and positions in font units (its
+    // default scale), so shaping never depends on hinting or on the size last rasterised.
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = nullptr;  // reused by every Shape call, under the mutex
+    hb_language_t chinese = nullptr, latin = nullptr;
     mutable std::mutex mutex;
-    // Per character: glyph index and advance in font units.
-    struct CharInfo {
-        uint32_t glyph;
-        int32_t advanceUnits;
-    };
-    mutable std::unordered_map<char32_t, CharInfo> chars;
     mutable int currentPixelSize = 0;
 
     ~Impl() {
+        if (buffer) hb_buffer_destroy(buffer);
+        if (shaper) hb_font_destroy(shaper);
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
     }
 
+    // Shapes text[start, start + length) as one run of script and appends its glyphs.
     // Caller holds the mutex.
-    const CharInfo& Char(char32_t c) const {
-        auto it = chars.find(c);
-        if (it != chars.end()) return it->second;
-        CharInfo info{FT_Get_Char_Index(face, c), 0};
-        FT_Fixed advance = 0;
-        if (FT_Get_Advance(face, info.glyph, FT_LOAD_NO_SCALE, &advance) == 0)
-            info.advanceUnits = static_cast<int32_t>(advance);
-        return chars.emplace(c, info).first->second;
+    void ShapeRun(std::string_view text, size_t start, size_t length, hb_script_t script, int pixelSize,
+                  std::vector<ShapedGlyph>& out) const {
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf8(buffer, text.data(), int(text.size()), unsigned(start), int(length));
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        // A run of digits and punctuation alone is shaped as Latin, the script of its neighbours
+        // in the game's labels.
+        hb_buffer_set_script(buffer, SharedByScripts(script) ? HB_SCRIPT_LATIN : script);
+        // A fixed language, not the machine's locale, so every machine shapes alike.
+        hb_buffer_set_language(buffer, script == HB_SCRIPT_HAN ? chinese : latin);
+        hb_shape(shaper, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+        const int upem = face->units_per_EM;
+        for (unsigned i = 0; i < count; ++i)
+            out.push_back({info[i].codepoint, info[i].cluster, UnitsTo64(pos[i].x_advance, pixelSize, upem),
+                           UnitsTo64(pos[i].x_offset, pixelSize, upem), UnitsTo64(pos[i].y_offset, pixelSize, upem)});
     }
 };
 
@@ -73,13 +89,13 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
     impl->family = impl->face->family_name ? impl->face->family_name : "";
     impl->serial = nextSerial++;
 
-    FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(impl->face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, nullptr, &length) == 0 &&
-        length > 0) {
-        std::vector<uint8_t> gpos(length);
-        if (FT_Load_Sfnt_Table(impl->face, FT_MAKE_TAG('G', 'P', 'O', 'S'), 0, gpos.data(), &length) == 0)
-            impl->gposKerning = KerningTable::FromGpos(gpos);
-    }
+    hb_face_t* shapingFace = hb_ft_face_create_referenced(impl->face);
+    impl->shaper = hb_font_create(shapingFace);
+    hb_face_destroy(shapingFace);
+    impl->buffer = hb_buffer_create();
+    if (!hb_buffer_allocation_successful(impl->buffer)) throw FontLoadError("HarfBuzz failed to start for " + path);
+    impl->chinese = hb_language_from_string("zh-Hans", -1);
+    impl->latin = hb_language_from_string("en", -1);
     return std::unique_ptr<Font>(new Font(std::move(impl)));
 }
 
@@ -89,26 +105,28 @@ uint32_t Font::Serial() const { return impl_->serial; }
 
 uint32_t Font::GlyphIndex(char32_t c) const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->Char(c).glyph;
+    return FT_Get_Char_Index(impl_->face, c);
 }
 
-int32_t Font::Advance64(char32_t c, int pixelSize) const {
+void Font::Shape(std::string_view utf8Line, int pixelSize, std::vector<ShapedGlyph>& out) const {
+    out.clear();
+    if (utf8Line.empty() || pixelSize <= 0) return;
     std::lock_guard lock(impl_->mutex);
-    return UnitsTo64(impl_->Char(c).advanceUnits, pixelSize, impl_->face->units_per_EM);
-}
-
-int32_t Font::Kerning64(char32_t left, char32_t right, int pixelSize) const {
-    std::lock_guard lock(impl_->mutex);
-    const uint32_t a = impl_->Char(left).glyph, b = impl_->Char(right).glyph;
-    if (a == 0 || b == 0) return 0;
-    int64_t units = 0;
-    if (!impl_->gposKerning.Empty()) {
-        if (a <= 0xFFFF && b <= 0xFFFF) units = impl_->gposKerning.Adjustment(uint16_t(a), uint16_t(b));
-    } else if (FT_HAS_KERNING(impl_->face)) {
-        FT_Vector k{};
-        if (FT_Get_Kerning(impl_->face, a, b, FT_KERNING_UNSCALED, &k) == 0) units = k.x;
+    // Split the line into script runs: a run ends where a character of another script begins.
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_script_t runScript = HB_SCRIPT_COMMON;
+    size_t runStart = 0, pos = 0;
+    while (pos < utf8Line.size()) {
+        const size_t at = pos;
+        const hb_script_t script = hb_unicode_script(unicode, DecodeNextCodepoint(utf8Line, pos));
+        if (SharedByScripts(script) || script == runScript) continue;
+        if (!SharedByScripts(runScript)) {
+            impl_->ShapeRun(utf8Line, runStart, at - runStart, runScript, pixelSize, out);
+            runStart = at;
+        }
+        runScript = script;
     }
-    return UnitsTo64(units, pixelSize, impl_->face->units_per_EM);
+    impl_->ShapeRun(utf8Line, runStart, utf8Line.size() - runStart, runScript, pixelSize, out);
 }
 
 LineMetrics Font::Line(int pixelSize) const {
@@ -117,7 +135,7 @@ LineMetrics Font::Line(int pixelSize) const {
     return {f->ascender * scale, f->descender * scale, f->height * scale};
 }
 
-GlyphBitmap Font::Rasterize(char32_t c, int pixelSize) const {
+GlyphBitmap Font::Rasterize(uint32_t glyph, int pixelSize) const {
     std::lock_guard lock(impl_->mutex);
     GlyphBitmap out;
     if (pixelSize <= 0) return out;
@@ -126,7 +144,7 @@ GlyphBitmap Font::Rasterize(char32_t c, int pixelSize) const {
         if (FT_Set_Pixel_Sizes(f, 0, FT_UInt(pixelSize)) != 0) return out;
         impl_->currentPixelSize = pixelSize;
     }
-    if (FT_Load_Glyph(f, impl_->Char(c).glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return out;
+    if (FT_Load_Glyph(f, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return out;
     const FT_Bitmap& bm = f->glyph->bitmap;
     out.width = int(bm.width);
     out.height = int(bm.rows);

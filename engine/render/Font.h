@@ -1,11 +1,14 @@
-// One font face loaded through FreeType: glyph lookup, advances, kerning, line metrics and
-// glyph rasterisation. Metrics come from unhinted font units scaled to the pixel size, so a
-// measurement is the same on every machine and for every caller. Thread-safe.
+// One font face: FreeType loads and rasterises it, HarfBuzz shapes text in it (kerning,
+// ligatures and whatever else the font's layout tables ask for, one script run at a time, so
+// mixed Chinese and Latin lines get each script's own rules). Positions come from unhinted font
+// units scaled to the pixel size and rounded per glyph, so a measurement is the same on every
+// machine and for every caller. Thread-safe.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,6 +36,15 @@ struct GlyphBitmap {
     std::vector<uint8_t> pixels;  // width * height, first row at the top
 };
 
+// One glyph of a shaped line. Positions are in 1/64 pixel at the size asked for; y is up.
+struct ShapedGlyph {
+    uint32_t glyph = 0;    // glyph index in the face (0: the face's missing-glyph box)
+    uint32_t cluster = 0;  // byte offset, in the shaped text, of the first character it draws
+    int32_t xAdvance64 = 0;
+    int32_t xOffset64 = 0;
+    int32_t yOffset64 = 0;
+};
+
 class Font {
 public:
     // Opens face faceIndex of the file; throws FontLoadError.
@@ -48,13 +60,12 @@ public:
 
     // 0 when the face has no glyph for c (it then draws the face's missing-glyph box).
     uint32_t GlyphIndex(char32_t c) const;
-    // Pen advance of c at the pixel size, in 1/64 pixel.
-    int32_t Advance64(char32_t c, int pixelSize) const;
-    // Kerning between two characters at the pixel size, in 1/64 pixel (usually negative or 0).
-    int32_t Kerning64(char32_t left, char32_t right, int pixelSize) const;
+    // Shapes one line of UTF-8 (no line breaks) left to right at the pixel size into out
+    // (cleared first; its capacity is kept, so a caller's reused vector stops allocating).
+    void Shape(std::string_view utf8Line, int pixelSize, std::vector<ShapedGlyph>& out) const;
     LineMetrics Line(int pixelSize) const;
-    // Rasterises c at the pixel size (antialiased, light hinting).
-    GlyphBitmap Rasterize(char32_t c, int pixelSize) const;
+    // Rasterises a glyph (by index, as Shape gives it) at the pixel size (antialiased, light hinting).
+    GlyphBitmap Rasterize(uint32_t glyph, int pixelSize) const;
 
 private:
     struct Impl;

@@ -45,14 +45,15 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
     return true;
 }
 
-const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, char32_t c, int pixelSize) {
+const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, uint32_t glyphIndex, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 0, kMaxPixelSize);
-    const uint64_t key = uint64_t(font.Serial()) << 32 | uint64_t(pixelSize) << 21 | (uint64_t(c) & 0x1FFFFF);
+    // Glyph indices are 16-bit in every font format FreeType reads.
+    const uint64_t key = uint64_t(font.Serial()) << 32 | uint64_t(pixelSize) << 21 | (uint64_t(glyphIndex) & 0x1FFFFF);
     auto found = glyphs_.find(key);
     if (found != glyphs_.end()) return found->second;
 
     AtlasGlyph glyph;
-    const GlyphBitmap bitmap = font.Rasterize(c, pixelSize);
+    const GlyphBitmap bitmap = font.Rasterize(glyphIndex, pixelSize);
     glyph.left = bitmap.left;
     glyph.top = bitmap.top;
     if (bitmap.width > 0 && bitmap.height > 0) {

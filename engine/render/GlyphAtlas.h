@@ -24,8 +24,9 @@ public:
 
     explicit GlyphAtlas(int width = 1024, int initialHeight = 256, int maxHeight = 8192);
 
-    // The glyph of c in font at pixelSize, rasterised and packed on first use.
-    const AtlasGlyph& Glyph(const Font& font, char32_t c, int pixelSize);
+    // A glyph (by index in font, as shaping gives it) at pixelSize, rasterised and packed on
+    // first use.
+    const AtlasGlyph& Glyph(const Font& font, uint32_t glyph, int pixelSize);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -2,8 +2,6 @@
 
 #include <stb/stb_image_write.h>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 
 Color Image::Pixel(int x, int y) const {
@@ -12,15 +10,9 @@ Color Image::Pixel(int x, int y) const {
 }
 
 bool SavePng(const Image& img, const std::string& path) {
-    if (img.Empty() || img.rgba.size() != size_t(img.width) * img.height * 4) {
-        Log::Write("screenshot not written, no picture: " + path);
-        return false;
-    }
-    if (stbi_write_png(path.c_str(), img.width, img.height, 4, img.rgba.data(), img.width * 4) == 0) {
-        Log::Write("screenshot could not be written: " + path);
-        return false;
-    }
-    return true;
+    // The caller tells the user; errno says why the file could not be opened.
+    if (img.Empty() || img.rgba.size() != size_t(img.width) * img.height * 4) return false;
+    return stbi_write_png(path.c_str(), img.width, img.height, 4, img.rgba.data(), img.width * 4) != 0;
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct Image {
     Color Pixel(int x, int y) const;
 };
 
-// Writes img as a PNG file; false (and a log line) when it is empty or cannot be written.
+// Writes img as a PNG file; false when it is empty or cannot be written (errno then says why).
 bool SavePng(const Image& img, const std::string& path);
 
 }  // namespace engine

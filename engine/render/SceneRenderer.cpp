@@ -82,7 +82,8 @@ void SceneRenderer::Collect(Engine& engine, RenderFrame& frame, float aspect) {
     frame.Clear();
     frame.sun.enabled = false;
     frame.spot.enabled = false;
-    if (Camera* cam = Camera::main()) frame.camera = cam->Params();
+    Camera* cam = Camera::main();
+    frame.camera = cam ? cam->Params() : CameraParams{};
     frame.fog = RenderSettings::fog;
     frame.ambient = RenderSettings::ambientLight;
     frame.sky = RenderSettings::skybox.get();

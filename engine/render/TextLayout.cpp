@@ -4,43 +4,43 @@
 #include <cstdint>
 
 #include "engine/render/FontCache.h"
-#include "engine/render/Utf8.h"
 
 namespace engine {
 
 namespace {
 
-// Walks the text once, calling place(codepoint, pen64, line) for every drawn character.
+// Walks the text once, line by line, calling place(glyph, pen64, rise64, line) for every shaped
+// glyph. Each line is shaped whole ('\r' splits it into pieces shaped apart and is not drawn).
 template <typename Place>
 Vec2 WalkText(const Font& font, std::string_view utf8, int pixelSize, Place&& place) {
     if (utf8.empty() || pixelSize <= 0) return {0, 0};
+    thread_local std::vector<ShapedGlyph> shaped;  // keeps its capacity: no allocation per label
     int64_t widest = 0, pen = 0;
-    int lines = 1;
-    char32_t previous = 0;
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t c = DecodeNextCodepoint(utf8, pos);
-        if (c == '\r') continue;
-        if (c == '\n') {
+    int line = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(utf8.find_first_of("\r\n", start), utf8.size());
+        font.Shape(utf8.substr(start, end - start), pixelSize, shaped);
+        for (const ShapedGlyph& g : shaped) {
+            place(g.glyph, pen + g.xOffset64, g.yOffset64, line);
+            pen += g.xAdvance64;
+        }
+        if (end == utf8.size()) break;
+        if (utf8[end] == '\n') {
             widest = std::max(widest, pen);
             pen = 0;
-            previous = 0;
-            ++lines;
-            continue;
+            ++line;
         }
-        if (previous != 0) pen += font.Kerning64(previous, c, pixelSize);
-        place(c, pen, lines - 1);
-        pen += font.Advance64(c, pixelSize);
-        previous = c;
+        start = end + 1;
     }
     widest = std::max(widest, pen);
-    return {float(widest) / 64.0f, float(lines) * font.Line(pixelSize).lineHeight};
+    return {float(widest) / 64.0f, float(line + 1) * font.Line(pixelSize).lineHeight};
 }
 
 }  // namespace
 
 Vec2 MeasureText(const Font& font, std::string_view utf8, int pixelSize) {
-    return WalkText(font, utf8, pixelSize, [](char32_t, int64_t, int) {});
+    return WalkText(font, utf8, pixelSize, [](uint32_t, int64_t, int32_t, int) {});
 }
 
 Vec2 MeasureText(std::string_view utf8, int pixelSize) {
@@ -50,8 +50,9 @@ Vec2 MeasureText(std::string_view utf8, int pixelSize) {
 Vec2 LayoutText(const Font& font, std::string_view utf8, int pixelSize, std::vector<PlacedGlyph>& out) {
     out.clear();
     const LineMetrics line = font.Line(pixelSize);
-    return WalkText(font, utf8, pixelSize, [&](char32_t c, int64_t pen64, int lineIndex) {
-        out.push_back({c, float(pen64) / 64.0f, line.ascender + float(lineIndex) * line.lineHeight});
+    return WalkText(font, utf8, pixelSize, [&](uint32_t glyph, int64_t pen64, int32_t rise64, int lineIndex) {
+        out.push_back({glyph, float(pen64) / 64.0f,
+                       line.ascender + float(lineIndex) * line.lineHeight - float(rise64) / 64.0f});
     });
 }
 

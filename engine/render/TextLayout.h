@@ -1,7 +1,9 @@
-// Lays out UTF-8 text in one font at a pixel size: pen positions of each glyph and the printed
-// size. Measuring and drawing walk the same code, so the measured size is exactly what is drawn.
-// Lines break at '\n' only ('\r' is ignored); coordinates are pixels from the top-left, y down.
+// Lays out UTF-8 text in one font at a pixel size: each line shaped by the font (Font::Shape),
+// pen positions of each glyph and the printed size. Measuring and drawing walk the same code, so
+// the measured size is exactly what is drawn. Lines break at '\n' only ('\r' is not drawn);
+// coordinates are pixels from the top-left, y down.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +13,13 @@
 namespace engine {
 
 struct PlacedGlyph {
-    char32_t codepoint = 0;
-    float penX = 0;       // pen position on the line, from the left edge
-    float baselineY = 0;  // baseline of the glyph's line, from the top edge
+    uint32_t glyph = 0;   // glyph index in the font (what the shaper chose, ligatures included)
+    float penX = 0;       // where the glyph's origin sits on the line, from the left edge
+    float baselineY = 0;  // where its baseline sits, from the top edge (a mark may sit higher)
 };
 
-// Printed size: the widest line's advance sum (with kerning) by the line count times the line
-// height. Empty text is (0, 0); a trailing '\n' adds an empty line.
+// Printed size: the widest line's shaped advance sum by the line count times the line height.
+// Empty text is (0, 0); a trailing '\n' adds an empty line.
 Vec2 MeasureText(const Font& font, std::string_view utf8, int pixelSize);
 // MeasureText in the default font (FontCache::Default()).
 Vec2 MeasureText(std::string_view utf8, int pixelSize);

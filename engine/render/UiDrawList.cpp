@@ -49,7 +49,7 @@ void AppendGlyphQuads(const std::vector<PlacedGlyph>& glyphs, const Font& font, 
                       GlyphAtlas& atlas, Vec2 origin, float scale, Color color, int depth,
                       const UiRect* scissor, std::vector<UiQuad>& out) {
     for (const PlacedGlyph& g : glyphs) {
-        const AtlasGlyph& ag = atlas.Glyph(font, g.codepoint, pixelSize);
+        const AtlasGlyph& ag = atlas.Glyph(font, g.glyph, pixelSize);
         if (ag.width == 0 || ag.height == 0) continue;
         // Whole pixels at scale 1 keep unscaled text crisp.
         float x = g.penX + float(ag.left), y = g.baselineY - float(ag.top);

@@ -1,6 +1,7 @@
 // The endless road of the ride: recycled road parts, the tunnel and the train. Other ride code
-// reads whether the bike is in the tunnel or the shaded stretch at its entrance. The road data
-// (groups of part objects, their length, the tunnel and the train) is set by the ride scene.
+// reads whether the bike is in the tunnel or the shaded stretch at its entrance, and asks whether
+// a point of the road lies inside the tunnel. The road data (groups of part objects, their
+// length, the tunnel and the train) is set by the ride scene.
 #pragma once
 #include <vector>
 
@@ -23,4 +24,11 @@ public:
 
     bool isMotorInTunnel = false;
     bool isMotorInTunnelShadow = false;
+    bool isTunnelActive = false;  // the tunnel is placed ahead of or around the bike
+    float tunnelPosZ = 0;         // the tunnel's centre
+
+    // The tunnel is placed and posZ lies strictly inside it.
+    bool IsInTunnel(float posZ) const {
+        return isTunnelActive && posZ > tunnelPosZ - tunnelHalfLength && posZ < tunnelPosZ + tunnelHalfLength;
+    }
 };

@@ -10,4 +10,8 @@ struct TrafficSegment {
     float laneWidth = 1;
     bool hasOppositeLanes = false;
     std::vector<float> oppositeLanes;
+
+    // Every list the ride uses holds at least two lanes (a vehicle changing lanes needs a
+    // neighbour on each list).
+    bool IsUsable() const { return lanes.size() >= 2 && (!hasOppositeLanes || oppositeLanes.size() >= 2); }
 };

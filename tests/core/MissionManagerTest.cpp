@@ -5,6 +5,7 @@
 #include "TestRoster.h"
 #include "core/MissionManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 
@@ -206,29 +207,40 @@ TEST_F(MissionManagerTest, MissionToPreselectIsTheFirstNotCompleted) {
     EXPECT_EQ(missions->GetLastAvailableMissionForWorld(-1), -1);
 }
 
-TEST_F(MissionManagerTest, GoalTextsByGoalAndSpeedUnit) {
+TEST_F(MissionManagerTest, GoalTextsAreLocalisedWithTheirNumbers) {
     struct Case {
         int world, index;
         SpeedUnit unit;
+        const char* language;
         const char* text;
     };
     const Case cases[] = {
-        {0, 0, SpeedUnit::Kmh, "Finish_in_Time"},
-        {0, 4, SpeedUnit::Kmh, "Y_Overtakes_in_X_Secs"},
-        {0, 15, SpeedUnit::Kmh, "Y_MaxCombo_in_X_Secs"},
-        {0, 6, SpeedUnit::Kmh, "Y_Distance_in_X_Secs"},
-        {0, 6, SpeedUnit::Mph, "Y_Distance_in_X_Secs_Miles"},
-        {0, 4, SpeedUnit::Mph, "Y_Overtakes_in_X_Secs"},
+        {0, 0, SpeedUnit::Kmh, "English", "Reach the finish in time"},
+        {0, 4, SpeedUnit::Kmh, "English", "Overtake 10 times in 40 seconds"},
+        {0, 15, SpeedUnit::Kmh, "English", "Reach a 8 combo in 45 seconds"},
+        {0, 6, SpeedUnit::Kmh, "English", "Ride 2 km in 50 seconds"},
+        {0, 6, SpeedUnit::Mph, "English", "Ride 1.2 miles in 50 seconds"},  // 2 km
+        {1, 22, SpeedUnit::Mph, "English", "Ride 13.7 miles in 210 seconds"},  // 22 km
+        {0, 4, SpeedUnit::Mph, "English", "Overtake 10 times in 40 seconds"},
+        {0, 6, SpeedUnit::Kmh, "Chinese", "50 秒内骑行 2 公里"},
+        {0, 6, SpeedUnit::Mph, "Chinese", "50 秒内骑行 1.2 英里"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.world << "/" << c.index << " " << EnumName(c.unit) << " "
+                                        << c.language);
+        engine::Localization::SetLanguage(c.language);
         Globals.speedUnit = c.unit;
-        EXPECT_EQ(MissionManager::GetMissionDescription(At(c.world, c.index)), c.text)
-            << c.world << "/" << c.index << " " << EnumName(c.unit);
+        EXPECT_EQ(MissionManager::GetMissionDescription(At(c.world, c.index)), c.text);
     }
     Mission unknown;
     unknown.missionType = static_cast<MissionType>(9);
     EXPECT_EQ(MissionManager::GetMissionDescription(unknown), "");
-    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 0)), "Complete_Early");
+
+    engine::Localization::SetLanguage("English");
+    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 0)), "Finish within 20 seconds");
+    engine::Localization::SetLanguage("Chinese");
+    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 0)), "20 秒内完成");
+    engine::Localization::SetLanguage("");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(SaveKeys, EveryLogicalKeyAndFieldIsDistinct) {
         EXPECT_TRUE(texts.insert(key.text).second) << "repeated key text " << key.text;
         EXPECT_TRUE(fields.insert(key.field).second) << "repeated field " << key.field;
     }
-    EXPECT_EQ(texts.size(), 125u);
+    EXPECT_EQ(texts.size(), 126u);  // the save groups' keys and the clock record
     EXPECT_EQ(SaveConstants::KeyForMission(SaveConstants::mission, 1, 35), "b7890okm11_1_35");
     EXPECT_EQ(SaveConstants::KeyForBike(SaveConstants::motorDecal1, 22), "w2e3r4vvvv22");
 }

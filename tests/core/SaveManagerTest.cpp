@@ -279,6 +279,32 @@ TEST_F(SaveManagerTest, OnlySaveAllGameDataFlushes) {
     EXPECT_EQ(store_.FlushCount(), 1);
 }
 
+// The player sets the machine's clock back a day between two runs: the game's dates do not follow.
+TEST_F(SaveManagerTest, SettingTheClockBackBetweenRunsDoesNotTurnTheGamesDatesBack) {
+    int64_t monotonic = 0;
+    const auto steady = [&monotonic] { return monotonic; };
+    const int64_t firstRun = kNowUtcSeconds * 1'000'000;
+    {
+        const engine::ResistantWallClock clock(clock_, SaveManager::LoadLatestClockTime(), steady);
+        engine::SetWallClock(&clock);
+        monotonic += 3'600'000'000LL;  // an hour of play
+        SaveManager::SaveAllGameData();
+        engine::SetWallClock(&clock_);
+    }
+    EXPECT_EQ(SaveManager::LoadLatestClockTime(), firstRun + 3'600'000'000LL);
+
+    clock_.Set(firstRun - 86'400'000'000LL);
+    ResetProfile();
+    const engine::ResistantWallClock clock(clock_, SaveManager::LoadLatestClockTime(), steady);
+    engine::SetWallClock(&clock);
+    SaveManager::LoadPlayerStats();  // a start before any ride stamps the first launch with now
+    EXPECT_EQ(PlayerStats.firstTimeTheGameOpened, LocalAt(kNowUtcSeconds + kZoneOffsetSeconds + 3600));
+    // Saving with an earlier clock (a test's, here) never lowers the record.
+    engine::SetWallClock(&clock_);
+    SaveManager::SaveAllGameData();
+    EXPECT_EQ(SaveManager::LoadLatestClockTime(), firstRun + 3'600'000'000LL);
+}
+
 TEST_F(SaveManagerTest, ResetGameDataEmptiesTheStore) {
     SaveAllGroups();
     ASSERT_FALSE(store_.Entries().empty());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "support/TempDir.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/LogoManager.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/ScreenCapture.h"
 #include "scenes/GameScenes.h"
 
 using namespace engine;
@@ -135,9 +138,8 @@ TEST(RideSceneName, EveryLocationAndTimeOfDay) {
 
 TEST(TakeScreenshotNames, NumbersFromOneAndSkipsFilesThatExist) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "lanesplit-screenshot-names";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempDir scratch;  // its own folder: other checkouts may run this test at the same time
+    const fs::path& dir = scratch.Path();
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     testing_support::EngineFixture fx;
@@ -148,5 +150,32 @@ TEST(TakeScreenshotNames, NumbersFromOneAndSkipsFilesThatExist) {
     std::ofstream("screenshot1.png") << "taken";
     EXPECT_EQ(fresh->NextFileName(), "screenshot2.png");
     fs::current_path(previous);
-    fs::remove_all(dir);
+}
+
+// A name whose presence cannot be checked (here a link that loops; in play an unreadable folder)
+// skips the capture with a log line instead of ending the game.
+TEST(TakeScreenshotNames, AnUncheckableNameSkipsTheShotAndLogs) {
+    namespace fs = std::filesystem;
+    TempDir scratch;  // its own folder: other checkouts may run this test at the same time
+    const fs::path& dir = scratch.Path();
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    fs::create_symlink("screenshot1.png", "screenshot1.png");
+    std::vector<std::string> lines;
+    Log::Sink old = Log::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        testing_support::EngineFixture fx;
+        auto* shooter = CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+        ScreenCapture::Take();
+        Input::Reset();
+        Input::FeedKey("f9", true);
+        Input::BeginFrame();
+        EXPECT_NO_THROW(shooter->Update());
+        EXPECT_FALSE(ScreenCapture::HasPending());
+        Input::Reset();
+    }
+    Log::SetSink(old);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("screenshot skipped: cannot check screenshot1.png"), std::string::npos) << lines[0];
+    fs::current_path(previous);
 }

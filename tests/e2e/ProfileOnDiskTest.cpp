@@ -6,16 +6,12 @@
 
 #include "engine/platform/FilePrefsStore.h"
 #include "support/RunProgram.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using testing_support::RunProgram;
 
 namespace {
-fs::path FreshDir(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    return dir;
-}
 std::string RunToMenu(const fs::path& dir) {
     auto r = RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -24,7 +20,9 @@ std::string RunToMenu(const fs::path& dir) {
 }  // namespace
 
 TEST(ProfileOnDisk, TheSecondRunLoadsWhatTheFirstSaved) {
-    const fs::path dir = FreshDir("lanesplit-e2e-two-runs");
+    // A folder of its own: other checkouts may run these tests at the same time.
+    const TempDir temp;
+    const fs::path dir = temp.Path() / "data";
     RunToMenu(dir);
     ASSERT_TRUE(fs::exists(dir / "prefs"));
     const auto first = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
@@ -39,7 +37,9 @@ TEST(ProfileOnDisk, TheSecondRunLoadsWhatTheFirstSaved) {
 }
 
 TEST(ProfileOnDisk, ARandomBytesFileIsKeptAsideAndTheGameStillReachesTheMenu) {
-    const fs::path dir = FreshDir("lanesplit-e2e-random-prefs");
+    // A folder of its own: other checkouts may run these tests at the same time.
+    const TempDir temp;
+    const fs::path dir = temp.Path() / "data";
     fs::create_directories(dir);
     std::mt19937 rng(7);
     std::string junk(4096, '\0');
@@ -63,7 +63,9 @@ TEST(ProfileOnDisk, ARandomBytesFileIsKeptAsideAndTheGameStillReachesTheMenu) {
 }
 
 TEST(ProfileOnDisk, ToolNamesAMissingOrDamagedFile) {
-    const fs::path dir = FreshDir("lanesplit-e2e-tool-errors");
+    // A folder of its own: other checkouts may run these tests at the same time.
+    const TempDir temp;
+    const fs::path dir = temp.Path() / "data";
     EXPECT_EQ(RunProgram(LANESPLIT_PROFILE_TOOL, dir.string()).exitCode, 1);
     fs::create_directories(dir);
     std::ofstream(dir / "prefs") << "not a profile\n";
@@ -74,7 +76,9 @@ TEST(ProfileOnDisk, ToolNamesAMissingOrDamagedFile) {
 }
 
 TEST(ProfileOnDisk, ASecondGameOnTheSameFolderSaysSoAndStops) {
-    const fs::path dir = FreshDir("lanesplit-e2e-second-game");
+    // A folder of its own: other checkouts may run these tests at the same time.
+    const TempDir temp;
+    const fs::path dir = temp.Path() / "data";
     RunToMenu(dir);
     const std::string saved = [&] {
         std::ifstream in(dir / "prefs", std::ios::binary);

@@ -49,12 +49,11 @@ TEST(RideEntry, APreparedProfileIsLoadedAndTheRideEntered) {
     }
 }
 
-TEST(RideEntry, BadRideValuesAreAClearErrorWithUsage) {
+TEST(RideEntry, BadRideValuesAreAClearErrorPointingToHelp) {
     const auto r = RunProgram(LANESPLIT_BINARY, "--headless --ride Endless,OneWay,Highway,Dawn");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.output.find("--ride: unknown time of day 'Dawn' (one of Noon|Evening|Night)"), std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find("developer options:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output,
+              "lanesplit: --ride: unknown time of day 'Dawn' (one of Noon|Evening|Night) (see lanesplit --help)\n");
 }
 
 TEST(ProfileToolSet, RefusalsLeaveTheFileAsItWas) {

@@ -32,3 +32,18 @@ TEST(StartScreensShot, LogoThenMenuAreDrawn) {
     stbi_image_free(pixels);
     EXPECT_GT(bright, 5);
 }
+
+// The very first frame, drawn before the logo scene has a camera, is black like the logo.
+TEST(StartScreensShot, TheFirstFrameIsBlack) {
+    const std::string first = ShotPath("first-frame.png");
+    std::filesystem::remove(first);
+    auto run = testing_support::RunScript("0 shot " + first + "\n", {}, 5, true);
+    EXPECT_EQ(run.failure, "");
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(first.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    int lit = 0;
+    for (int i = 0; i < w * h; ++i) lit += (pixels[i * 4] | pixels[i * 4 + 1] | pixels[i * 4 + 2]) > 8;
+    stbi_image_free(pixels);
+    EXPECT_EQ(lit, 0);
+}

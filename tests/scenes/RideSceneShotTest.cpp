@@ -4,6 +4,7 @@
 // to build/test-screenshots/ride-scene-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -33,6 +34,21 @@ float Brightness(const engine::Image& img, int x0, int y0, int x1, int y1) {
             sum += c.r + c.g + c.b;
         }
     return n ? sum / float(n) / 3 : 0;
+}
+
+// Standard deviation of the brightness over a grid of the picture.
+float Spread(const engine::Image& img) {
+    float sum = 0, sq = 0;
+    int n = 0;
+    for (int y = 0; y < img.height; y += 8)
+        for (int x = 0; x < img.width; x += 8, ++n) {
+            const Color c = img.Pixel(x, y);
+            const float b = (c.r + c.g + c.b) / 3;
+            sum += b;
+            sq += b * b;
+        }
+    const float mean = sum / float(n);
+    return std::sqrt(std::max(0.0f, sq / float(n) - mean * mean));
 }
 
 struct Shot {
@@ -100,10 +116,9 @@ TEST_F(RideSceneShot, EveryLocationAtNoonEveningAndNightWithTrafficInTheLanes) {
         if (s.time == TimeOfDay::Night) {
             EXPECT_LT(sky, noonSky * 0.5f);
         }
-        // By day the road ahead stands out from the sky (or the city's towers): something was drawn.
-        const float road = Brightness(img, img.width / 8, img.height * 5 / 8, img.width / 3, img.height * 7 / 8);
+        // By day the picture is full of contrast (road, props, vehicles), never one flat colour.
         if (s.time != TimeOfDay::Night) {
-            EXPECT_GT(std::fabs(road - sky), 0.05f);
+            EXPECT_GT(Spread(img), 0.08f);
         }
     }
 }

@@ -118,3 +118,12 @@ TEST_F(AnimatorTest, AFloatSetsItsWeightAndAPausedGameFreezesThePose) {
     EXPECT_NEAR(animator->MotionWeight("throttle"), 0, 1e-4);
     Time::timeScale = 1;
 }
+
+TEST_F(AnimatorTest, ABoneDestroyedMidRideIsSkippedAndTheOthersStillMove) {
+    animator->SetBool("throttle", true);
+    fx.Step();
+    Destroy(&grip->gameObject());
+    animator->SetTrigger("brake");
+    fx.Step(3);
+    EXPECT_NEAR(fingers->localPosition.y, 0.02f, 1e-6);
+}

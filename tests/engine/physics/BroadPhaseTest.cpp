@@ -11,7 +11,7 @@ using testing_support::PhysicsFixture;
 
 namespace {
 
-std::vector<BoxPair> BruteForcePairs(const std::vector<Bounds>& boxes) {
+std::vector<BoxPair> BruteForcePairs(const std::vector<Aabb>& boxes) {
     std::vector<BoxPair> pairs;
     for (uint32_t i = 0; i < boxes.size(); ++i)
         for (uint32_t j = i + 1; j < boxes.size(); ++j)
@@ -31,9 +31,9 @@ class BroadPhaseRandomTest : public ::testing::TestWithParam<RandomBoxesCase> {}
 TEST_P(BroadPhaseRandomTest, FindsTheSamePairsInTheSameOrderAsComparingEveryBox) {
     const RandomBoxesCase& c = GetParam();
     Random::Seed(c.seed);
-    std::vector<Bounds> boxes;
+    std::vector<Aabb> boxes;
     for (int i = 0; i < c.count; ++i) {
-        Bounds b{{Random::Range(-6.0f, 6.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, c.roadLength)},
+        Aabb b{{Random::Range(-6.0f, 6.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, c.roadLength)},
                  {Random::Range(0.0f, 2.0f), Random::Range(0.0f, 1.5f), Random::Range(0.0f, 5.0f)}};
         if (c.snapToGrid) {
             b.center = glm::round(b.center);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BroadPhaseRandomTest,
                          });
 
 TEST(BroadPhaseTest, BoxesThatOnlyTouchAlongZOrSitInsideEachOtherArePairs) {
-    const std::vector<Bounds> boxes{
+    const std::vector<Aabb> boxes{
         {{0, 0, 0}, {1, 1, 1}},
         {{0, 0, 2}, {1, 1, 1}},      // touches box 0 at z = 1
         {{0, 0, 0}, {3, 3, 3}},      // contains both
@@ -78,7 +78,7 @@ TEST(BroadPhaseTest, BoxesThatOnlyTouchAlongZOrSitInsideEachOtherArePairs) {
 TEST(BroadPhaseTest, ABoxWithANonFiniteCoordinateMeetsNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const std::vector<Bounds> boxes{
+    const std::vector<Aabb> boxes{
         {{0, 0, 0}, {1, 1, 1}}, {{0, 0, nan}, {1, 1, 1}}, {{0, 0, 0}, {1, 1, inf}}, {{0, 0, 0.5f}, {1, 1, 1}}};
     BroadPhase broadPhase;
     EXPECT_EQ(broadPhase.FindPairs(boxes), (std::vector<BoxPair>{{0, 3}}));

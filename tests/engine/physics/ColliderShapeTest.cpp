@@ -57,7 +57,7 @@ TEST(ColliderShapeTest, BoundsEncloseTheTurnedBoxAndFollowItsCenterOffset) {
     box->center = {0, 1, 0};
     box->size = {2, 2, 2};
     box->transform().SetEulerAngles({0, 45, 0});
-    const Bounds b = box->bounds();
+    const Aabb b = box->bounds();
     EXPECT_NEAR(b.center.x, 10, 1e-5f);
     EXPECT_NEAR(b.center.y, 1, 1e-5f);
     EXPECT_NEAR(b.extents.x, 1.41421f, 1e-4f);

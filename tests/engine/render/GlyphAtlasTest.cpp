@@ -20,7 +20,8 @@ bool Overlap(const AtlasGlyph& a, const AtlasGlyph& b) {
 
 // The glyph's pixels in the page equal a fresh rasterisation.
 bool PageHoldsBitmap(const GlyphAtlas& atlas, const AtlasGlyph& g, char32_t c, int size) {
-    const auto bitmap = engine::FontCache::Default().Rasterize(c, size);
+    const engine::Font& font = engine::FontCache::Default();
+    const auto bitmap = font.Rasterize(font.GlyphIndex(c), size);
     if (bitmap.width != g.width || bitmap.height != g.height) return false;
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
@@ -38,7 +39,7 @@ TEST(GlyphAtlas, PacksGlyphsWithoutOverlapAndReusesThem) {
     std::vector<AtlasGlyph> placed;
     for (int size : {14, 24, 40}) {
         for (char32_t c : text) {
-            const AtlasGlyph& g = atlas.Glyph(font, c, size);
+            const AtlasGlyph& g = atlas.Glyph(font, font.GlyphIndex(c), size);
             if (c == U' ') {
                 EXPECT_EQ(g.width, 0);
                 continue;
@@ -58,7 +59,7 @@ TEST(GlyphAtlas, PacksGlyphsWithoutOverlapAndReusesThem) {
 
     const size_t count = atlas.GlyphCount();
     const uint64_t version = atlas.Version();
-    const AtlasGlyph& again = atlas.Glyph(font, U'S', 24);
+    const AtlasGlyph& again = atlas.Glyph(font, font.GlyphIndex(U'S'), 24);
     EXPECT_EQ(atlas.GlyphCount(), count);
     EXPECT_EQ(atlas.Version(), version);
     EXPECT_TRUE(PageHoldsBitmap(atlas, again, U'S', 24));
@@ -67,13 +68,13 @@ TEST(GlyphAtlas, PacksGlyphsWithoutOverlapAndReusesThem) {
 TEST(GlyphAtlas, GrowingKeepsEarlierGlyphsInPlace) {
     GlyphAtlas atlas(128, 32, 1024);
     const engine::Font& font = engine::FontCache::Default();
-    const AtlasGlyph first = atlas.Glyph(font, U'\u8BBE', 28);  // 设
+    const AtlasGlyph first = atlas.Glyph(font, font.GlyphIndex(U'\u8BBE'), 28);  // 设
     const int heightBefore = atlas.Height();
     const std::u32string text =
         engine::DecodeUtf8("\xE7\xBD\xAE\xE9\x80\x9F\xE5\xBA\xA6\xE8\xBD\xA6\xE6\x89\x8B");  // 置速度车手
-    for (char32_t c : text) atlas.Glyph(font, c, 28);
+    for (char32_t c : text) atlas.Glyph(font, font.GlyphIndex(c), 28);
     EXPECT_GT(atlas.Height(), heightBefore);
-    const AtlasGlyph& same = atlas.Glyph(font, U'\u8BBE', 28);
+    const AtlasGlyph& same = atlas.Glyph(font, font.GlyphIndex(U'\u8BBE'), 28);
     EXPECT_EQ(same.x, first.x);
     EXPECT_EQ(same.y, first.y);
     EXPECT_TRUE(PageHoldsBitmap(atlas, same, U'\u8BBE', 28));
@@ -88,7 +89,7 @@ TEST(GlyphAtlas, FullPageDrawsNothingAndSaysSoOnce) {
     const engine::Font& font = engine::FontCache::Default();
     int dropped = 0;
     for (char32_t c = U'\u4E00'; c < U'\u4E40'; ++c)
-        if (atlas.Glyph(font, c, 30).width == 0) ++dropped;
+        if (atlas.Glyph(font, font.GlyphIndex(c), 30).width == 0) ++dropped;
     engine::Log::SetSink(std::move(previous));
     EXPECT_GT(dropped, 0);
     EXPECT_LE(atlas.Height(), 64);

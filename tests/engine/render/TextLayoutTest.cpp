@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/UiDrawList.h"
 
 namespace {
 
@@ -51,28 +52,59 @@ TEST(TextLayout, ChineseCharactersAreOneEmWideAndLinesStack) {
     EXPECT_EQ(MeasureText("", 24), engine::Vec2(0, 0));
 }
 
-TEST(TextLayout, KerningPullsPairsTogether) {
-    const engine::Font& font = FontCache::Default();
-    EXPECT_LT(font.Kerning64(U'A', U'V', 40), 0);
+TEST(TextLayout, KerningPullsPairsTogetherButNotAcrossLines) {
     const float pair = MeasureText("AV", 40).x;
     EXPECT_LT(pair, MeasureText("A", 40).x + MeasureText("V", 40).x);
-    const int32_t pen64 =
-        font.Advance64(U'A', 40) + font.Kerning64(U'A', U'V', 40) + font.Advance64(U'V', 40);
-    EXPECT_FLOAT_EQ(pair, pen64 / 64.0f);
-    // Kerning never crosses a line break.
     EXPECT_EQ(MeasureText("A\nV", 40).x, MeasureText("A", 40).x);
 }
 
-TEST(TextLayout, LayoutEndsExactlyAtTheMeasuredWidth) {
+// Measuring and drawing take the same shaped glyphs: the layout draws exactly what was shaped,
+// each glyph where the advances before it end, and the last one ends at the measured width.
+TEST(TextLayout, LayoutDrawsTheShapedGlyphsAndEndsAtTheMeasuredWidth) {
     const engine::Font& font = FontCache::Default();
+    const std::string mixed = std::string("AVA ") + kChinese + " 237 km/h";
+    for (const std::string& text : {std::string(kChinese), std::string(kLatin), mixed}) {
+        SCOPED_TRACE(text);
+        std::vector<engine::ShapedGlyph> shaped;
+        font.Shape(text, 20, shaped);
+        std::vector<engine::PlacedGlyph> glyphs;
+        const engine::Vec2 size = engine::LayoutText(font, text, 20, glyphs);
+        EXPECT_EQ(size, MeasureText(text, 20));
+        ASSERT_EQ(glyphs.size(), shaped.size());
+        int64_t pen64 = 0;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            EXPECT_EQ(glyphs[i].glyph, shaped[i].glyph) << i;
+            EXPECT_FLOAT_EQ(glyphs[i].penX, float(pen64 + shaped[i].xOffset64) / 64.0f) << i;
+            EXPECT_FLOAT_EQ(glyphs[i].baselineY, font.Line(20).ascender) << i;
+            pen64 += shaped[i].xAdvance64;
+        }
+        EXPECT_FLOAT_EQ(float(pen64) / 64.0f, size.x);
+
+        engine::UiDrawList list;
+        EXPECT_EQ(list.AddText(text, {0, 0}, 20, engine::Color::White(), 0), size);
+    }
+}
+
+// A line mixing Chinese and Latin is shaped run by run: each run as it would be alone, so the
+// Latin run keeps its kerning inside a Chinese label.
+TEST(TextLayout, MixedChineseAndLatinShapesEachScriptRunAsItsOwn) {
+    const std::string chinese = "\xE8\xAE\xBE\xE7\xBD\xAE";  // 设置
+    EXPECT_EQ(MeasureText(chinese + "AV", 40).x, MeasureText(chinese, 40).x + MeasureText("AV", 40).x);
+    EXPECT_EQ(MeasureText("AV" + chinese, 40).x, MeasureText("AV", 40).x + MeasureText(chinese, 40).x);
+    EXPECT_LT(MeasureText(chinese + "AV", 40).x,
+              MeasureText(chinese, 40).x + MeasureText("A", 40).x + MeasureText("V", 40).x);
+}
+
+// The game's own font has no ligatures; a font that has them shows the layout follows the
+// shaper's glyphs, not the characters.
+TEST(TextLayout, LigaturesDrawOneGlyphForSeveralCharacters) {
+    const engine::Font& font = FontCache::Get("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0);
     std::vector<engine::PlacedGlyph> glyphs;
-    const std::string text = std::string("AVA ") + kChinese;
-    const engine::Vec2 size = engine::LayoutText(font, text, 20, glyphs);
-    EXPECT_EQ(size, MeasureText(text, 20));
-    ASSERT_EQ(glyphs.size(), 8u);
-    const auto& last = glyphs.back();
-    EXPECT_FLOAT_EQ(last.penX + font.Advance64(last.codepoint, 20) / 64.0f, size.x);
-    EXPECT_FLOAT_EQ(glyphs[0].baselineY, font.Line(20).ascender);
+    const engine::Vec2 size = engine::LayoutText(font, "ffi", 30, glyphs);
+    ASSERT_EQ(glyphs.size(), 1u);
+    EXPECT_NE(glyphs[0].glyph, font.GlyphIndex(U'f'));
+    EXPECT_EQ(size, MeasureText(font, "ffi", 30));
+    EXPECT_LT(size.x, MeasureText(font, "f", 30).x * 2 + MeasureText(font, "i", 30).x);
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ TEST(MotorMoverMotion, DerivedStatsAtSceneStart) {
     EXPECT_NEAR(rig.bike->quarterWidth, 0.225f, 1e-6);
 }
 
+TEST(MotorMoverMotion, SelectedBikeIndexOutsideTheRosterUsesTheClampedBike) {
+    for (int index : {-3, 7}) {
+        SCOPED_TRACE(index);
+        RigOptions o;
+        o.power = 100;
+        BikeRig rig(o);
+        GameStateManager.selectedMotorIndex = index;  // a damaged profile
+        rig.bike->DeriveStats();
+        EXPECT_NEAR(rig.bike->GetMaxSpeed() * 2.5f, 100 * 0.9f + 84, 1e-3);
+    }
+}
+
 TEST(MotorMoverMotion, BrakingFromTopSpeedStopsAtTwentyKmh) {
     BikeRig rig;
     rig.bike->curSpeed = rig.bike->maxSpeed;

@@ -24,14 +24,18 @@ TEST(RosterTopSpeed, EveryBikeFullyUpgradedReachesItsTopSpeed) {
             const int topGear = static_cast<int>(rig.bike->GearRatio.size()) - 1;
             rig.Ride(true);
             float seconds = 0;
-            while (rig.bike->curSpeed < top - 1e-3f && seconds < 150) {
+            // The throttle takes the bike to the top speed, then the frame's drag takes 3 km/h
+            // per second off it: the top is reached when only that is missing.
+            const float dragOfAFrame = 3 * kKmh / 30;
+            while (rig.bike->curSpeed < top - dragOfAFrame - 1e-4f && seconds < 150) {
                 if (gears == GearType::Manual && rig.bike->curRpm > rig.bike->MaxEngineRPM - 300 &&
                     rig.bike->curGear < topGear)
                     rig.bike->GearUp();
                 rig.Step();
                 seconds += 1.0f / 30;
             }
-            EXPECT_NEAR(rig.bike->curSpeed, top, 0.05f) << "after " << seconds << " s";
+            EXPECT_LT(seconds, 150);
+            EXPECT_NEAR(rig.bike->curSpeed, top - dragOfAFrame, 1e-3f) << "after " << seconds << " s";
             EXPECT_EQ(rig.bike->curGear, topGear);
             EXPECT_LE(rig.bike->curRpm, rig.bike->MaxEngineRPM);
         }

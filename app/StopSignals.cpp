@@ -1,0 +1,24 @@
+#include "app/StopSignals.h"
+
+#include <signal.h>
+
+#include <csignal>
+
+namespace StopSignals {
+namespace {
+volatile std::sig_atomic_t received = 0;
+
+void Note(int signal) { received = signal; }
+}  // namespace
+
+void Install() {
+    struct sigaction action = {};
+    action.sa_handler = Note;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int Received() { return received; }
+
+}  // namespace StopSignals

@@ -1,0 +1,202 @@
+// The in-ride settings panel opened from the pause panel: music and sound, steering, throttle
+// and gear modes, detached brakes, inverted controls and tilt sensitivity. Changes apply to the
+// ride at once; closing the panel saves them.
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/ControllerStates.h"
+#include "core/GameEnum.h"
+#include "core/LanguageHelper.h"
+#include "core/MenuGlobals.h"
+#include "core/SaveManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopupList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "hud/ControllerGUIManager.h"
+#include "hud/InGameHUDManager.h"
+#include "widgets/MenuItemTweener.h"
+
+namespace {
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+
+template <class E>
+std::string NameOf(E value) {
+    return std::string(EnumName(value));
+}
+
+// Grey keeps the widget's own alpha, so a panel fade still works.
+template <class W>
+void SetGrey(const engine::Handle<W>& widget, bool grey) {
+    if (!widget) return;
+    const float a = widget->color.a;
+    widget->color = grey ? kGrey : engine::Color::White();
+    widget->color.a = a;
+}
+
+void SetCaption(const engine::Handle<engine::Label>& label, const std::string& key) {
+    if (label) label->text = LanguageHelper::GetTextFromKey(key);
+}
+
+// A button on a setting's own object: disabled, it keeps every press from the setting.
+void SetButtonEnabled(const engine::Handle<engine::Button>& button, bool enabled) {
+    if (button) button->SetIsEnabled(enabled);
+}
+}  // namespace
+
+void InGameHUDManager::LoadSettingsWidgets() {
+    AudioManager* audio = AudioManager::Instance();
+    if (cbMusic) cbMusic->Set(!audio->MusicMute());
+    if (cbSound) cbSound->Set(!audio->SfxMute());
+    if (comboSteering) comboSteering->Set(NameOf(ControllerStates.steeringType));
+    if (comboThrottle) comboThrottle->Set(NameOf(ControllerStates.throttleType));
+    if (comboGear) comboGear->Set(NameOf(ControllerStates.gearType));
+    if (cbDetachBrakes) cbDetachBrakes->Set(ControllerStates.detachBrakes);
+    if (cbInvertControls) cbInvertControls->Set(ControllerStates.invertControls);
+    if (sldSensitivity) sldSensitivity->SetValue(ControllerStates.sensitivity);
+}
+
+void InGameHUDManager::BindSettings() {
+    engine::Handle<InGameHUDManager> self(this);
+    auto bindToggle = [&](const engine::Handle<engine::Toggle>& toggle, void (InGameHUDManager::*handler)(bool)) {
+        if (toggle) toggle->onChange.Add([self, handler](bool v) {
+            if (self) (self.Get()->*handler)(v);
+        });
+    };
+    auto bindList = [&](const engine::Handle<engine::PopupList>& list,
+                        void (InGameHUDManager::*handler)(const std::string&)) {
+        if (list) list->onChange.Add([self, handler](const std::string& item) {
+            if (self) (self.Get()->*handler)(item);
+        });
+    };
+    bindToggle(cbMusic, &InGameHUDManager::OnCbMusicValueChanged);
+    bindToggle(cbSound, &InGameHUDManager::OnCbSoundFXValueChanged);
+    bindToggle(cbDetachBrakes, &InGameHUDManager::OnCbDetachBrakesValueChanged);
+    bindToggle(cbInvertControls, &InGameHUDManager::OnCbInvertControlsValueChanged);
+    bindList(comboSteering, &InGameHUDManager::OnSteeringValueChanged);
+    bindList(comboThrottle, &InGameHUDManager::OnThrottleValueChanged);
+    bindList(comboGear, &InGameHUDManager::OnGearValueChanged);
+    if (sldSensitivity) sldSensitivity->onChange.Add([self](float v) {
+        if (self) self->OnSldSensitivityValueChanged(v);
+    });
+}
+
+void InGameHUDManager::OnSettingsButtonClicked() {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    ClickSound();
+    SetModalBackground2Enabled(true);
+    if (panelSettingsTweener) panelSettingsTweener->MoveIn(0, true, true);
+    isPanelSettingsActive = true;
+    SetCaption(lblComboSteering, NameOf(ControllerStates.steeringType));
+    SetCaption(lblComboThrottle, NameOf(ControllerStates.throttleType));
+    SetCaption(lblComboGear, NameOf(ControllerStates.gearType));
+}
+
+void InGameHUDManager::OnSettingsCloseButtonClicked() {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    ClickSound();
+    SaveManager::SaveControllerStates();
+    SaveManager::SaveSettings();
+    SaveManager::SaveAllGameData();
+    SetModalBackground2Enabled(false);
+    if (panelSettingsTweener) panelSettingsTweener->MoveOut(0, false);
+    isPanelSettingsActive = false;
+}
+
+void InGameHUDManager::OnCbMusicValueChanged(bool value) {
+    if (!settingsInitialized) return;
+    ClickSound();
+    AudioManager::Instance()->SetMusicMute(!value);
+}
+
+void InGameHUDManager::OnCbSoundFXValueChanged(bool value) {
+    if (!settingsInitialized) return;
+    ClickSound();
+    AudioManager::Instance()->SetSfxMute(!value);
+}
+
+void InGameHUDManager::OnSteeringValueChanged(const std::string& item) {
+    if (!settingsInitialized) return;
+    SteeringType steering = SteeringType::Tilt;
+    if (item == "Buttons")
+        steering = SteeringType::Buttons;
+    else if (item == "Handlebar")
+        steering = SteeringType::Handlebar;
+    else if (item == "Gamepad")
+        steering = SteeringType::Gamepad;
+    ControllerStates.steeringType = steering;
+    SetCaption(lblComboSteering, NameOf(steering));
+    if (controllerGUIManager) controllerGUIManager->AdjustControllerGUI();
+    UpdateControlsWrtSteering();
+    ActivateButtons();
+}
+
+void InGameHUDManager::OnThrottleValueChanged(const std::string& item) {
+    if (!settingsInitialized) return;
+    ControllerStates.throttleType = item == "Manual" ? ThrottleType::Manual : ThrottleType::Auto;
+    SetCaption(lblComboThrottle, NameOf(ControllerStates.throttleType));
+    if (controllerGUIManager) controllerGUIManager->AdjustControllerGUI();
+    UpdateControlsWrtThrottle();
+}
+
+void InGameHUDManager::OnGearValueChanged(const std::string& item) {
+    if (!settingsInitialized) return;
+    ControllerStates.gearType = item == "Manual" ? GearType::Manual : GearType::Auto;
+    SetCaption(lblComboGear, NameOf(ControllerStates.gearType));
+    ActivateButtons();
+}
+
+void InGameHUDManager::OnCbDetachBrakesValueChanged(bool value) {
+    if (!settingsInitialized) return;
+    ClickSound();
+    ControllerStates.detachBrakes = value;
+    if (controllerGUIManager) controllerGUIManager->AdjustControllerGUI();
+}
+
+void InGameHUDManager::OnCbInvertControlsValueChanged(bool value) {
+    if (!settingsInitialized) return;
+    ClickSound();
+    ControllerStates.invertControls = value;
+    if (controllerGUIManager) controllerGUIManager->AdjustControllerGUI();
+    ActivateButtons();
+}
+
+void InGameHUDManager::OnSldSensitivityValueChanged(float value) {
+    if (!settingsInitialized) return;
+    ControllerStates.sensitivity = value;
+}
+
+void InGameHUDManager::UpdateControlsWrtSteering() {
+    const SteeringType s = ControllerStates.steeringType;
+    const bool tilt = s == SteeringType::Tilt;
+    const bool tiltOrGamepad = tilt || s == SteeringType::Gamepad;
+    if (!tilt) {
+        if (cbDetachBrakes) cbDetachBrakes->Set(false);
+        // The toggle's handler does nothing before the first physics step; the setting must
+        // follow the toggle all the same.
+        ControllerStates.detachBrakes = false;
+    }
+    SetButtonEnabled(cbDetachBrakesBtn, tilt);
+    SetButtonEnabled(sldSensitivityBtn, tiltOrGamepad);
+    SetGrey(lblDetachBrakes, !tilt);
+    SetGrey(lblSensitivity, !tiltOrGamepad);
+    SetGrey(imgSensitivity, !tiltOrGamepad);
+    UpdateControlsWrtThrottle();
+}
+
+void InGameHUDManager::UpdateControlsWrtThrottle() {
+    const SteeringType s = ControllerStates.steeringType;
+    const bool noInversion = (s == SteeringType::Buttons && ControllerStates.throttleType == ThrottleType::Auto) ||
+                             s == SteeringType::Gamepad;
+    if (noInversion) {
+        if (cbInvertControls) cbInvertControls->Set(false);
+        ControllerStates.invertControls = false;  // as for detached brakes above
+    }
+    SetButtonEnabled(cbInvertControlsBtn, !noInversion);
+    SetGrey(lblInvertControls, noInversion);
+}
