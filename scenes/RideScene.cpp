@@ -3,6 +3,7 @@
 #include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
+#include "scenes/RideSceneWeather.h"
 #include "scenes/RideSceneWorld.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
@@ -14,5 +15,6 @@ void BuildRideScene(engine::Scene& scene) {
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
     AddRideRules(scene);
     AddRideWorld(scene);
+    AddRideWeather(scene);
     AddRideBike(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "assets/models/EffectModels.h"
 #include "assets/models/TrafficModels.h"
+#include "assets/models/WorldMaterials.h"
 #include "assets/world/LaneLayouts.h"
 #include "assets/world/WeatherPresets.h"
 #include "core/GameStateManager.h"
@@ -34,6 +35,15 @@ void AddRideRules(engine::Scene& scene) {
     weather->weatherList = world::WeatherListFor(location, TimeOfDay::Noon);
     weather->eveningWeatherList = world::WeatherListFor(location, TimeOfDay::Evening);
     weather->nightWeatherList = world::WeatherListFor(location, TimeOfDay::Night);
+    if (auto m = engine::CurrentResources().Load<world::WorldMaterials>(world::kWorldMaterialsPath)) {
+        weather->affectedMaterialsCars = {m->carBody};
+        weather->affectedMaterialsEffects = {m->rain, m->splash, m->snow, m->streak, m->lightCast, m->lensDrop};
+        weather->affectedMaterialsCommon = {m->common};
+        weather->affectedMaterialsForHighway = {m->highway};
+        weather->affectedMaterialsForDesert = {m->desert};
+        weather->affectedMaterialsForCity = {m->city};
+        weather->affectedMaterialsForWinter = {m->winter};
+    }
     scene.CreateObject("TrafficManager")->AddComponent<TrafficManager>();
     auto* rules = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     rules->checkPointTemplate = engine::CurrentResources().LoadTemplate(world::kCheckpointPath);

@@ -1,5 +1,6 @@
 #include "scenes/RideSceneWorld.h"
 
+#include "assets/models/EffectModels.h"
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
 #include "assets/world/LaneLayouts.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "ride/weather/EffectManager.h"
 
 namespace {
 
@@ -85,6 +87,17 @@ void AddRideWorld(engine::Scene& scene) {
         flare->SetActive(preset->weather.hasLensFlare && location != Location::City);
         ApplySceneLook(preset->weather, time);
     }
+
+    // The effects the ride's weather and bike call for.
+    auto& resources = engine::CurrentResources();
+    auto* effects = FindOrAddInScene<EffectManager>(scene, "EffectManager");
+    effects->rainPrefab = resources.LoadTemplate(world::kRainPath);
+    effects->cameraRainLensPrefab = resources.LoadTemplate(world::kCameraRainLensPath);
+    effects->snowPrefab = resources.LoadTemplate(world::kSnowPath);
+    effects->lightCastPrefab = resources.LoadTemplate(world::kLightCastPath);
+    engine::GameObject* effectRoot = scene.CreateObject("Effects");
+    effects->scrapeEffect = engine::Instantiate(resources.LoadTemplate(world::kScrapeEffectPath), effectRoot);
+    effects->speedEffect = engine::Instantiate(resources.LoadTemplate(world::kSpeedEffectPath), effectRoot);
 
     const TrafficSegment& layout = RideLaneLayout(location, GameStateManager.difficultyMode);
     AddRideRoad(scene, location, layout);

@@ -5,6 +5,7 @@
 #include "assets/models/WorldScale.h"
 #include "assets/world/LaneLayouts.h"
 #include "engine/render/MeshRenderer.h"
+#include "ride/road/PropMotion.h"
 
 namespace world {
 namespace {
@@ -26,6 +27,7 @@ void AddWindmill(engine::GameObject& part, PartMeshes& m, Vec3 at, const WorldMa
     auto* r = rotor->AddComponent<engine::MeshRenderer>();
     r->mesh = blades.Build("WindMillRotor");
     r->SetSharedMaterial(mats.desert);
+    part.AddChild("WindMill")->AddComponent<WindMillRotator>()->rotatorTrans = rotor;
 }
 
 }  // namespace

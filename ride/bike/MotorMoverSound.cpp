@@ -15,15 +15,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "ride/bike/BikeEngineSound.h"
+#include "ride/bike/EngineSoundRules.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 
 using engine::Lerp;
-
-namespace {
-constexpr float kLimiterLowSeconds = 0.036f;
-constexpr float kLimiterHighSeconds = 0.06f;
-}  // namespace
 
 void MotorMover::HornPressed() {
     isHorning = true;
@@ -68,8 +64,9 @@ void MotorMover::StartEngineSound() {
 
 void MotorMover::UpdateEngineSound(float dt) {
     const auto* input = InputController::Instance();
-    const float target = input->gasPressed && !input->brakePressed ? maxLoad : minLoad;
-    curLoad = Lerp(curLoad, minLoad + (target - minLoad) * curTiltEffectOnSpeed, 5 * dt);
+    const float load = engine_sound_rules::LoadTarget(input->gasPressed, input->brakePressed, curTiltEffectOnSpeed,
+                                                      minLoad, maxLoad);
+    curLoad = Lerp(curLoad, load, 5 * dt);
 
     engine::EngineSound* sound = GetEngineSound();
     float r = curRpm;
@@ -79,20 +76,10 @@ void MotorMover::UpdateEngineSound(float dt) {
             targetEngineVolume = 0;
             curEngineVolume = Lerp(curEngineVolume, 0.0f, engineVolumeSmooth * 2 * MainManager::SmartRealTime());
         } else if (isRevLimiterActive) {
-            revLimiterTimer += dt;
-            if (isRpmLimiterSoundLow) {
-                curEngineVolume = curMaxEngineVolume * revLimiterVolumeCoeff * 0.55f;
-                if (revLimiterTimer >= kLimiterLowSeconds) {
-                    isRpmLimiterSoundLow = false;
-                    revLimiterTimer = 0;
-                }
-            } else {
-                curEngineVolume = curMaxEngineVolume * revLimiterVolumeCoeff;
-                if (revLimiterTimer >= kLimiterHighSeconds) {
-                    isRpmLimiterSoundLow = true;
-                    revLimiterTimer = 0;
-                }
-            }
+            engine_sound_rules::RevLimiterPulse pulse{isRpmLimiterSoundLow, revLimiterTimer};
+            curEngineVolume = pulse.Step(dt, curMaxEngineVolume, revLimiterVolumeCoeff);
+            isRpmLimiterSoundLow = pulse.low;
+            revLimiterTimer = pulse.timer;
         } else {
             targetEngineVolume = curMaxEngineVolume;
             curEngineVolume = Lerp(curEngineVolume, targetEngineVolume, engineVolumeSmooth * MainManager::SmartRealTime());
@@ -116,8 +103,7 @@ void MotorMover::UpdateEngineSound(float dt) {
         if (sound) sound->SetVolume(curEngineVolume);
     }
     if (!sound) return;
-    const float span = MaxEngineRPM - MinEngineRPM;
-    sound->SetRPM(span > 0 ? MinSoundRPM + (MaxEngineRPM - MinSoundRPM) * (r - MinEngineRPM) / span : MinSoundRPM);
+    sound->SetRPM(engine_sound_rules::SoundRpm(r, MinSoundRPM, MinEngineRPM, MaxEngineRPM));
     sound->SetLoad(curLoad);
     sound->SetPitch(curEngineSoundPitch);
 }
