@@ -1,11 +1,13 @@
 #include "scenes/GameScenes.h"
 
+#include "assets/GloveMaterials.h"
+#include "assets/models/BikeModels.h"
 #include "assets/models/WorldModels.h"
+#include "assets/sounds/BikeEngineSounds.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
-    world::RegisterWorldModels(engine.resources());
     engine.RegisterScene("logoScene", BuildLogoScene);
     engine.RegisterScene("mainScene", BuildMainScene);
     engine.RegisterScene("loadingScene", BuildLoadingScene);
@@ -13,4 +15,11 @@ void RegisterGameScenes(engine::Engine& engine) {
     for (const char* location : {"Highway", "Desert", "City", "Winter"})
         for (const char* light : {"Day", "Night"})
             engine.RegisterScene(std::string("game") + location + light, BuildRideScene);
+
+    // What the scenes load by path: the bikes, their engine sounds and the gloves; the world's
+    // traffic, skies, effects and markers.
+    RegisterBikeTemplates(engine.resources());
+    RegisterBikeSounds(engine.resources());
+    RegisterGloveMaterials(engine.resources());
+    world::RegisterWorldModels(engine.resources());
 }
