@@ -1,11 +1,11 @@
-// The HUD's link to the ride's own bike and input controller. The horn and the looking around
-// belong to the bike's sound and the camera rig, which have no entry points yet; until they do,
-// those presses reach nothing.
+// The HUD's link to the ride's own bike, its camera rig and the input controller.
 #include "hud/RideBikeLink.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
+#include "ride/camera/CameraMover.h"
 
 namespace {
 
@@ -26,6 +26,21 @@ public:
     }
     void EndWheelie() override {
         if (bike_) bike_->EndWheelie();
+    }
+    void HornPressed() override {
+        if (bike_) bike_->HornPressed();
+    }
+    void HornReleased() override {
+        if (bike_) bike_->HornReleased();
+    }
+    void LookLeft() override {
+        if (auto* rig = Rig()) rig->LookLeft();
+    }
+    void LookRight() override {
+        if (auto* rig = Rig()) rig->LookRight();
+    }
+    void LookForward() override {
+        if (auto* rig = Rig()) rig->LookForward();
     }
     void GearUp() override {
         if (bike_) bike_->GearUp();
@@ -53,6 +68,9 @@ public:
     void MarkBrakePressed() override { InputController::Instance()->everBrakePressedInGame = true; }
 
 private:
+    CameraMover* Rig() const {
+        return bike_ ? bike_->gameObject().GetComponentInChildren<CameraMover>(true) : nullptr;
+    }
     engine::Handle<MotorMover> bike_;
 };
 

@@ -1,12 +1,84 @@
+#include <cmath>
+
+#include "assets/ui/UiSkin.h"
+#include "core/MotorManager.h"
 #include "core/TakeScreenshot.h"
+#include "engine/ui/UiAtlas.h"
 #include "engine/core/GameObject.h"
+#include "menu/MenuCareerManager.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuRightInfoPanelManager.h"
+#include "scenes/MenuSceneKit.h"
+#include "scenes/MenuSceneParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
+#include "widgets/MenuItemAlpha.h"
+#include "widgets/MessageBoxLayout.h"
+
+using namespace menukit;
+
+namespace {
+// A full-screen cover that blocks presses beneath it; its manager fades it by its flag.
+void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
+    auto* layer = AddLayer(ui, "modalBackgroundLevel" + std::to_string(level + 1) + "Layer", depth);
+    auto* cover = AddImage(*layer, "modalBackgroundLevel" + std::to_string(level + 1), "dimmer", {2400, 1400}, {0, 0},
+                           {0, 0, 0, 0});
+    cover->catchesTouches = true;
+    cover->gameObject().SetActive(false);
+    hub.modalBackground[level] = &cover->gameObject();
+    hub.modalBackgroundScript[level] = cover;
+}
+
+// The roster's thumbnails, painted in each bike's place in the colour wheel.
+void AddBikeThumbnails() {
+    engine::UiAtlas& atlas = UiSkin::Install();
+    const int count = MotorManager::GetMotorCount();
+    for (int i = 0; i < count; ++i) {
+        const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
+        if (!bike || bike->thumbnailName.empty() || atlas.Has(bike->thumbnailName)) continue;
+        const float hue = static_cast<float>(i) / static_cast<float>(count);
+        const engine::Color body{0.5f + 0.5f * std::cos(6.283f * hue), 0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
+                                 0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1};
+        UiSkin::AddBikePicture(atlas, bike->thumbnailName, body);
+    }
+}
+}  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
+    AddBikeThumbnails();
     scenekit::AddCamera(scene, {0.1f, 0.12f, 0.16f, 1});
-    scenekit::AddUiRoot(scene);
-    scene.CreateObject("MenuManager")->AddComponent<MenuManager>();
+    auto* ui = scenekit::AddUiRoot(scene);
+    auto* hubObject = scene.CreateObject("MenuManager");
+    MenuSceneParts parts{};
+    parts.hub = hubObject->AddComponent<MenuManager>();
+    parts.career = scene.CreateObject("MenuCareerManager")->AddComponent<MenuCareerManager>();
+    parts.rightInfo = scene.CreateObject("MenuRightInfoPanelManager")->AddComponent<MenuRightInfoPanelManager>();
+
+    // A backdrop in place of the 3D garage until the menu cameras show it.
+    auto* backdrop = AddLayer(*ui, "Backdrop", 0);
+    AddImage(*backdrop, "BackdropFloor", "white", {2400, 420}, {0, -330}, {0.16f, 0.18f, 0.23f, 1});
+    AddImage(*backdrop, "BackdropGlow", "glow", {900, 600}, {0, 20}, {0.3f, 0.4f, 0.6f, 0.35f});
+
+    parts.screens = AddLayer(*ui, "Screens", kScreens);
+    parts.locks = AddLayer(*ui, "Offers", kLocks);
+    parts.modal = AddLayer(*ui, "ModalPanels", kModal);
+    // The backdrop of the three selection screens.
+    auto* dashed = AddImage(*parts.screens, "panelDashedBackground", "white", {1152, 520}, {0, -10},
+                            {0.04f, 0.05f, 0.08f, 0.55f});
+    auto* dashedAlpha = dashed->gameObject().AddComponent<MenuItemAlpha>();
+    dashedAlpha->startInvisible = true;
+    parts.hub->panelDashedBackgroundAlpha = dashedAlpha;
+    BuildMenuCareer(parts);
+    BuildMenuSelection(parts);
+    BuildMenuHome(parts);
+    parts.career->btnPlay = parts.hub->btnPlayObj;
+    AddDimmer(*ui, *parts.hub, 0, kDimmer1);
+    BuildMenuPanels(parts);
+    AddDimmer(*ui, *parts.hub, 1, kDimmer2);
+    AddDimmer(*ui, *parts.hub, 2, kDimmer3);
+    auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);
+    auto* pleaseWait = AddText(*wait, "lblPleaseWait", Text("MessagePleaseWait"), 36, {0, 0});
+    parts.hub->lblPleaseWaitObj = &pleaseWait->gameObject();
+    BuildMessageBox(*ui, true);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
 }

@@ -3,6 +3,7 @@
 #include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
+#include "scenes/RideSceneWeather.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
 
@@ -12,5 +13,6 @@ void BuildRideScene(engine::Scene& scene) {
     BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
     AddRideRules(scene);
+    AddRideWeather(scene);
     AddRideBike(scene);
 }

@@ -95,15 +95,18 @@ MotorMover* AddRideBike(engine::Scene& scene) {
     rear->transform().localPosition = {0, 0, -0.7f};
     AddBikeTrigger(*bike);
 
-    // The rider's eye, until the ride cameras take over.
+    // The rider's eye; the rig puts the main camera there after every frame's updates.
     auto* eye = bike->AddChild("CameraRig");
     eye->transform().localPosition = {0, 1.42f, -0.25f};
-    eye->AddComponent<CameraMover>();
+    eye->transform().SetLocalEulerAngles({8, 0, 0});
+    auto* rig = bike->AddComponent<CameraMover>();
+    rig->parentTrans = eye;
+    AddRiderHead(scene);
     if (auto* cam = FindInScene<engine::Camera>(scene)) {
         auto& camObject = cam->gameObject();
-        camObject.SetParent(eye, false);
-        camObject.transform().localPosition = {0, 0, 0};
-        camObject.transform().SetLocalEulerAngles({8, 0, 0});
+        camObject.SetParent(nullptr, false);
+        camObject.transform().localPosition = bike->transform().localPosition + eye->transform().localPosition;
+        camObject.transform().localRotation = eye->transform().localRotation;
         cam->nearClip = 0.1f;
         cam->farClip = 200;
         if (!camObject.GetComponent<CameraShaker>()) camObject.AddComponent<CameraShaker>();

@@ -19,6 +19,10 @@ std::vector<float> StandInGearRatios(float topSpeedKmh);
 // and road borders when the ride has set none yet, and the main camera at the rider's eye.
 MotorMover* AddRideBike(engine::Scene& scene);
 
+// The rider's head body (tag "Head") that a crash throws the camera with; switches the physics
+// world's ground plane on so it lands on the road.
+engine::GameObject* AddRiderHead(engine::Scene& scene);
+
 // The bike's trigger volume that touches the vehicles (its own file: the physics and render
 // headers cannot meet in one file).
 void AddBikeTrigger(engine::GameObject& bike);

@@ -25,6 +25,10 @@ class MeshRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
     bool visible = true;  // false hides it without disabling the component
+    // Baked-light placement that scenery copies between renderers; this renderer draws no
+    // lightmaps, so they only carry the values.
+    int lightmapIndex = -1;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     // What each slot draws with (assets or this renderer's instances), without copying.
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_; }

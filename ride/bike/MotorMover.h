@@ -9,6 +9,8 @@
 // GameStateManager and the selected bike's upgrades; calls the HUD for the end of a ride and the
 // crash effect, the camera rig and shaker, and the sound manager.
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Enums.h"
@@ -16,11 +18,16 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/sequence/Sequence.h"
+#include "ride/bike/BikeLooks.h"
 
 namespace engine {
 class Animator;
+class EngineSound;
+class Light;
+class Material;
 class MeshRenderer;
 class GameObject;
+class TextMesh;
 }  // namespace engine
 class CameraMover;
 class CameraShaker;
@@ -110,6 +117,63 @@ public:
     bool isCrashed = false;
     std::vector<engine::Handle<engine::MeshRenderer>> allRenderers;
 
+    // --- sound, lights, mirror and gauges (MotorMoverSound, MotorMoverLights, MotorMoverGauges)
+    // per-bike values from the bike's template
+    float wheelieCamHeightCoeff = 0.01f;   // camera lift per degree of wheelie
+    float wheelieCamStrafeCoeff = 0.005f;  // camera shift per degree of wheelie
+    std::vector<MaterialChange> materialsToBeChanged;             // evening, night and the noon tunnel
+    std::vector<MaterialChange> materialsToBeChangedOnlyAtNight;  // evening and night; holds the mirror
+    bool hasSpotlight = true;
+    engine::Handle<engine::GameObject> spotLight;  // the headlight, with a spot Light
+    engine::Handle<engine::Animator> rightHandAnimator;
+    engine::Handle<engine::GameObject> leftHandMesh, rightHandMesh;  // the gloves
+    float maxEngineVolume = 1;
+    float revLimiterVolumeCoeff = 0.7f;
+    bool hasAnalogSpeedIndicator = false;
+    engine::Handle<engine::GameObject> analogSpeedIndicator;  // the speed needle
+    float maxAnalogSpeedIndicatorValue = 0, analogSpeedIndicatorAngleAtZero = 0, analogSpeedIndicatorAngleAtMax = 0;
+    bool isAnalogSpeedIndicatorMph = false;
+    bool hasAnalogRpmIndicator = false;
+    engine::Handle<engine::GameObject> analogRpmIndicator;
+    float maxAnalogRpmIndicatorValue = 0, analogRpmIndicatorAngleAtZero = 0, analogRpmIndicatorAngleAtMax = 0;
+    bool hasDigitalSpeedIndicator = false, hasDigitalRpmIndicator = false, hasDigitalGearIndicator = false;
+    engine::Handle<engine::TextMesh> digitalSpeedIndicatorText, digitalRpmIndicatorText, digitalGearIndicatorText;
+    engine::Color digitalIndicatorColorDay = engine::Color::Black(), digitalIndicatorColorNight = engine::Color::Black();
+    // state
+    float maxLoad = 0.56f;
+    float minEngineVolume = 0;
+    float engineVolumeSmooth = 2.5f;  // volume follow rate (per second)
+    float curMaxEngineVolume = 1, targetEngineVolume = 1, curEngineVolume = 0;
+    bool isRpmLimiterSoundLow = true;
+    float revLimiterTimer = 0;
+    std::string eventName;  // the bike's engine-sound event
+    bool isHorning = false;
+    float longInLightIntensity = 0.8f, shortInDarkIntensity = 4.2f, longInDarkIntensity = 4.5f;
+    float shortInTunnelIntensity = 1.5f, longInTunnelIntensity = 1.7f;
+    SpotLightState spotLightState = SpotLightState::Closed, oldSpotLightState = SpotLightState::Closed;
+    engine::Handle<engine::Light> directionalLight;
+    engine::Color orjDirectionalColor = engine::Color::White(), orjAmbientColor = engine::Color::White();
+    bool oldIsInTunnel = false, oldIsInTunnelShadow = false;
+    bool hasMirror = false;
+    std::shared_ptr<engine::Material> mirrorMat;
+    float orjMirrorFresnelPower = 0, orjMirrorEmissionFactor = 0;
+    float nightMirrorFresnelPower = 5, nightMirrorEmissionFactor = 0;
+    float orjCameraFarDistance = 200, nightCameraFarDistance = 500;
+    engine::Handle<engine::GameObject> lensFlareTrans;
+    int clutchAnimationId = 0, throttleAnimationId = 0, brakeAnimationId = 0;
+    engine::Color curDigitalIndicatorColor = engine::Color::Black();
+    // Where the tunnel-shadow ramp has got to: 1 outside, 0 fully shaded.
+    float tunnelShadeValue = 1;
+
+    void HornPressed();
+    void HornReleased();
+    // The engine sound of this ride (nullptr before the scene started it).
+    engine::EngineSound* GetEngineSound() const;
+    // The glove material path for a saved glove index (clamped to the ten gloves).
+    static std::string GloveMaterialPath(int selectedGloveIndex);
+    // A needle's angle for a value on a scale from 0 (angle at zero) to scaleEnd (angle at max).
+    static float NeedleAngle(float value, float scaleEnd, float angleAtZero, float angleAtMax);
+
     // --- read by the rest of the ride
     float GetMaxSpeed() const { return maxSpeed; }
     float GetSpeedKmh() const { return curSpeed * 2.5f; }
@@ -161,6 +225,22 @@ private:
     void CheckStall();
     void UpdateLane();
 
+    // The presentation's share of creation, scene start and the physics step.
+    void AwakePresentation();
+    void StartPresentation();
+    void FixedUpdatePresentation();
+    void StartEngineSound();
+    void ApplyDirectionalLight();
+    void FindMirror();
+    void UpdateHands();
+    void UpdateHeadlight();
+    void ApplySpotLightState(SpotLightState state);
+    void UpdateTunnel();
+    void UpdateGauges();
+    void SetDigitalColor(engine::Color c);
+    void ApplyTunnelShade(float value);
+    engine::Sequence TunnelShadeRamp(float end, int generation);
+
     void SetRenderersVisible(bool visible);
     void SetEnginePitch(float pitch);
 
@@ -175,6 +255,9 @@ private:
     engine::Handle<CameraShaker> cameraShaker_;
     // Each run of a sequence that may be restarted keeps the generation it began with and ends
     // when a newer one started.
+    engine::Handle<engine::GameObject> engineSoundObject_;
+    bool lastGasPressed_ = false, lastBrakePressed_ = false;
+    int shadeGeneration_ = 0;
     int revUpGeneration_ = 0;
     int blinkGeneration_ = 0;
 };

@@ -64,6 +64,7 @@ void MotorMover::Update() {
 }
 
 void MotorMover::FixedUpdate() {
+    FixedUpdatePresentation();
     if (GameStateManager.gameState == GameState::Finished) return;
     UpdateLane();
 }

@@ -41,11 +41,13 @@ void MotorMover::Awake() {
     std::vector<engine::MeshRenderer*> renderers;
     gameObject().GetComponentsInChildren(renderers, true);
     for (auto* r : renderers) allRenderers.emplace_back(r);
+    AwakePresentation();
 }
 
 void MotorMover::Start() {
     DeriveStats();
     lastLocalPos = transform().localPosition;
+    StartPresentation();
 }
 
 CameraMover* MotorMover::cameraMover() const { return cameraMover_.Get(); }
@@ -62,6 +64,7 @@ void MotorMover::PollKeyboard() {
     if (Input::GetKeyDown("w")) StartWheelie();
     if (Input::GetKeyUp("w")) EndWheelie();
     if (Input::GetKeyDown("r")) InGameHUDManager::Instance()->OnHornPressed();
+    if (Input::GetKeyUp("r")) InGameHUDManager::Instance()->OnHornReleased();
     if (ControllerStates.gearType == GearType::Manual) {
         if (Input::GetKeyDown("a")) ShiftGear(curGear + 1);
         if (Input::GetKeyDown("z")) ShiftGear(curGear - 1);

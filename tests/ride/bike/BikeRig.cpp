@@ -39,8 +39,11 @@ BikeRig::BikeRig(const RigOptions& o) {
     input->SetEnabled(false);
 
     auto* cam = engine::CreateObject("Main Camera");
-    cam->AddComponent<engine::Camera>();
-    shaker = cam->AddComponent<RecordingShaker>();
+    camera = cam->AddComponent<engine::Camera>();
+    if (o.realCameras)
+        cameraShaker = cam->AddComponent<CameraShaker>();
+    else
+        cameraShaker = shaker = cam->AddComponent<RecordingShaker>();
 
     auto* object = engine::CreateObject("Motor");
     object->tag = "Motor";
@@ -50,12 +53,20 @@ BikeRig::BikeRig(const RigOptions& o) {
     body->mesh = engine::MakeCube({0.3f, 0.5f, 1.4f});
     rear = object->AddChild("WheeliePos");
     rear->transform().localPosition = {0, 0, -0.7f};
-    cameraMover = object->AddChild("CameraRig")->AddComponent<RecordingCameraMover>();
+    auto* eye = object->AddChild("CameraRig");
+    eye->transform().localPosition = {0, 1.4f, -0.25f};
+    if (o.realCameras) {
+        rig = object->AddComponent<CameraMover>();
+        rig->parentTrans = eye;
+    } else {
+        rig = cameraMover = eye->AddComponent<RecordingCameraMover>();
+    }
     bike = object->AddComponent<MotorMover>();
     bike->GearRatio = o.gearRatio.empty() ? StandInGearRatios(o.power * 0.9f + 84) : o.gearRatio;
     bike->halfWidth = 0.45f;
     bike->frontLength = 1.1f;
     bike->wheeliePos = rear;
+    if (o.configure) o.configure(*object, *bike);
     object->SetActive(true);
     fx.Step();  // Start: the derived stats
 }

@@ -65,6 +65,11 @@ struct RigOptions {
     int powerSteps = 0, handlingSteps = 0, brakingSteps = 0;
     GearType gears = GearType::Auto;
     std::vector<float> gearRatio;  // empty: the stand-in gearbox
+    // The real camera rig and shaker instead of the recording stand-ins.
+    bool realCameras = false;
+    // Runs on the bike object before it wakes: the place for its template's data and for scene
+    // objects its Start looks up.
+    std::function<void(engine::GameObject& bike, MotorMover& motor)> configure;
 };
 inline RigOptions ManualGears() {
     RigOptions o;
@@ -121,7 +126,10 @@ public:
     InGameHUDManager* hud = nullptr;
     InputController* input = nullptr;
     RecordingShaker* shaker = nullptr;
-    RecordingCameraMover* cameraMover = nullptr;
+    RecordingCameraMover* cameraMover = nullptr;  // the stand-ins, when the rig has them
+    CameraMover* rig = nullptr;                   // the rig in use
+    CameraShaker* cameraShaker = nullptr;         // the shaker in use
+    engine::Camera* camera = nullptr;
     engine::GameObject* rear = nullptr;
     MotorMover* bike = nullptr;
 };

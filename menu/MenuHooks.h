@@ -1,0 +1,47 @@
+// The menu hub's calls into the screens that come later (garage, thumbnail strip, menu cameras,
+// tutorials, settings, free rewards, cloud). Each is a slot the later screen fills when its scene
+// part is built; until then the defaults below stand in: they change nothing on screen, except
+// that a camera move asked to close the input gate still closes it (the gate's timing is the
+// hub's), and a later panel's close clears the flag that the back key reads, so the key never
+// sticks on a panel nobody can close.
+#pragma once
+#include <functional>
+
+#include "core/GameStateManager.h"
+#include "core/MenuGlobals.h"
+#include "menu/RideSetupRules.h"
+
+struct MenuHooks {
+    // --- garage
+    std::function<void()> adjustGarageLock = [] {};
+    std::function<void()> exitPaintPreview = [] {};
+    std::function<void(int index)> checkAndLoadMotor = [](int) {};
+    // The last owned bike the garage would put back on the stand.
+    std::function<int()> lastSelectableMotorIndex = [] { return GameStateManager.selectedMotorIndex; };
+    std::function<void()> initializeThumbnailScrollView = [] {};
+
+    // --- menu cameras (delay, close the input gate)
+    std::function<void(float, bool)> moveCameraToClose = [](float, bool block) { BlockIf(block); };
+    std::function<void(float, bool)> moveCameraToNormal = [](float, bool block) { BlockIf(block); };
+    std::function<void(float, bool)> moveCameraToFar = [](float, bool block) { BlockIf(block); };
+    std::function<void(bool)> setOrbitCameraEnabled = [](bool) {};
+
+    // --- tutorials: the start screen's triggers; the career map's (true when one started)
+    std::function<void()> runStartScreenTutorials = [] {};
+    std::function<bool()> startCareerTutorial = [] { return false; };
+    std::function<void()> startPowerUpgradeTutorial = [] {};
+
+    // --- settings, free rewards
+    std::function<void()> refreshSettingsTexts = [] {};
+    std::function<void()> checkForInternet = [] {};
+    std::function<void()> updateRateMeButton = [] {};
+
+    // A back-key row owned by a later panel: its close operation.
+    std::function<void(BackKeyTarget)> closeLaterPanel = [](BackKeyTarget target) { ClearFlagOf(target); };
+
+    static void BlockIf(bool block) {
+        if (block) MenuGlobals.BlockButtons();
+    }
+    // The flag a later panel's close clears.
+    static void ClearFlagOf(BackKeyTarget target);
+};

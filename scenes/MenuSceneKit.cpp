@@ -1,0 +1,99 @@
+#include "scenes/MenuSceneKit.h"
+
+#include "core/LanguageHelper.h"
+#include <vector>
+
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+#include "menu/MenuManager.h"
+
+namespace menukit {
+
+std::string Text(const char* key) { return LanguageHelper::GetTextFromKey(key); }
+
+engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name, int depth) {
+    auto* object = parent.AddChild(name);
+    object->AddComponent<engine::Panel>()->depth = depth;
+    return object;
+}
+
+engine::Sprite* AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                         engine::Vec2 size, engine::Vec2 position, engine::Color color) {
+    auto* object = parent.AddChild(name);
+    auto* s = object->AddComponent<engine::Sprite>();
+    s->spriteName = sprite;
+    s->size = size;
+    s->color = color;
+    object->transform().localPosition = {position.x, position.y, 0};
+    return s;
+}
+
+engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                       engine::Vec2 position, engine::Color color) {
+    auto* object = parent.AddChild(name);
+    auto* label = object->AddComponent<engine::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAlignment::Center;
+    label->color = color;
+    label->size = {600, static_cast<float>(fontSize) * 1.5f};
+    object->transform().localPosition = {position.x, position.y, 0};
+    return label;
+}
+
+engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                          engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
+                          std::function<void()> onClick, int fontSize) {
+    auto* face = AddImage(parent, name, sprite, size, position, color);
+    face->catchesTouches = true;
+    auto* button = face->gameObject().AddComponent<engine::Button>();
+    button->SetDefaultColor(color);
+    button->hoverColor = engine::Lerp(color, engine::Color::White(), 0.15f);
+    button->pressedColor = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
+    if (onClick) button->onClick.Add([onClick](engine::GameObject&) { onClick(); });
+    if (!caption.empty()) {
+        auto* label = AddText(face->gameObject(), name + "Label", caption, fontSize, {0, 0});
+        label->size = {size.x, static_cast<float>(fontSize) * 1.5f};
+        label->depth = 1;
+    }
+    return button;
+}
+
+MenuItemTweener* AddTweenerPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                                 ScreenOrientation from, bool startOutside) {
+    auto* object = parent.AddChild(name);
+    object->transform().localPosition = {position.x, position.y, 0};
+    auto* tweener = object->AddComponent<MenuItemTweener>();
+    tweener->screenOrientation = from;
+    tweener->moveRightVec = {1200, 0, 0};
+    tweener->moveUpVec = {0, 800, 0};
+    tweener->startOutside = startOutside;
+    tweener->startDeactive = startOutside;
+    return tweener;
+}
+
+MenuItemMover* AddMoverPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                             ScreenOrientation from, float distance) {
+    auto* object = parent.AddChild(name);
+    object->transform().localPosition = {position.x, position.y, 0};
+    auto* mover = object->AddComponent<MenuItemMover>();
+    mover->screenOrientation = from;
+    mover->moveRightVec = {distance, 0, 0};
+    mover->moveUpVec = {0, distance, 0};
+    mover->startOutside = true;
+    mover->isInside = false;
+    mover->moveSpeed = 8;
+    return mover;
+}
+
+void RaiseChildren(engine::GameObject& object, int by) {
+    for (const auto& child : object.children()) {
+        std::vector<engine::Widget*> widgets;
+        child->GetComponentsInChildren(widgets, true);
+        for (auto* w : widgets) w->depth += by;
+    }
+}
+
+MenuManager& Hub() { return *MenuManager::Instance(); }
+
+}  // namespace menukit
