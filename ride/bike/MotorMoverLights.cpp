@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/road/TerrainManager.h"
+#include "ride/weather/RideAmbient.h"
 
 using engine::Color;
 using engine::Lerp;
@@ -82,7 +83,7 @@ void MotorMover::StartPresentation() {
     StartEngineSound();
     ApplyDirectionalLight();
     oldIsInTunnel = oldIsInTunnelShadow = false;
-    orjAmbientColor = engine::RenderSettings::ambientLight;
+    orjAmbientColor = RideAmbient::Instance()->base();
     tunnelShadeValue = 1;
     FindMirror();
 }
@@ -196,8 +197,8 @@ void MotorMover::ApplySpotLightState(SpotLightState state) {
 void MotorMover::ApplyTunnelShade(float value) {
     tunnelShadeValue = value;
     const float m = std::max(0.2f, value);
-    // On top of the base ambient the weather gave the scene when the ride started.
-    engine::RenderSettings::ambientLight = Scaled(orjAmbientColor, m);
+    // The shade scales the base ambient the weather gave the scene; a lightning flash adds on top.
+    RideAmbient::Instance()->SetShade(m);
     if (engine::Light* sun = directionalLight.Get()) sun->color = Scaled(orjDirectionalColor, m);
     if (engine::Camera* cam = engine::Camera::main())
         cam->farClip = Lerp(nightCameraFarDistance, orjCameraFarDistance, value);

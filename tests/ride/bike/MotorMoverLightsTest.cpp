@@ -9,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
 #include "ride/road/TerrainManager.h"
+#include "ride/weather/WeatherManager.h"
 
 using bike_rig::BikeRig;
 using bike_rig::RigOptions;
@@ -38,7 +39,7 @@ struct Cockpit {
             GameStateManager.timeOfDay = time;
             Globals.graphicsQuality = quality;
             engine::CreateObject("Directional light")->AddComponent<engine::Light>();
-            engine::RenderSettings::ambientLight = {0.5f, 0.5f, 0.5f, 1};
+            WeatherManager::Instance()->defaultWeather.ambientColor = {0.5f, 0.5f, 0.5f, 1};
             spot = bike.AddChild("Headlight");
             spot->AddComponent<engine::Light>()->type = engine::LightType::Spot;
             m.spotLight = spot;
