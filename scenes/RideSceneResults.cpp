@@ -66,16 +66,18 @@ void BuildContinueOffer(GameObject& ui, InGameHUDManager& hud) {
 }
 
 void BuildScorePanel(GameObject& ui, InGameHUDManager& hud) {
-    MenuItemTweener* panel = AddSlidingPanel(ui, "panelGameOverScore", {760, 150}, kResultsDepth);
-    panel->gameObject().transform().localPosition = {0, 235, 0};
+    // The shaker holds its own place while the panel slides beneath it.
+    GameObject* shaken = ui.AddChild("panelGameOverScoreShaker");
+    hud.panelShaker = shaken->AddComponent<PanelShaker>();
+    MenuItemTweener* panel = AddSlidingPanel(*shaken, "panelGameOverScore", {760, 124}, kResultsDepth);
+    panel->gameObject().transform().localPosition = {0, 254, 0};
     hud.panelGameOverScoreTweener = panel;
     GameObject& p = panel->gameObject();
-    hud.panelShaker = p.AddComponent<PanelShaker>();
-    engine::Label* negative = scenekit::AddLabel(p, "lblGameOverNegativeResult", "", 40, {0, 30});
+    engine::Label* negative = scenekit::AddLabel(p, "lblGameOverNegativeResult", "", 40, {0, 24});
     negative->color = kRed;
     hud.lblGameOverNegativeResult = negative;
     hud.lblGameOverNegativeResultScaler = negative->gameObject().AddComponent<MenuItemScaler>();
-    engine::Label* positive = scenekit::AddLabel(p, "lblGameOverPositiveResult", "", 44, {0, 30});
+    engine::Label* positive = scenekit::AddLabel(p, "lblGameOverPositiveResult", "", 44, {0, 24});
     positive->color = engine::Color{0.2353f, 1, 0, 1};
     hud.lblGameOverPositiveResult = positive;
     auto* popper = positive->gameObject().AddComponent<MenuItemScaler>();
@@ -85,14 +87,14 @@ void BuildScorePanel(GameObject& ui, InGameHUDManager& hud) {
     strike->pivot = {0, 0.5f};
     strike->gameObject().SetActive(false);
     hud.imgMissionCompletedLine = strike;
-    AddCaption(p, "lblGameOverScoreCaption", "Score", 22, {-90, -35}, engine::TextAlignment::Right);
-    hud.lblGameOverScoreValue = AddValue(p, "lblGameOverScoreValue", 40, {60, -35}, {260, 50});
+    AddCaption(p, "lblGameOverScoreCaption", "Score", 22, {-90, -30}, engine::TextAlignment::Right);
+    hud.lblGameOverScoreValue = AddValue(p, "lblGameOverScoreValue", 40, {60, -30}, {260, 50});
     hud.lblGameOverScoreValue->color = kOrange;
 }
 
 void BuildSummaryPanel(GameObject& ui, InGameHUDManager& hud) {
-    MenuItemTweener* panel = AddSlidingPanel(ui, "panelGameOverSummary", {620, 330}, kResultsDepth);
-    panel->gameObject().transform().localPosition = {-140, -10, 0};
+    MenuItemTweener* panel = AddSlidingPanel(ui, "panelGameOverSummary", {620, 370}, kResultsDepth);
+    panel->gameObject().transform().localPosition = {-140, 0, 0};
     hud.panelGameOverSummaryTweener = panel;
     GameObject& p = panel->gameObject();
     struct Row {
@@ -114,7 +116,7 @@ void BuildSummaryPanel(GameObject& ui, InGameHUDManager& hud) {
         {"Mission", "lblGameOverMissionValue", "lblGameOverMissionMoney", &hud.lblGameOverMissionValue,
          &hud.lblGameOverMissionMoney},
     };
-    float y = 130;
+    float y = 150;
     for (const Row& row : rows) {
         AddCaption(p, std::string(row.value) + "Caption", row.caption, 24, {-170, y}, engine::TextAlignment::Left)
             ->size = {220, 36};
@@ -143,8 +145,8 @@ void BuildSummaryPanel(GameObject& ui, InGameHUDManager& hud) {
 }
 
 void BuildLevelPanel(GameObject& ui, InGameHUDManager& hud) {
-    MenuItemTweener* panel = AddSlidingPanel(ui, "panelGameOverLevel", {300, 330}, kResultsDepth);
-    panel->gameObject().transform().localPosition = {345, -10, 0};
+    MenuItemTweener* panel = AddSlidingPanel(ui, "panelGameOverLevel", {300, 370}, kResultsDepth);
+    panel->gameObject().transform().localPosition = {345, 0, 0};
     hud.panelGameOverLevelTweener = panel;
     GameObject& p = panel->gameObject();
     scenekit::AddSprite(p, "lblGameOverLevelBack", "button_round", {130, 130}, {0, 25}, {0.16f, 0.18f, 0.22f, 1});
@@ -182,7 +184,7 @@ void BuildResultsButtons(GameObject& ui, InGameHUDManager& hud) {
     hud.btnGameOverRestart = AddIconButton(p, "btnGameOverRestart", "restart", {84, 84}, {270, 0});
     hud.btnGameOverMissionRestart = AddIconButton(p, "btnGameOverMissionRestart", "restart", {84, 84}, {-90, 0});
     engine::Button* green = AddIconButton(p, "btnGameOverMissionRestartGreen", "restart", {84, 84}, {-90, 0});
-    green->SetDefaultColor(kGreen);
+    green->gameObject().GetComponent<engine::Sprite>()->color = kGreen;
     hud.btnGameOverMissionRestartGreen = green;
     hud.btnGameOverMissionNext = AddTextButton(p, "btnGameOverMissionNext", "NextMission", {240, 70}, {130, 0}, kGreen);
 }
@@ -233,12 +235,13 @@ void BuildRewardPanels(GameObject& ui, InGameHUDManager& hud) {
 }
 
 void BuildPromotion(GameObject& ui, InGameHUDManager& hud) {
-    MenuItemTweener* panel = AddSlidingPanel(ui, "panelPromotion", {330, 200}, kPromotionDepth);
-    panel->gameObject().transform().localPosition = {345, 20, 0};
+    // Over the level panel, which it covers while it is up.
+    MenuItemTweener* panel = AddSlidingPanel(ui, "panelPromotion", {310, 260}, kPromotionDepth);
+    panel->gameObject().transform().localPosition = {345, 0, 0};
     hud.panelPromotionTweener = panel;
     GameObject& p = panel->gameObject();
     hud.lblPromotionMessage = scenekit::AddLabel(p, "lblPromotionMessage", "", 24, {0, 40});
-    hud.lblPromotionMessage->maxWidth = 300;
+    hud.lblPromotionMessage->maxWidth = 270;
     engine::Sprite* face = scenekit::AddSprite(p, "btnPromotionOk", "button", {240, 64}, {0, -55}, kGreen);
     face->type = engine::SpriteType::Sliced;
     face->catchesTouches = true;

@@ -46,19 +46,22 @@ protected:
         fx.Step();
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
-    void Settle(RideNumbers numbers) {
+    // The ride ends as the rules end it, with these figures and no lives left.
+    void Settle(const RideNumbers& numbers) {
         GameStateManager.gameMode = numbers.mode;
         GameStateManager.timeOfDay = numbers.timeOfDay;
         GameStateManager.difficultyMode = numbers.road;
         LoadRideAndGo();
+        GameStateManager.lifeCount = 0;
+        rules->score = numbers.score;
         rules->distanceInMeters = numbers.distanceInMeters;
         rules->overtakeCount = numbers.overtakeCount;
         rules->totalHighSpeedTimer = numbers.totalHighSpeedTimer;
         rules->totalOpposingLaneTimer = numbers.totalOpposingLaneTimer;
         rules->isMissionCompleted = numbers.isMissionCompleted;
-        GameStateManager.gameState = GameState::Finished;
-        if (numbers.mode == GameMode::Career) numbers.mission = hud->currentMission;
-        hud->SettleAndShowResults(numbers);
+        rules->timeLeft = numbers.isMissionCompleted ? -1 : 0;
+        hud->HandleGameOver();
+        if (numbers.mode == GameMode::Endless) RunRealSeconds(2.0);
     }
     static RideNumbers AGoodRide() {
         RideNumbers ride;
