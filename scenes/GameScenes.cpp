@@ -1,5 +1,8 @@
 #include "scenes/GameScenes.h"
 
+#include "assets/GloveMaterials.h"
+#include "assets/models/BikeModels.h"
+#include "assets/sounds/BikeEngineSounds.h"
 #include "engine/core/Engine.h"
 #include "scenes/SceneBuilders.h"
 
@@ -11,4 +14,9 @@ void RegisterGameScenes(engine::Engine& engine) {
     for (const char* location : {"Highway", "Desert", "City", "Winter"})
         for (const char* light : {"Day", "Night"})
             engine.RegisterScene(std::string("game") + location + light, BuildRideScene);
+
+    // What the scenes load by path: the bikes, their engine sounds and the gloves.
+    RegisterBikeTemplates(engine.resources());
+    RegisterBikeSounds(engine.resources());
+    RegisterGloveMaterials(engine.resources());
 }

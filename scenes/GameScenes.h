@@ -1,4 +1,5 @@
-// Registers every scene of the game with the engine, by name. The first scene is "logoScene".
+// Registers every scene of the game with the engine, by name, and the templates and materials
+// the scenes load by path. The first scene is "logoScene".
 #pragma once
 #include <string>
 

@@ -1,11 +1,14 @@
 #include "scenes/RideSceneBike.h"
 
 #include <cmath>
+#include <string>
 
+#include "assets/models/BikeModels.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/MotorManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +62,41 @@ void EnsureLaneLayout(engine::Scene& scene) {
     GameStateManager.terrainLeftBorder = twoWay ? s.oppositeLanes.back() - s.laneWidth * 0.5f - 0.2f
                                                 : s.lanes.front() - s.laneWidth * 0.5f - 0.2f;
 }
+// The main camera at the bike's eye point (the bike's rig follows it from there) and the head
+// a crash throws.
+void AttachRiderEye(engine::Scene& scene, engine::GameObject& bike) {
+    auto* rig = bike.GetComponent<CameraMover>();
+    engine::GameObject* eye = rig ? rig->parentTrans.Get() : nullptr;
+    if (!eye) return;
+    AddRiderHead(scene);
+    if (auto* cam = FindInScene<engine::Camera>(scene)) {
+        auto& camObject = cam->gameObject();
+        camObject.SetParent(nullptr, false);
+        camObject.transform().localPosition = bike.transform().localPosition + eye->transform().localPosition;
+        camObject.transform().localRotation = eye->transform().localRotation;
+        cam->nearClip = 0.05f;
+        cam->farClip = 200;
+        if (!camObject.GetComponent<CameraShaker>()) camObject.AddComponent<CameraShaker>();
+    }
+}
+
+// The selected bike's template, when the game registered one: the ride shows the real bike.
+MotorMover* InstantiateSelectedBike(engine::Scene& scene) {
+    const MotorProperties* selected = MotorManager::GetSelectedMotor();
+    if (!selected) return nullptr;
+    const std::string path = kBikeTemplatePath + selected->prefabName;
+    if (!engine::CurrentResources().Contains(path)) return nullptr;
+    auto bikeTemplate = engine::LoadTemplate(path);
+    // Built straight into the scene being made (it is not the active one yet), asleep until the
+    // scene loads, like any object of the scene.
+    engine::GameObject* bike = scene.CreateObject("Motor");
+    bike->SetActive(false);
+    bikeTemplate->Build(*bike);
+    bike->transform().localPosition = {Globals.driveOnLeft ? -kLaneCentre : kLaneCentre, 0, 0};
+    AttachRiderEye(scene, *bike);
+    bike->SetActive(true);
+    return bike->GetComponent<MotorMover>();
+}
 }  // namespace
 
 std::vector<float> StandInGearRatios(float topSpeedKmh) {
@@ -69,9 +107,11 @@ std::vector<float> StandInGearRatios(float topSpeedKmh) {
     return ratios;
 }
 
+
 MotorMover* AddRideBike(engine::Scene& scene) {
     EnsureLaneLayout(scene);
     scene.CreateObject("InputController")->AddComponent<InputController>();
+    if (MotorMover* bike = InstantiateSelectedBike(scene)) return bike;
 
     auto* bike = scene.CreateObject("Motor");
     bike->tag = "Motor";

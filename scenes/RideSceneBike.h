@@ -1,6 +1,7 @@
-// The player's bike in the ride scene, with its input and the rider's-eye view. Until the bike
-// models arrive the bike is a stand-in built here: a few boxes, a handlebar that turns, a rear
-// contact point and a gearbox sized to the selected bike's top speed.
+// The player's bike in the ride scene, with its input and the rider's-eye view. The selected
+// bike's template ("_Bikes/Ingame/" + its prefab) when the game registered it; else a stand-in
+// built here: a few boxes, a handlebar that turns, a rear contact point and a gearbox sized to
+// the selected bike's top speed.
 #pragma once
 #include <vector>
 

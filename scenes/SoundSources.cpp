@@ -1,5 +1,6 @@
 #include "scenes/SoundSources.h"
 
+#include "assets/sounds/BikeEngineSounds.h"
 #include "assets/sounds/SoundBank.h"
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -48,4 +49,5 @@ void SetUpSoundSources(AudioManager& m) {
     m.thunder3Source = MakeSource("thunder3");
     m.menuMusicSource = MakeSource("menuMusic");
     m.reverbZone = std::make_unique<engine::ReverbZone>(engine::Audio());
+    m.bikeSounds = BikeSoundRows();
 }

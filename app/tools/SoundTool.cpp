@@ -1,7 +1,10 @@
 // sound-tool: listen to the game's synthesised sounds.
 //   sound-tool list                               the bank's clip names
 //   sound-tool clip NAME OUT.wav                  one clip of the bank
-//   sound-tool engine RPM LOAD SECONDS OUT.wav    the engine synthesiser held at rpm and load
+//   sound-tool engine [PROFILE] RPM LOAD SECONDS OUT.wav
+//                                                 the engine synthesiser held at rpm and load;
+//                                                 PROFILE: single_small, single, twin, triple
+//                                                 or four (default), "engine_" prefix allowed
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -19,7 +22,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: sound-tool list\n"
                  "       sound-tool clip NAME OUT.wav\n"
-                 "       sound-tool engine RPM LOAD SECONDS OUT.wav\n");
+                 "       sound-tool engine [PROFILE] RPM LOAD SECONDS OUT.wav\n"
+                 "         PROFILE: single_small, single, twin, triple or four (default)\n");
     return 2;
 }
 
@@ -42,12 +46,13 @@ int Clip(const std::string& name, const std::string& path) {
     return ok ? 0 : 1;
 }
 
-int Engine(float rpm, float load, float seconds, const std::string& path) {
+int Engine(const engine::EngineSoundProfile& profile, float rpm, float load, float seconds,
+           const std::string& path) {
     if (rpm < 0 || load < 0 || load > 1 || seconds <= 0 || seconds > 600) {
         std::fprintf(stderr, "sound-tool: rpm >= 0, load 0..1, seconds 0..600\n");
         return 2;
     }
-    engine::EngineSynth synth(engine::EngineSoundProfile::Four(), kEngineRate);
+    engine::EngineSynth synth(profile, kEngineRate);
     synth.SetVolume(1);
     synth.SetRPM(rpm);
     synth.SetLoad(load);
@@ -71,10 +76,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.size() == 3 && args[0] == "clip") return Clip(args[1], args[2]);
-    if (args.size() == 5 && args[0] == "engine") {
+    if ((args.size() == 5 || args.size() == 6) && args[0] == "engine") {
+        const bool named = args.size() == 6;
+        auto profile = named ? engine::EngineSoundProfile::ByName(args[1]) : engine::EngineSoundProfile::Four();
+        if (!profile) {
+            std::fprintf(stderr, "sound-tool: no engine named %s (single_small, single, twin, triple, four)\n",
+                         args[1].c_str());
+            return 2;
+        }
+        const size_t at = named ? 2 : 1;
         float rpm, load, seconds;
-        if (!Number(argv[2], rpm) || !Number(argv[3], load) || !Number(argv[4], seconds)) return Usage();
-        return Engine(rpm, load, seconds, args[4]);
+        if (!Number(args[at].c_str(), rpm) || !Number(args[at + 1].c_str(), load) ||
+            !Number(args[at + 2].c_str(), seconds))
+            return Usage();
+        return Engine(*profile, rpm, load, seconds, args[at + 3]);
     }
     return Usage();
 }

@@ -1,7 +1,12 @@
 // The character of one engine for the synthesiser: when its cylinders fire in the four-stroke
 // cycle (720 degrees of crank), how rough and noisy it is, and the resonances of its exhaust.
+// Five engines are named (single_small, single, twin, triple, four); ByName finds one by that
+// name, with or without the "engine_" prefix the bikes' sound names carry.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,10 +26,21 @@ struct EngineSoundProfile {
     // Seed of the noise, so a run repeats exactly.
     uint32_t seed = 1;
 
-    // An inline four: even firings every 180 degrees, smooth and high-pitched.
-    static EngineSoundProfile Four();
+    // A small single (a scooter's): one firing per cycle, thin, buzzy and hissy.
+    static EngineSoundProfile SingleSmall();
+    // A big single: one heavy, wide firing per cycle through a deep exhaust.
+    static EngineSoundProfile Single();
     // A 270-degree twin: uneven firings, lumpy and deep.
     static EngineSoundProfile Twin();
+    // An inline triple: even firings every 240 degrees, a growl between twin and four.
+    static EngineSoundProfile Triple();
+    // An inline four: even firings every 180 degrees, smooth and high-pitched.
+    static EngineSoundProfile Four();
+
+    // The five names ByName knows, smallest engine first.
+    static std::span<const std::string_view> Names();
+    // The named engine ("twin" or "engine_twin"); nothing for any other name.
+    static std::optional<EngineSoundProfile> ByName(std::string_view name);
 };
 
 }  // namespace engine
