@@ -59,3 +59,5 @@ InGameHUDManager* BuildRideHud(engine::GameObject& ui);
 // The on-screen controls and the in-ride settings panel, wired into the HUD.
 void BuildRideControls(engine::GameObject& ui, InGameHUDManager& hud);
 void BuildRideSettingsPanel(engine::GameObject& ui, InGameHUDManager& hud);
+// The continue offer, the results panels, the reward panels and the skip offer, wired into the HUD.
+void BuildRideResults(engine::GameObject& ui, InGameHUDManager& hud);
