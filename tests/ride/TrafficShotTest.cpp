@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "assets/models/WorldModels.h"
 #include "app/OffscreenDrawer.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
@@ -145,6 +146,7 @@ struct TrafficShot : ::testing::Test {
     }
     // Rides for the seconds given with the bike passing through the traffic untouched.
     void Ride(const std::string& scene, double seconds) {
+        world::RegisterWorldModels(fx.engine().resources());
         fx.engine().RegisterScene(scene, scene == "gameCityDay" ? BuildCityCrossroad : BuildNightRoad);
         fx.engine().LoadScene(scene);
         fx.Step();
