@@ -32,7 +32,7 @@ using namespace engine;
 
 namespace {
 constexpr float kLane = 1.48092f;
-constexpr float kCrossroadZ = 420;
+constexpr float kCrossroadZ = 230;
 
 std::shared_ptr<Material> Lit(Color c) {
     auto m = std::make_shared<Material>("lit", ShaderKind::Lit);
