@@ -84,6 +84,8 @@ void InGameHUDManager::Start() {
     currentMission = MissionManager::Instance()->GetSelectedMission();
     SlideOut(missionGroupMover);
 
+    ResetOverlays();
+
     BindButtons();
     BindControls();
     BindSettings();
@@ -120,6 +122,7 @@ void InGameHUDManager::FixedUpdate() {
 
 void InGameHUDManager::Update() {
     PollGamepadButtons();
+    if (!isCrashEffectsInitialized) InitializeCrashEffects();
 
     if (isHandlingCoinCounting) HandleCoinCounting();
     if (isHandlingLeveling)

@@ -41,6 +41,7 @@ class ControllerGUIManager;
 class MenuItemMover;
 class MenuItemMoverOptimized;
 class MenuItemScaler;
+class MenuItemShower;
 class MenuItemTweener;
 class Mission;
 class MotorMover;
@@ -169,6 +170,11 @@ public:
     std::array<engine::Handle<engine::Label>, 5> lblSecondsTexts;
     engine::Handle<engine::Sprite> imgWhiteThunder;
     engine::Handle<engine::Button> btnTutorialHighSpeedOK, btnTutorialOvertakeOK;
+    // The six tutorial bubbles and what each points at.
+    engine::Handle<MenuItemShower> panelTutorialThrottle, panelTutorialBrake, panelTutorialTimeLeft,
+        panelTutorialHighSpeed, panelTutorialWheelie, panelTutorialOvertake;
+    TransformRef tutorialThrottleTarget, tutorialBrakeTarget, tutorialTimeLeftTarget, tutorialHighSpeedTarget,
+        tutorialWheelieTarget, tutorialOvertakeTarget;
 
     // --- level bar (computed by the settlement, shown by the results)
     bool isHandlingCoinCounting = false;
@@ -377,6 +383,9 @@ public:
     void HandleEventTutorials();
     void OnTutorialHighSpeedOkClicked();
     void OnTutorialOvertakeOkClicked();
+    // The rise-and-fade of one pop-up widget, and where it is parked when idle.
+    engine::Sequence MoveCloseCall(TransformRef ccTransform, engine::Handle<engine::Label> ccWowText);
+    static void CloseCallFinished(const TransformRef& wowTransform);
 
     // --- end of ride, continue offer, settlement
     // Every ride end comes here; ignored while the end-of-ride gate is shut. The ride is
@@ -459,6 +468,18 @@ private:
     float BikeWheelieCharge() const { return rideLink->GetWheelieCharge(); }
     void BikeBlink() { rideLink->BlinkMotor(); }
 
+    // Overlays and tutorials: scene-start reset, first-frame hide, the timed sequences.
+    void ResetOverlays();
+    void InitializeCrashEffects();
+    void HideCrashOverlays();
+    void StartRise(int slot, bool seconds);
+    engine::Sequence ThunderSequence();
+    engine::Sequence TutorialsSequence();
+    engine::Sequence TutorialOkFollowUp();
+    void FireEventTutorial(const engine::Handle<MenuItemShower>& bubble, const TransformRef& target,
+                           bool& panelFlag, bool& shownFlag);
+    void CloseOkTutorial(const engine::Handle<MenuItemShower>& bubble);
+
     engine::Sequence CountdownSequence(int generation);
     engine::Sequence MissionPanelSequence();
     engine::Sequence ChangeSceneSequence(bool isMenu);
@@ -468,4 +489,6 @@ private:
     bool firstFixedStepDone_ = false;
     std::string hornInput_, wheelieInput_, lookLeftInput_, lookRightInput_;  // gamepad button names
     int countdownGeneration_ = 0;  // a newer countdown ends the older one
+    // Each pop-up slot's running rise (text and seconds unit): a reused slot stops its old one.
+    std::array<engine::SequenceHandle, 5> closeCallRises_{}, secondsRises_{};
 };

@@ -61,3 +61,5 @@ void BuildRideControls(engine::GameObject& ui, InGameHUDManager& hud);
 void BuildRideSettingsPanel(engine::GameObject& ui, InGameHUDManager& hud);
 // The continue offer, the results panels, the reward panels and the skip offer, wired into the HUD.
 void BuildRideResults(engine::GameObject& ui, InGameHUDManager& hud);
+// The crash pictures, pop-up slots, lightning flash and tutorial bubbles, wired into the HUD.
+void BuildRideOverlays(engine::GameObject& ui, InGameHUDManager& hud);

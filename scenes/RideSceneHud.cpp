@@ -186,6 +186,7 @@ InGameHUDManager* BuildRideHud(GameObject& ui) {
     BuildMissionPanel(ui, *hud);
     BuildCountdown(ui, *hud);
     BuildRideControls(ui, *hud);
+    BuildRideOverlays(ui, *hud);
 
     hud->modalBackgroundLevel1 = AddCover(ui, "modalBackgroundLevel1", kCover1Depth, hud->modalBackgroundLevel1Script);
     BuildPausePanel(ui, *hud);

@@ -13,6 +13,7 @@
 #include "core/FreshHolders.h"
 #include "core/GameStateManager.h"
 #include "core/MainManager.h"
+#include "core/PlayerStats.h"
 #include "core/UtilityScenes.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +96,12 @@ protected:
         object->SetActive(true);
         StartBareMainManager(fx);
         GameStateManager.gameMode = GameMode::Endless;  // the profile's load made it Career
+        // A player who has seen the ride tutorials: none stops these rides (their own tests
+        // clear the flags).
+        for (bool* shown : {&PlayerStats.everShownTutorialThrottle, &PlayerStats.everShownTutorialBrake,
+                            &PlayerStats.everShownTutorialTimeLeft, &PlayerStats.everShownTutorialHighSpeed,
+                            &PlayerStats.everShownTutorialWheelie, &PlayerStats.everShownTutorialOvertake})
+            *shown = true;
         auto shared = ride;
         InGameHUDManager::makeRideLink = [shared](InGameHUDManager&) {
             return std::make_unique<FakeRideLink>(shared);

@@ -35,6 +35,9 @@ BikeRig::BikeRig(const RigOptions& o) {
     game = engine::CreateObject("GameManager")->AddComponent<GameManager>();
     game->isOnFirstCountdown = false;
     hud = engine::CreateObject("InGameHUDManager")->AddComponent<InGameHUDManager>();
+    // A rider who has seen the high-speed tutorial: its bubble would stop the ride at 100 km/h.
+    PlayerStats.everShownTutorialHighSpeed = true;
+    PlayerStats.everShownTutorialOvertake = true;
     input = engine::CreateObject("InputController")->AddComponent<InputController>();
     input->SetEnabled(false);
 
