@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "core/PlayerStats.h"
 #include "assets/models/WorldModels.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
@@ -35,6 +36,10 @@ struct RideSceneTest : ::testing::Test {
         auto* roster = testing_support::MakeRoster({{.id = 1, .owned = true, .power = 60}});
         engine::DontDestroyOnLoad(&roster->gameObject());
         world::RegisterWorldModels(fx.engine().resources());
+        // A rider who has seen the ride tutorials: their bubbles would stop the ride.
+        PlayerStats.everShownTutorialThrottle = PlayerStats.everShownTutorialBrake = true;
+        PlayerStats.everShownTutorialTimeLeft = PlayerStats.everShownTutorialHighSpeed = true;
+        PlayerStats.everShownTutorialWheelie = PlayerStats.everShownTutorialOvertake = true;
         fx.engine().RegisterScene("gameHighwayNight", BuildRideScene);
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "core/PlayerStats.h"
 #include "assets/models/WorldModels.h"
 #include "app/OffscreenDrawer.h"
 #include "core/ControllerStates.h"
@@ -147,6 +148,10 @@ struct TrafficShot : ::testing::Test {
     // Rides for the seconds given with the bike passing through the traffic untouched.
     void Ride(const std::string& scene, double seconds) {
         world::RegisterWorldModels(fx.engine().resources());
+        // A rider who has seen the ride tutorials: their bubbles would stop the ride.
+        PlayerStats.everShownTutorialThrottle = PlayerStats.everShownTutorialBrake = true;
+        PlayerStats.everShownTutorialTimeLeft = PlayerStats.everShownTutorialHighSpeed = true;
+        PlayerStats.everShownTutorialWheelie = PlayerStats.everShownTutorialOvertake = true;
         fx.engine().RegisterScene(scene, scene == "gameCityDay" ? BuildCityCrossroad : BuildNightRoad);
         fx.engine().LoadScene(scene);
         fx.Step();
