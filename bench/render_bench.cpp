@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
@@ -16,6 +17,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/SceneRenderer.h"
+#include "assets/models/EffectModels.h"
+#include "core/GameStateManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "scenes/GameScenes.h"
+#include "scenes/RideSceneStill.h"
+#include "scenes/RideSceneWorld.h"
 
 namespace {
 
@@ -99,6 +107,49 @@ void BM_RenderFrame(benchmark::State& state) {
     state.SetLabel(renderer.DriverName());
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's own ride scene as a ride shows it: the highway's road parts and props, twenty
+// vehicles in the lanes, rain falling ahead of the bike, the HUD over it. Args: night (1) or noon.
+void BM_WorldRideScene(benchmark::State& state) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.vsync = false;
+    engine::Window window(options);
+    engine::GLRenderer renderer(window, 1280, 720);
+    engine::SteppedFrameClock clock;
+    engine::Engine engine(&clock);
+    RegisterGameScenes(engine);
+    const bool night = state.range(0) == 1;
+    GameStateManager.location = Location::Highway;
+    GameStateManager.timeOfDay = night ? TimeOfDay::Night : TimeOfDay::Noon;
+    GameStateManager.difficultyMode = DifficultyMode::TwoWay;
+    engine.LoadScene(night ? "gameHighwayNight" : "gameHighwayDay");
+    clock.Advance(1.0 / 60);
+    engine.Frame();
+    engine::Scene& scene = engine.activeScene();
+    const int vehicles = PlaceStillTraffic(scene, RideLaneLayout(Location::Highway, DifficultyMode::TwoWay),
+                                           GameStateManager.timeOfDay, 20);
+    engine::Instantiate(engine.resources().LoadTemplate(world::kRainPath), engine::Vec3(1.5f, 6, 40),
+                        engine::Quat(1, 0, 0, 0), scene.CreateObject("BenchRain"));
+    for (int i = 0; i < 60; ++i) {  // a second of rain, so the drops have filled their box
+        clock.Advance(1.0 / 60);
+        engine.Frame();
+    }
+    engine::RenderFrame frame;
+    for (auto _ : state) {
+        engine::SceneRenderer::Collect(engine, frame, 1280.0f / 720);
+        renderer.Render(frame);
+        renderer.Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = double(frame.draws.size());
+    state.counters["vehicles"] = vehicles;
+    state.counters["particles"] = double(frame.particles.size());
+    state.SetLabel(renderer.DriverName());
+    engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_WorldRideScene)->ArgNames({"night"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Args: night (1) or day (0), road parts batched (1) or not (0).
 void BM_KitRideScene(benchmark::State& state) {

@@ -35,6 +35,8 @@ public:
     virtual void GearUp() {}
     virtual void GearDown() {}
     virtual void BlinkMotor() {}
+    // Puts the bike back in its lane after an end of ride; isResuming keeps its speed.
+    virtual void ResetMotor(bool /*isResuming*/) {}
     // --- the camera
     virtual void LookLeft() {}
     virtual void LookRight() {}

@@ -45,6 +45,16 @@ class MenuItemShower;
 class MenuItemTweener;
 class Mission;
 class MotorMover;
+class MotorProperties;
+class PanelShaker;
+namespace engine {
+class ProgressBar;
+}
+struct RideNumbers;
+struct RideSettlementResult;
+
+// Where a results shake puts its sparkles.
+enum class SparkleLocation : int { None = 0, HighScore = 1, Level = 2 };
 
 // A transform is reached through its object, whose handle knows when it is gone.
 using TransformRef = engine::Handle<engine::GameObject>;
@@ -236,10 +246,57 @@ public:
     int handleGameOverCount = 0;
     bool isHandlingGameOver = false;
 
+    // ===== end of ride, settlement, results and rewards (InGameHUDEndOfRide, InGameHUDSettlement,
+    // InGameHUDResults, InGameHUDRewards, InGameHUDPromotions) =====
+    engine::Handle<MenuItemTweener> panelGameOverSummaryTweener, panelGameOverButtonsTweener,
+        panelGameOverScoreTweener, panelGameOverLevelTweener;
+    engine::Handle<engine::Label> lblGameOverScoreValue, lblGameOverDistanceValue, lblGameOverOvertakeValue,
+        lblGameOverHighSpeedValue, lblGameOverOppositeValue, lblGameOverMissionValue, lblGameOverPositiveResult,
+        lblGameOverNegativeResult;
+    engine::Handle<MenuItemScaler> lblGameOverPositiveResultScaler, lblGameOverNegativeResultScaler;
+    engine::Handle<engine::Label> lblGameOverDistanceMoney, lblGameOverOvertakeMoney, lblGameOverHighSpeedMoney,
+        lblGameOverOppositeMoney, lblGameOverMissionMoney, lblGameOverTotalMoney;
+    engine::Handle<engine::Label> lblGameOverTotalTimeOfDay, lblGameOverTotalDouble;
+    engine::Handle<MenuItemMover> lblGameOverTotalTimeOfDayMover, lblGameOverTotalDoubleMover;
+    engine::Handle<engine::Label> lblGameOverLevel, lblGameOverLevelUpper;
+    engine::Handle<MenuItemScaler> lblGameOverLevelUpperScaler;
+    engine::Handle<engine::ProgressBar> sldGameOverLevelLeft, sldGameOverLevelRight;
+    engine::Handle<engine::Sprite> imgMissionCompletedLine;
+    engine::Handle<PanelShaker> panelShaker;
+    engine::Handle<engine::GameObject> sparkleCam;
+    engine::Handle<MenuItemTweener> panelLevelRewardTweener, panelFeatureUnlockTweener, panelMissionRewardTweener,
+        panelPromotionTweener;
+    engine::Handle<engine::Label> lblLevelRewardDesc, lblLevelRewardPriceCash, lblLevelRewardPriceGold,
+        lblMissionRewardPriceGold, lblFeatureUnlockHeader, lblFeature, lblPromotionMessage, lblPromotionBtn;
+    engine::Handle<engine::Sprite> imgFeatureBike, imgFeatureBig, imgFeatureSmall, imgFeatureSquare;
+
+    int targetGameOverDistanceMoney = 0, targetGameOverOvertakeMoney = 0, targetGameOverHighSpeedMoney = 0,
+        targetGameOverOppositeMoney = 0, targetGameOverMissionMoney = 0, targetGameOverTotalMoney = 0;
+    int currentGameOverDistanceMoney = 0, currentGameOverOvertakeMoney = 0, currentGameOverHighSpeedMoney = 0,
+        currentGameOverOppositeMoney = 0, currentGameOverMissionMoney = 0, currentGameOverTotalMoney = 0;
+    bool hasEveningBonusMoney = false, hasNightBonusMoney = false, hasDoubleMoney = false;
+    int targetGameOverTotalMoneyWithEvening = 0, targetGameOverTotalMoneyWithNight = 0,
+        targetGameOverTotalMoneyWithDouble = 0, targetGameOverTotalMoneyFinal = 0;
+    float elapsedCoinCountingTime = 0, elapsedPlayCoinTime = 0;
+    bool btnFeatureUnlockViewToBeShown = false;
+    std::vector<engine::Handle<MotorProperties>> bikeListToBeUnlocked;
+    int bikeListToBeUnlockedIndex = 0;
+    bool skipMissionPromotionActivated = false;
+    int skipMissionPrice = 0;
+    int promotionType = 0;
+    // A level-up's reward panels are still to be acknowledged: the results buttons wait.
+    bool isRewardChainPending = false;
+    // The ride has been settled; a ride is settled at most once.
+    bool isRideSettled = false;
+
     PROBE_FIELDS(isPanelPauseActive, isPanelSettingsActive, isPanelContinueActive, isPanelGameOverActive,
                  isModalBackgroundLevel1Active, isModalBackgroundLevel2Active, settingsInitialized,
                  blinkMotorAfterCountdown, isTimerAtCriticValue, isMissionValueLabelReady, oldScoreBoostState,
-                 isGameOverAvailable, handleGameOverCount)
+                 isGameOverAvailable, handleGameOverCount, isHandlingGameOver, isContinueActive, continueTimer,
+                 isRideSettled, targetGameOverTotalMoney, targetGameOverTotalMoneyFinal, currentGameOverTotalMoney,
+                 isLevelUp, levelAfter, expAfter, featureUnlockPanelToBeShown, missionRewardPanelToBeShown,
+                 isPanelLevelRewardActive, isPanelFeatureUnlockActive, isPanelMissionRewardActive,
+                 skipMissionPromotionActivated, skipMissionPrice)
 
     // --- engine steps
     void Awake() override;   // the scene loads
@@ -345,6 +402,15 @@ public:
     void HandleContinue();
     void OnContinueYesClicked();
     void OnContinueNoClicked();
+    void ShowContinuePopup();
+    // Buys a continue for the price in gold and puts the ride back on the road.
+    void ContinueGame(int continuePrice);
+    // Settles the ride (once) and brings the results in.
+    void ShowGameOverScreen();
+    // Banks the ride's numbers as given and fills the results fields (what ShowGameOverScreen
+    // does with the ride's GameManager; tests give their own numbers).
+    void SettleAndShowResults(const RideNumbers& ride);
+    void HandleCareerButtons();
 
     // --- results and rewards
     void HandleCoinCounting();
@@ -355,8 +421,38 @@ public:
     void OnFeatureUnlockOkClicked();
     void OnFeatureUnlockViewClicked();
     void OnPromotionClicked();
+    void OnSkipMissionClicked();
+    void AdjustFeatureUnlockPanel();
+    // The roster's unowned bikes that need exactly this level, in roster order.
+    static std::vector<engine::Handle<MotorProperties>> GetMotorsWithLevelRequirement(int requiredLevel);
+    void ChangeBikeFeature();
+    void ShakePanel(float dly, SparkleLocation sLoc);
+    void StartMissionCompletion();
+    void StartPromotions();
+    void StartHandlingLevel(float delay);
+    void StartCoinCounting();
 
 private:
+    // End-of-ride and results parts.
+    engine::Sequence GameOverSequence();
+    void HideRideReadouts();
+    void BringRideReadoutsBack();
+    void FillResults(const RideSettlementResult& r);
+    void BringResultsIn(const RideSettlementResult& r);
+    void EndOfRewards();
+    void EnableResultsButtons(bool enabled);
+    engine::Sequence CoinCountingSequence();
+    engine::Sequence BonusLineSequence(int which);
+    engine::Sequence LevelSequence(float delay);
+    engine::Sequence OpenRewardPanelSequence(int which);
+    engine::Sequence ChangeBikeFeatureSequence();
+    engine::Sequence ShakePanelSequence(float dly, SparkleLocation sLoc);
+    engine::Sequence MissionCompletionSequence();
+    engine::Sequence PromotionsSequence();
+    engine::Sequence PopupAdSequence();
+    void ShowFeatureBike();
+    float bonusLineElapsed_ = 0;
+
     // Scene-load and scene-start steps of the slices.
     void LoadSettingsWidgets();
     void BindButtons();

@@ -51,6 +51,9 @@ public:
     void BlinkMotor() override {
         if (bike_) bike_->BlinkMotor();
     }
+    void ResetMotor(bool isResuming) override {
+        if (bike_) bike_->ResetMotor(isResuming);
+    }
     void SetTouchControl(TouchControl control, bool pressed) override {
         InputController* input = InputController::Instance();
         switch (control) {

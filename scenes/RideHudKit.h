@@ -59,5 +59,7 @@ InGameHUDManager* BuildRideHud(engine::GameObject& ui);
 // The on-screen controls and the in-ride settings panel, wired into the HUD.
 void BuildRideControls(engine::GameObject& ui, InGameHUDManager& hud);
 void BuildRideSettingsPanel(engine::GameObject& ui, InGameHUDManager& hud);
+// The continue offer, the results panels, the reward panels and the skip offer, wired into the HUD.
+void BuildRideResults(engine::GameObject& ui, InGameHUDManager& hud);
 // The crash pictures, pop-up slots, lightning flash and tutorial bubbles, wired into the HUD.
 void BuildRideOverlays(engine::GameObject& ui, InGameHUDManager& hud);

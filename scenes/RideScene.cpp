@@ -4,6 +4,7 @@
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
 #include "scenes/RideSceneWeather.h"
+#include "scenes/RideSceneWorld.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
 
@@ -13,6 +14,7 @@ void BuildRideScene(engine::Scene& scene) {
     BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
     AddRideRules(scene);
+    AddRideWorld(scene);
     AddRideWeather(scene);
     AddRideBike(scene);
 }

@@ -192,6 +192,7 @@ InGameHUDManager* BuildRideHud(GameObject& ui) {
     BuildPausePanel(ui, *hud);
     hud->modalBackgroundLevel2 = AddCover(ui, "modalBackgroundLevel2", kCover2Depth, hud->modalBackgroundLevel2Script);
     BuildRideSettingsPanel(ui, *hud);
+    BuildRideResults(ui, *hud);
 
     GameObject* wait = ui.AddChild("pleaseWaitPanel");
     wait->AddComponent<engine::Panel>()->depth = kPleaseWaitDepth;

@@ -39,6 +39,13 @@ void CameraMover::Start() {
     }
 }
 
+void CameraMover::FixedUpdate() {
+    engine::Rigidbody* body = thrown_ ? headRigid.Get() : nullptr;
+    if (!body) return;
+    const float spin = glm::length(body->angularVelocity);
+    if (spin > maxHeadSpin) body->angularVelocity *= maxHeadSpin / spin;
+}
+
 void CameraMover::LateUpdate() {
     engine::Camera* cam = cameraTrans.Get();
     MotorMover* bike = motorMover.Get();

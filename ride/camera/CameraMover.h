@@ -31,6 +31,9 @@ public:
     engine::Handle<engine::GameObject> parentTrans;  // the bike's eye point
     float strafeDamping = 3.5f;  // follow rate of the sideways sway and of the rotation (per second)
     float maxLookAngle = 45;     // degrees
+    // The thrown head turns at most this fast (radians per second): the throw's force acts far
+    // from the head's centre and would otherwise spin it like a top.
+    float maxHeadSpin = 7;
 
     // --- state
     float currentLookAngle = 0, targetLookAngle = 0;  // degrees, negative = left
@@ -58,6 +61,7 @@ public:
     static engine::Vec3 ThrowDirection(float tilt);
 
     void Start() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
 
 private:

@@ -16,8 +16,9 @@
 
 namespace {
 
-// Where a missing "ScrapePos" is made on the bike: at the footpeg on the right.
-constexpr engine::Vec3 kDefaultScrapePos{0.35f, 0.25f, 0.2f};
+// Where a missing "ScrapePos" is made on the bike: the fairing's lower right corner, where a
+// leaning bike touches the barrier and the rider sees it.
+constexpr engine::Vec3 kDefaultScrapePos{0.4f, 0.45f, 1.6f};
 // The drops sit just beyond the camera's near plane, so they cover the view like drops on a lens.
 constexpr float kDropsBeyondNearClip = 0.06f;
 
@@ -61,7 +62,7 @@ void EffectManager::SetUpSparks() {
     if (!scrapeEffect || !bike) return;
     engine::GameObject* pos = bike->gameObject().FindInChildren("ScrapePos");
     if (!pos) {
-        engine::Log::Write("EffectManager: the bike has no \"ScrapePos\"; the sparks sit at its right footpeg");
+        engine::Log::Write("EffectManager: the bike has no \"ScrapePos\"; the sparks sit at its fairing");
         pos = bike->gameObject().AddChild("ScrapePos");
         pos->transform().localPosition = kDefaultScrapePos;
     }

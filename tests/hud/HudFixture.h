@@ -58,6 +58,9 @@ public:
     void GearUp() override { r->calls.push_back("GearUp"); }
     void GearDown() override { r->calls.push_back("GearDown"); }
     void BlinkMotor() override { r->calls.push_back("BlinkMotor"); }
+    void ResetMotor(bool isResuming) override {
+        r->calls.push_back(isResuming ? "ResetMotor(resuming)" : "ResetMotor");
+    }
     void LookLeft() override { r->calls.push_back("LookLeft"); }
     void LookRight() override { r->calls.push_back("LookRight"); }
     void LookForward() override { r->calls.push_back("LookForward"); }

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "support/SeenRideTutorials.h"
+#include "core/PlayerStats.h"
+#include "assets/models/WorldModels.h"
 #include "app/OffscreenDrawer.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
@@ -129,7 +130,6 @@ struct TrafficShot : ::testing::Test {
 
     void SetUp() override {
         ResetProcessState();
-        testing_support::MarkRideTutorialsSeen();
         Input::Reset();
         Random::Seed(11);
         engine::DontDestroyOnLoad(&testing_support::MakeRoster({{.id = 1, .owned = true, .power = 70}})->gameObject());
@@ -147,6 +147,11 @@ struct TrafficShot : ::testing::Test {
     }
     // Rides for the seconds given with the bike passing through the traffic untouched.
     void Ride(const std::string& scene, double seconds) {
+        world::RegisterWorldModels(fx.engine().resources());
+        // A rider who has seen the ride tutorials: their bubbles would stop the ride.
+        PlayerStats.everShownTutorialThrottle = PlayerStats.everShownTutorialBrake = true;
+        PlayerStats.everShownTutorialTimeLeft = PlayerStats.everShownTutorialHighSpeed = true;
+        PlayerStats.everShownTutorialWheelie = PlayerStats.everShownTutorialOvertake = true;
         fx.engine().RegisterScene(scene, scene == "gameCityDay" ? BuildCityCrossroad : BuildNightRoad);
         fx.engine().LoadScene(scene);
         fx.Step();

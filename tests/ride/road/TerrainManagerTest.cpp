@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
+#include "core/AudioManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "core/Globals.h"
 #include "engine/sequence/Sequence.h"
 #include "support/LogCapture.h"
@@ -76,6 +78,11 @@ TEST_F(TerrainManagerTest, GroupsAboveTheQualityTierAreSkipped) {
 TEST_F(TerrainManagerTest, TheTunnelWindowAndItsShade) {
     // The tunnel stands 60 past its group's starting part, 80 long, with 20 of shade at each end.
     // Offsets from its centre: with the centre at 510 the rows read 450, 450.5, 470, ... 550.5.
+    auto* sound = engine::CreateObject("AudioManager");
+    sound->SetActive(false);
+    auto* audio = sound->AddComponent<AudioManager>();
+    audio->reverbZone = std::make_unique<engine::ReverbZone>(engine::Audio());
+    sound->SetActive(true);
     Build({Group({"A", 5}), Group({"T", 5, 1, GraphicsQuality::Low, true})});
     float z = 0;
     while (!terrain->isTunnelActive) RideTo(z += 10);
@@ -101,6 +108,7 @@ TEST_F(TerrainManagerTest, TheTunnelWindowAndItsShade) {
         RideTo(centre + r.offset);
         EXPECT_EQ(terrain->isMotorInTunnelShadow, r.shadow);
         EXPECT_EQ(terrain->isMotorInTunnel, r.inside);
+        EXPECT_EQ(audio->reverbZone->IsActive(), r.inside) << "the tunnel's echo";
     }
     EXPECT_FALSE(terrain->isTunnelActive);
     EXPECT_FALSE(terrain->IsInTunnel(centre));

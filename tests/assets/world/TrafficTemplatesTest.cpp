@@ -1,0 +1,92 @@
+// The traffic templates: every path the pool lists resolves at both detail levels, and each
+// vehicle carries what the traffic code looks up: its mover sized to the model and the lane, the
+// collider matching it, the tag and every named lamp and shadow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "assets/models/TrafficModels.h"
+#include "assets/models/WorldModels.h"
+#include "assets/models/WorldScale.h"
+#include "assets/world/LaneLayouts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "assets/models/WorldColliders.h"
+#include "engine/render/MeshRenderer.h"
+#include "ride/traffic/TrafficMover.h"
+
+namespace {
+
+class TrafficTemplates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world::RegisterWorldModels(fx.engine().resources());
+        fx.engine().RegisterScene("empty", [](engine::Scene&) {});
+        fx.engine().LoadScene("empty");
+        fx.Step();
+    }
+    testing_support::EngineFixture fx;
+};
+
+constexpr const char* kRequiredChildren[] = {
+    "shadow",          "shadowHigh",      "stop_left",   "stop_right",   "shortlight_left", "shortlight_right",
+    "backlight_left",  "backlight_right", "signal_left", "signal_right", "tr_light_ground"};
+
+TEST_F(TrafficTemplates, BothPoolListsHoldTheLargestTargetPlusOneAndEveryPathResolves) {
+    const int needed = world::LargestTrafficTarget() + 1;
+    EXPECT_EQ(world::LargestTrafficTarget(), 15);  // four lanes at most: 3 x 4 + 3
+    for (bool high : {false, true}) {
+        const auto paths = world::TrafficTemplatePaths(high, needed);
+        ASSERT_EQ(int(paths.size()), needed);
+        for (const std::string& path : paths) {
+            SCOPED_TRACE(path);
+            EXPECT_NE(fx.engine().resources().LoadTemplate(path), nullptr);
+        }
+    }
+    EXPECT_GE(world::VehicleKinds().size(), 9u);
+}
+
+TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
+    for (bool high : {false, true})
+        for (const world::TrafficTemplateRow& row : world::TrafficTemplateRows()) {
+            const std::string path = std::string(high ? world::kTrafficHighPath : world::kTrafficPath) + row.name;
+            SCOPED_TRACE(path);
+            engine::GameObject* v = engine::Instantiate(fx.engine().resources().LoadTemplate(path));
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->tag, "TrafficVehicle");
+            auto* mover = v->GetComponent<TrafficMover>();
+            ASSERT_NE(mover, nullptr);
+            const world::VehicleKind* kind = world::FindVehicleKind(row.kind);
+            ASSERT_NE(kind, nullptr);
+            EXPECT_EQ(mover->hornType, kind->hornType);
+            EXPECT_FLOAT_EQ(mover->halfWidth, kind->width / 2);
+            EXPECT_FLOAT_EQ(mover->frontLength, kind->length / 2);
+            // It fits its lane with room for the bike to pass between two of them.
+            EXPECT_LT(2 * mover->halfWidth, world::kLaneWidth - 0.4f);
+            world::BoxVolume box;
+            ASSERT_TRUE(world::FindBoxVolume(*v, box));
+            EXPECT_FALSE(box.trigger);
+            EXPECT_FLOAT_EQ(box.size.x, 2 * mover->halfWidth);
+            EXPECT_FLOAT_EQ(box.size.z, 2 * mover->frontLength);
+            EXPECT_GT(box.size.y, 1.2f);
+            for (const char* child : kRequiredChildren) EXPECT_NE(v->FindInChildren(child), nullptr) << child;
+            // Only cars have the third brake lamp; the traffic code copes with its absence.
+            EXPECT_EQ(v->FindInChildren("stop_middle") != nullptr, kind->body == world::VehicleBody::Car);
+            EXPECT_EQ(v->FindInChildren("wheel_0") != nullptr, high);
+            engine::GameObject* ground = v->FindInChildren("tr_light_ground");
+            auto* groundRenderer = ground->GetComponent<engine::MeshRenderer>();
+            ASSERT_NE(groundRenderer, nullptr);
+            ASSERT_NE(groundRenderer->sharedMaterial(), nullptr);
+            EXPECT_TRUE(groundRenderer->sharedMaterial()->HasProperty("_Color"));
+            // The shadow lies off the vehicle's centre so the sun side can mirror it.
+            engine::GameObject* shadow = v->FindInChildren("shadow");
+            EXPECT_NE(shadow->transform().localPosition.x, 0);
+            EXPECT_NE(shadow->transform().localPosition.z, 0);
+            // Lamps start off; the traffic code switches them.
+            EXPECT_FALSE(v->FindInChildren("stop_left")->activeSelf());
+            engine::Destroy(v);
+        }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Pictures of the end of a ride on a fake ride, written to build/test-screenshots/: the continue
+// offer, the final count-up with the evening line, the level-up and feature-unlock panels, the
+// strike line of a completed mission and the skip-mission offer.
+#include <filesystem>
+#include <string>
+
+#include "HudFixture.h"
+#include "app/OffscreenDrawer.h"
+#include "assets/ui/UiSkin.h"
+#include "core/Globals.h"
+#include "core/PlayerStats.h"
+#include "core/SaveManager.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/FontTextMeasurer.h"
+#include "engine/ui/TextMeasurer.h"
+#include "hud/RideSettlement.h"
+
+namespace {
+
+class ResultsShot : public testing_support::HudFixture {
+protected:
+    std::unique_ptr<OffscreenDrawer> drawer;
+    engine::FontTextMeasurer measurer;
+
+    void SetUp() override {
+        SaveManager::ResetGameData();
+        HudFixture::SetUp();
+        drawer = std::make_unique<OffscreenDrawer>(1280, 720);
+        engine::SetTextMeasurer(&measurer);
+        UiSkin::Install();
+        engine::UiRoot::SetScreenSize({1280, 720});
+        fx.engine().renderHook = [this] { drawer->Draw(fx.engine()); };
+        std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
+    }
+    void TearDown() override {
+        fx.engine().renderHook = nullptr;
+        engine::SetTextMeasurer(nullptr);
+        engine::UiRoot::SetScreenSize({1152, 648});
+        HudFixture::TearDown();
+        SaveManager::ResetGameData();
+    }
+    void Shot(const std::string& name) {
+        const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
+        std::filesystem::remove(path);
+        engine::ScreenCapture::Request(path);
+        fx.Step();
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    // The ride ends as the rules end it, with these figures and no lives left.
+    void Settle(const RideNumbers& numbers) {
+        GameStateManager.gameMode = numbers.mode;
+        GameStateManager.timeOfDay = numbers.timeOfDay;
+        GameStateManager.difficultyMode = numbers.road;
+        LoadRideAndGo();
+        GameStateManager.lifeCount = 0;
+        rules->score = numbers.score;
+        rules->distanceInMeters = numbers.distanceInMeters;
+        rules->overtakeCount = numbers.overtakeCount;
+        rules->totalHighSpeedTimer = numbers.totalHighSpeedTimer;
+        rules->totalOpposingLaneTimer = numbers.totalOpposingLaneTimer;
+        rules->isMissionCompleted = numbers.isMissionCompleted;
+        rules->timeLeft = numbers.isMissionCompleted ? -1 : 0;
+        hud->HandleGameOver();
+        if (numbers.mode == GameMode::Endless) RunRealSeconds(2.0);
+    }
+    static RideNumbers AGoodRide() {
+        RideNumbers ride;
+        ride.road = DifficultyMode::TwoWay;
+        ride.score = 48215;
+        ride.distanceInMeters = 6420;
+        ride.overtakeCount = 37;
+        ride.totalHighSpeedTimer = 64.2f;
+        ride.totalOpposingLaneTimer = 21.5f;
+        return ride;
+    }
+};
+
+TEST_F(ResultsShot, TheContinueOffer) {
+    GameStateManager.gameMode = GameMode::Endless;
+    PlayerStats.totalGold = 12;
+    LoadRideAndGo();
+    GameStateManager.lifeCount = 1;
+    hud->HandleGameOver();
+    RunRealSeconds(3);
+    Shot("results-continue-offer.png");
+}
+
+TEST_F(ResultsShot, TheFinalCountUpWithTheEveningLine) {
+    PlayerStats.level = 9;
+    PlayerStats.experience = 1000;
+    RideNumbers ride = AGoodRide();
+    ride.timeOfDay = TimeOfDay::Evening;
+    Settle(ride);
+    RunRealSeconds(2.6);  // the rows are done and the evening line has counted up
+    Shot("results-count-evening.png");
+}
+
+TEST_F(ResultsShot, TheLevelUpAndTheFeatureUnlock) {
+    PlayerStats.level = 3;
+    RideNumbers ride = AGoodRide();
+    Settle(ride);
+    RunRealSeconds(1);
+    for (int i = 0; i < 600 && !hud->isPanelLevelRewardActive; ++i) fx.Step();
+    RunRealSeconds(0.6);
+    Shot("results-level-up.png");
+    Tap("btnLevelRewardOk");
+    RunRealSeconds(0.8);
+    Shot("results-feature-unlock.png");
+}
+
+TEST_F(ResultsShot, TheStrikeLineOfACompletedMission) {
+    RideNumbers ride = AGoodRide();
+    ride.mode = GameMode::Career;
+    ride.road = DifficultyMode::OneWay;
+    ride.isMissionCompleted = true;
+    Settle(ride);
+    RunRealSeconds(2.15);  // the line has grown across the description
+    Shot("results-mission-strike.png");
+}
+
+TEST_F(ResultsShot, TheSkipMissionOffer) {
+    PlayerStats.lifetimePlayCount = 30;
+    RideNumbers ride = AGoodRide();
+    ride.mode = GameMode::Career;
+    ride.road = DifficultyMode::OneWay;
+    Settle(ride);
+    Globals.gamesPlayed = 1;
+    RunRealSeconds(1.5);
+    Shot("results-skip-offer.png");
+}
+
+}  // namespace
