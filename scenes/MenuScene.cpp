@@ -21,7 +21,7 @@ namespace {
 // A full-screen cover that blocks presses beneath it; its manager fades it by its flag.
 void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
     auto* layer = AddLayer(ui, "modalBackgroundLevel" + std::to_string(level + 1) + "Layer", depth);
-    auto* cover = AddImage(*layer, "modalBackgroundLevel" + std::to_string(level + 1), "dimmer", {2400, 1400}, {0, 0},
+    auto* cover = scenekit::AddSprite(*layer, "modalBackgroundLevel" + std::to_string(level + 1), "dimmer", {2400, 1400}, {0, 0},
                            {0, 0, 0, 0});
     cover->catchesTouches = true;
     cover->gameObject().SetActive(false);
@@ -56,14 +56,14 @@ void BuildMenuScene(engine::Scene& scene) {
 
     // A backdrop in place of the 3D garage until the menu cameras show it.
     auto* backdrop = AddLayer(*ui, "Backdrop", 0);
-    AddImage(*backdrop, "BackdropFloor", "white", {2400, 420}, {0, -330}, {0.16f, 0.18f, 0.23f, 1});
-    AddImage(*backdrop, "BackdropGlow", "glow", {900, 600}, {0, 20}, {0.3f, 0.4f, 0.6f, 0.35f});
+    scenekit::AddSprite(*backdrop, "BackdropFloor", "white", {2400, 420}, {0, -330}, {0.16f, 0.18f, 0.23f, 1});
+    scenekit::AddSprite(*backdrop, "BackdropGlow", "glow", {900, 600}, {0, 20}, {0.3f, 0.4f, 0.6f, 0.35f});
 
     parts.screens = AddLayer(*ui, "Screens", kScreens);
     parts.locks = AddLayer(*ui, "Offers", kLocks);
     parts.modal = AddLayer(*ui, "ModalPanels", kModal);
     // The backdrop of the three selection screens.
-    auto* dashed = AddImage(*parts.screens, "panelDashedBackground", "white", {1152, 520}, {0, -10},
+    auto* dashed = scenekit::AddSprite(*parts.screens, "panelDashedBackground", "white", {1152, 520}, {0, -10},
                             {0.04f, 0.05f, 0.08f, 0.55f});
     auto* dashedAlpha = dashed->gameObject().AddComponent<MenuItemAlpha>();
     dashedAlpha->startInvisible = true;

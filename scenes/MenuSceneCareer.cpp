@@ -63,13 +63,13 @@ void BuildWorld(engine::GameObject& career, MenuCareerManager& manager, int worl
 void BuildBubble(engine::GameObject& career, MenuCareerManager& m) {
     auto* bubble = career.AddChild("panelMissionInfo");
     m.panelMissionInfo = bubble;
-    auto* bg = AddImage(*bubble, "imgMissionInfoBg", "panel", {190, 90}, {0, -6}, {0.08f, 0.09f, 0.13f, 0.95f});
+    auto* bg = scenekit::AddSprite(*bubble, "imgMissionInfoBg", "panel", {190, 90}, {0, -6}, {0.08f, 0.09f, 0.13f, 0.95f});
     bg->pivot = {0.5f, 1};
     bg->depth = 10;
     m.imgMissionInfoBg = bg;
     m.lblMissionInfoHeader = AddText(*bubble, "lblMissionInfoHeader", "", 22, {0, -23});
     m.lblMissionInfoHeader->depth = 11;
-    auto* separator = AddImage(*bubble, "imgMissionImfoSeparator", "white", {160, 2}, {0, -42}, {1, 1, 1, 0.4f});
+    auto* separator = scenekit::AddSprite(*bubble, "imgMissionImfoSeparator", "white", {160, 2}, {0, -42}, {1, 1, 1, 0.4f});
     separator->depth = 11;
     m.imgMissionImfoSeparator = &separator->gameObject();
     auto* header = AddText(*bubble, "lblMissionInfoHighestScoreHeader", Text("BestScore"), 16, {0, -56});
@@ -79,19 +79,19 @@ void BuildBubble(engine::GameObject& career, MenuCareerManager& m) {
     m.lblMissionInfoHighestScoreValue->depth = 11;
     auto* power = bubble->AddChild("panelPowerInfo");
     m.panelPowerInfoObj = power;
-    auto* powerBg = AddImage(*power, "imgPowerInfoBg", "panel", {150, 30}, {0, 0}, {0.05f, 0.05f, 0.07f, 0.95f});
+    auto* powerBg = scenekit::AddSprite(*power, "imgPowerInfoBg", "panel", {150, 30}, {0, 0}, {0.05f, 0.05f, 0.07f, 0.95f});
     powerBg->pivot = {0.5f, 1};
     powerBg->depth = 10;
     m.imgPowerInfoBg = powerBg;
     m.lblPowerInfo = AddText(*power, "lblPowerInfo", "", 18, {0, -15});
     m.lblPowerInfo->depth = 11;
-    auto* pinBg = AddImage(career, "pinBg", "pin_bg", {90, 90}, {0, 0}, m.pinBgEasyColor);
+    auto* pinBg = scenekit::AddSprite(career, "pinBg", "pin_bg", {90, 90}, {0, 0}, m.pinBgEasyColor);
     pinBg->depth = 2;
     m.pinBg = pinBg;
 }
 
 void BuildRewards(engine::GameObject& career, MenuCareerManager& m) {
-    auto* rewards = AddImage(career, "panelCareerInfo", "panel", {780, 96}, {-150, -248}, kPanelColor);
+    auto* rewards = scenekit::AddSprite(career, "panelCareerInfo", "panel", {780, 96}, {-150, -248}, kPanelColor);
     auto& r = rewards->gameObject();
     auto* alpha = r.AddComponent<MenuItemAlpha>();
     alpha->startInvisible = true;
@@ -102,20 +102,20 @@ void BuildRewards(engine::GameObject& career, MenuCareerManager& m) {
     m.lblCareerInfoGoldMission = AddText(r, "lblCareerInfoGoldMission", "", 18, {-110, -20});
     m.lblCareerInfoGoldMission->size = {420, 30};
     m.lblCareerInfoCashValue = AddText(r, "lblCareerInfoCashValue", "", 24, {200, 20});
-    m.imgCash = &AddImage(r, "imgCash", "cash", {30, 30}, {250, 20})->gameObject();
+    m.imgCash = &scenekit::AddSprite(r, "imgCash", "cash", {30, 30}, {250, 20})->gameObject();
     m.lblCareerInfoGoldValue = AddText(r, "lblCareerInfoGoldValue", "", 24, {200, -20});
-    m.imgGold = AddImage(r, "imgGoldReward", "gold", {30, 30}, {250, -20});
+    m.imgGold = scenekit::AddSprite(r, "imgGoldReward", "gold", {30, 30}, {250, -20});
     m.lblBonus = AddText(r, "lblBonus", "+", 20, {330, -20}, kAccent);
-    m.bonusGlow = AddImage(r, "bonusGlow", "glow", {80, 50}, {330, -20}, {1, 0.8f, 0.2f, 0.5f});
-    m.imgTick = AddImage(r, "imgTick", "tick", {26, 26}, {0, -20}, {0.4f, 0.9f, 0.3f, 1});
-    m.imgLine1 = AddImage(r, "imgLine1", "white", {200, 2}, {-110, -20}, {0.7f, 0.7f, 0.7f, 1});
-    m.imgLine2 = AddImage(r, "imgLine2", "white", {60, 2}, {220, -20}, {0.7f, 0.7f, 0.7f, 1});
-    m.imgBonusLine = AddImage(r, "imgBonusLine", "white", {30, 2}, {330, -20}, {0.7f, 0.7f, 0.7f, 1});
+    m.bonusGlow = scenekit::AddSprite(r, "bonusGlow", "glow", {80, 50}, {330, -20}, {1, 0.8f, 0.2f, 0.5f});
+    m.imgTick = scenekit::AddSprite(r, "imgTick", "tick", {26, 26}, {0, -20}, {0.4f, 0.9f, 0.3f, 1});
+    m.imgLine1 = scenekit::AddSprite(r, "imgLine1", "white", {200, 2}, {-110, -20}, {0.7f, 0.7f, 0.7f, 1});
+    m.imgLine2 = scenekit::AddSprite(r, "imgLine2", "white", {60, 2}, {220, -20}, {0.7f, 0.7f, 0.7f, 1});
+    m.imgBonusLine = scenekit::AddSprite(r, "imgBonusLine", "white", {30, 2}, {330, -20}, {0.7f, 0.7f, 0.7f, 1});
     for (auto* s : {m.imgTick.Get(), m.imgLine1.Get(), m.imgLine2.Get(), m.imgBonusLine.Get()}) s->depth = 2;
 }
 
 void BuildWarning(engine::GameObject& career, MenuCareerManager& m, MenuManager& hub) {
-    auto* warning = AddImage(career, "panelMissionWarning", "panel", {300, 190}, {440, -225},
+    auto* warning = scenekit::AddSprite(career, "panelMissionWarning", "panel", {300, 190}, {440, -225},
                              {0.08f, 0.09f, 0.13f, 0.97f});
     warning->catchesTouches = true;
     auto& w = warning->gameObject();
@@ -148,7 +148,7 @@ void BuildMenuCareer(MenuSceneParts& parts) {
     MenuCareerManager& m = *parts.career;
     auto* screen = AddTweenerPanel(*parts.screens, "panelCareer", {0, 0}, ScreenOrientation::Bottom);
     auto& career = screen->gameObject();
-    auto* frame = AddImage(career, "scrollViewContainer", "panel_outline", {kContainerSize.x + 8, kContainerSize.y + 8},
+    auto* frame = scenekit::AddSprite(career, "scrollViewContainer", "panel_outline", {kContainerSize.x + 8, kContainerSize.y + 8},
                            kContainerAt, {1, 1, 1, 0.5f});
     m.scrollViewContainer = frame;
     frame->size = kContainerSize;
@@ -159,7 +159,7 @@ void BuildMenuCareer(MenuSceneParts& parts) {
         auto* button = AddButton(career, "btnWorld" + std::to_string(world), "button", {140, 52},
                                  {-470.0f + 150.0f * world, 238}, kPanelColor, Text("World") + " " + std::to_string(world + 1),
                                  [world] { Career().OnWorldClicked(world); }, 22);
-        auto* mark = AddImage(button->gameObject(), "imgWorld" + std::to_string(world) + "Selection", "panel_outline",
+        auto* mark = scenekit::AddSprite(button->gameObject(), "imgWorld" + std::to_string(world) + "Selection", "panel_outline",
                               {148, 60}, {0, 0}, kAccent);
         mark->depth = 2;
         m.imgWorldSelection[world] = &mark->gameObject();
@@ -174,12 +174,12 @@ void BuildMenuCareer(MenuSceneParts& parts) {
     auto* toGarage = AddMoverPanel(career, "btnInfoToGarageMover", {130, 238}, ScreenOrientation::Top, 200);
     auto* garageButton = AddButton(toGarage->gameObject(), "btnInfoToGarage", "button_round", {52, 52}, {0, 0}, kBlue,
                                    "", [] { Hub().GoToGarageFromCareerMenuForUpgrade(); });
-    AddImage(garageButton->gameObject(), "btnInfoToGarageIcon", "settings", {30, 30}, {0, 0})->depth = 1;
+    scenekit::AddSprite(garageButton->gameObject(), "btnInfoToGarageIcon", "settings", {30, 30}, {0, 0})->depth = 1;
     m.btnInfoToGarageMover = toGarage;
     parts.hub->panelCareerTweener = screen;
 
     auto* helpPanel = AddTweenerPanel(*parts.modal, "panelCareerHelp", {0, 0}, ScreenOrientation::Top);
-    auto* card = AddImage(helpPanel->gameObject(), "panelCareerHelpBg", "panel", {640, 380}, {0, 0},
+    auto* card = scenekit::AddSprite(helpPanel->gameObject(), "panelCareerHelpBg", "panel", {640, 380}, {0, 0},
                           {0.1f, 0.12f, 0.17f, 0.98f});
     card->catchesTouches = true;
     card->depth = -1;
@@ -190,6 +190,6 @@ void BuildMenuCareer(MenuSceneParts& parts) {
     text->depth = 1;
     auto* close = AddButton(card->gameObject(), "btnCareerHelpClose", "button_round", {64, 64}, {300, 170},
                             {0.86f, 0.24f, 0.2f, 1}, "", [] { Career().OnCareerHelpCloseClicked(); });
-    AddImage(close->gameObject(), "btnCareerHelpCloseIcon", "close", {34, 34}, {0, 0})->depth = 2;
+    scenekit::AddSprite(close->gameObject(), "btnCareerHelpCloseIcon", "close", {34, 34}, {0, 0})->depth = 2;
     m.panelCareerHelpTweener = helpPanel;
 }

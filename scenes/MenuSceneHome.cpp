@@ -26,13 +26,13 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
     hub.panelStartScreenBottomTweener = bottom;
 
     auto* right = AddTweenerPanel(screens, "panelStartScreenRight", {360, 60}, ScreenOrientation::Right);
-    AddImage(right->gameObject(), "imgStartWheel", "ring", {220, 220}, {0, 0}, kAccent);
-    AddImage(right->gameObject(), "imgStartMark", "play", {100, 100}, {8, 0});
+    scenekit::AddSprite(right->gameObject(), "imgStartWheel", "ring", {220, 220}, {0, 0}, kAccent);
+    scenekit::AddSprite(right->gameObject(), "imgStartMark", "play", {100, 100}, {8, 0});
     auto* share = right->gameObject().AddChild("panelShareScreenButtons");
     share->transform().localPosition = {0, -170, 0};
     auto* close = AddButton(*share, "btnShareScreenClose", "button_round", {72, 72}, {0, 0}, kGrey, "",
                             [] { Hub().OnShareScreenCloseButtonClicked(); });
-    AddImage(close->gameObject(), "imgShareClose", "close", {40, 40}, {0, 0});
+    scenekit::AddSprite(close->gameObject(), "imgShareClose", "close", {40, 40}, {0, 0});
     share->SetActive(false);
     hub.panelShareScreenButtons = share;
     hub.panelStartScreenRightTweener = right;
@@ -40,11 +40,11 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
 
 void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
     auto* top = AddTweenerPanel(screens, "panelTopTop", {0, 296}, ScreenOrientation::Top);
-    AddImage(top->gameObject(), "imgTopBar", "white", {2400, 60}, {0, 0}, {0.05f, 0.06f, 0.09f, 0.85f});
+    scenekit::AddSprite(top->gameObject(), "imgTopBar", "white", {2400, 60}, {0, 0}, {0.05f, 0.06f, 0.09f, 0.85f});
     hub.panelTopTopTweener = top;
 
     auto* left = AddTweenerPanel(screens, "panelTopLeft", {-470, 296}, ScreenOrientation::Top);
-    AddImage(left->gameObject(), "imgLevelBadge", "circle", {52, 52}, {-60, 0}, kAccent);
+    scenekit::AddSprite(left->gameObject(), "imgLevelBadge", "circle", {52, 52}, {-60, 0}, kAccent);
     hub.lblAvatarLevel = AddText(left->gameObject(), "lblAvatarLevel", "1", 26, {-60, 0});
     hub.lblAvatarLevel->depth = 1;
     auto* bar = left->gameObject().AddChild("sldAvatarLevel");
@@ -60,15 +60,15 @@ void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
     hub.panelTopLeftTweener = left;
 
     auto* avatar = AddMoverPanel(screens, "panelAvatar", {-290, 296}, ScreenOrientation::Top, 200);
-    AddImage(avatar->gameObject(), "imgAvatar", "profile", {40, 40}, {-40, 0});
+    scenekit::AddSprite(avatar->gameObject(), "imgAvatar", "profile", {40, 40}, {-40, 0});
     hub.lblAvatarName = AddText(avatar->gameObject(), "lblAvatarName", "", 22, {40, 0});
     hub.panelAvatarMover = avatar;
 
     auto* right = AddTweenerPanel(screens, "panelTopRight", {330, 296}, ScreenOrientation::Top);
-    AddImage(right->gameObject(), "imgCash", "cash", {40, 40}, {-150, 0});
+    scenekit::AddSprite(right->gameObject(), "imgCash", "cash", {40, 40}, {-150, 0});
     hub.lblTotalCash = AddText(right->gameObject(), "lblTotalCash", "0", 26, {-70, 0});
     AddButton(right->gameObject(), "btnAddCash", "button_round", {36, 36}, {5, 0}, kGreen, "+", [] { Hub().AddCash(); }, 28);
-    AddImage(right->gameObject(), "imgGold", "gold", {40, 40}, {70, 0});
+    scenekit::AddSprite(right->gameObject(), "imgGold", "gold", {40, 40}, {70, 0});
     hub.lblTotalGold = AddText(right->gameObject(), "lblTotalGold", "0", 26, {140, 0});
     AddButton(right->gameObject(), "btnAddGold", "button_round", {36, 36}, {205, 0}, kGreen, "+", [] { Hub().AddGold(); }, 28);
     hub.panelTopRightTweener = right;
@@ -94,7 +94,7 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
         auto handler = e.handler;
         auto* button = AddButton(home->gameObject(), e.name, "button", {140, 76}, {x, 0}, kPanelColor, "",
                                  [handler] { (Hub().*handler)(); });
-        AddImage(button->gameObject(), std::string(e.name) + "Icon", e.icon, {34, 34}, {0, 12});
+        scenekit::AddSprite(button->gameObject(), std::string(e.name) + "Icon", e.icon, {34, 34}, {0, 12});
         auto* caption = AddText(button->gameObject(), std::string(e.name) + "Label", Text(e.caption), 18, {0, -20});
         caption->size = {136, 27};
         if (std::string(e.name) == "btnMainSocial") hub.lblSocialButton = caption;
@@ -106,24 +106,24 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
 // The garage view's five panels; the garage itself fills them once it is built.
 void BuildGaragePanels(engine::GameObject& screens, MenuManager& hub) {
     auto* right = AddTweenerPanel(screens, "panelGarageRight", {430, 20}, ScreenOrientation::Right);
-    AddImage(right->gameObject(), "imgGarageRightBg", "panel", {250, 300}, {0, 0}, kPanelColor);
+    scenekit::AddSprite(right->gameObject(), "imgGarageRightBg", "panel", {250, 300}, {0, 0}, kPanelColor);
     AddText(right->gameObject(), "lblGarageTitle", Text("Garage"), 30, {0, 110}, kAccent);
     auto* leftArrow = AddTweenerPanel(screens, "panelGarageLeftArrow", {-520, 0}, ScreenOrientation::Left);
-    AddImage(leftArrow->gameObject(), "imgGarageLeftArrow", "arrow_left", {64, 64}, {0, 0});
+    scenekit::AddSprite(leftArrow->gameObject(), "imgGarageLeftArrow", "arrow_left", {64, 64}, {0, 0});
     auto* rightArrow = AddTweenerPanel(screens, "panelGarageRightArrow", {240, 0}, ScreenOrientation::Right);
-    AddImage(rightArrow->gameObject(), "imgGarageRightArrow", "arrow_right", {64, 64}, {0, 0});
+    scenekit::AddSprite(rightArrow->gameObject(), "imgGarageRightArrow", "arrow_right", {64, 64}, {0, 0});
     auto* topButtons = AddTweenerPanel(screens, "panelGarageTopButtons", {-100, 220}, ScreenOrientation::Top);
     auto* share = AddButton(topButtons->gameObject(), "btnGarageShare", "button", {120, 64}, {0, 0}, kPanelColor, "",
                             [] { Hub().OnShareScreenButtonClicked(); });
-    AddImage(share->gameObject(), "btnGarageShareIcon", "share", {36, 36}, {0, 0});
+    scenekit::AddSprite(share->gameObject(), "btnGarageShareIcon", "share", {36, 36}, {0, 0});
     auto* thumbnails = AddTweenerPanel(screens, "panelGarageThumbnails", {-150, -190}, ScreenOrientation::Bottom);
-    AddImage(thumbnails->gameObject(), "imgGarageThumbnailsBg", "panel", {700, 90}, {0, 0}, kPanelColor);
+    scenekit::AddSprite(thumbnails->gameObject(), "imgGarageThumbnailsBg", "panel", {700, 90}, {0, 0}, kPanelColor);
     hub.garagePanels = {right, leftArrow, rightArrow, topButtons, thumbnails};
 }
 
 void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     auto* play = AddMoverPanel(screens, "panelPlayButton", {440, -272}, ScreenOrientation::Right, 420);
-    auto* border = AddImage(play->gameObject(), "infoBackgroundBorder", "button", {252, 90}, {0, 0}, kGreen);
+    auto* border = scenekit::AddSprite(play->gameObject(), "infoBackgroundBorder", "button", {252, 90}, {0, 0}, kGreen);
     auto* button = AddButton(play->gameObject(), "btnPlay", "button", {236, 76}, {0, 0}, kGreen, "",
                              [] { Hub().OnStartButtonClicked(); });
     hub.lblPlay = AddText(button->gameObject(), "lblPlay", Text("Next"), 32, {0, 0});
@@ -137,7 +137,7 @@ void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     auto* back = AddMoverPanel(screens, "panelBackButton", {-530, 220}, ScreenOrientation::Left, 200);
     auto* backButton = AddButton(back->gameObject(), "btnBack", "button_round", {72, 72}, {0, 0}, kPanelColor, "",
                                  [] { Hub().OnBackButtonClicked(); });
-    AddImage(backButton->gameObject(), "btnBackIcon", "back", {40, 40}, {0, 0});
+    scenekit::AddSprite(backButton->gameObject(), "btnBackIcon", "back", {40, 40}, {0, 0});
     hub.btnBackMover = back;
 }
 }  // namespace

@@ -17,17 +17,6 @@ engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name
     return object;
 }
 
-engine::Sprite* AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                         engine::Vec2 size, engine::Vec2 position, engine::Color color) {
-    auto* object = parent.AddChild(name);
-    auto* s = object->AddComponent<engine::Sprite>();
-    s->spriteName = sprite;
-    s->size = size;
-    s->color = color;
-    object->transform().localPosition = {position.x, position.y, 0};
-    return s;
-}
-
 engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                        engine::Vec2 position, engine::Color color) {
     auto* object = parent.AddChild(name);
@@ -44,7 +33,7 @@ engine::Label* AddText(engine::GameObject& parent, const std::string& name, cons
 engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
                           std::function<void()> onClick, int fontSize) {
-    auto* face = AddImage(parent, name, sprite, size, position, color);
+    auto* face = scenekit::AddSprite(parent, name, sprite, size, position, color);
     face->catchesTouches = true;
     auto* button = face->gameObject().AddComponent<engine::Button>();
     button->SetDefaultColor(color);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "scenes/SceneKit.h"
 #include "widgets/MenuItemMover.h"
 #include "widgets/MenuItemTweener.h"
 
@@ -36,8 +37,6 @@ inline const engine::Color kGrey{0.35f, 0.37f, 0.42f, 1};
 
 std::string Text(const char* key);
 engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name, int depth);
-engine::Sprite* AddImage(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                         engine::Vec2 size, engine::Vec2 position, engine::Color color = engine::Color::White());
 engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                        engine::Vec2 position, engine::Color color = engine::Color::White());
 // A button face (sprite) with an optional caption child named "<name>Label"; clicks call onClick.

@@ -10,7 +10,7 @@ using engine::Vec2;
 
 namespace {
 engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, Vec2 size, const char* title) {
-    auto* card = AddImage(panel.gameObject(), name + "Bg", "panel", size, {0, 0}, {0.1f, 0.12f, 0.17f, 0.98f});
+    auto* card = scenekit::AddSprite(panel.gameObject(), name + "Bg", "panel", size, {0, 0}, {0.1f, 0.12f, 0.17f, 0.98f});
     card->catchesTouches = true;
     card->depth = -1;
     AddText(card->gameObject(), name + "Title", Text(title), 32, {0, size.y * 0.5f - 40}, kAccent)->depth = 1;
@@ -19,7 +19,7 @@ engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name
 
 void AddCloseButton(engine::GameObject& card, const std::string& name, Vec2 at, std::function<void()> onClick) {
     auto* close = AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
-    AddImage(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
+    scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
 }
 }  // namespace
 
@@ -38,11 +38,11 @@ void BuildMenuPanels(MenuSceneParts& parts) {
     // Free cash and gold for a watched video.
     auto* cash = AddButton(storeCard, "btnStoreVideoCash", "button", {240, 140}, {-140, -10}, kGreen, "",
                            [] { Hub().AddCash(); });
-    AddImage(cash->gameObject(), "imgStoreVideoCash", "BAG OF CASH", {80, 80}, {0, 20})->depth = 2;
+    scenekit::AddSprite(cash->gameObject(), "imgStoreVideoCash", "BAG OF CASH", {80, 80}, {0, 20})->depth = 2;
     AddText(cash->gameObject(), "lblStoreVideoCash", "+2,000", 26, {0, -42})->depth = 2;
     auto* gold = AddButton(storeCard, "btnStoreVideoGold", "button", {240, 140}, {140, -10}, kAccent, "",
                            [] { Hub().AddGold(); });
-    AddImage(gold->gameObject(), "imgStoreVideoGold", "BAG OF GOLD", {80, 80}, {0, 20})->depth = 2;
+    scenekit::AddSprite(gold->gameObject(), "imgStoreVideoGold", "BAG OF GOLD", {80, 80}, {0, 20})->depth = 2;
     AddText(gold->gameObject(), "lblStoreVideoGold", "+20", 26, {0, -42})->depth = 2;
     AddText(storeCard, "lblStoreWatch", Text("Watch"), 24, {0, -140})->depth = 1;
     hub.panelStoreTweener = store;
@@ -61,7 +61,7 @@ void BuildMenuPanels(MenuSceneParts& parts) {
     hub.panelGooglePlayTweener = social;
 
     auto* exitTop = AddTweenerPanel(modal, "panelExitTop", {0, 70}, ScreenOrientation::Top);
-    auto* question = AddImage(exitTop->gameObject(), "panelExitTopBg", "panel", {560, 140}, {0, 0},
+    auto* question = scenekit::AddSprite(exitTop->gameObject(), "panelExitTopBg", "panel", {560, 140}, {0, 0},
                               {0.1f, 0.12f, 0.17f, 0.98f});
     AddText(question->gameObject(), "lblExitQuestion", Text("MessageQuit"), 30, {0, 0})->depth = 1;
     hub.panelExitTopTweener = exitTop;

@@ -23,7 +23,7 @@ struct Card {
 Card AddCard(engine::GameObject& parent, const std::string& name, const char* picture, const std::string& caption,
              Vec2 size, Vec2 at, std::function<void()> onClick) {
     auto* button = AddButton(parent, name, "panel", size, at, kPanelColor, "", std::move(onClick));
-    AddImage(button->gameObject(), name + "Picture", picture, {size.y * 0.55f, size.y * 0.55f}, {0, size.y * 0.12f});
+    scenekit::AddSprite(button->gameObject(), name + "Picture", picture, {size.y * 0.55f, size.y * 0.55f}, {0, size.y * 0.12f});
     auto* label = AddText(button->gameObject(), "lbl" + name.substr(3), caption, 24, {0, -size.y * 0.34f});
     label->size = {size.x, 36};
     return {&button->gameObject(), label};
@@ -32,13 +32,13 @@ Card AddCard(engine::GameObject& parent, const std::string& name, const char* pi
 // The glow under and the frame over the selected card of a group.
 std::pair<engine::GameObject*, engine::GameObject*> AddMarks(engine::GameObject& parent, const std::string& group,
                                                              Vec2 size) {
-    auto* glow = AddImage(parent, "img" + group + "Glow", "glow", {size.x * 1.5f, size.y * 1.5f}, {0, 0},
+    auto* glow = scenekit::AddSprite(parent, "img" + group + "Glow", "glow", {size.x * 1.5f, size.y * 1.5f}, {0, 0},
                           {1, 0.45f, 0.1f, 0.55f});
     return {&glow->gameObject(), nullptr};
 }
 
 engine::GameObject* AddSelectionFrame(engine::GameObject& parent, const std::string& group, Vec2 size) {
-    auto* frame = AddImage(parent, "img" + group + "Selection", "panel_outline", {size.x + 10, size.y + 10}, {0, 0}, kAccent);
+    auto* frame = scenekit::AddSprite(parent, "img" + group + "Selection", "panel_outline", {size.x + 10, size.y + 10}, {0, 0}, kAccent);
     frame->depth = 5;
     return &frame->gameObject();
 }
@@ -86,17 +86,17 @@ void BuildGameModeScreen(engine::GameObject& screens, MenuManager& hub) {
     for (int i = 0; i < 2; ++i) {
         const auto kind = static_cast<DifficultyMode>(i);
         const std::string name = roadNames[i];
-        auto* lock = AddImage(road, "panel" + name + "Lock", "panel", roadSize, {-135.0f + 270.0f * i, 0}, kLockCover);
+        auto* lock = scenekit::AddSprite(road, "panel" + name + "Lock", "panel", roadSize, {-135.0f + 270.0f * i, 0}, kLockCover);
         lock->depth = 6;
         lock->catchesTouches = true;
         auto& l = lock->gameObject();
-        AddImage(l, "img" + name + "LockBadge", "lock", {40, 40}, {-90, 24})->depth = 7;
+        scenekit::AddSprite(l, "img" + name + "LockBadge", "lock", {40, 40}, {-90, 24})->depth = 7;
         auto* requirement = AddText(l, "lbl" + name + "LevelRequirement", "", 20, {20, 24});
         requirement->depth = 7;
         requirement->size = {200, 30};
         auto* unlock = AddButton(l, "btnUnlock" + name, "button", {170, 48}, {0, -26}, kBlue, Text("Unlock"),
                                  [kind] { Hub().OnDifficultyModeUnlockClicked(kind); }, 22);
-        AddImage(unlock->gameObject(), "imgUnlock" + name + "Key", "KEY", {30, 30}, {-62, 0})->depth = 2;
+        scenekit::AddSprite(unlock->gameObject(), "imgUnlock" + name + "Key", "KEY", {30, 30}, {-62, 0})->depth = 2;
         RaiseChildren(l, 7);
         hub.panelDifficultyLock[i] = &l;
         hub.lblDifficultyLevelRequirement[i] = requirement;
@@ -149,16 +149,16 @@ void BuildLocationScreen(engine::GameObject& screens, MenuManager& hub) {
         const std::string name = timeNames[i];
         std::string lower = name;
         lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-        auto* lock = AddImage(time, "panel" + name + "Lock", "panel", timeSize, {-250.0f + 250.0f * i, 0}, kLockCover);
+        auto* lock = scenekit::AddSprite(time, "panel" + name + "Lock", "panel", timeSize, {-250.0f + 250.0f * i, 0}, kLockCover);
         lock->depth = 6;
         lock->catchesTouches = true;
         auto& l = lock->gameObject();
-        AddImage(l, "img" + name + "LockBadge", "lock", {44, 44}, {0, 52})->depth = 7;
+        scenekit::AddSprite(l, "img" + name + "LockBadge", "lock", {44, 44}, {0, 52})->depth = 7;
         // From the level: bought for cash.
         auto* buy = l.AddChild(lower + "BuyGroup");
         auto* buyButton = AddButton(*buy, "btnBuy" + name, "button", {180, 56}, {0, -40}, kGreen, "",
                                     [t] { Hub().OnTimeOfDayBuyClicked(t); });
-        AddImage(buyButton->gameObject(), "imgBuy" + name + "Cash", "cash", {30, 30}, {-60, 0})->depth = 2;
+        scenekit::AddSprite(buyButton->gameObject(), "imgBuy" + name + "Cash", "cash", {30, 30}, {-60, 0})->depth = 2;
         auto* price = AddText(buyButton->gameObject(), "lbl" + name + "Price", "", 24, {14, 0});
         price->depth = 2;
         price->size = {130, 36};
@@ -170,7 +170,7 @@ void BuildLocationScreen(engine::GameObject& screens, MenuManager& hub) {
         requirement->size = {220, 30};
         auto* unlockButton = AddButton(*unlock, "btnUnlock" + name, "button", {180, 56}, {0, -40}, kBlue, "",
                                        [t] { Hub().OnTimeOfDayUnlockClicked(t); });
-        AddImage(unlockButton->gameObject(), "imgUnlock" + name + "Key", "KEY", {30, 30}, {-50, 0})->depth = 2;
+        scenekit::AddSprite(unlockButton->gameObject(), "imgUnlock" + name + "Key", "KEY", {30, 30}, {-50, 0})->depth = 2;
         AddText(unlockButton->gameObject(), "lblUnlock" + name, Text("Unlock"), 22, {14, 0})->depth = 2;
         RaiseChildren(l, 7);
         hub.panelTimeOfDayLock[i] = &l;
@@ -195,10 +195,10 @@ void BuildOffers(engine::GameObject& layer, MenuManager& hub) {
                   {"lockNightClicked", "Night", VideoOffer::Night}};
     for (int i = 0; i < 5; ++i) {
         const VideoOffer offer = offers[i].offer;
-        auto* card = AddImage(layer, offers[i].panel, "panel", {560, 300}, {-150, 20}, {0.1f, 0.12f, 0.17f, 0.98f});
+        auto* card = scenekit::AddSprite(layer, offers[i].panel, "panel", {560, 300}, {-150, 20}, {0.1f, 0.12f, 0.17f, 0.98f});
         card->catchesTouches = true;
         auto& c = card->gameObject();
-        AddImage(c, std::string("imgOffer") + offers[i].tag, "play", {64, 64}, {0, 70}, kAccent)->depth = 1;
+        scenekit::AddSprite(c, std::string("imgOffer") + offers[i].tag, "play", {64, 64}, {0, 70}, kAccent)->depth = 1;
         auto* text = AddText(c, std::string("lblOffer") + offers[i].tag, Text("MessageWatchVideo"), 22, {0, 10});
         text->maxWidth = 460;
         text->size = {480, 60};
@@ -215,19 +215,19 @@ void BuildOffers(engine::GameObject& layer, MenuManager& hub) {
 
 void BuildRightInfo(engine::GameObject& screens, MenuManager& hub, MenuRightInfoPanelManager& info) {
     auto* top = AddTweenerPanel(screens, "panelRightInfoTop", {440, 170}, ScreenOrientation::Right);
-    AddImage(top->gameObject(), "imgRightInfoTopBg", "panel", {240, 150}, {0, 0}, kPanelColor);
-    info.imgInfoBikeThumbnail = AddImage(top->gameObject(), "imgInfoBikeThumbnail", "play", {150, 90}, {0, 14});
+    scenekit::AddSprite(top->gameObject(), "imgRightInfoTopBg", "panel", {240, 150}, {0, 0}, kPanelColor);
+    info.imgInfoBikeThumbnail = scenekit::AddSprite(top->gameObject(), "imgInfoBikeThumbnail", "play", {150, 90}, {0, 14});
     info.lblInfoBikeName = AddText(top->gameObject(), "lblInfoBikeName", "", 22, {0, -52});
     info.lblInfoBikeName->size = {230, 33};
 
     auto* right = AddTweenerPanel(screens, "panelRightInfoRight", {440, -40}, ScreenOrientation::Right);
-    AddImage(right->gameObject(), "imgRightInfoRightBg", "panel", {240, 250}, {0, 0}, kPanelColor);
+    scenekit::AddSprite(right->gameObject(), "imgRightInfoRightBg", "panel", {240, 250}, {0, 0}, kPanelColor);
     auto addGroup = [&](auto& movers, std::initializer_list<std::pair<const char*, std::string>> values, float y) {
         int i = 0;
         for (const auto& [picture, caption] : values) {
             auto* mover = AddMoverPanel(right->gameObject(), std::string("panelRightInfo_") + picture, {0, y},
                                         ScreenOrientation::Right, 300);
-            AddImage(mover->gameObject(), std::string("imgRightInfo_") + picture, picture, {44, 44}, {-80, 0});
+            scenekit::AddSprite(mover->gameObject(), std::string("imgRightInfo_") + picture, picture, {44, 44}, {-80, 0});
             auto* label = AddText(mover->gameObject(), std::string("lblRightInfo_") + picture, caption, 22, {25, 0});
             label->size = {160, 33};
             movers[i++] = mover;
@@ -252,7 +252,7 @@ void BuildRightInfo(engine::GameObject& screens, MenuManager& hub, MenuRightInfo
              -90);
 
     auto* bottom = AddTweenerPanel(screens, "panelRightInfoBottom", {440, -190}, ScreenOrientation::Right);
-    AddImage(bottom->gameObject(), "imgRightInfoBottomLine", "bar_fill", {240, 8}, {0, 0}, kAccent);
+    scenekit::AddSprite(bottom->gameObject(), "imgRightInfoBottomLine", "bar_fill", {240, 8}, {0, 0}, kAccent);
     hub.rightInfoFrame = {top, right, bottom};
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "assets/GloveMaterials.h"
 #include "assets/models/BikeModels.h"
@@ -26,21 +27,9 @@
 using namespace engine;
 
 namespace {
+using testing_support::Lit;
+using testing_support::AddBox;
 constexpr float kLane = 1.48092f;
-
-std::shared_ptr<Material> Lit(Color c) {
-    auto m = std::make_shared<Material>("lit", ShaderKind::Lit);
-    m->SetMainColor(c);
-    return m;
-}
-
-void AddBox(Scene& scene, const char* name, Vec3 at, Vec3 size, const std::shared_ptr<Material>& m) {
-    auto* object = scene.CreateObject(name);
-    object->transform().localPosition = at;
-    auto* r = object->AddComponent<MeshRenderer>();
-    r->mesh = MakeCube(size);
-    r->SetSharedMaterial(m);
-}
 
 std::string gPrefab;
 int gGlove = 1;

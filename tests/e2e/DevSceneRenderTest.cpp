@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
+#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -25,12 +26,7 @@
 using namespace engine;
 
 namespace {
-std::shared_ptr<Material> Lit(Color c) {
-    auto m = std::make_shared<Material>("lit", ShaderKind::Lit);
-    m->SetMainColor(c);
-    return m;
-}
-
+using testing_support::Lit;
 void BuildDevScene(Scene& scene) {
     auto* cam = scenekit::AddCamera(scene, Color::Black());
     cam->transform().localPosition = {0, 2, -6};

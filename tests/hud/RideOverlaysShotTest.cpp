@@ -4,46 +4,22 @@
 #include <filesystem>
 #include <string>
 
-#include "HudFixture.h"
-#include "app/OffscreenDrawer.h"
-#include "assets/ui/UiSkin.h"
+#include "HudShotFixture.h"
 #include "core/Globals.h"
 #include "core/PlayerStats.h"
 #include "core/SaveHelper.h"
-#include "engine/platform/ScreenCapture.h"
-#include "engine/render/FontTextMeasurer.h"
-#include "engine/ui/TextMeasurer.h"
 
 namespace {
 
-class RideOverlaysShot : public testing_support::HudFixture {
+class RideOverlaysShot : public testing_support::HudShotFixture {
 protected:
-    std::unique_ptr<OffscreenDrawer> drawer;
-    engine::FontTextMeasurer measurer;
-
     void SetUp() override {
         SaveHelper::DeleteAllKeys();
-        HudFixture::SetUp();
-        drawer = std::make_unique<OffscreenDrawer>(1280, 720);
-        engine::SetTextMeasurer(&measurer);
-        UiSkin::Install();
-        engine::UiRoot::SetScreenSize({1280, 720});
-        fx.engine().renderHook = [this] { drawer->Draw(fx.engine()); };
-        std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
+        HudShotFixture::SetUp();
     }
     void TearDown() override {
-        fx.engine().renderHook = nullptr;
-        engine::SetTextMeasurer(nullptr);
-        engine::UiRoot::SetScreenSize({1152, 648});
-        HudFixture::TearDown();
+        HudShotFixture::TearDown();
         SaveHelper::DeleteAllKeys();
-    }
-    void Shot(const std::string& name) {
-        const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
-        std::filesystem::remove(path);
-        engine::ScreenCapture::Request(path);
-        fx.Step();
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "support/SceneShapes.h"
 #include "core/PlayerStats.h"
 #include "assets/models/WorldModels.h"
 #include "app/OffscreenDrawer.h"
@@ -32,14 +33,9 @@
 using namespace engine;
 
 namespace {
+using testing_support::Lit;
 constexpr float kLane = 1.48092f;
 constexpr float kCrossroadZ = 230;
-
-std::shared_ptr<Material> Lit(Color c) {
-    auto m = std::make_shared<Material>("lit", ShaderKind::Lit);
-    m->SetMainColor(c);
-    return m;
-}
 
 GameObject* AddBox(Scene& scene, const char* name, Vec3 at, Vec3 size, const std::shared_ptr<Material>& m) {
     auto* object = scene.CreateObject(name);

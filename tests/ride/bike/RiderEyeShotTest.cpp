@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
+#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "core/GameStateManager.h"
 #include "core/ProcessState.h"
@@ -23,21 +24,9 @@
 using namespace engine;
 
 namespace {
+using testing_support::Lit;
+using testing_support::AddBox;
 constexpr float kLane = 1.48092f;
-
-std::shared_ptr<Material> Lit(Color c) {
-    auto m = std::make_shared<Material>("lit", ShaderKind::Lit);
-    m->SetMainColor(c);
-    return m;
-}
-
-void AddBox(Scene& scene, const char* name, Vec3 at, Vec3 size, const std::shared_ptr<Material>& m) {
-    auto* object = scene.CreateObject(name);
-    object->transform().localPosition = at;
-    auto* r = object->AddComponent<MeshRenderer>();
-    r->mesh = MakeCube(size);
-    r->SetSharedMaterial(m);
-}
 
 MotorMover* gBike = nullptr;
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "EngineFixture.h"
+#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -33,13 +34,8 @@
 using namespace engine;
 
 namespace {
+using testing_support::Lit;
 constexpr float kLane = 1.48092f;
-
-std::shared_ptr<Material> Lit(Color c, const char* name = "lit") {
-    auto m = std::make_shared<Material>(name, ShaderKind::Lit);
-    m->SetMainColor(c);
-    return m;
-}
 
 GameObject* AddBox(GameObject* parent, Scene& scene, const char* name, Vec3 at, Vec3 size,
                    const std::shared_ptr<Material>& m) {
