@@ -25,8 +25,8 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowEvents.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/UiRoot.h"
 
 namespace {
 bool ReadFile(const std::string& path, std::string& text) {
@@ -178,26 +178,13 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     GameSession game(SessionOptions(cl_, false));
     std::unique_ptr<ScriptSession> script;
     if (hasScript) script = std::make_unique<ScriptSession>(game, std::move(events));
+    engine::WindowEvents windowEvents(*window, renderer, input);
     game.beforeInput = [&] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) engine::Application::Quit();
-            if (window->HandleEvent(e)) continue;
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                renderer.Resize(window->Width(), window->Height());
-                engine::Screen::width = window->Width();
-                engine::Screen::height = window->Height();
-                engine::UiRoot::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
-            }
-            input.Handle(e);
-        }
-        input.Update(engine::Time::unscaledDeltaTime);
+        windowEvents.Pump(engine::Time::unscaledDeltaTime);
         if (script) script->FeedDueEvents();
     };
     game.draw = [&] { drawer.Draw(game.engine()); };
-    engine::Screen::width = window->Width();
-    engine::Screen::height = window->Height();
-    engine::UiRoot::SetScreenSize({static_cast<float>(window->Width()), static_cast<float>(window->Height())});
+    windowEvents.ApplySize();
     game.engine().Frame();
     while (!limits.Done(script.get())) {
         const Uint64 start = SDL_GetPerformanceCounter();

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -20,7 +22,8 @@ Engine::Engine(FrameClock* clock)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       staging_(std::make_unique<Scene>("staging")),
       resources_(std::make_unique<Resources>()),
-      tweens_(std::make_unique<TweenRunner>()) {
+      tweens_(std::make_unique<TweenRunner>()),
+      ui_(std::make_unique<UiSystem>(Vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)))) {
     if (!clock_) {
         ownedClock_ = std::make_unique<SteadyFrameClock>();
         clock_ = ownedClock_.get();
@@ -100,6 +103,11 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     if (auto owned = from->Release(root)) persistent_->Adopt(std::move(owned));
 }
 
+bool Engine::RunsBefore(const Component* a, const Component* b) {
+    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    return a->sequenceNumber_ < b->sequenceNumber_;
+}
+
 void Engine::RegisterComponent(Component* c) {
     c->sequenceNumber_ = nextSequenceNumber_++;
     pending_.push_back(c);
@@ -113,10 +121,7 @@ void Engine::MergePendingComponents() {
     if (pending_.empty()) return;
     for (Component* c : pending_) components_.push_back(c);
     pending_.clear();
-    std::stable_sort(components_.begin(), components_.end(), [](Component* a, Component* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-        return a->sequenceNumber_ < b->sequenceNumber_;
-    });
+    std::stable_sort(components_.begin(), components_.end(), RunsBefore);
 }
 
 template <class F>
@@ -248,8 +253,9 @@ void Engine::Frame() {
     // 4. fixed steps, each after Start for whatever is not started yet
     RunFixedSteps();
 
-    // 5. Start for what is not started yet, then Update
+    // 5. Start for what is not started yet, the UI step, then Update
     StartQueued();
+    ui_->Step();
     ForEachLive([](Component& c) {
         if (c.started_) c.Update();
     });
@@ -278,12 +284,8 @@ void Engine::StartQueued() {
     std::swap(toStart_, startBatch_);
     startBatch_.erase(std::remove_if(startBatch_.begin(), startBatch_.end(), [](auto& h) { return !h; }),
                       startBatch_.end());
-    std::stable_sort(startBatch_.begin(), startBatch_.end(), [](auto& ha, auto& hb) {
-        const Component* a = ha.Get();
-        const Component* b = hb.Get();
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-        return a->sequenceNumber_ < b->sequenceNumber_;
-    });
+    std::stable_sort(startBatch_.begin(), startBatch_.end(),
+                     [](auto& a, auto& b) { return RunsBefore(a.Get(), b.Get()); });
     for (auto& h : startBatch_) {
         Component* c = h.Get();
         // Disabled before its turn: it is queued again when it is enabled again.
@@ -306,7 +308,7 @@ void Engine::PurgeFreedComponents() {
     freed_.clear();
 }
 
-void Engine::Flush() {
+void Engine::DestroyRequested() {
     // Destruction may request more destruction (OnDestroy); loop until quiet.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto components = std::move(destroyComponents_);
@@ -330,26 +332,15 @@ void Engine::Flush() {
             GameObject* o = h.Get();
             if (!o) continue;  // went with a parent destroyed before it
             o->DestroyNow();
-            std::unique_ptr<GameObject> owned;
-            if (GameObject* p = o->parent_) {
-                auto& siblings = p->children_;
-                auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == o; });
-                if (it != siblings.end()) {
-                    owned = std::move(*it);
-                    siblings.erase(it);
-                }
-                auto& ts = p->transform_.children_;
-                ts.erase(std::remove(ts.begin(), ts.end(), &o->transform_), ts.end());
-            } else if (Scene* s = o->scene()) {
-                owned = s->Release(o);
-            }
-            owned.reset();
+            o->DetachFromParent().reset();
         }
     }
     abandoned_.clear();
     PurgeFreedComponents();
+}
 
-    // Background load: one step a frame, then the switch.
+void Engine::StepBackgroundLoad() {
+    // One build step a frame, then the switch; an immediate load asked for meanwhile wins.
     if (asyncOp_ && pendingLoad_.empty()) {
         if (!asyncBuilt_) {
             asyncScene_ = Build(asyncOp_->sceneName, false);
@@ -369,11 +360,19 @@ void Engine::Flush() {
             if (scene) SwitchTo(std::move(scene));
         }
     }
-    if (!pendingLoad_.empty()) {
-        const std::string name = std::move(pendingLoad_);
-        pendingLoad_.clear();
-        if (auto scene = Build(name, true)) SwitchTo(std::move(scene));
-    }
+}
+
+void Engine::SwitchToRequestedScene() {
+    if (pendingLoad_.empty()) return;
+    const std::string name = std::move(pendingLoad_);
+    pendingLoad_.clear();
+    if (auto scene = Build(name, true)) SwitchTo(std::move(scene));
+}
+
+void Engine::Flush() {
+    DestroyRequested();
+    StepBackgroundLoad();
+    SwitchToRequestedScene();
 }
 
 std::unique_ptr<Scene> Engine::Build(const std::string& name, bool runAllSteps) {
@@ -409,10 +408,7 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
     active_->loaded_ = true;
     std::vector<Component*> all;
     for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->GetComponentsInChildren(all, false);
-    std::stable_sort(all.begin(), all.end(), [](Component* a, Component* b) {
-        if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-        return a->sequenceNumber_ < b->sequenceNumber_;
-    });
+    std::stable_sort(all.begin(), all.end(), RunsBefore);
     std::vector<Handle<Component>> handles(all.begin(), all.end());
     for (auto& h : handles) {
         Component* c = h.Get();

@@ -9,19 +9,20 @@
 //   3. messages sent by name since the last frame are delivered
 //   4. 0..n fixed steps of Time::fixedDeltaTime scaled seconds: FixedUpdate, then the
 //      physics hook (triggers)
-//   5. Update
+//   5. the UI step (UiSystem): roots lay out again on a new screen size, then the frame's
+//      touches become presses, drags, releases and clicks on widgets; then Update
 //   6. timed sequences resume
 //   7. tweens advance
 //   8. LateUpdate (cameras follow here)
 //   9. render hook: the app draws the frame (OnGUI runs inside it)
-//  10. flush: destroyed objects go, and a requested scene switch happens, all at this one point,
-//      never in the middle of a walk over objects.
+//  10. flush: destroyed objects go, the background load takes one step, and a requested scene
+//      switch happens, all at this one point, never in the middle of a walk over objects.
 //
-// Start: before each FixedUpdate pass, the Update pass and the LateUpdate pass, every enabled
-// component that has not started yet gets Start (in execution order). So a component always has
-// had Start before its first FixedUpdate, Update or LateUpdate: a scene object starts before the
-// first fixed step of its first frame, and an object made during a pass starts before the next
-// pass it takes part in (made in a fixed step: before the next fixed step or Update; made in
+// Start: before each FixedUpdate pass, before the UI step and the Update pass, and before the
+// LateUpdate pass, every enabled component that has not started yet gets Start (in execution
+// order). So a component always has had Start before its first FixedUpdate, Update or
+// LateUpdate: a scene object starts before the first fixed step of its first frame, and an
+// object made during a pass starts before the next pass it takes part in (made in a fixed step: before the next fixed step or Update; made in
 // Update: before LateUpdate). A component made inside Start starts before the pass after that.
 //
 // Lifecycle: Awake and OnEnable run for every object of a newly loaded scene before any Start;
@@ -47,6 +48,7 @@ class GameObject;
 class ObjectTemplate;
 class Resources;
 class TweenRunner;
+class UiSystem;
 
 class Engine {
 public:
@@ -58,6 +60,8 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // The UI's state and frame step (roots, screen size, captured fingers).
+    UiSystem& ui() { return *ui_; }
 
     void Frame();
 
@@ -127,7 +131,17 @@ private:
     void DeliverMessages();
     void RunFixedSteps();
     void RunSequences();
+    // The frame's last step: DestroyRequested, then StepBackgroundLoad, then
+    // SwitchToRequestedScene.
     void Flush();
+    // Destroys what was asked for this frame (and whatever that destruction asks for).
+    void DestroyRequested();
+    // Runs one build step of the background load, switching to its scene after the last.
+    void StepBackgroundLoad();
+    // Builds and switches to the scene LoadScene asked for, if any.
+    void SwitchToRequestedScene();
+    // Execution order: lower executionOrder first, then creation order.
+    static bool RunsBefore(const Component* a, const Component* b);
     void SwitchTo(std::unique_ptr<Scene> scene);
     void AbandonStagedScene();
     std::unique_ptr<Scene> Build(const std::string& name, bool runAllSteps);
@@ -176,6 +190,7 @@ private:
     };
     std::vector<Message> messages_;
     std::unique_ptr<TweenRunner> tweens_;
+    std::unique_ptr<UiSystem> ui_;
 };
 
 // Short forms for game code.

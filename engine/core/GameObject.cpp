@@ -96,6 +96,23 @@ GameObject* GameObject::AddChild(std::string childName) {
 
 GameObject* GameObject::parent() const { return parent_; }
 
+std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+    std::unique_ptr<GameObject> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+        if (it != siblings.end()) {
+            self = std::move(*it);
+            siblings.erase(it);
+        }
+        auto& ts = parent_->transform_.children_;
+        ts.erase(std::remove(ts.begin(), ts.end(), &transform_), ts.end());
+    } else if (Scene* s = scene()) {
+        self = s->Release(this);
+    }
+    return self;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (GameObject* p = newParent; p; p = p->parent_)
@@ -104,17 +121,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const Quat worldRot = transform_.rotation();
     Scene* oldScene = scene();
 
-    std::unique_ptr<GameObject> self;
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
-        self = std::move(*it);
-        siblings.erase(it);
-        auto& ts = parent_->transform_.children_;
-        ts.erase(std::remove(ts.begin(), ts.end(), &transform_), ts.end());
-    } else if (oldScene) {
-        self = oldScene->Release(this);
-    }
+    std::unique_ptr<GameObject> self = DetachFromParent();
     if (!self) return;
 
     if (newParent) {

@@ -95,6 +95,9 @@ private:
     // Brings every component's Awake/OnEnable/OnDisable in line with the active state.
     void RefreshLiveState();
     void DestroyNow();  // OnDisable, OnDestroy, children first
+    // Takes this object out of its parent's children (or its scene's roots) and hands back its
+    // ownership; empty when nothing held it. Transform links to the old parent go too.
+    std::unique_ptr<GameObject> DetachFromParent();
     void StopSequencesInTree(Engine& engine);
 
     Transform transform_;

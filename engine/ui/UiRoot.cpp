@@ -6,27 +6,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/WidgetDrawList.h"
-#include "engine/ui/UiInput.h"
+#include "engine/core/Application.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
-Vec2 g_screenSize{1152, 648};
-
-std::vector<UiRoot*>& Registry() {
-    static std::vector<UiRoot*> roots;
-    return roots;
+// With no engine running, the screen size is engine::Screen's, which the next engine's UI starts from.
+Vec2 ScreenSetting() {
+    return glm::max(Vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)), Vec2(1, 1));
 }
-long g_registrations = 0;
 }  // namespace
 
 UiRoot::UiRoot() { SetExecutionOrder(kExecutionOrder); }
 
-void UiRoot::SetScreenSize(Vec2 pixels) { g_screenSize = glm::max(pixels, Vec2(1, 1)); }
-Vec2 UiRoot::screenSize() { return g_screenSize; }
+void UiRoot::SetScreenSize(Vec2 pixels) {
+    if (Engine::HasCurrent()) {
+        Engine::Current().ui().SetScreenSize(pixels);
+    } else {
+        Screen::width = static_cast<int>(pixels.x);
+        Screen::height = static_cast<int>(pixels.y);
+    }
+}
+Vec2 UiRoot::screenSize() { return Engine::HasCurrent() ? Engine::Current().ui().screenSize() : ScreenSetting(); }
 
 Vec2 UiRoot::canvasSize() const {
-    const float aspect = g_screenSize.x / g_screenSize.y;
+    const float aspect = screenSize().x / screenSize().y;
     const float designAspect = designSize.x / designSize.y;
     if (aspect >= designAspect) return {designSize.y * aspect, designSize.y};
     return {designSize.x, designSize.x / aspect};
@@ -41,8 +46,8 @@ long UiRoot::canvasSerial() const {
     return canvasSerial_;
 }
 
-Vec2 UiRoot::ScreenToCanvas(Vec2 pixels) const { return (pixels / g_screenSize - Vec2(0.5f)) * canvasSize(); }
-Vec2 UiRoot::CanvasToScreen(Vec2 canvas) const { return (canvas / canvasSize() + Vec2(0.5f)) * g_screenSize; }
+Vec2 UiRoot::ScreenToCanvas(Vec2 pixels) const { return (pixels / screenSize() - Vec2(0.5f)) * canvasSize(); }
+Vec2 UiRoot::CanvasToScreen(Vec2 canvas) const { return (canvas / canvasSize() + Vec2(0.5f)) * screenSize(); }
 
 Vec3 UiRoot::CanvasToWorld(Vec2 canvas) const { return transform().TransformPoint({canvas.x, canvas.y, 0}); }
 
@@ -82,7 +87,7 @@ Widget* UiRoot::HitTest(Vec2 canvasPoint) { return layout().HitTest(canvasPoint)
 void UiRoot::BuildDrawList(WidgetDrawList& out) {
     Layout();
     out.canvasSize = canvasSize();
-    out.screenSize = g_screenSize;
+    out.screenSize = screenSize();
     for (const LaidOutWidget& e : layout_.widgets()) {
         WidgetDrawContext ctx;
         ctx.transform = e.widget->canvasTransform();
@@ -102,41 +107,32 @@ UiRoot* UiRoot::Above(const GameObject& object) {
 }
 
 const std::vector<UiRoot*>& UiRoot::All() {
-    auto& roots = Registry();
-    // Sorted in place (sortingOrder may have changed): no allocation per frame.
-    std::sort(roots.begin(), roots.end(), [](UiRoot* a, UiRoot* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->registration_ < b->registration_;
-    });
-    return roots;
+    static const std::vector<UiRoot*> none;
+    return Engine::HasCurrent() ? Engine::Current().ui().Roots() : none;
 }
 
 void UiRoot::BuildDrawListForAll(WidgetDrawList& out) {
     out.Clear();
     out.canvasSize = Vec2(0);
-    out.screenSize = g_screenSize;
+    out.screenSize = screenSize();
     const auto& roots = All();
     for (size_t i = 0; i < roots.size(); ++i) roots[i]->BuildDrawList(out);
 }
 
 void UiRoot::Awake() { ApplyWorldScale(); }
 
-void UiRoot::OnEnable() {
-    registration_ = ++g_registrations;
-    Registry().push_back(this);
-}
+void UiRoot::OnEnable() { registration_ = Engine::Current().ui().Register(this); }
 
 void UiRoot::OnDisable() {
-    auto& roots = Registry();
     // Captures stay: a finger held while one screen gives way to another is still that press
     // (its widget is gone) and must not click whatever lies under it in the next one.
-    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+    Engine::Current().ui().Unregister(this);
 }
 
-void UiRoot::Update() {
+void UiRoot::PrepareFrame() {
     ApplyWorldScale();
     // A new screen size moves anchored widgets before anything reads their positions.
     if (canvasSerial() != laidOutCanvasSerial_) Layout();
-    UiInput::ProcessFrame();
 }
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 // origin is the screen centre, y up. The root scales its object so that the canvas is worldHeight
 // (2) world units high, which sets how world-unit speeds and offsets read on screen.
 //
-// Each frame the first live root hands the frame's touches to UiInput (presses, drags, releases,
-// clicks) before any other Update runs. The app tells the roots the window's size
-// (SetScreenSize), installs the skin atlas and the text measurer at start-up, and in its render
-// hook draws what BuildDrawListForAll lists.
+// Live roots belong to the engine's UiSystem, whose frame step (after Start, before Update) lays
+// each root out again on a new screen size and then hands the frame's touches to the widgets.
+// The app tells the UI the window's size (SetScreenSize), installs the skin atlas and the text
+// measurer at start-up, and in its render hook draws what BuildDrawListForAll lists.
 #pragma once
 #include <vector>
 
@@ -32,7 +32,8 @@ public:
     float worldHeight = 2;
     int sortingOrder = 0;  // roots with higher values draw on top and are hit first
 
-    // The window's size in pixels (the app sets it; headless runs keep the design size).
+    // The window's size in pixels, kept by the current engine's UI; with no engine running it
+    // sets engine::Screen, which the next engine's UI starts from.
     static void SetScreenSize(Vec2 pixels);
     static Vec2 screenSize();
 
@@ -64,10 +65,13 @@ public:
     // Clears the list and fills it from every live root in drawing order.
     static void BuildDrawListForAll(WidgetDrawList& out);
 
+    // The UI step's work for this root: world scale, and layout again on a new canvas size.
+    void PrepareFrame();
+    long registration() const { return registration_; }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     void ApplyWorldScale();
