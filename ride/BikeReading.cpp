@@ -6,17 +6,6 @@
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 
-namespace {
-// The horn arrives with the bike's sound layer; until the bike carries it, nobody is horning.
-template <class Bike>
-bool IsHorning(const Bike& bike) {
-    if constexpr (requires { bike.isHorning; })
-        return bike.isHorning;
-    else
-        return false;
-}
-}  // namespace
-
 engine::Handle<MotorMover> FindRideBike() {
     engine::GameObject* object = engine::GameObject::FindWithTag("Motor");
     return engine::Handle<MotorMover>(object ? object->GetComponent<MotorMover>() : nullptr);
@@ -42,7 +31,7 @@ BikeReading ReadBike(const MotorMover* bike) {
     r.laneId = bike->laneId;
     r.isOnOppositeLane = bike->isOnOppositeLane;
     r.isWheeling = bike->wheelieState == WheelieState::Wheeling;
-    r.isHorning = IsHorning(*bike);
+    r.isHorning = bike->isHorning;
     r.isCrashed = bike->isCrashed;
     r.gasPressed = InputController::Instance()->gasPressed;
     return r;

@@ -37,9 +37,10 @@ void GameManager::Awake() {
     isMissionCompleted = isMissionCompletedWithStar = false;
 
     const engine::Vec3 start{Globals.driveOnLeft ? -kStartLaneX : kStartLaneX, 0, 0};
-    // The selected bike's template; a scene that built its bike already (a test bench) keeps it.
-    motorMover = SpawnRideBike(start);
-    if (!motorMover) motorMover = FindRideBike();
+    // A ride scene built with its bike (its camera rig set up with the scene) keeps it; otherwise
+    // the selected bike is made from its template here.
+    motorMover = FindRideBike();
+    if (!motorMover) motorMover = SpawnRideBike(start);
 
     GameStateManager.Reset();
     AudioManager::Instance()->FadeIn();

@@ -284,8 +284,9 @@ void Engine::StartQueued() {
     std::swap(toStart_, startBatch_);
     startBatch_.erase(std::remove_if(startBatch_.begin(), startBatch_.end(), [](auto& h) { return !h; }),
                       startBatch_.end());
-    std::stable_sort(startBatch_.begin(), startBatch_.end(),
-                     [](auto& a, auto& b) { return RunsBefore(a.Get(), b.Get()); });
+    // Creation numbers are unique, so the order is total and a plain sort gives the stable
+    // result without the scratch buffer stable_sort allocates (a lamp first shown mid-ride).
+    std::sort(startBatch_.begin(), startBatch_.end(), [](auto& a, auto& b) { return RunsBefore(a.Get(), b.Get()); });
     for (auto& h : startBatch_) {
         Component* c = h.Get();
         // Disabled before its turn: it is queued again when it is enabled again.

@@ -105,7 +105,7 @@ void TrafficMover::SetHighGfxLights(bool on) {
 }
 
 void TrafficMover::Activate(int idLane, bool isOppositeLane, const engine::Vec3& pos, bool _canChangeLane) {
-    spawnCount_ += 1;
+    selectorPattern_ = -1;  // a flash of the last spawn ends here
     laneId = idLane;
     occupyingLaneId = -1;
     occupyingLaneX = 0;
@@ -165,6 +165,7 @@ void TrafficMover::PlaceShadow() {
 void TrafficMover::Deactivate(bool decreaseVehicleCount) {
     transform().localPosition = kParkedPosition;
     gameObject().SetActive(false);
+    selectorPattern_ = -1;
     // Parking a parked vehicle again leaves the count alone.
     if (decreaseVehicleCount && isActive) TrafficManager::Instance()->activeTrafficVehicleCount -= 1;
     isActive = false;

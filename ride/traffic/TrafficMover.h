@@ -17,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Material.h"
-#include "engine/sequence/Sequence.h"
 #include "ride/traffic/TrafficManager.h"
 
 class MotorMover;
@@ -110,7 +109,10 @@ private:
     void UpdateGroundLight(float d);
     // The lane list this vehicle uses, and whether it is the oncoming-side list (higher ids left).
     const std::vector<float>& LaneList(bool& isOppositeSideList) const;
-    engine::Sequence StartSelector(int spawn);
+    // The head light flash: a drawn pattern of on and off times, run by the frame clock (no
+    // sequence, so a flash allocates nothing while riding).
+    void StartSelector();
+    void UpdateSelector(float dt);
 
     struct Lamp {
         engine::Handle<engine::GameObject> object;
@@ -120,5 +122,7 @@ private:
     engine::Handle<engine::GameObject> shadow_;
     engine::Handle<engine::GameObject> lightGround_;
     float shadowAx_ = 0, shadowY_ = 0, shadowAz_ = 0, shadowScaleX_ = 1;
-    int spawnCount_ = 0;  // each Activate starts a new spawn; a flash ends with its spawn
+    int selectorPattern_ = -1;  // the running flash pattern, -1 for none
+    int selectorStep_ = 0;
+    float selectorTimer_ = 0;
 };

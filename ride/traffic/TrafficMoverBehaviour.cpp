@@ -39,7 +39,7 @@ void TrafficMover::Behave(float dt) {
         if (!hasDoneSelector && GameStateManager.timeOfDay == TimeOfDay::Noon && bike.isOnOppositeLane &&
             bike.laneId == laneId && d > 40 && d < 74) {
             hasDoneSelector = true;
-            StartSequence(StartSelector(spawnCount_));
+            StartSelector();
         }
     } else {
         FollowTraffic(dt);
@@ -145,17 +145,33 @@ void TrafficMover::UpdateGroundLight(float d) {
     lightMat->SetColor("_Color", c);
 }
 
-engine::Sequence TrafficMover::StartSelector(int spawn) {
-    // Pattern 0..3 flash (one chance in three); each step: on seconds, then off seconds.
-    static constexpr float kPatterns[4][6] = {
-        {0.65f, 0, 0, 0, 0, 0}, {0.3f, 0.1f, 0.6f, 0, 0, 0}, {0.3f, 0.1f, 0.3f, 0.1f, 0.6f, 0}, {0.5f, 0.15f, 0.6f, 0, 0, 0}};
+namespace {
+// Flash patterns 0..3 (one chance in three of 0..11): on, off, on, ... seconds; 0 ends it.
+constexpr float kFlashPatterns[4][6] = {
+    {0.65f, 0, 0, 0, 0, 0}, {0.3f, 0.1f, 0.6f, 0, 0, 0}, {0.3f, 0.1f, 0.3f, 0.1f, 0.6f, 0}, {0.5f, 0.15f, 0.6f, 0, 0, 0}};
+}  // namespace
+
+void TrafficMover::StartSelector() {
     const int pattern = engine::Random::Range(0, 12);
-    if (pattern > 3) co_return;
-    const float* steps = kPatterns[pattern];
-    for (int i = 0; i < 6 && steps[i] > 0; ++i) {
-        SetHeadLights(i % 2 == 0);
-        co_await engine::WaitSeconds(steps[i]);
-        if (!isActive || spawn != spawnCount_) co_return;  // parked meanwhile: the lamps are its new spawn's
+    if (pattern > 3) return;
+    selectorPattern_ = pattern;
+    selectorStep_ = 0;
+    selectorTimer_ = 0;
+    SetHeadLights(true);
+}
+
+void TrafficMover::UpdateSelector(float dt) {
+    if (selectorPattern_ < 0) return;
+    selectorTimer_ += dt;
+    const float* steps = kFlashPatterns[selectorPattern_];
+    while (selectorStep_ < 6 && steps[selectorStep_] > 0 && selectorTimer_ >= steps[selectorStep_]) {
+        selectorTimer_ -= steps[selectorStep_];
+        ++selectorStep_;
+        const bool ended = selectorStep_ >= 6 || steps[selectorStep_] <= 0;
+        SetHeadLights(!ended && selectorStep_ % 2 == 0);
+        if (ended) {
+            selectorPattern_ = -1;
+            return;
+        }
     }
-    SetHeadLights(false);
 }

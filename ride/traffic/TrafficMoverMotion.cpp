@@ -10,7 +10,10 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 }
 
-void TrafficMover::Update() { Move(engine::Time::deltaTime); }
+void TrafficMover::Update() {
+    Move(engine::Time::deltaTime);
+    if (isActive) UpdateSelector(engine::Time::deltaTime);  // game time, as a timed wait
+}
 
 void TrafficMover::Move(float dt) {
     if (!isActive) return;  // the warm-up shows parked vehicles: they stay where they are put
