@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "assets/models/WorldModels.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/MotorManager.h"
@@ -30,6 +31,7 @@ TEST(RideTrafficAllocation, ARidingFrameAllocatesNothingAfterTheWarmUp) {
     GameStateManager.difficultyMode = DifficultyMode::TwoWay;
     GameStateManager.timeOfDay = TimeOfDay::Night;
     ControllerStates.throttleType = ThrottleType::Auto;
+    world::RegisterWorldModels(fx.engine().resources());  // the traffic templates
     fx.engine().RegisterScene("gameHighwayNight", BuildRideScene);
     fx.engine().LoadScene("gameHighwayNight");
     fx.Step(2);
