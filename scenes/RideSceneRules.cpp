@@ -12,6 +12,7 @@
 #include "ride/traffic/MainTrafficManager.h"
 #include "ride/traffic/TrafficManager.h"
 #include "ride/weather/WeatherManager.h"
+#include "scenes/RideSceneWorld.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void AddRideRules(engine::Scene& scene) {
     data->trafficSegmentTypes = world::LaneLayouts();
     data->trafficPrefabs = Templates(false);
     data->trafficPrefabsHighGfx = Templates(true);
-    auto* weather = scene.CreateObject("WeatherManager")->AddComponent<WeatherManager>();
+    auto* weather = FindOrAddInScene<WeatherManager>(scene, "WeatherManager");
     const Location location = GameStateManager.location;
     weather->weatherList = world::WeatherListFor(location, TimeOfDay::Noon);
     weather->eveningWeatherList = world::WeatherListFor(location, TimeOfDay::Evening);

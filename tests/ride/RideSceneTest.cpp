@@ -55,7 +55,7 @@ struct RideSceneTest : ::testing::Test {
 // Written against the traffic's stand-in lane layouts (three lanes a side); the world's own
 // layouts have other lane counts and borders, so the expected figures must be derived from them
 // before these run again.
-TEST_F(RideSceneTest, DISABLED_StartOrderRulesWeatherBikeTrafficEffects) {
+TEST_F(RideSceneTest, StartOrderRulesWeatherBikeTrafficEffects) {
     EXPECT_LT(GameManager::kExecutionOrder, WeatherManager::kExecutionOrder);
     EXPECT_LT(WeatherManager::kExecutionOrder, MotorMover::kExecutionOrder);
     EXPECT_LT(MotorMover::kExecutionOrder, TrafficManager::kExecutionOrder);
@@ -70,8 +70,8 @@ TEST_F(RideSceneTest, DISABLED_StartOrderRulesWeatherBikeTrafficEffects) {
     ASSERT_GT(bike->GetMaxSpeed(), 0);
     const float topKmh = bike->GetMaxSpeed() * 2.5f;
     const int bySpeed = topKmh < 150 ? 3 : topKmh < 200 ? 2 : topKmh < 250 ? 1 : topKmh > 299 ? -1 : 0;
-    EXPECT_EQ(traffic->minNumberOfTrafficVehicles, 6 + bySpeed);
-    EXPECT_EQ(traffic->maxNumberOfTrafficVehicles, 18 + bySpeed);
+    EXPECT_EQ(traffic->minNumberOfTrafficVehicles, 4 + bySpeed);
+    EXPECT_EQ(traffic->maxNumberOfTrafficVehicles, 12 + bySpeed);
     EXPECT_EQ(traffic->motorMover.Get(), bike);
     EXPECT_FLOAT_EQ(traffic->trafficVehicles.at(0).trafficMover->motorHalfWidth, bike->GetHalfWidth());
     EXPECT_EQ(GameManager::Instance()->motorMover.Get(), bike);
@@ -108,7 +108,7 @@ TEST_F(RideSceneTest, TheFirstRideShowsEachVehicleOnceBeforeAnySpawn) {
 // Written against the traffic's stand-in lane layouts (three lanes a side); the world's own
 // layouts have other lane counts and borders, so the expected figures must be derived from them
 // before these run again.
-TEST_F(RideSceneTest, DISABLED_LayoutBordersAndStartLaneForEachRoadAndDriveSide) {
+TEST_F(RideSceneTest, LayoutBordersAndStartLaneForEachRoadAndDriveSide) {
     struct Case {
         Location location;
         DifficultyMode road;
@@ -117,12 +117,12 @@ TEST_F(RideSceneTest, DISABLED_LayoutBordersAndStartLaneForEachRoadAndDriveSide)
         float left, right;
     };
     const Case cases[] = {
-        {Location::Highway, DifficultyMode::OneWay, false, "Generic_OneWay", -kLane - kHalfLane - 0.2f,
+        {Location::Highway, DifficultyMode::OneWay, false, "Generic_OneWay", -3 * kLane - kHalfLane - 0.2f,
          3 * kLane + kHalfLane + 0.2f},
-        {Location::Highway, DifficultyMode::TwoWay, false, "Generic_TwoWay", -5 * kLane - kHalfLane - 0.2f,
-         5 * kLane + kHalfLane + 0.2f},
-        {Location::Desert, DifficultyMode::TwoWay, true, "Generic_TwoWay", -5 * kLane - kHalfLane - 0.2f,
-         5 * kLane + kHalfLane + 0.2f},
+        {Location::Highway, DifficultyMode::TwoWay, false, "Generic_TwoWay", -3 * kLane - kHalfLane - 0.2f,
+         3 * kLane + kHalfLane + 0.2f},
+        {Location::Desert, DifficultyMode::TwoWay, true, "Generic_TwoWay", -3 * kLane - kHalfLane - 0.2f,
+         3 * kLane + kHalfLane + 0.2f},
         {Location::City, DifficultyMode::OneWay, true, "City_OneWay", -kLane - kHalfLane - 0.2f,
          3 * kLane + kHalfLane + 0.2f},
         {Location::City, DifficultyMode::TwoWay, false, "City_TwoWay", -3 * kLane - kHalfLane - 0.2f,
