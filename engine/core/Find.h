@@ -21,14 +21,20 @@ T* FindObjectOfType() {
     return found;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType() {
-    std::vector<T*> all;
+// Every component of type T on an active object of a loaded scene, handed to f in turn.
+template <class T, class F>
+void ForEachObjectOfType(F&& f) {
     Engine::Current().ForEachLoadedScene([&](Scene& s) {
         if (!s.isLoaded()) return;
         for (auto& root : s.roots())
-            if (!root->isDestroyRequested()) root->template GetComponentsInChildren<T>(all, false);
+            if (!root->isDestroyRequested()) root->template ForEachComponentInChildren<T>(f, false);
     });
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> all;
+    ForEachObjectOfType<T>([&](T* t) { all.push_back(t); });
     return all;
 }
 

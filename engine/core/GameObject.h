@@ -63,10 +63,16 @@ public:
 
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        ForEachComponentInChildren<T>([&](T* t) { out.push_back(t); }, includeInactive);
+    }
+
+    // The same walk as GetComponentsInChildren, handing each component to f instead of a list.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) f(t);
+        for (const auto& child : children_) child->ForEachComponentInChildren<T>(f, includeInactive);
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -18,9 +18,11 @@ CameraParams Camera::Params() const {
 }
 
 Camera* Camera::main() {
+    // Walked without a list: the ride asks for the main camera while riding.
     Camera* best = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>())
+    ForEachObjectOfType<Camera>([&](Camera* c) {
         if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    });
     return best;
 }
 

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/sequence/FramePool.h"
+
 namespace engine {
 
 // Names one started sequence, so that it alone can be stopped (Component::StopSequence). Ids are
@@ -55,6 +57,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames come from a pool: starting a sequence mid-ride allocates nothing.
+        static void* operator new(std::size_t size) { return frame_pool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { frame_pool::Give(frame, size); }
     };
 
     Sequence() = default;

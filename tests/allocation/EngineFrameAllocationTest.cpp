@@ -1,6 +1,6 @@
 // A ride-like frame of the engine allocates nothing once its objects are made: updates of every
-// kind, fixed steps, running sequences, an animator blending, and pooled objects parked and
-// brought back.
+// kind, fixed steps, running sequences and short ones started mid-ride, an animator blending,
+// and pooled objects parked and brought back.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -25,6 +25,22 @@ public:
         }
     }
     Sequence Later() { co_await WaitSeconds(1000); }
+    Sequence Flash() {
+        co_await NextFrame();
+        co_await WaitSeconds(0.1f);
+        ++flashes;
+    }
+    int flashes = 0;
+};
+
+// Starts a short sequence now and then, as a thunder flash or a tunnel's shade ramp does.
+class Flasher : public Component {
+public:
+    Busy* busy = nullptr;
+    int frame = 0;
+    void Update() override {
+        if (++frame % 7 == 0) busy->StartSequence(busy->Flash());
+    }
 };
 
 // Parks and brings back a pooled object every frame, as traffic does.
@@ -53,7 +69,9 @@ TEST(EngineFrameAllocation, AQuietFrameAllocatesNothing) {
     auto* pool = CreateObject("pool")->AddComponent<Pool>();
     pool->vehicle = CreateObject("vehicle");
     pool->vehicle->AddComponent<Busy>();
-    fx.Step(5);  // everything started, lists at their size
+    CreateObject("flasher")->AddComponent<Flasher>()->busy = busy;
+    fx.Step(20);  // everything started, lists at their size, a flash run to its end
+    ASSERT_GT(busy->flashes, 0);
 
     alloc_count::Scope scope;
     for (int i = 0; i < 60; ++i) {
@@ -63,4 +81,5 @@ TEST(EngineFrameAllocation, AQuietFrameAllocatesNothing) {
     }
     EXPECT_EQ(scope.allocations(), 0);
     EXPECT_GT(busy->frames, 60);
+    EXPECT_GT(busy->flashes, 6);
 }

@@ -23,9 +23,7 @@
 #include "support/alloc/CountingAllocator.h"
 
 
-// With the world's road, weather and effects in the scene, some riding frames allocate (354 of
-// them here, at most 2 allocations each); the ride's allocation hunt turns this back on.
-TEST(RideTrafficAllocation, DISABLED_ARidingFrameAllocatesNothingAfterTheWarmUp) {
+TEST(RideTrafficAllocation, ARidingFrameAllocatesNothingAfterTheWarmUp) {
     ResetProcessState();
     testing_support::MarkRideTutorialsSeen();
     engine::Input::Reset();
