@@ -26,6 +26,8 @@ void BuildRoadPart(engine::GameObject& part, const PartRequest& r, const WorldMa
         case Location::City: BuildCityPart(part, r, m); break;
         case Location::Winter: BuildWinterPart(part, r, m); break;
     }
+    // Modelled from z 0 to 90; the terrain manager lays a part with its middle at its position.
+    for (const auto& child : part.children()) child->transform().localPosition.z -= kRoadPartLength / 2;
 }
 
 void BuildTunnel(engine::GameObject& tunnel, Location location, const TrafficSegment& layout, const WorldMaterials& mats) {
