@@ -10,8 +10,7 @@
 
 #include "EngineFixture.h"
 #include "app/OffscreenDrawer.h"
-#include "assets/ui/UiSkin.h"
-#include "core/TestRoster.h"
+#include "support/RidePictureDress.h"
 #include "core/GameStateManager.h"
 #include "core/ProcessState.h"
 #include "engine/core/Find.h"
@@ -69,11 +68,7 @@ protected:
         ResetProcessState();
         engine::Input::Reset();
         RegisterGameScenes(fx.engine());
-        // The HUD's pictures and a real bike from the roster, as a player sees the ride.
-        UiSkin::Install();
-        auto* roster = testing_support::MakeRoster({{.id = 1, .owned = true, .power = 60}});
-        roster->motorProperties.front()->prefabName = "Cobbleback450";
-        engine::DontDestroyOnLoad(&roster->gameObject());
+        testing_support::DressRideForPictures();
         fx.engine().renderHook = [&] { offscreen.Draw(fx.engine()); };
         std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
     }

@@ -21,6 +21,7 @@
 #include "ride/weather/EffectManager.h"
 #include "ride/weather/WeatherManager.h"
 #include "scenes/GameScenes.h"
+#include "support/RidePictureDress.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
         ResetProcessState();
         engine::Input::Reset();
         RegisterGameScenes(fx.engine());
+        testing_support::DressRideForPictures();
         fx.engine().renderHook = [&] { offscreen.Draw(fx.engine()); };
         std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
     }
