@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Enums.h"
+#include "core/StateProbeFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -35,7 +36,7 @@ class TrafficMover;
 
 GAME_ENUM(HitLocation, Left = 0, Right = 1, Back = 2);
 
-class MotorMover : public engine::Component {
+class MotorMover : public engine::Component, public ProbedComponent {
 public:
     // Runs after the ride manager and before the traffic manager at scene start.
     static constexpr int kExecutionOrder = -50;
@@ -173,6 +174,9 @@ public:
     static std::string GloveMaterialPath(int selectedGloveIndex);
     // A needle's angle for a value on a scale from 0 (angle at zero) to scaleEnd (angle at max).
     static float NeedleAngle(float value, float scaleEnd, float angleAtZero, float angleAtMax);
+
+    // The bike's state as a script or a probe sees it (speeds in the ride's own units: km/h / 2.5).
+    PROBE_FIELDS(curSpeed, maxSpeed, curGear, curRpm, isCrashed)
 
     // --- read by the rest of the ride
     float GetMaxSpeed() const { return maxSpeed; }
