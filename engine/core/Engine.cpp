@@ -235,6 +235,8 @@ void Engine::RunOnGUI() {
 }
 
 void Engine::Frame() {
+    FrameStepTimes* const times = stepTimes;  // a hook may change it; this frame keeps its own
+    FrameStepStopwatch watch(times);
     // 1. time
     const double now = clock_->Seconds();
     const float realDelta = static_cast<float>(std::max(0.0, now - lastSeconds_));
@@ -249,30 +251,40 @@ void Engine::Frame() {
     // 2-3. input, messages
     if (inputHook) inputHook();
     DeliverMessages();
+    watch.Lap(&FrameStepTimes::input);
 
     // 4. fixed steps, each after Start for whatever is not started yet
     RunFixedSteps();
+    watch.Lap(&FrameStepTimes::fixedSteps);
 
     // 5. Start for what is not started yet, the UI step, then Update
     StartQueued();
     ui_->Step();
+    watch.Lap(&FrameStepTimes::ui);
     ForEachLive([](Component& c) {
         if (c.started_) c.Update();
     });
+    watch.Lap(&FrameStepTimes::update);
 
     // 6-8. sequences, tweens, Start for what Update made, LateUpdate
     RunSequences();
+    watch.Lap(&FrameStepTimes::sequences);
     tweens_->Advance(Time::deltaTime, Time::unscaledDeltaTime);
+    watch.Lap(&FrameStepTimes::tweens);
     StartQueued();
     ForEachLive([](Component& c) {
         if (c.started_) c.LateUpdate();
     });
+    watch.Lap(&FrameStepTimes::lateUpdate);
 
     // 9. render
     if (renderHook) renderHook();
+    watch.Lap(&FrameStepTimes::render);
 
     // 10. flush
     Flush();
+    watch.Lap(&FrameStepTimes::flush);
+    if (times) ++times->frames;
 }
 
 void Engine::QueueStart(Component* c) { toStart_.emplace_back(c); }

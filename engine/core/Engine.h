@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameStepTimes.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -113,6 +114,8 @@ public:
     std::function<void()> renderHook;
     // Calls OnGUI on every live component (the renderer calls it inside its immediate pass).
     void RunOnGUI();
+    // When set, each frame adds the wall time of its steps here (benchmarks, profiling).
+    FrameStepTimes* stepTimes = nullptr;
 
 private:
     friend class GameObject;
