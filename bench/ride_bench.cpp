@@ -3,10 +3,11 @@
 // OpenAL's loopback device; each frame also walks the scene and the widgets for the renderer,
 // as a drawn frame does, into a renderer that draws nothing.
 //
-// Counters: game_s_per_wall_s (game seconds ridden per second of wall time), the cost of one
-// frame split by its steps in microseconds (*_us), allocs_per_frame and frames_allocating (heap
-// allocations of the main loop over the measured frames, after the warm-up), vehicles (on the
-// road, on average) and peak_MB (the process's peak resident memory so far: run one benchmark
+// Counters: game_s_per_wall_s (game seconds ridden per second of wall time, as the headless game
+// runs: without the renderer's walk; game_s_per_wall_s_walked with it), the cost of one frame
+// split by its steps in microseconds (*_us), allocs_per_frame and frames_allocating (heap
+// allocations of the main loop over the measured frames after the warm-up, the walk's apart in
+// walk_allocs_per_frame), vehicles (on the road, on average) and peak_MB (the process's peak resident memory so far: run one benchmark
 // per process for the figure of one ride, e.g. --benchmark_filter=BM_HeadlessRide/Highway).
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@
 
 namespace {
 
-const int kMeasuredFrames = getenv("FRAMES") ? atoi(getenv("FRAMES")) : 60 * 120;  // two minutes of riding after the warm-up
+constexpr int kMeasuredFrames = 60 * 120;  // two minutes of riding after the warm-up
 
 // The session's headless render hook, with its parts timed: the frame's sound mixed, OnGUI, and
 // then what a drawn frame adds before the GPU: the scene and the widgets collected for the
@@ -39,16 +40,14 @@ public:
         game.engine().renderHook = [this, &game] {
             using Clock = std::chrono::steady_clock;
             const auto start = Clock::now();
-            alloc_count::Scope a;
             game.audio().Update(engine::Time::unscaledDeltaTime);
-            dbg[0] += a.allocations(); a.Restart();
             const auto mixed = Clock::now();
             engine::ImmediateGui::Clear();
             game.engine().RunOnGUI();
-            dbg[1] += a.allocations(); a.Restart();
             const auto gui = Clock::now();
-            if (!getenv("NOWALK")) drawer_.Draw(game.engine());
-            dbg[2] += a.allocations(); a.Restart();
+            const alloc_count::Scope walkAllocations;
+            drawer_.Draw(game.engine());
+            walkAllocs += walkAllocations.allocations();
             const auto walked = Clock::now();
             seconds.audio += std::chrono::duration<double>(mixed - start).count();
             seconds.gui += std::chrono::duration<double>(gui - mixed).count();
@@ -57,7 +56,7 @@ public:
     }
 
     Seconds seconds;
-    long dbg[3] = {0, 0, 0};
+    long walkAllocs = 0;  // allocations of the renderer's walk
 
 private:
     engine::NullRenderer renderer_;
@@ -88,20 +87,24 @@ void BM_HeadlessRide(benchmark::State& state, const benchride::RideSetup& setup)
         return;
     }
     TimedHeadlessFrame hook(game);
-    game.StepFrame();  // the hook's first frame
+    for (int i = 0; i < 5 * 60; ++i) game.StepFrame();  // the walk's buffers grow to their size
     hook.seconds = {};
+    hook.walkAllocs = 0;
     engine::FrameStepTimes steps;
     game.engine().stepTimes = &steps;
     TrafficManager* traffic = TrafficManager::Instance();
     long allocations = 0, framesAllocating = 0, vehicles = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const alloc_count::Scope frame;
+        const long walkBefore = hook.walkAllocs;
         game.StepFrame();
-        const long made = frame.allocations();
+        const long made = frame.allocations() - (hook.walkAllocs - walkBefore);
         allocations += made;
         framesAllocating += made > 0 ? 1 : 0;
         vehicles += traffic->activeTrafficVehicleCount;
     }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     game.engine().stepTimes = nullptr;
     const std::string riding = benchride::StillRiding(game);
     engine::Log::SetSink(std::move(quiet));
@@ -110,16 +113,16 @@ void BM_HeadlessRide(benchmark::State& state, const benchride::RideSetup& setup)
         return;
     }
     const double frames = double(state.iterations());
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(frames / 60, benchmark::Counter::kIsRate);
+    // The headless game does not walk the scene for a renderer; a drawn frame does.
+    state.counters["game_s_per_wall_s"] = frames / 60 / (wallSeconds - hook.seconds.walk);
+    state.counters["game_s_per_wall_s_walked"] = frames / 60 / wallSeconds;
     ReportSplit(state, steps, hook.seconds);
     state.counters["allocs_per_frame"] = double(allocations) / frames;
+    state.counters["walk_allocs_per_frame"] = double(hook.walkAllocs) / frames;
     state.counters["frames_allocating"] = double(framesAllocating);
     state.counters["vehicles"] = double(vehicles) / frames;
     state.counters["peak_MB"] = benchpeak::PeakResidentMB();
     state.SetLabel(game.audio().BackendDescription());
-    state.counters["dbg_audio"] = hook.dbg[0] / frames;
-    state.counters["dbg_gui"] = hook.dbg[1] / frames;
-    state.counters["dbg_walk"] = hook.dbg[2] / frames;
 }
 
 const bool registered = [] {
