@@ -210,7 +210,7 @@ void BM_RenderedRide(benchmark::State& state) {
     engine::Image picture;
     game.draw = [&] {
         drawer.Draw(game.engine());
-        picture = drawer.renderer().ReadPixels();
+        drawer.renderer().ReadPixels(picture);
     };
     for (int i = 0; i < 30; ++i) game.StepFrame();  // the first frames upload meshes and textures
     for (auto _ : state) {
