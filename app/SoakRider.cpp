@@ -18,8 +18,8 @@ constexpr double kDecisionSeconds = 0.25;   // how often the rider looks at the 
 constexpr double kAfterTapSeconds = 0.7;    // a tap's screen change settles first
 constexpr double kSampleAfterSeconds = 8;   // of riding, when the ride's figures are taken
 constexpr double kResultsLingerSeconds = 3; // the results are read before leaving them
-constexpr double kSteerAfterSeconds = 45;   // a ride still going then is steered off its lane
-constexpr double kSteerEverySeconds = 20;
+constexpr double kSteerAfterSeconds = 40;   // a ride still going then changes lanes now and then
+constexpr double kSteerEverySeconds = 12;
 constexpr double kStallSeconds = 60;        // nothing moving this long outside a ride fails
 constexpr double kLongestRideSeconds = 400; // riding this long without a crash fails
 constexpr int kTapFinger = 0;
@@ -75,7 +75,9 @@ DevRide SoakRider::Rotation(const DevRide& first, int index) {
 }
 
 void SoakRider::Fail(const std::string& why) {
-    if (failure_.empty()) failure_ = why;
+    if (!failure_.empty()) return;
+    failure_ = why;
+    for (auto& [name, value] : ProbeGameState(game_.sceneName())) failureState_.emplace_back(name, value);
 }
 
 void SoakRider::OnFrame() {
@@ -118,24 +120,7 @@ void SoakRider::Decide(const Fields& fields) {
         lastProgressAt_ = now;
     }
     if (scene.rfind("game", 0) == 0) {
-        if (!riding_) {
-            SoakRide ride;
-            ride.number = static_cast<int>(rides_.size()) + 1;
-            ride.setup = nextSetup_;
-            ride.scene = scene;
-            ride.startedAt = now;
-            rides_.push_back(ride);
-            riding_ = true;
-            wasRunning_ = false;
-            resultsSince_ = -1;
-            continuedBefore_ = static_cast<int>(Number(fields, "PlayerStats.lifetimeContinued"));
-            lastProgressAt_ = now;
-            if (Text(fields, "GameStateManager.gameMode") != Name(ride.setup.mode) ||
-                Text(fields, "GameStateManager.difficultyMode") != Name(ride.setup.road) ||
-                Text(fields, "GameStateManager.location") != Name(ride.setup.location) ||
-                Text(fields, "GameStateManager.timeOfDay") != Name(ride.setup.time))
-                Fail("ride " + std::to_string(ride.number) + " started on " + scene + ", not on the set-up the menu was given");
-        }
+        if (!riding_) BeginRide(fields, scene);
         Ride(fields);
     } else if (scene == "menuScene") {
         InMenu(fields);
@@ -143,6 +128,25 @@ void SoakRider::Decide(const Fields& fields) {
     if (!finished() && now - lastProgressAt_ > kStallSeconds)
         Fail("nothing moved for " + std::to_string(static_cast<int>(kStallSeconds)) + " s in " + scene +
              (scene == "menuScene" ? " (menu mode " + Text(fields, "MenuManager.menuMode") + ")" : ""));
+}
+
+void SoakRider::BeginRide(const Fields& fields, const std::string& scene) {
+    SoakRide ride;
+    ride.number = static_cast<int>(rides_.size()) + 1;
+    ride.setup = nextSetup_;
+    ride.scene = scene;
+    ride.startedAt = engine::Time::unscaledTime;
+    rides_.push_back(ride);
+    riding_ = true;
+    wasRunning_ = false;
+    resultsSince_ = -1;
+    continuedBefore_ = static_cast<int>(Number(fields, "PlayerStats.lifetimeContinued"));
+    lastProgressAt_ = ride.startedAt;
+    if (Text(fields, "GameStateManager.gameMode") != Name(ride.setup.mode) ||
+        Text(fields, "GameStateManager.difficultyMode") != Name(ride.setup.road) ||
+        Text(fields, "GameStateManager.location") != Name(ride.setup.location) ||
+        Text(fields, "GameStateManager.timeOfDay") != Name(ride.setup.time))
+        Fail("ride " + std::to_string(ride.number) + " started on " + scene + ", not on the set-up the menu was given");
 }
 
 void SoakRider::Ride(const Fields& fields) {
@@ -163,10 +167,13 @@ void SoakRider::Ride(const Fields& fields) {
         if (!ride.sample && riddenFor >= kSampleAfterSeconds) Sample(fields);
         if (riddenFor > kLongestRideSeconds) Fail("ride " + std::to_string(ride.number) + " ran " +
                                                    std::to_string(static_cast<int>(riddenFor)) + " s without a crash");
-        // A rider who has not met traffic yet drifts into the next lane now and then.
+        // A rider who has not met traffic yet changes lanes now and then, left and right in
+        // turn, so the bike stays among the traffic rather than against the road's edge.
         const double steerPhase = riddenFor - kSteerAfterSeconds;
-        const bool steer = steerPhase > 0 && std::fmod(steerPhase, kSteerEverySeconds) < 1.0;
-        if (steer != steering_) Input::FeedAcceleration({steer ? -0.6f : 0.0f, 0, -1});
+        const int steer = steerPhase > 0 && std::fmod(steerPhase, kSteerEverySeconds) < 1.0
+                              ? (static_cast<int>(steerPhase / kSteerEverySeconds) % 2 == 0 ? -1 : 1)
+                              : 0;
+        if (steer != steering_) Input::FeedAcceleration({0.6f * static_cast<float>(steer), 0, -1});
         steering_ = steer;
         return;
     }
@@ -174,8 +181,8 @@ void SoakRider::Ride(const Fields& fields) {
     wasRunning_ = false;
     if (throttleDown_) Input::FeedKey("up", false);
     throttleDown_ = false;
-    if (steering_) Input::FeedAcceleration({0, 0, -1});
-    steering_ = false;
+    if (steering_ != 0) Input::FeedAcceleration({0, 0, -1});
+    steering_ = 0;
 
     // Reward panels first: they stand over the results.
     if (IsTrue(fields, "InGameHUDManager.isPanelLevelRewardActive") && Tap("btnLevelRewardOk")) return;

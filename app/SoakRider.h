@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/DevRide.h"
+#include "core/StateProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/platform/MemoryUse.h"
@@ -53,6 +54,8 @@ public:
     void OnFrame();
     bool finished() const { return finished_ || !failure_.empty(); }
     const std::string& failure() const { return failure_; }
+    // The game's whole state (as `probe` prints it) at the moment of the failure.
+    const ProbeLines& failureState() const { return failureState_; }
     const std::vector<SoakRide>& rides() const { return rides_; }
     // Called once a ride has ended (its ending set).
     std::function<void(const SoakRide&)> onRideEnded;
@@ -63,6 +66,7 @@ public:
 private:
     using Fields = std::map<std::string, std::string>;
     void Decide(const Fields& fields);
+    void BeginRide(const Fields& fields, const std::string& scene);
     void Ride(const Fields& fields);
     void InMenu(const Fields& fields);
     bool Tap(const std::string& objectName);
@@ -87,10 +91,11 @@ private:
     double runningSince_ = 0;    // ride seconds when the bike last got going
     double resultsSince_ = -1;
     bool throttleDown_ = false;
-    bool steering_ = false;
+    int steering_ = 0;           // -1 left, 1 right, 0 straight
     int continuedBefore_ = 0;   // PlayerStats.lifetimeContinued when the ride began
     int releaseFinger_ = -1;
     engine::Vec2 releaseAt_{0, 0};
     bool finished_ = false;
     std::string failure_;
+    ProbeLines failureState_;
 };

@@ -161,7 +161,12 @@ int main(int argc, char** argv) {
         while (!rider.finished() && !StopSignals::Received()) game.StepFrame();
         sessionSeconds = engine::Time::unscaledTime;
         rides = rider.rides();
-        if (!rider.failure().empty()) failures.push_back(rider.failure());
+        if (!rider.failure().empty()) {
+            failures.push_back(rider.failure());
+            std::fprintf(stderr, "soak-tool: the game's state when it failed:\n");
+            for (const auto& [name, value] : rider.failureState())
+                std::fprintf(stderr, "  %s = %s\n", name.c_str(), value.c_str());
+        }
         if (StopSignals::Received()) failures.push_back("stopped by a signal");
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
