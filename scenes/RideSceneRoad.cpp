@@ -22,8 +22,9 @@ struct GroupPlan {
     int crossroadEvery;  // City: every n-th inner part is a crossroad (0: none)
 };
 
-// The tunnel stands over the group's second inner part: its centre 225 past the group's start.
-constexpr float kTunnelDistance = 2.5f * world::kRoadPartLength;
+// The tunnel stands over the group's second inner part, whose middle is two parts past the
+// middle of the group's starting part.
+constexpr float kTunnelDistance = 2 * world::kRoadPartLength;
 constexpr int kInnerUnderTunnel = 1;
 
 const GroupPlan kGroups[] = {

@@ -26,6 +26,8 @@ void BuildRoadPart(engine::GameObject& part, const PartRequest& r, const WorldMa
         case Location::City: BuildCityPart(part, r, m); break;
         case Location::Winter: BuildWinterPart(part, r, m); break;
     }
+    // Modelled from z 0 to 90; the terrain manager lays a part with its middle at its position.
+    for (const auto& child : part.children()) child->transform().localPosition.z -= kRoadPartLength / 2;
 }
 
 void BuildTunnel(engine::GameObject& tunnel, Location location, const TrafficSegment& layout, const WorldMaterials& mats) {
@@ -37,10 +39,11 @@ void BuildTunnel(engine::GameObject& tunnel, Location location, const TrafficSeg
                      : location == Location::City   ? Color{0.5f, 0.48f, 0.46f, 1}
                                                     : Color{0.35f, 0.45f, 0.3f, 1};
     MeshBuilder shell, lamps;
-    // Inside walls and the vaulted ceiling, as one open profile walked so its faces look inward.
+    // Inside walls and the vaulted ceiling, as one open profile walked up the left wall, over and
+    // down the right, so that its faces (to the right of the walk) look inward.
     const float mid = (left + right) / 2, half = (right - left) / 2;
-    const Vec2 inner[] = {{right, 0}, {right, h * 0.6f}, {mid + half * 0.7f, h * 0.92f}, {mid, h},
-                          {mid - half * 0.7f, h * 0.92f}, {left, h * 0.6f}, {left, 0}};
+    const Vec2 inner[] = {{left, 0}, {left, h * 0.6f}, {mid - half * 0.7f, h * 0.92f}, {mid, h},
+                          {mid + half * 0.7f, h * 0.92f}, {right, h * 0.6f}, {right, 0}};
     const Vec3 along[] = {{0, 0, -kTunnelHalfLength}, {0, 0, kTunnelHalfLength}};
     shell.Add(engine::ExtrudeShape(inner, along), Place({}), {Color{0.3f, 0.3f, 0.32f, 1}, wall});
     // The hill the tunnel goes through, and the portal faces around both mouths.
@@ -52,7 +55,8 @@ void BuildTunnel(engine::GameObject& tunnel, Location location, const TrafficSeg
         shell.Add(engine::BoxShape({right - left + 1, 0.6f, 0.5f}), Place({mid, h + 0.3f, z + face * 1.25f}),
                   Color{0.7f, 0.6f, 0.15f, 1});
     }
-    shell.Add(engine::BevelBoxShape({right - left + 40, 14, len - 1}, 4), Place({mid, h + 6, 0}), {rock, rock});
+    // Its underside clears the vault's crown, so no rock shows through the ceiling.
+    shell.Add(engine::BevelBoxShape({right - left + 40, 14, len - 1}, 4), Place({mid, h + 7.2f, 0}), {rock, rock});
     // A row of lamps along the ceiling on each side.
     for (float z = -kTunnelHalfLength + 3; z < kTunnelHalfLength; z += 6)
         for (float x : {mid - half * 0.55f, mid + half * 0.55f})

@@ -55,17 +55,6 @@ std::vector<Picture> Pictures() {
              c.FillCircle({88, 42}, 5, hole);
              c.FillCircle({98, 54}, 5, hole);
          }},
-        // Pedals: a wide ribbed plate for the brake, a tall one for the throttle.
-        {"pedal_brake", 96, 96,
-         [](PixelCanvas& c) {
-             c.FillRoundedRect({8, 20}, {88, 76}, 12, kWhite);
-             for (int i = 0; i < 4; ++i) c.Line({20, 30.0f + i * 12}, {76, 30.0f + i * 12}, 3, kShade);
-         }},
-        {"pedal_throttle", 96, 96,
-         [](PixelCanvas& c) {
-             c.FillRoundedRect({24, 6}, {72, 90}, 12, kWhite);
-             for (int i = 0; i < 5; ++i) c.Line({34, 18.0f + i * 14}, {62, 18.0f + i * 14}, 3, kShade);
-         }},
         {"gear_up", 64, 64,
          [](PixelCanvas& c) {
              c.StrokeCircle({32, 32}, 28, 4, kWhite);

@@ -1,4 +1,4 @@
-// The ride HUD's pictures: the tilt indicator, the handlebar, the gamepad badge, the pedals,
+// The ride HUD's pictures: the tilt indicator, the handlebar, the gamepad badge,
 // the mission track with its checkpoint and finish markers, and the score-boost badges. White
 // where the HUD tints them.
 #pragma once

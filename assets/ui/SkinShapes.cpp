@@ -33,11 +33,11 @@ std::vector<Vec2> Star(Vec2 c, float outer, float inner, int points = 5) {
     return v;
 }
 
-void Chevron(PixelCanvas& c, Vec2 tip, Vec2 back, float spread, float width) {
+void Chevron(PixelCanvas& c, Vec2 tip, Vec2 back, float spread, float width, Color colour = kW) {
     const Vec2 dir = glm::normalize(tip - back);
     const Vec2 side{-dir.y, dir.x};
-    c.Line(back + side * spread, tip, width, kW);
-    c.Line(back - side * spread, tip, width, kW);
+    c.Line(back + side * spread, tip, width, colour);
+    c.Line(back - side * spread, tip, width, colour);
 }
 
 void Gear(PixelCanvas& c, Vec2 centre, float radius) {
@@ -234,7 +234,8 @@ std::vector<Piece> Pieces() {
         {"pedal_throttle", 96, 128, {},
          [](PixelCanvas& c) {
              c.FillRoundedRect({4, 4}, {92, 124}, 20, {1, 1, 1, 0.85f});
-             for (float y : {34.0f, 60.0f, 86.0f}) Chevron(c, {48, y}, {48, y + 18}, 22, 9);
+             // Dark chevrons pointing forward, so the pedal reads as "go" under any tint.
+             for (float y : {34.0f, 60.0f, 86.0f}) Chevron(c, {48, y}, {48, y + 18}, 22, 9, {0, 0, 0, 0.5f});
          }},
         {"pedal_brake", 96, 128, {},
          [](PixelCanvas& c) {

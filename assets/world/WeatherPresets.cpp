@@ -21,8 +21,12 @@ WeatherPreset Row(Location loc, TimeOfDay t, const char* name, Color fog, Color 
     w.diffuseColor = diffuse;
     w.bottomColor = fog;
     w.hasLensFlare = flare;
-    // The flare stands where the sun is: high ahead, to the sun's side.
-    w.lensFlarePosition = {sun == L ? -60.0f : sun == R ? 60.0f : 0.0f, 70, 180};
+    // The flare stands where the sun is, far ahead (the bike keeps it 20 km in front): up in the
+    // sky to the sun's side, lower in the evening, never over the traffic at the vanishing point.
+    constexpr float kAhead = 20000;
+    const float side = kAhead * (sun == L ? -0.36f : sun == R ? 0.36f : 0.0f);  // about 20 degrees
+    const float up = kAhead * (t == TimeOfDay::Evening ? 0.1f : 0.22f);          // about 6 / 12 degrees
+    w.lensFlarePosition = {side, up, kAhead};
     w.sunOrientation = sun;
     w.hasWeatherEffects = effects;
     return {loc, t, w, skyTop, fog, sunColor, sunIntensity};

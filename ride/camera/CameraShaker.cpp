@@ -52,6 +52,10 @@ void CameraShaker::Advance(float dt) {
     }
 }
 
+void CameraShaker::OnDisable() {
+    if (engine::Camera* cam = camera_.Get()) cam->worldToCameraMatrix.reset();
+}
+
 void CameraShaker::LateUpdate() {
     engine::Camera* cam = camera_.Get();
     if (!cam) return;

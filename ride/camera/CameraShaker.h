@@ -44,6 +44,8 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    // A shaker switched off hands the camera back to its transform.
+    void OnDisable() override;
 
     // One frame of the shake of dt seconds: the values, the phase and the signs, no camera.
     void Advance(float dt);

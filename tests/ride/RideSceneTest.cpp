@@ -2,9 +2,12 @@
 // seeded two-way Endless ride of two minutes with the traffic's counts checked every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "core/PlayerStats.h"
 #include "assets/models/WorldModels.h"
+#include "assets/models/WorldScale.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -52,9 +55,6 @@ struct RideSceneTest : ::testing::Test {
     }
 };
 
-// Written against the traffic's stand-in lane layouts (three lanes a side); the world's own
-// layouts have other lane counts and borders, so the expected figures must be derived from them
-// before these run again.
 TEST_F(RideSceneTest, StartOrderRulesWeatherBikeTrafficEffects) {
     EXPECT_LT(GameManager::kExecutionOrder, WeatherManager::kExecutionOrder);
     EXPECT_LT(WeatherManager::kExecutionOrder, MotorMover::kExecutionOrder);
@@ -105,9 +105,6 @@ TEST_F(RideSceneTest, TheFirstRideShowsEachVehicleOnceBeforeAnySpawn) {
     EXPECT_EQ(TrafficManager::Instance()->activeTrafficVehicleCount, 1);
 }
 
-// Written against the traffic's stand-in lane layouts (three lanes a side); the world's own
-// layouts have other lane counts and borders, so the expected figures must be derived from them
-// before these run again.
 TEST_F(RideSceneTest, LayoutBordersAndStartLaneForEachRoadAndDriveSide) {
     struct Case {
         Location location;
@@ -174,5 +171,30 @@ TEST_F(RideSceneTest, TwoMinutesOfTwoWayEndlessTrafficKeepCount) {
     bool anyOncoming = false;
     for (auto& v : traffic->trafficVehicles) anyOncoming |= v.trafficMover->isActive && v.trafficMover->isOnOppositeLane;
     EXPECT_TRUE(anyOncoming);
+}
+// The road is laid under the bike (a thrown rider's head lands on it) and ahead to the fog, all
+// ride long: the parts are laid with their middles where the road keeps them.
+TEST_F(RideSceneTest, TheGroundLiesUnderAndAheadOfTheBikeAllRide) {
+    GameStateManager.gameMode = GameMode::Endless;
+    ControllerStates.throttleType = ThrottleType::Auto;
+    Load();
+    auto* bike = engine::FindObjectOfType<MotorMover>();
+    ASSERT_NE(bike, nullptr);
+    bike->gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    for (int frame = 0; frame < 60 * 60; frame += 10) {
+        fx.Step(10);
+        float from = 1e9f, to = -1e9f;
+        for (auto* box : engine::FindObjectsOfType<engine::BoxCollider>()) {
+            if (box->gameObject().name != "Ground") continue;
+            const float z = box->transform().position().z + box->center.z;
+            // Parts touch end to end, so the union of the active grounds is one stretch.
+            from = std::min(from, z - box->size.z / 2);
+            to = std::max(to, z + box->size.z / 2);
+        }
+        const float z = bike->GetPosZ();
+        ASSERT_LE(from, z) << "at z " << z;
+        ASSERT_GE(to, z + world::kFarClip) << "at z " << z;
+    }
+    EXPECT_GT(bike->GetPosZ(), 1000);
 }
 }  // namespace

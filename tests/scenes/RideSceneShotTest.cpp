@@ -10,8 +10,7 @@
 
 #include "EngineFixture.h"
 #include "app/OffscreenDrawer.h"
-#include "assets/ui/UiSkin.h"
-#include "core/TestRoster.h"
+#include "support/RidePictureDress.h"
 #include "core/GameStateManager.h"
 #include "core/ProcessState.h"
 #include "engine/core/Find.h"
@@ -19,6 +18,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "ride/bike/MotorMover.h"
+#include "ride/camera/CameraMover.h"
+#include "ride/camera/CameraShaker.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RideSceneStill.h"
 #include "scenes/RideSceneWorld.h"
@@ -66,11 +68,7 @@ protected:
         ResetProcessState();
         engine::Input::Reset();
         RegisterGameScenes(fx.engine());
-        // The HUD's pictures and a real bike from the roster, as a player sees the ride.
-        UiSkin::Install();
-        auto* roster = testing_support::MakeRoster({{.id = 1, .owned = true, .power = 60}});
-        roster->motorProperties.front()->prefabName = "Cobbleback450";
-        engine::DontDestroyOnLoad(&roster->gameObject());
+        testing_support::DressRideForPictures();
         fx.engine().renderHook = [&] { offscreen.Draw(fx.engine()); };
         std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
     }
@@ -140,13 +138,18 @@ TEST_F(RideSceneShot, LineUpOfEveryTrafficVehicle) {
     // Seen from behind and from the front, from a little above the road.
     PlaceTrafficLineUp(fx.engine().activeScene(), 45, true, TimeOfDay::Noon);
     PlaceTrafficLineUp(fx.engine().activeScene(), 80, false, TimeOfDay::Noon);
-    auto* cam = engine::FindObjectOfType<engine::Camera>();
-    ASSERT_NE(cam, nullptr);
     fx.Step();
+    // A photographer's camera over the road: the rider's camera stops following the bike, and
+    // the bike itself is put away so its cockpit stays out of the picture.
+    for (auto* follow : engine::FindObjectsOfType<CameraMover>()) follow->SetEnabled(false);
+    for (auto* shake : engine::FindObjectsOfType<CameraShaker>()) shake->SetEnabled(false);
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
     cam->gameObject().SetParent(nullptr, false);
-    cam->transform().localPosition = {0, 10, 12};
-    cam->transform().SetLocalEulerAngles({15, 0, 0});
-    cam->fieldOfView = 70;
+    if (auto* bike = engine::FindObjectOfType<MotorMover>()) bike->gameObject().SetActive(false);
+    cam->transform().localPosition = {0, 7, 18};
+    cam->transform().SetLocalEulerAngles({12, 0, 0});
+    cam->fieldOfView = 60;
     fx.Step(2);
     const engine::Image img = offscreen.renderer().ReadPixels();
     SavePng(img, std::string(LANESPLIT_SHOT_DIR) + "/ride-scene-traffic-line-up.png");
