@@ -1,27 +1,35 @@
-// soak-tool --data-dir DIR [--seconds S] [--ride MODE,ROAD,LOCATION,TIME] [--seed N]: rides
+// soak-tool [--seconds S] [--ride MODE,ROAD,LOCATION,TIME] [--seed N] [--data-dir DIR]: rides
 // Endless rides back to back on a stepped clock for S seconds of game time (default 3600), as
-// app/SoakRider.h describes, printing one line per ride with its figures. It then compares the
+// app/SoakRider.h describes, on the soak's profile (app/SoakProfile.h) in DIR or, by default, in
+// a fresh temporary folder removed afterwards, printing one line per ride with its figures. It then compares the
 // first ride with the last (the same set-up): the same live objects, components, registered
 // components, sounds and traffic pool, no more running sequences, tweens or kept sequence frames
 // than a moment's spread, and no heap growth beyond a small slack. Exit 0 when every check
 // holds, 1 with a line per failed check, 2 for a bad argument. Run it in the sanitizer build
 // with LeakSanitizer on (tools/soak does) so a leak fails the run at exit too.
+#include <stdlib.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/SoakProfile.h"
 #include "app/SoakRider.h"
 #include "app/StopSignals.h"
 #include "core/GameEnum.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataDir.h"
 #include "engine/ui/Localization.h"
 
 namespace {
 constexpr const char* kUsage =
-    "usage: soak-tool --data-dir DIR [--seconds S] [--ride MODE,ROAD,LOCATION,TIME] [--seed N]\n";
+    "usage: soak-tool [--seconds S] [--ride MODE,ROAD,LOCATION,TIME] [--seed N] [--data-dir DIR]\n";
 
 // What the last ride may hold beyond the first: counts that move with the moment of the ride
 // (a pop-up's tween, a thunder flash's sequence), and the heap's spread between two moments.
@@ -46,7 +54,7 @@ std::string SampleText(const SoakSample& s) {
     char text[320];
     std::snprintf(text, sizeof text,
                   "objects %ld components %ld registered %zu sequences %zu tweens %zu kept-frames %zu "
-                  "sounds %zu streams %zu traffic %ld/%ld heap %.1f MB resident %.1f MB",
+                  "sounds %zu streams %zu traffic %ld/%ld heap %.2f MB resident %.1f MB",
                   s.census.gameObjects, s.census.components, s.census.registeredComponents, s.census.sequences,
                   s.census.tweens, s.census.freeSequenceFrames, s.audioSources, s.audioStreams, s.trafficActive,
                   s.trafficPool, Megabytes(s.memory.heapBytes), Megabytes(s.memory.residentBytes));
@@ -91,6 +99,21 @@ std::vector<std::string> Compare(const SoakSample& first, const SoakSample& last
     }
     return failures;
 }
+
+// A folder under the system's temporary folder, removed with its contents at the end.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lanesplit-soak-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+};
 
 bool ParseNumber(const std::string& text, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -137,11 +160,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (options.dataDir.empty()) {
-        std::fprintf(stderr, "soak-tool: --data-dir is needed (a folder with a prepared profile)\n%s", kUsage);
-        return 2;
-    }
     std::string error;
+    std::optional<TempFolder> temporary;
+    if (options.dataDir.empty()) {
+        temporary.emplace();
+        if (temporary->path.empty()) {
+            std::fprintf(stderr, "soak-tool: cannot make a temporary folder for the profile\n");
+            return 1;
+        }
+        options.dataDir = temporary->path;
+    }
+    if (!engine::PrepareDataDir(options.dataDir, error) || !PrepareSoakProfile(options.dataDir, error)) {
+        std::fprintf(stderr, "soak-tool: %s\n", error.c_str());
+        return 1;
+    }
     if (!engine::Localization::Load(error)) {
         std::fprintf(stderr, "soak-tool: %s\n", error.c_str());
         return 1;
