@@ -1,7 +1,8 @@
 // Frames per second of the GL renderer at 1280x720 on whatever GL the machine offers
 // (llvmpipe here), finished every frame: a stress frame of 200 meshes, 2000 particles and 300 UI
 // widgets; and the kit's ride scene (road parts, twenty vehicles, the cockpit) collected from
-// its scene objects as a ride is, by night and day, with and without static batching.
+// its scene objects as a ride is, by night and day, with and without static batching; and a
+// whole ride frame as the game draws it and reads it back (see BM_RenderedRide).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,7 +13,11 @@
 #include <vector>
 
 #include "engine/render/GLRenderer.h"
+#include "app/OffscreenDrawer.h"
+#include "bench/BenchRide.h"
 #include "bench/KitRideScene.h"
+#include "bench/PeakMemory.h"
+#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshBuilders.h"
@@ -186,5 +191,44 @@ BENCHMARK(BM_KitRideScene)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A whole ride frame, drawn as the game draws it and read back: the headless ride of the ride
+// benchmark on the Highway by night in the rain (traffic with its lamps lit, the bike's
+// headlight, the HUD), each iteration one frame of the game run and drawn at 1280x720, then
+// the picture read back into memory. peak_MB: run it alone for its own figure
+// (--benchmark_filter=BM_RenderedRide).
+void BM_RenderedRide(benchmark::State& state) {
+    const benchride::RideSetup& setup = benchride::kRides[0];
+    auto quiet = engine::Log::SetSink([](std::string_view) {});
+    OffscreenDrawer drawer(1280, 720);
+    GameSession game(benchride::SessionOptions(setup));
+    if (const std::string error = benchride::EnterRide(game, setup); !error.empty()) {
+        engine::Log::SetSink(std::move(quiet));
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Image picture;
+    game.draw = [&] {
+        drawer.Draw(game.engine());
+        drawer.renderer().ReadPixels(picture);
+    };
+    for (int i = 0; i < 30; ++i) game.StepFrame();  // the first frames upload meshes and textures
+    for (auto _ : state) {
+        game.StepFrame();
+        benchmark::DoNotOptimize(picture.rgba.data());
+    }
+    const std::string riding = benchride::StillRiding(game);
+    engine::Log::SetSink(std::move(quiet));
+    if (!riding.empty()) {
+        state.SkipWithError(riding.c_str());
+        return;
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["vehicles"] = TrafficManager::Instance()->activeTrafficVehicleCount;
+    state.counters["peak_MB"] = benchpeak::PeakResidentMB();
+    state.SetLabel(drawer.renderer().DriverName());
+}
+// A fixed count: the ride is set up once, not again for each estimate of the count.
+BENCHMARK(BM_RenderedRide)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

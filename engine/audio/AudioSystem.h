@@ -69,7 +69,11 @@ class AudioSystem {
     // Binds a new object and gives it a voice on the current backend.
     void Register(AudioSource* source);
     void Register(AudioStream* stream);
-    void Register(ReverbZone* zone) { zones_.push_back(zone); }
+    // Room for every zone to be on at once: switching one on mid-ride never allocates.
+    void Register(ReverbZone* zone) {
+        zones_.push_back(zone);
+        activeZones_.reserve(zones_.size());
+    }
     void Unregister(AudioSource* source);
     void Unregister(AudioStream* stream);
     void Unregister(ReverbZone* zone);

@@ -28,17 +28,19 @@ EngineSynth::EngineSynth(const EngineSoundProfile& profile, int sampleRate)
       gliderRpm_(GlideFactor(kRpmGlide, sampleRate_)),
       gliderLoad_(GlideFactor(kLoadGlide, sampleRate_)),
       gliderPitch_(GlideFactor(kPitchGlide, sampleRate_)),
-      gliderVolume_(GlideFactor(kVolumeGlide, sampleRate_)),
-      noise_(profile.seed),
-      noiseTone_(2800, sampleRate_),
-      dcBlock_(18, sampleRate_),
-      body_(dsp::Biquad::BandPass(profile.bodyHz, 1.2f, sampleRate_)),
-      mid_(dsp::Biquad::BandPass(profile.midHz, 2.0f, sampleRate_)),
-      rasp_(dsp::Biquad::BandPass(profile.raspHz, 3.0f, sampleRate_)) {
+      gliderVolume_(GlideFactor(kVolumeGlide, sampleRate_)) {
+    voice_.noise = dsp::WhiteNoise(profile.seed);
+    voice_.noiseTone = dsp::OnePole(2800, sampleRate_);
+    voice_.dcBlock = dsp::OnePole(18, sampleRate_);
+    voice_.body = dsp::Biquad::BandPass(profile.bodyHz, 1.2f, sampleRate_);
+    voice_.mid = dsp::Biquad::BandPass(profile.midHz, 2.0f, sampleRate_);
+    voice_.rasp = dsp::Biquad::BandPass(profile.raspHz, 3.0f, sampleRate_);
     if (profile_.firingAngles.empty()) profile_.firingAngles = {0};
+    // No engine the game makes has more cylinders than this; any past it stay silent.
     for (float angle : profile_.firingAngles) {
+        if (voice_.cylinderCount == kMaxCylinders) break;
         double offset = std::fmod(static_cast<double>(angle) / 720.0, 1.0);
-        cylinders_.push_back({offset < 0 ? offset + 1 : offset});
+        voice_.cylinders[voice_.cylinderCount++] = {offset < 0 ? offset + 1 : offset};
     }
 }
 
@@ -68,7 +70,7 @@ void EngineSynth::FollowSettings() {
 
     float load = current_.load;
     float cycleHz = current_.rpm / 120.0f * current_.pitch;
-    float firingInterval = cycleHz > 0 ? 1.0f / (cycleHz * static_cast<float>(cylinders_.size())) : 1.0f;
+    float firingInterval = cycleHz > 0 ? 1.0f / (cycleHz * static_cast<float>(voice_.cylinderCount)) : 1.0f;
     // Pulses sharpen under load and never overlap the next firing.
     pulseWidth_ = std::min(profile_.pulseWidth * (1.25f - 0.5f * load), 0.6f * firingInterval);
     roughness_ = std::clamp(profile_.roughness * (0.5f + load), 0.0f, 0.9f);
@@ -81,35 +83,38 @@ void EngineSynth::FollowSettings() {
     outputGain_ = (0.75f + 0.35f * load) * 0.36f / std::sqrt(duty);
 }
 
-float EngineSynth::NextSample(double cycleStep, float volume) {
-    phase_ += cycleStep;
-    if (phase_ >= 1.0) phase_ -= std::floor(phase_);
+float EngineSynth::NextSample(Voice& v, double cycleStep, float volume) const {
+    v.phase += cycleStep;
+    if (v.phase >= 1.0) v.phase -= std::floor(v.phase);
 
     float pulses = 0;
-    double cycleSeconds = cycleStep > 0 ? 1.0 / (cycleStep * sampleRate_) : 0.0;
-    for (Cylinder& cylinder : cylinders_) {
-        double sinceFiring = phase_ - cylinder.offset;
+    // The pulse's length as a share of the cycle: no division per cylinder.
+    const double pulseCycles = static_cast<double>(pulseWidth_) * cycleStep * sampleRate_;
+    const float toPulse = pulseCycles > 0 ? static_cast<float>(1.0 / pulseCycles) : 0.0f;
+    for (size_t i = 0; i < v.cylinderCount; ++i) {
+        Cylinder& cylinder = v.cylinders[i];
+        double sinceFiring = v.phase - cylinder.offset;
         if (sinceFiring < 0) sinceFiring += 1.0;
-        auto t = static_cast<float>(sinceFiring * cycleSeconds);
-        if (cycleStep > 0 && t < pulseWidth_) {
+        if (pulseCycles > 0 && sinceFiring < pulseCycles) {
             if (!cylinder.inPulse) {
                 cylinder.inPulse = true;
-                cylinder.strength = 1.0f + roughness_ * noise_.Next();
+                cylinder.strength = 1.0f + roughness_ * v.noise.Next();
             }
-            pulses += cylinder.strength * Bump(t / pulseWidth_);
+            pulses += cylinder.strength * Bump(static_cast<float>(sinceFiring) * toPulse);
         } else {
             cylinder.inPulse = false;
         }
     }
 
-    float hiss = noiseTone_.LowPass(noise_.Next()) * noiseGain_ * (0.15f + pulses);
+    float hiss = v.noiseTone.LowPass(v.noise.Next()) * noiseGain_ * (0.15f + pulses);
     float x = pulses + hiss;
-    float y = 0.35f * x + 1.1f * body_.Process(x) + 0.8f * mid_.Process(x) + raspGain_ * rasp_.Process(x);
-    y = dcBlock_.HighPass(y) * outputGain_ * volume;
+    float y = 0.35f * x + 1.1f * v.body.Process(x) + 0.8f * v.mid.Process(x) + raspGain_ * v.rasp.Process(x);
+    y = v.dcBlock.HighPass(y) * outputGain_ * volume;
     return dsp::SoftLimit(y);
 }
 
 bool EngineSynth::Generate(std::span<float> out) {
+    Voice voice = voice_;
     for (float& sample : out) {
         if (ended_) {
             sample = 0;
@@ -124,13 +129,14 @@ bool EngineSynth::Generate(std::span<float> out) {
         }
         ++blockPosition_;
         float f = static_cast<float>(blockPosition_) / kBlockFrames;
-        sample =
-            NextSample(stepFrom_ + (cycleStep_ - stepFrom_) * f, volumeFrom_ + (volume_ - volumeFrom_) * f);
+        sample = NextSample(voice, stepFrom_ + (cycleStep_ - stepFrom_) * f,
+                            volumeFrom_ + (volume_ - volumeFrom_) * f);
         if (blockPosition_ == kBlockFrames) {
             blockPosition_ = 0;
             if (fadingOut_ && volume_ < kSilence) ended_ = true;
         }
     }
+    voice_ = voice;
     return !ended_;
 }
 

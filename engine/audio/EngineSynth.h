@@ -4,7 +4,7 @@
 // new values over a few tens of milliseconds and the cycle phase is continuous, so steps in rpm,
 // load or volume never click. Deterministic: the noise is seeded by the profile.
 #pragma once
-#include <vector>
+#include <array>
 
 #include "engine/audio/Dsp.h"
 #include "engine/audio/EngineSoundProfile.h"
@@ -52,9 +52,22 @@ class EngineSynth : public SampleGenerator {
         bool inPulse = false;
         float strength = 1;
     };
+    static constexpr size_t kMaxCylinders = 8;
+    // Everything a sample changes. Generate works on a copy of its own, which the compiler keeps
+    // in registers: written through the output, the members would be stored and read back
+    // every sample.
+    struct Voice {
+        double phase = 0;  // cycle phase 0..1 (one cycle is two crank revolutions); never drifts
+        std::array<Cylinder, kMaxCylinders> cylinders{};
+        size_t cylinderCount = 0;
+        dsp::WhiteNoise noise;
+        dsp::OnePole noiseTone;
+        dsp::OnePole dcBlock;
+        dsp::Biquad body, mid, rasp;
+    };
 
     void FollowSettings();
-    float NextSample(double cycleStep, float volume);
+    float NextSample(Voice& voice, double cycleStep, float volume) const;
 
     EngineSoundProfile profile_;
     float sampleRate_;
@@ -64,22 +77,15 @@ class EngineSynth : public SampleGenerator {
     bool fadingOut_ = false;
     bool ended_ = false;
 
-    // Cycle phase 0..1 (one cycle is two crank revolutions); double so it never drifts.
-    double phase_ = 0;
     double cycleStep_ = 0;  // phase advance per sample at the end of the last block
     float volume_ = 0;      // volume at the end of the last block
     // Samples done of the current block, and where its ramps started.
     int blockPosition_ = 0;
     double stepFrom_ = 0;
     float volumeFrom_ = 0;
-    std::vector<Cylinder> cylinders_;
     float pulseWidth_ = 0;  // seconds, for the current block
     float roughness_ = 0, noiseGain_ = 0, raspGain_ = 0, outputGain_ = 0;
-
-    dsp::WhiteNoise noise_;
-    dsp::OnePole noiseTone_;
-    dsp::OnePole dcBlock_;
-    dsp::Biquad body_, mid_, rasp_;
+    Voice voice_;
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 // Behaviour attached to a GameObject. The engine calls the lifecycle hooks in the frame order
 // written above Engine::Frame; a component overrides the ones it needs.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FramePass.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
 
@@ -77,7 +80,31 @@ private:
     bool destroyed_ = false;  // OnDestroy ran
     int executionOrder_ = 0;
     long sequenceNumber_ = 0;  // creation order, ties executionOrder
+    // The passes whose hook the component's type overrides (AddComponent finds them); a pass
+    // walks only its own components, so a ride's many renderers and colliders cost it nothing.
+    uint8_t framePasses_ = kAllFramePasses;
     std::vector<std::pair<std::string, MessageHandler>> messages_;
 };
+
+// True when T keeps Component's own (empty) hook; a hook T hides or overloads counts as its own.
+template <class T>
+concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsOnGUI = std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+
+// The passes T has a hook of its own in.
+template <class T>
+constexpr uint8_t FramePassesOf() {
+    uint8_t passes = 0;
+    if constexpr (!InheritsFixedUpdate<T>) passes |= kFixedUpdatePass;
+    if constexpr (!InheritsUpdate<T>) passes |= kUpdatePass;
+    if constexpr (!InheritsLateUpdate<T>) passes |= kLateUpdatePass;
+    if constexpr (!InheritsOnGUI<T>) passes |= kOnGUIPass;
+    return passes;
+}
 
 }  // namespace engine

@@ -118,21 +118,43 @@ void Engine::MergePendingComponents() {
     if (componentsDirty_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
         componentsDirty_ = false;
+        passListsStale_ = true;
     }
-    if (pending_.empty()) return;
-    for (Component* c : pending_) components_.push_back(c);
-    pending_.clear();
-    std::stable_sort(components_.begin(), components_.end(), RunsBefore);
+    if (!pending_.empty()) {
+        for (Component* c : pending_) components_.push_back(c);
+        pending_.clear();
+        std::stable_sort(components_.begin(), components_.end(), RunsBefore);
+        passListsStale_ = true;
+    }
+    if (!passListsStale_) return;
+    // Cleared lists keep their room: remaking them allocates nothing once they have been as long.
+    for (auto& list : passComponents_) list.clear();
+    for (Component* c : components_)
+        for (int pass = 0; pass < kFramePassCount; ++pass)
+            if (c->framePasses_ & (1u << pass)) passComponents_[pass].push_back(c);
+    passListsStale_ = false;
 }
 
+namespace {
+int PassIndex(FramePass pass) {
+    switch (pass) {
+        case kFixedUpdatePass: return 0;
+        case kUpdatePass: return 1;
+        case kLateUpdatePass: return 2;
+        default: return 3;
+    }
+}
+}  // namespace
+
 template <class F>
-void Engine::ForEachLive(F&& f) {
+void Engine::ForEachLive(FramePass pass, F&& f) {
     MergePendingComponents();
     // Components added during the walk wait for the next phase; destruction waits for the
     // flush, so every pointer here stays valid for the whole walk.
-    const size_t n = components_.size();
+    const std::vector<Component*>& list = passComponents_[PassIndex(pass)];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->liveEnabled_ && !c->gameObject_->destroyRequested_) f(*c);
     }
 }
@@ -199,7 +221,7 @@ void Engine::RunFixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         StartQueued();
-        ForEachLive([](Component& c) {
+        ForEachLive(kFixedUpdatePass, [](Component& c) {
             if (c.started_) c.FixedUpdate();
         });
         if (physicsHook) physicsHook();
@@ -249,10 +271,12 @@ EngineCensus Engine::Census() const {
 }
 
 void Engine::RunOnGUI() {
-    ForEachLive([](Component& c) { c.OnGUI(); });
+    ForEachLive(kOnGUIPass, [](Component& c) { c.OnGUI(); });
 }
 
 void Engine::Frame() {
+    FrameStepTimes* const times = stepTimes;  // a hook may change it; this frame keeps its own
+    FrameStepStopwatch watch(times);
     // 1. time
     const double now = clock_->Seconds();
     const float realDelta = static_cast<float>(std::max(0.0, now - lastSeconds_));
@@ -267,30 +291,40 @@ void Engine::Frame() {
     // 2-3. input, messages
     if (inputHook) inputHook();
     DeliverMessages();
+    watch.Lap(&FrameStepTimes::input);
 
     // 4. fixed steps, each after Start for whatever is not started yet
     RunFixedSteps();
+    watch.Lap(&FrameStepTimes::fixedSteps);
 
     // 5. Start for what is not started yet, the UI step, then Update
     StartQueued();
     ui_->Step();
-    ForEachLive([](Component& c) {
+    watch.Lap(&FrameStepTimes::ui);
+    ForEachLive(kUpdatePass, [](Component& c) {
         if (c.started_) c.Update();
     });
+    watch.Lap(&FrameStepTimes::update);
 
     // 6-8. sequences, tweens, Start for what Update made, LateUpdate
     RunSequences();
+    watch.Lap(&FrameStepTimes::sequences);
     tweens_->Advance(Time::deltaTime, Time::unscaledDeltaTime);
+    watch.Lap(&FrameStepTimes::tweens);
     StartQueued();
-    ForEachLive([](Component& c) {
+    ForEachLive(kLateUpdatePass, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
+    watch.Lap(&FrameStepTimes::lateUpdate);
 
     // 9. render
     if (renderHook) renderHook();
+    watch.Lap(&FrameStepTimes::render);
 
     // 10. flush
     Flush();
+    watch.Lap(&FrameStepTimes::flush);
+    if (times) ++times->frames;
 }
 
 void Engine::QueueStart(Component* c) { toStart_.emplace_back(c); }
@@ -322,6 +356,7 @@ void Engine::PurgeFreedComponents() {
     std::sort(freed_.begin(), freed_.end());
     auto isFreed = [&](Component* c) { return c && std::binary_search(freed_.begin(), freed_.end(), c); };
     std::replace_if(components_.begin(), components_.end(), isFreed, static_cast<Component*>(nullptr));
+    for (auto& list : passComponents_) std::replace_if(list.begin(), list.end(), isFreed, static_cast<Component*>(nullptr));
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), isFreed), pending_.end());
     componentsDirty_ = true;
     freed_.clear();

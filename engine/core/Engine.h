@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePass.h"
+#include "engine/core/FrameStepTimes.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -124,6 +126,8 @@ public:
     // Calls OnGUI on every live component (the renderer calls it inside its immediate pass).
     void RunOnGUI();
     EngineCensus Census() const;
+    // When set, each frame adds the wall time of its steps here (benchmarks, profiling).
+    FrameStepTimes* stepTimes = nullptr;
 
 private:
     friend class GameObject;
@@ -137,8 +141,9 @@ private:
     void ForgetComponent(Component* c);
     void PurgeFreedComponents();
     void MergePendingComponents();
+    // Calls f on every live component that has a hook of its own in the pass (a FramePass bit).
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(FramePass pass, F&& f);
     void DeliverMessages();
     void RunFixedSteps();
     void RunSequences();
@@ -178,6 +183,10 @@ private:
     std::vector<Component*> components_;  // sorted by (executionOrder, creation)
     std::vector<Component*> pending_;
     bool componentsDirty_ = false;
+    // For each pass, the components that take part in it, in the order of components_; made
+    // again from it whenever it changes.
+    std::vector<Component*> passComponents_[kFramePassCount];
+    bool passListsStale_ = true;
     long nextSequenceNumber_ = 0;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

@@ -22,6 +22,11 @@ public:
     // second: the same pairs, in the same order, as comparing every box with every other. A box
     // with a non-finite coordinate meets nothing. The result lives until the next call.
     const std::vector<BoxPair>& FindPairs(std::span<const Aabb> boxes);
+    // Room for that many boxes and pairs, so calls up to those counts allocate nothing.
+    void Reserve(size_t boxes, size_t pairs) {
+        spans_.reserve(boxes);
+        pairs_.reserve(pairs);
+    }
 
 private:
     struct Span {

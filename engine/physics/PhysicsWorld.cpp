@@ -25,6 +25,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     assert(!g_world && "one PhysicsWorld at a time");
     g_world = this;
     engine_.physicsHook = [this] { Step(Time::fixedDeltaTime); };
+    // Pooled objects join when they are switched on and leave when parked; with room for more
+    // than a ride ever has at once, one joining or touching mid-ride never grows a list.
+    colliders_.reserve(kReservedColliders);
+    live_.reserve(kReservedColliders);
+    liveBounds_.reserve(kReservedColliders);
+    contacts_.reserve(kReservedContacts);
+    events_.reserve(kReservedContacts);
+    broadPhase_.Reserve(kReservedColliders, kReservedContacts);
     // Components enabled before the world existed join now.
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;

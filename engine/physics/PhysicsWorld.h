@@ -82,6 +82,7 @@ private:
     // Calls the hook on every enabled component of self's object, with other as the argument.
     void Send(Collider& self, Collider& other, bool enter);
 
+    static constexpr size_t kReservedColliders = 1024, kReservedContacts = 256;
     Engine& engine_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;

@@ -1,5 +1,6 @@
 #include "engine/render/FontCache.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,8 +30,14 @@ Font& FontCache::Get(const std::string& path, int faceIndex) {
 }
 
 Font& FontCache::Default() {
+    // Every label asks for it every frame: once loaded it is kept here (fonts live until exit),
+    // so the asking builds no key string.
+    static std::atomic<Font*> loaded{nullptr};
+    if (Font* font = loaded.load(std::memory_order_acquire)) return *font;
     try {
-        return Get(kDefaultFontPath, 0);
+        Font& font = Get(kDefaultFontPath, 0);
+        loaded.store(&font, std::memory_order_release);
+        return font;
     } catch (const FontLoadError& e) {
         throw FontLoadError(std::string(e.what()) + " (install the Debian package " + kDefaultFontPackage +
                             ")");

@@ -141,8 +141,13 @@ void GLRenderer::Present() {
 void GLRenderer::Finish() { glFinish(); }
 
 Image GLRenderer::ReadPixels() {
-    Impl& r = *impl_;
     Image img;
+    ReadPixels(img);
+    return img;
+}
+
+void GLRenderer::ReadPixels(Image& img) {
+    Impl& r = *impl_;
     img.width = r.width;
     img.height = r.height;
     img.rgba.resize(size_t(r.width) * r.height * 4);
@@ -151,15 +156,11 @@ Image GLRenderer::ReadPixels() {
     glReadPixels(0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     // GL's rows run from the bottom; images run from the top.
     const size_t row = size_t(r.width) * 4;
-    std::vector<uint8_t> swap(row);
     for (int y = 0; y < r.height / 2; ++y) {
         uint8_t* a = &img.rgba[size_t(y) * row];
         uint8_t* b = &img.rgba[size_t(r.height - 1 - y) * row];
-        std::copy_n(a, row, swap.data());
-        std::copy_n(b, row, a);
-        std::copy_n(swap.data(), row, b);
+        std::swap_ranges(a, a + row, b);
     }
-    return img;
 }
 
 bool GLRenderer::SavePng(const std::string& path) { return engine::SavePng(ReadPixels(), path); }

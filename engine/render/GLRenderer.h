@@ -24,6 +24,8 @@ public:
     int Width() const override;
     int Height() const override;
     Image ReadPixels() override;
+    // The same into img, whose buffer is reused: reading every frame allocates nothing.
+    void ReadPixels(Image& img);
     bool SavePng(const std::string& path) override;
     std::string_view Name() const override { return "opengl"; }
 

@@ -18,18 +18,18 @@ void ParticleSystem::Clear() {
     emitDebt_ = 0;
 }
 
-void ParticleSystem::Emit() {
+void ParticleSystem::Emit(const Mat4& toWorld, const Quat& worldRotation) {
     if (alive_ >= static_cast<int>(pool_.size())) return;
     Live& p = pool_[static_cast<size_t>(alive_++)];
     const Vec3 jitter{Random::Range(-0.5f, 0.5f) * boxSize.x, Random::Range(-0.5f, 0.5f) * boxSize.y,
                       Random::Range(-0.5f, 0.5f) * boxSize.z};
-    p.position = simulateInWorld ? transform().TransformPoint(jitter) : jitter;
+    p.position = simulateInWorld ? Vec3(toWorld * Vec4(jitter, 1)) : jitter;
     // A random direction inside the cone around local +z.
     const float half = glm::radians(coneAngle);
     const float theta = Random::Range(0.0f, half);
     const float phi = Random::Range(0.0f, 6.2831853f);
     const Vec3 local{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta)};
-    const Vec3 dir = simulateInWorld ? transform().rotation() * local : local;
+    const Vec3 dir = simulateInWorld ? worldRotation * local : local;
     p.velocity = dir * startSpeed;
     p.age = 0;
     p.lifetime = startLifetime;
@@ -50,9 +50,13 @@ void ParticleSystem::Update() {
     }
     if (!playing_) return;
     emitDebt_ += emissionRate * dt;
+    if (emitDebt_ < 1) return;
+    // Rain emits a hundred drops a frame: the object's place is worked out once for them all.
+    const Mat4 toWorld = simulateInWorld ? transform().localToWorldMatrix() : Mat4(1);
+    const Quat worldRotation = simulateInWorld ? transform().rotation() : Quat(1, 0, 0, 0);
     while (emitDebt_ >= 1) {
         emitDebt_ -= 1;
-        Emit();
+        Emit(toWorld, worldRotation);
     }
 }
 

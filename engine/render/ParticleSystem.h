@@ -43,7 +43,8 @@ private:
         Vec3 position, velocity;
         float age, lifetime;
     };
-    void Emit();
+    // One particle, from the object's world matrix and rotation.
+    void Emit(const Mat4& toWorld, const Quat& worldRotation);
     std::vector<Live> pool_;
     mutable std::vector<Particle> out_;
     int alive_ = 0;

@@ -10,7 +10,7 @@
 
 #include "EngineFixture.h"
 #include "app/OffscreenDrawer.h"
-#include "support/RidePictureDress.h"
+#include "support/RideShotFixture.h"
 #include "core/GameStateManager.h"
 #include "core/ProcessState.h"
 #include "engine/core/Find.h"
@@ -62,21 +62,8 @@ struct Shot {
     const char* file;
 };
 
-class RideSceneShot : public ::testing::Test {
+class RideSceneShot : public testing_support::RideShotFixture {
 protected:
-    void SetUp() override {
-        ResetProcessState();
-        engine::Input::Reset();
-        RegisterGameScenes(fx.engine());
-        testing_support::DressRideForPictures();
-        fx.engine().renderHook = [&] { offscreen.Draw(fx.engine()); };
-        std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
-    }
-    void TearDown() override {
-        engine::RenderSettings::Reset();
-        ResetProcessState();
-        engine::Input::Reset();
-    }
     engine::Image Ride(const Shot& s, int vehicles) {
         GameStateManager.location = s.location;
         GameStateManager.timeOfDay = s.time;
@@ -88,8 +75,6 @@ protected:
         fx.Step(2);
         return offscreen.renderer().ReadPixels();
     }
-    OffscreenDrawer offscreen{1280, 720};
-    testing_support::EngineFixture fx;
 };
 
 TEST_F(RideSceneShot, EveryLocationAtNoonEveningAndNightWithTrafficInTheLanes) {

@@ -179,3 +179,41 @@ TEST_F(LifecycleTest, GivingUpAHalfBuiltSceneMidFrameIsSafe) {
     EXPECT_EQ(fx.engine().activeScene().name(), "small");
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "staged.Awake"), 0);
 }
+
+namespace {
+// A hook of its own reached the ways a game's components have them: declared in a base between
+// it and Component, declared private, or hidden beside an overload.
+class TicksInItsBase : public Component {
+public:
+    void Update() override { g_calls.push_back("base.Update"); }
+};
+class InheritsItsBasesUpdate : public TicksInItsBase {};
+class PrivateHooks : public Component {
+private:
+    void FixedUpdate() override { g_calls.push_back("private.FixedUpdate"); }
+    void LateUpdate() override { g_calls.push_back("private.LateUpdate"); }
+};
+class OverloadedUpdate : public Component {
+public:
+    void Update() override { g_calls.push_back("overloaded.Update"); }
+    void Update(int) {}
+    void OnGUI() override { g_calls.push_back("overloaded.OnGUI"); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EveryHookOfItsOwnIsCalledHoweverItIsDeclared) {
+    GameObject* o = CreateObject("hooks");
+    o->AddComponent<InheritsItsBasesUpdate>();
+    o->AddComponent<PrivateHooks>();
+    o->AddComponent<OverloadedUpdate>();
+    o->AddComponent<Component>();  // no hook at all: skipped, and in nobody's way
+    fx.Step();  // Start
+    g_calls.clear();
+    fx.engine().Frame();  // no time passes: no fixed step
+    fx.clock().Advance(Time::fixedDeltaTime);
+    fx.engine().Frame();
+    fx.engine().RunOnGUI();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"base.Update", "overloaded.Update", "private.LateUpdate",
+                                                 "private.FixedUpdate", "base.Update", "overloaded.Update",
+                                                 "private.LateUpdate", "overloaded.OnGUI"}));
+}

@@ -21,26 +21,12 @@
 #include "ride/weather/EffectManager.h"
 #include "ride/weather/WeatherManager.h"
 #include "scenes/GameScenes.h"
-#include "support/RidePictureDress.h"
+#include "support/RideShotFixture.h"
 
 namespace {
 
-class RoadWeatherShot : public ::testing::Test {
+class RoadWeatherShot : public testing_support::RideShotFixture {
 protected:
-    void SetUp() override {
-        ResetProcessState();
-        engine::Input::Reset();
-        RegisterGameScenes(fx.engine());
-        testing_support::DressRideForPictures();
-        fx.engine().renderHook = [&] { offscreen.Draw(fx.engine()); };
-        std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
-    }
-    void TearDown() override {
-        engine::RenderSettings::Reset();
-        ResetProcessState();
-        engine::Input::Reset();
-    }
-
     // Loads the ride scene; before its first frame, stormy keeps only the presets that may rain
     // or snow and draws until they do.
     void Load(Location location, TimeOfDay time, bool stormy = false) {
@@ -80,8 +66,6 @@ protected:
         return img;
     }
 
-    OffscreenDrawer offscreen{1280, 720};
-    testing_support::EngineFixture fx;
     MotorMover* bike = nullptr;
 };
 
