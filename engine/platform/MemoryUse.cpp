@@ -35,7 +35,9 @@ std::size_t HeapBytes() {
     // The sanitizer's allocator replaces malloc; it counts its own live bytes.
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;  // the main arena: the frame loop's thread
+    // The main arena (the frame loop's thread) and the large blocks mapped on their own.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 #endif
 }
 
