@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "app/WidgetLocator.h"
 #include "core/StateProbeFields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -21,44 +22,6 @@
 namespace {
 // A pop-up list that has not opened this many frames after its tap fails the script.
 constexpr int kChooseFrameLimit = 10;
-
-// Script coordinates are design pixels of the canvas from its top-left corner, y down.
-engine::Vec2 CanvasToScreen(engine::Vec2 p) {
-    const auto& roots = engine::UiRoot::All();
-    if (roots.empty()) return p;
-    const engine::UiRoot& root = *roots.front();
-    const engine::Vec2 size = root.canvasSize();
-    return root.CanvasToScreen({p.x - size.x / 2, size.y / 2 - p.y});
-}
-
-std::optional<engine::Vec2> WidgetCenter(engine::GameObject& object) {
-    auto* widget = object.GetComponent<engine::Widget>();
-    engine::UiRoot* root = widget ? engine::UiRoot::Above(object) : nullptr;
-    if (!widget || !root || !widget->isActiveAndEnabled()) return std::nullopt;
-    root->Layout();
-    const engine::Vec4 b = widget->CanvasBounds();  // minX, minY, maxX, maxY
-    return root->CanvasToScreen({(b.x + b.z) / 2, (b.y + b.w) / 2});
-}
-
-engine::GameObject* FindInactiveToo(engine::GameObject& object, const std::string& name) {
-    if (object.isDestroyRequested()) return nullptr;
-    if (object.name == name) return &object;
-    for (const auto& child : object.children())
-        if (engine::GameObject* found = FindInactiveToo(*child, name)) return found;
-    return nullptr;
-}
-
-// The first active object of that name, else the first inactive one (to say it is hidden).
-engine::GameObject* FindObject(const std::string& name) {
-    if (engine::GameObject* active = engine::GameObject::Find(name)) return active;
-    engine::GameObject* found = nullptr;
-    engine::Engine::Current().ForEachLoadedScene([&](engine::Scene& scene) {
-        if (!scene.isLoaded()) return;
-        for (const auto& root : scene.roots())
-            if (!found) found = FindInactiveToo(*root, name);
-    });
-    return found;
-}
 
 const char* BoolText(bool value) { return value ? "true" : "false"; }
 }  // namespace
@@ -184,7 +147,7 @@ void ScriptSession::RunExpectation(const engine::ScriptEvent& e) {
             break;
         }
         case K::ExpectText: {
-            engine::GameObject* object = FindObject(e.name);
+            engine::GameObject* object = FindObjectInactiveToo(e.name);
             auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
             if (!label) return Fail(e, "no label on an object named '" + e.name + "'");
             if (label->text != e.value)
@@ -192,7 +155,7 @@ void ScriptSession::RunExpectation(const engine::ScriptEvent& e) {
             break;
         }
         case K::ExpectActive: {
-            engine::GameObject* object = FindObject(e.name);
+            engine::GameObject* object = FindObjectInactiveToo(e.name);
             if (!object) return Fail(e, "no object named '" + e.name + "'");
             if (object->activeInHierarchy() != e.down)
                 return Fail(e, "expected " + e.name + " active = " + BoolText(e.down) + ", got " +
@@ -200,7 +163,7 @@ void ScriptSession::RunExpectation(const engine::ScriptEvent& e) {
             break;
         }
         case K::ExpectEnabled: {
-            engine::GameObject* object = FindObject(e.name);
+            engine::GameObject* object = FindObjectInactiveToo(e.name);
             if (!object) return Fail(e, "no object named '" + e.name + "'");
             bool enabled = false;
             if (auto* button = object->GetComponent<engine::Button>())

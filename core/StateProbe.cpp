@@ -10,6 +10,7 @@
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
 #include "core/StateProbeFields.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,20 @@ private:
     std::string prefix_;
 };
 
+// The engine's counts that a run repeats exactly (not the memory figures, nor the sequence frames
+// kept for reuse, which outlive a session).
+void AddEngineCensus(ProbeLines& out) {
+    if (!engine::Engine::HasCurrent()) return;
+    const engine::EngineCensus census = engine::Engine::Current().Census();
+    out.emplace_back("Engine.gameObjects", ProbeText(census.gameObjects));
+    out.emplace_back("Engine.components", ProbeText(census.components));
+    out.emplace_back("Engine.registeredComponents", ProbeText(census.registeredComponents));
+    out.emplace_back("Engine.sequences", ProbeText(census.sequences));
+    out.emplace_back("Engine.tweens", ProbeText(census.tweens));
+    out.emplace_back("Engine.audioSources", ProbeText(engine::Audio().SourceCount()));
+    out.emplace_back("Engine.audioStreams", ProbeText(engine::Audio().StreamCount()));
+}
+
 void AddComponents(ProbeLines& out) {
     if (!engine::Engine::HasCurrent()) return;
     std::map<std::string, Candidate> byClass;  // sorted by class name, so probes read the same every run
@@ -74,6 +89,7 @@ ProbeLines ProbeGameState(const std::string& currentScene) {
     Add(out, "ControllerStates", ControllerStates);
     Add(out, "MenuGlobals", MenuGlobals);
     Add(out, "LockInfo", LockInfo);
+    AddEngineCensus(out);
     AddComponents(out);
     return out;
 }

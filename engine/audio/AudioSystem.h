@@ -52,6 +52,9 @@ class AudioSystem {
     std::string BackendDescription() const { return backend_->Description(); }
     bool HasReverb() const { return backend_->HasReverb(); }
     AudioListener& Listener() { return listener_; }
+    // Sources and streams bound to this system now (a long run's check that none are left over).
+    size_t SourceCount() const { return sources_.size(); }
+    size_t StreamCount() const { return streams_.size(); }
 
     // Loopback mode: mixes `frames` frames and returns them as interleaved stereo floats. Empty on
     // any other backend.

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include <atomic>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
@@ -8,7 +9,16 @@
 
 namespace engine {
 
+namespace {
+std::atomic<long> g_liveComponents{0};
+}
+
+Component::Component() { g_liveComponents.fetch_add(1, std::memory_order_relaxed); }
+
+long Component::LiveCount() { return g_liveComponents.load(std::memory_order_relaxed); }
+
 Component::~Component() {
+    g_liveComponents.fetch_sub(1, std::memory_order_relaxed);
     if (Engine::HasCurrent()) {
         Engine::Current().StopSequences(this);
         Engine::Current().ForgetComponent(this);

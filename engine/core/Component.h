@@ -20,8 +20,10 @@ class Collider;
 
 class Component : public Object {
 public:
-    Component() = default;
+    Component();
     ~Component() override;
+    // Components alive in the process, on any object (a soak's count).
+    static long LiveCount();
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;

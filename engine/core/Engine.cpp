@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/sequence/FramePool.h"
 #include "engine/core/Application.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
@@ -250,6 +251,23 @@ void Engine::RunSequences() {
     for (auto& s : newSequences_)
         if (s.ownerKey) sequences_.push_back(std::move(s));
     newSequences_.clear();
+}
+
+EngineCensus Engine::Census() const {
+    EngineCensus census;
+    census.gameObjects = GameObject::LiveCount();
+    census.components = Component::LiveCount();
+    // Slots of freed components and stopped sequences are cleared later in the frame: only the
+    // live ones count.
+    for (const auto* list : {&components_, &pending_})
+        for (const Component* c : *list)
+            if (c && std::find(freed_.begin(), freed_.end(), c) == freed_.end()) census.registeredComponents += 1;
+    for (const auto* list : {&sequences_, &newSequences_})
+        for (const RunningSequence& s : *list)
+            if (s.ownerKey) census.sequences += 1;
+    census.tweens = tweens_->count();
+    census.freeSequenceFrames = frame_pool::FreeFrames();
+    return census;
 }
 
 void Engine::RunOnGUI() {

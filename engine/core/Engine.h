@@ -52,6 +52,16 @@ class Resources;
 class TweenRunner;
 class UiSystem;
 
+// What the engine holds at one moment, so that a long run can compare one ride with the next.
+struct EngineCensus {
+    long gameObjects = 0;             // alive in the process (scenes, templates, staging)
+    long components = 0;              // alive in the process
+    size_t registeredComponents = 0;  // live in the frame's registry, started or waiting to
+    size_t sequences = 0;             // running (not stopped or ended)
+    size_t tweens = 0;                // running
+    size_t freeSequenceFrames = 0;    // sequence frames kept for reuse
+};
+
 class Engine {
 public:
     // clock: real-time source (not owned); nullptr uses the machine's steady clock.
@@ -115,6 +125,7 @@ public:
     std::function<void()> renderHook;
     // Calls OnGUI on every live component (the renderer calls it inside its immediate pass).
     void RunOnGUI();
+    EngineCensus Census() const;
     // When set, each frame adds the wall time of its steps here (benchmarks, profiling).
     FrameStepTimes* stepTimes = nullptr;
 

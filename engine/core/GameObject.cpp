@@ -1,15 +1,24 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
+namespace {
+std::atomic<long> g_liveObjects{0};
+}
 
-GameObject::~GameObject() = default;
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {
+    g_liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+GameObject::~GameObject() { g_liveObjects.fetch_sub(1, std::memory_order_relaxed); }
+
+long GameObject::LiveCount() { return g_liveObjects.load(std::memory_order_relaxed); }
 
 Scene* GameObject::scene() const {
     const GameObject* o = this;

@@ -20,6 +20,8 @@ class GameObject : public Object {
 public:
     explicit GameObject(std::string objectName);
     ~GameObject() override;
+    // Objects alive in the process, in every scene, template and staging area (a soak's count).
+    static long LiveCount();
 
     std::string name;
     std::string tag = "Untagged";
