@@ -88,9 +88,8 @@ float EngineSynth::NextSample(Voice& v, double cycleStep, float volume) const {
     if (v.phase >= 1.0) v.phase -= std::floor(v.phase);
 
     float pulses = 0;
-    // The pulse's length as a share of the cycle: no division per cylinder.
-    const double pulseCycles = static_cast<double>(pulseWidth_) * cycleStep * sampleRate_;
-    const float toPulse = pulseCycles > 0 ? static_cast<float>(1.0 / pulseCycles) : 0.0f;
+    const double pulseCycles = pulseCycles_;
+    const float toPulse = toPulse_;
     for (size_t i = 0; i < v.cylinderCount; ++i) {
         Cylinder& cylinder = v.cylinders[i];
         double sinceFiring = v.phase - cylinder.offset;
@@ -115,27 +114,34 @@ float EngineSynth::NextSample(Voice& v, double cycleStep, float volume) const {
 
 bool EngineSynth::Generate(std::span<float> out) {
     Voice voice = voice_;
-    for (float& sample : out) {
-        if (ended_) {
-            sample = 0;
-            continue;
-        }
+    size_t done = 0;
+    // A block at a time, so the per-sample loop carries no block bookkeeping.
+    while (done < out.size() && !ended_) {
         if (blockPosition_ == 0) {
             stepFrom_ = cycleStep_;
             volumeFrom_ = volume_;
             FollowSettings();
             cycleStep_ = current_.rpm / 120.0 * current_.pitch / sampleRate_;
             volume_ = current_.volume;
+            // The pulse's length as a share of the cycle, once a block: no division per sample.
+            pulseCycles_ = static_cast<double>(pulseWidth_) * cycleStep_ * sampleRate_;
+            toPulse_ = pulseCycles_ > 0 ? static_cast<float>(1.0 / pulseCycles_) : 0.0f;
         }
-        ++blockPosition_;
-        float f = static_cast<float>(blockPosition_) / kBlockFrames;
-        sample = NextSample(voice, stepFrom_ + (cycleStep_ - stepFrom_) * f,
-                            volumeFrom_ + (volume_ - volumeFrom_) * f);
+        const size_t n = std::min(out.size() - done, static_cast<size_t>(kBlockFrames - blockPosition_));
+        const double stepDelta = cycleStep_ - stepFrom_;
+        const float volumeDelta = volume_ - volumeFrom_;
+        for (size_t k = 0; k < n; ++k) {
+            ++blockPosition_;
+            const float f = static_cast<float>(blockPosition_) / kBlockFrames;
+            out[done + k] = NextSample(voice, stepFrom_ + stepDelta * f, volumeFrom_ + volumeDelta * f);
+        }
+        done += n;
         if (blockPosition_ == kBlockFrames) {
             blockPosition_ = 0;
             if (fadingOut_ && volume_ < kSilence) ended_ = true;
         }
     }
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), 0.0f);
     voice_ = voice;
     return !ended_;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -9,18 +10,26 @@
 namespace engine {
 
 ParticleSystem::ParticleSystem(int maxParticles)
-    : pool_(static_cast<size_t>(maxParticles)), out_(static_cast<size_t>(maxParticles)) {}
+    : pool_(static_cast<size_t>(std::max(maxParticles, 1))),
+      out_(static_cast<size_t>(std::max(maxParticles, 1))),
+      capacity_(std::max(maxParticles, 1)) {}
 
 void ParticleSystem::Play() { playing_ = true; }
 void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() {
-    alive_ = 0;
+    head_ = count_ = 0;
     emitDebt_ = 0;
 }
 
+int ParticleSystem::particleCount() const {
+    int live = 0;
+    for (int i = 0; i < count_; ++i) live += At(i).dies > clock_ ? 1 : 0;
+    return live;
+}
+
 void ParticleSystem::Emit(const Mat4& toWorld, const Quat& worldRotation) {
-    if (alive_ >= static_cast<int>(pool_.size())) return;
-    Live& p = pool_[static_cast<size_t>(alive_++)];
+    if (count_ >= capacity_) return;
+    Live& p = pool_[static_cast<size_t>((head_ + count_++) % capacity_)];
     const Vec3 jitter{Random::Range(-0.5f, 0.5f) * boxSize.x, Random::Range(-0.5f, 0.5f) * boxSize.y,
                       Random::Range(-0.5f, 0.5f) * boxSize.z};
     p.position = simulateInWorld ? Vec3(toWorld * Vec4(jitter, 1)) : jitter;
@@ -31,22 +40,16 @@ void ParticleSystem::Emit(const Mat4& toWorld, const Quat& worldRotation) {
     const Vec3 local{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta)};
     const Vec3 dir = simulateInWorld ? worldRotation * local : local;
     p.velocity = dir * startSpeed;
-    p.age = 0;
-    p.lifetime = startLifetime;
+    p.born = clock_;
+    p.dies = clock_ + startLifetime;
 }
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
-    for (int i = 0; i < alive_;) {
-        Live& p = pool_[static_cast<size_t>(i)];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = pool_[static_cast<size_t>(--alive_)];
-            continue;
-        }
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-        ++i;
+    clock_ += dt;
+    while (count_ > 0 && pool_[static_cast<size_t>(head_)].dies <= clock_) {
+        head_ = (head_ + 1) % capacity_;
+        --count_;
     }
     if (!playing_) return;
     emitDebt_ += emissionRate * dt;
@@ -61,17 +64,21 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Collect(RenderFrame& frame) const {
-    if (alive_ == 0) return;
+    if (count_ == 0) return;
     const Mat4 toWorld = transform().localToWorldMatrix();
-    for (int i = 0; i < alive_; ++i) {
-        const Live& p = pool_[static_cast<size_t>(i)];
-        const float fade = 1 - p.age / p.lifetime;
-        Particle& q = out_[static_cast<size_t>(i)];
-        q.position = simulateInWorld ? p.position : Vec3(toWorld * Vec4(p.position, 1));
+    int drawn = 0;
+    for (int i = 0; i < count_; ++i) {
+        const Live& p = At(i);
+        if (p.dies <= clock_) continue;
+        const float age = clock_ - p.born;
+        const Vec3 at = p.position + p.velocity * age + gravity * (0.5f * age * age);
+        Particle& q = out_[static_cast<size_t>(drawn++)];
+        q.position = simulateInWorld ? at : Vec3(toWorld * Vec4(at, 1));
         q.size = startSize;
-        q.color = {startColor.r, startColor.g, startColor.b, startColor.a * fade};
+        q.color = {startColor.r, startColor.g, startColor.b, startColor.a * (1 - age / (p.dies - p.born))};
     }
-    frame.AddParticles(material.get(), std::span<const Particle>(out_.data(), static_cast<size_t>(alive_)), additive);
+    if (drawn > 0)
+        frame.AddParticles(material.get(), std::span<const Particle>(out_.data(), static_cast<size_t>(drawn)), additive);
 }
 
 }  // namespace engine

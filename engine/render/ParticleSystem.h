@@ -1,6 +1,9 @@
 // A CPU particle system drawn as camera-facing billboards: particles are emitted at a rate from
-// the object's position in a cone around its forward axis, fly at their start speed, and fade
-// out over their lifetime. The pool is sized once; emitting allocates nothing.
+// the object's position in a cone around its forward axis, fly at their start speed under the
+// system's gravity, and fade out over their lifetime. The pool is sized once; emitting allocates
+// nothing. A particle keeps only where and when it was born: its place at any moment is worked
+// out when the frame is drawn, so a frame that is never drawn (a headless ride) pays only for
+// emitting and retiring, not for moving every drop.
 #pragma once
 #include <memory>
 #include <vector>
@@ -32,7 +35,8 @@ public:
     void Stop();  // stops emitting; live particles run out
     void Clear();
     bool isPlaying() const { return playing_; }
-    int particleCount() const { return alive_; }
+    // Particles emitted and not yet at the end of their lifetime.
+    int particleCount() const;
     // Adds this system's live particles to the frame.
     void Collect(RenderFrame& frame) const;
 
@@ -40,14 +44,20 @@ public:
 
 private:
     struct Live {
-        Vec3 position, velocity;
-        float age, lifetime;
+        Vec3 position, velocity;  // at birth
+        float born, dies;         // on the system's own clock
     };
     // One particle, from the object's world matrix and rotation.
     void Emit(const Mat4& toWorld, const Quat& worldRotation);
+    const Live& At(int i) const { return pool_[static_cast<size_t>((head_ + i) % capacity_)]; }
+    // Kept in the order of emission: the oldest at head_. A particle whose lifetime was made
+    // shorter than an older one's waits behind it, already dead and never drawn.
     std::vector<Live> pool_;
     mutable std::vector<Particle> out_;
-    int alive_ = 0;
+    int capacity_ = 0;
+    int head_ = 0;
+    int count_ = 0;
+    float clock_ = 0;  // game seconds this system has run
     float emitDebt_ = 0;
     bool playing_ = true;
 };
