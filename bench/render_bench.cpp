@@ -113,6 +113,20 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Draws the engine's scenes once an iteration at 1280x720, with frames per second and the draws
+// of a frame as counters; the last frame drawn, for the caller's own counters.
+engine::RenderFrame DrawEachIteration(benchmark::State& state, engine::Engine& engine, engine::GLRenderer& renderer) {
+    engine::RenderFrame frame;
+    for (auto _ : state) {
+        engine::SceneRenderer::Collect(engine, frame, 1280.0f / 720);
+        renderer.Render(frame);
+        renderer.Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = double(frame.draws.size());
+    return frame;
+}
+
 // The game's own ride scene as a ride shows it: the highway's road parts and props, twenty
 // vehicles in the lanes, rain falling ahead of the bike, the HUD over it. Args: night (1) or noon.
 void BM_WorldRideScene(benchmark::State& state) {
@@ -141,14 +155,7 @@ void BM_WorldRideScene(benchmark::State& state) {
         clock.Advance(1.0 / 60);
         engine.Frame();
     }
-    engine::RenderFrame frame;
-    for (auto _ : state) {
-        engine::SceneRenderer::Collect(engine, frame, 1280.0f / 720);
-        renderer.Render(frame);
-        renderer.Finish();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = double(frame.draws.size());
+    const engine::RenderFrame frame = DrawEachIteration(state, engine, renderer);
     state.counters["vehicles"] = vehicles;
     state.counters["particles"] = double(frame.particles.size());
     state.SetLabel(renderer.DriverName());
@@ -173,14 +180,7 @@ void BM_KitRideScene(benchmark::State& state) {
         clock.Advance(1.0 / 60);
         engine.Frame();
     }
-    engine::RenderFrame frame;
-    for (auto _ : state) {
-        engine::SceneRenderer::Collect(engine, frame, 1280.0f / 720);
-        renderer.Render(frame);
-        renderer.Finish();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = double(frame.draws.size());
+    const engine::RenderFrame frame = DrawEachIteration(state, engine, renderer);
     state.SetLabel(renderer.DriverName());
     engine::RenderSettings::Reset();
 }

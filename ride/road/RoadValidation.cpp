@@ -22,6 +22,29 @@ int FirstRoadGroup(const std::vector<RoadGroup>& groups, GraphicsQuality quality
     return -1;
 }
 
+bool StepInnerPart(int& inner, int& loop, int innerCount, int loopCount) {
+    if (inner + 1 < innerCount) {
+        ++inner;
+        return false;
+    }
+    inner = 0;
+    if (loop < loopCount) {
+        ++loop;
+        return false;
+    }
+    loop = 1;
+    return true;
+}
+
+int NextRoadGroup(const std::vector<RoadGroup>& groups, GraphicsQuality quality, int group) {
+    const int n = int(groups.size());
+    for (int i = 1; i <= n; ++i) {
+        const int next = (group + i) % n;
+        if (IsTierAllowed(groups[size_t(next)].requiredGfxQuality, quality)) return next;
+    }
+    return group;
+}
+
 std::vector<const engine::GameObject*> RoadLayingOrder(const std::vector<RoadGroup>& groups, GraphicsQuality quality,
                                                        int firstGroup, int count) {
     std::vector<const engine::GameObject*> order;
@@ -44,25 +67,11 @@ std::vector<const engine::GameObject*> RoadLayingOrder(const std::vector<RoadGro
             case Put::Inner:
                 if (g->innerRoadParts.empty()) return {};
                 order.push_back(g->innerRoadParts[size_t(inner)].Get());
-                if (inner + 1 < int(g->innerRoadParts.size())) {
-                    ++inner;
-                } else if (loop < g->loopCount) {
-                    ++loop;
-                    inner = 0;
-                } else {
-                    loop = 1;
-                    inner = 0;
-                    state = Put::Ending;
-                }
+                if (StepInnerPart(inner, loop, int(g->innerRoadParts.size()), g->loopCount)) state = Put::Ending;
                 break;
             case Put::Ending: {
                 order.push_back(g->endingRoadPart.Get());
-                int next = group;
-                for (int i = 1; i <= n; ++i) {
-                    next = (group + i) % n;
-                    if (IsTierAllowed(groups[size_t(next)].requiredGfxQuality, quality)) break;
-                }
-                group = next;
+                group = NextRoadGroup(groups, quality, group);
                 loop = 1;
                 inner = 0;
                 state = Put::Starting;

@@ -21,6 +21,13 @@ bool IsTierAllowed(GraphicsQuality required, GraphicsQuality current);
 // cyclically, with no tunnel, at least five inner parts and an allowed tier; -1 when none is.
 int FirstRoadGroup(const std::vector<RoadGroup>& groups, GraphicsQuality quality, int start);
 
+// The road's walk through its groups, shared by the road and its checks so that both follow one
+// order. After inner part `inner` (of innerCount, on pass `loop` of loopCount): the next inner
+// part, the group's inner parts again, or its end; true when the ending part comes next.
+bool StepInnerPart(int& inner, int& loop, int innerCount, int loopCount);
+// The group after `group`, walking the list cyclically, whose tier is allowed; `group` when none is.
+int NextRoadGroup(const std::vector<RoadGroup>& groups, GraphicsQuality quality, int group);
+
 // The parts in the order the road lays them from firstGroup: the starting part and inner parts
 // 0..2 at the start, then one per recycling, `count` in all. An empty list when the data cannot
 // be laid (a missing part, or an inner list shorter than the start needs).

@@ -4,7 +4,6 @@
 
 #include "core/AudioManager.h"
 #include "core/Globals.h"
-#include "core/UtilityFormats.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -154,27 +153,14 @@ engine::GameObject* TerrainManager::TakeNextPart(float partZ) {
         case RoadPutState::Inner: {
             const int index = std::clamp(curInnerRoadPartIndex, 0, std::max(0, inner - 1));
             engine::GameObject* part = inner > 0 ? g.innerRoadParts[size_t(index)].Get() : nullptr;
-            if (index + 1 < inner) {
-                curInnerRoadPartIndex = index + 1;
-            } else if (curLoopCount < g.loopCount) {
-                ++curLoopCount;
-                curInnerRoadPartIndex = 0;
-            } else {
-                curLoopCount = 1;
-                curInnerRoadPartIndex = 0;
+            curInnerRoadPartIndex = index;
+            if (road::StepInnerPart(curInnerRoadPartIndex, curLoopCount, inner, g.loopCount))
                 curRoadPutState = RoadPutState::Ending;
-            }
             return part;
         }
         case RoadPutState::Ending: {
             engine::GameObject* part = g.endingRoadPart.Get();
-            for (int step = 1; step <= n; ++step) {
-                const int next = (curRoadGroupIndex + step) % n;
-                if (Utility::IsGfxQualityAllowed(roadGroups[size_t(next)].requiredGfxQuality) || step == n) {
-                    curRoadGroupIndex = next;
-                    break;
-                }
-            }
+            curRoadGroupIndex = road::NextRoadGroup(roadGroups, Globals.graphicsQuality, curRoadGroupIndex);
             curLoopCount = 1;
             curInnerRoadPartIndex = 0;
             curRoadPutState = RoadPutState::Starting;
