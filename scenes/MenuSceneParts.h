@@ -1,6 +1,7 @@
 // The menu scene's builders by part; MenuScene.cpp calls them in drawing order.
 #pragma once
 #include "engine/core/GameObject.h"
+#include "scenes/MenuSceneGarageRoom.h"
 
 class MenuManager;
 class MenuCareerManager;
@@ -13,6 +14,7 @@ struct MenuSceneParts {
     MenuManager* hub;
     MenuCareerManager* career;
     MenuRightInfoPanelManager* rightInfo;
+    GarageRoomParts room;  // the 3D garage: stands, clock hands, camera rig
 };
 
 void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home and garage views, Play, back
