@@ -95,3 +95,59 @@ TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
     // The bar (left of the bottom edge, 1280 x 720) is drawn turned: its grips stand elsewhere.
     EXPECT_GT(ChangedPixels(straight, turning, 50, 520, 340, 680), 300);
 }
+
+// The window loses the player mid-ride: the ride pauses under the pause panel and stays paused
+// when they come back, until they resume it themselves.
+TEST(RideControlsScript, LosingTheWindowMidRidePausesItUntilThePlayerResumes) {
+    const std::string paused = ShotPath("ride-paused-after-focus-loss.png");
+    const auto run = RunScript(
+        "9.0   expect scene gameHighwayDay\n"
+        "12.0  expect GameManager.isOnFirstCountdown = false\n"
+        "12.0  key down up\n"
+        "14.0  focus lost\n"
+        "14.5  expect InGameHUDManager.isPanelPauseActive = true\n"
+        "14.5  expect Engine.timeScale ~ 0 ± 0.001\n"
+        "14.5  shot " + paused + "\n"
+        "14.5  probe\n"
+        "17.0  focus back\n"
+        "20.0  expect InGameHUDManager.isPanelPauseActive = true\n"
+        "20.0  probe\n"
+        "20.0  tapon btnPauseContinue\n"
+        "22.5  expect InGameHUDManager.isPanelPauseActive = false\n"
+        "22.5  expect Engine.timeScale ~ 1 ± 0.001\n"
+        "22.6  quit\n",
+        EndlessHighwayNoon(), 60, true);
+    ASSERT_EQ(run.parseError, "");
+    EXPECT_EQ(run.failure, "");
+    ASSERT_EQ(run.probes.size(), 2u);
+    EXPECT_NEAR(ProbedNumber(run.probes[1], "GameManager.distanceInMeters"),
+                ProbedNumber(run.probes[0], "GameManager.distanceInMeters"), 0.01);
+}
+
+// The first countdown refuses a pause, as the pause button does; a resume countdown is called
+// off and the pause panel comes back, so the ride never restarts while the player is away.
+TEST(RideControlsScript, LosingTheWindowInACountdown) {
+    const auto run = RunScript(
+        "3.5   expect GameManager.isOnFirstCountdown = true\n"
+        "3.5   focus lost\n"
+        "3.6   focus back\n"
+        "5.0   expect GameManager.isOnFirstCountdown = false\n"
+        "5.0   expect InGameHUDManager.isPanelPauseActive = false\n"
+        "5.0   expect Engine.timeScale ~ 1 ± 0.001\n"
+        "12.0  expect GameManager.isOnFirstCountdown = false\n"
+        "12.0  key down escape\n"
+        "12.1  key up escape\n"
+        "12.8  expect InGameHUDManager.isPanelPauseActive = true\n"
+        "12.8  key down escape\n"
+        "12.9  key up escape\n"
+        "13.3  expect InGameHUDManager.isPanelPauseActive = false\n"
+        "13.3  focus lost\n"
+        "13.4  focus back\n"
+        "13.6  expect InGameHUDManager.isPanelPauseActive = true\n"
+        "16.0  expect InGameHUDManager.isPanelPauseActive = true\n"
+        "16.0  expect Engine.timeScale ~ 0 ± 0.001\n"
+        "16.1  quit\n",
+        EndlessHighwayNoon(), 60);
+    ASSERT_EQ(run.parseError, "");
+    EXPECT_EQ(run.failure, "");
+}
