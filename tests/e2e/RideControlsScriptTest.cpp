@@ -151,3 +151,27 @@ TEST(RideControlsScript, LosingTheWindowInACountdown) {
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
 }
+
+// The throttle key held from the loading screen into the ride, and through a restart, is
+// throttle as soon as the countdown lets it act.
+TEST(RideControlsScript, AThrottleKeyHeldThroughASceneChangeStillCounts) {
+    const auto run = RunScript(
+        "2.0   key down up\n"
+        "3.0   expect scene gameHighwayDay\n"
+        "5.0   expect GameManager.isOnFirstCountdown = false\n"
+        "5.0   expect InputController.gasPressed = true\n"
+        "5.0   tapon btnPause\n"
+        "5.6   tapon btnPauseRestart\n"
+        "6.5   expect GameManager.isOnFirstCountdown = true\n"
+        "9.0   expect GameManager.isOnFirstCountdown = false\n"
+        "9.0   expect InputController.gasPressed = true\n"
+        "11.0  probe\n"
+        "11.0  key up up\n"
+        "11.2  expect InputController.gasPressed = false\n"
+        "11.3  quit\n",
+        EndlessHighwayNoon(), 60);
+    ASSERT_EQ(run.parseError, "");
+    EXPECT_EQ(run.failure, "");
+    ASSERT_EQ(run.probes.size(), 1u);
+    EXPECT_GT(ProbedNumber(run.probes[0], "MotorMover.curSpeed") * 2.5f, 30);  // km/h, past the 20 of an idle start
+}
