@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/LanguageHelper.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -126,14 +127,14 @@ void MenuManager::AddGold() {
 
 // A watched video's gift is saved at once, so quitting right after keeps it.
 void MenuManager::GiftCash() {
-    PlayerStats.totalCash += 2000;
+    AddSaturating(PlayerStats.totalCash, 2000);
     UpdateBalances();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
 }
 
 void MenuManager::GiftGold() {
-    PlayerStats.totalGold += 20;
+    AddSaturating(PlayerStats.totalGold, 20);
     UpdateBalances();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();

@@ -15,6 +15,8 @@ void BuildMenuPanels(MenuSceneParts& parts) {
     auto* settings = AddTweenerPanel(modal, "panelSettings", {0, 0}, ScreenOrientation::Top);
     auto& settingsCard = AddCardPanel(*settings, "panelSettings", {640, 420}, "Settings");
     AddCloseButton(settingsCard, "btnSettingsClose", {300, 190}, [] { Hub().OnSettingsCloseButtonClicked(); });
+    AddButton(settingsCard, "btnSettingsCloud", "button", {220, 64}, {0, -150}, kBlue, Text("Cloud"),
+              [] { Hub().hooks.openCloud(); });
     hub.panelSettingsTweener = settings;
 
     auto* store = AddTweenerPanel(modal, "panelStore", {0, 0}, ScreenOrientation::Top);

@@ -5,6 +5,7 @@
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -82,7 +83,7 @@ void MotorMover::Crash() {
     if (auto* mover = cameraMover()) mover->Push();
     InGameHUDManager::Instance()->StartCrashEffect();
     AudioManager::Instance()->PlayCarCrash();
-    PlayerStats.lifetimeCrashes += 1;
+    AddSaturating(PlayerStats.lifetimeCrashes, 1);
     if (!InputController::Instance()->everBrakePressedInGame) Globals.needToShowTutorialBrake = true;
     SetRenderersVisible(false);
 }
