@@ -37,7 +37,7 @@ TEST(SceneLookShot, TheMenuAfterANoonRideLooksAsItDidBefore) {
         "16.8 tapon btnPauseHome\n"
         "19.0 expect scene menuScene\n"
         "20.0 shot " + after + "\n";
-    auto run = testing_support::RunScript(script, {}, 40, true, {}, true);
+    auto run = testing_support::RunScript(script, {}, 40, true);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");
 

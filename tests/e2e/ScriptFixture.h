@@ -25,12 +25,11 @@ struct ScriptRun {
     const std::map<std::string, std::string>& lastProbe() const { return probes.back(); }
 };
 
-// With render set, frames are drawn offscreen (1280 x 720) so `shot` lines write pictures; with
-// onlyShots too, only the frames a shot asks for are drawn (much quicker over a long session).
+// With render set, the frames that `shot` lines ask for are drawn offscreen (1280 x 720); the
+// others are not drawn, which keeps long scripted rides quick.
 // With scene set, the game starts in that scene (named "scriptTestScene") instead of the logo.
 inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
-                           bool render = false, std::function<void(engine::Scene&)> scene = {},
-                           bool onlyShots = false) {
+                           bool render = false, std::function<void(engine::Scene&)> scene = {}) {
     ScriptRun run;
     engine::ParsedScript parsed = engine::ParseInputScript(text);
     if (!parsed.error.empty()) {
@@ -46,7 +45,7 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
     }
     if (drawer)
         game.draw = [&] {
-            if (!onlyShots || engine::ScreenCapture::HasPending()) drawer->Draw(game.engine());
+            if (engine::ScreenCapture::HasPending()) drawer->Draw(game.engine());
         };
     ScriptSession script(game, std::move(parsed.events));
     script.onProbe = [&](const ProbeLines& lines) {
