@@ -19,6 +19,15 @@ void RTSCam::OnDisable() {
     subscription_ = 0;
 }
 
+void RTSCam::ProbeFields(ProbeFieldSink& sink) const {
+    sink("dragged", dragged);
+    sink("orbitSpeedX", orbitSpeedX);
+    sink("orbitSpeedY", orbitSpeedY);
+    const engine::Vec3 euler = transform().eulerAngles();
+    sink("yaw", euler.y);
+    sink("pitch", SignedAngle(euler.x));
+}
+
 void RTSCam::Update() { Orbit(engine::Time::deltaTime); }
 
 float RTSCam::SignedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
@@ -41,9 +50,12 @@ void RTSCam::Orbit(float t) {
 }
 
 bool RTSCam::AcceptsDragAt(engine::Vec2 p, engine::Vec2 screen) {
+    // The bounds are inside; a thousandth of a pixel's slack keeps them inside whatever the
+    // float rounding of W x 0.15 and the like.
+    constexpr float kSlack = 1e-3f;
     const float right = screen.x * (MenuGlobals.isGarageActive ? 0.6f : 0.85f);
-    if (p.x > right || p.x < screen.x * 0.15f) return false;
-    if (p.y > screen.y * 0.8f || p.y < screen.y * 0.2f) return false;
+    if (p.x > right + kSlack || p.x < screen.x * 0.15f - kSlack) return false;
+    if (p.y > screen.y * 0.8f + kSlack || p.y < screen.y * 0.2f - kSlack) return false;
     return !MenuGlobals.isOnStartingScreen;
 }
 

@@ -22,7 +22,8 @@ public:
     float rotYSpeedModifier = 5.4f;  // yaw speed per pixel of horizontal drag movement
     float minRotX = -20, maxRotX = 70;  // pitch limits, degrees
     bool dfDragFlag = false;       // drags mark the camera dragged but leave the speeds
-    PROBE_FIELDS(dragged, orbitSpeedX, orbitSpeedY)
+    // The speeds, and the view's yaw and pitch as the player sees them turn.
+    void ProbeFields(ProbeFieldSink& sink) const override;
 
     // One drag movement as the gesture facility reports it (screen pixels, y up).
     void OnDragging(const engine::DragReport& drag);

@@ -6,6 +6,7 @@
 #include "assets/models/BikeModels.h"
 #include "assets/models/GarageRoomModels.h"
 #include "core/GameStateManager.h"
+#include "core/MenuGlobals.h"
 #include "core/MotorManager.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
@@ -76,6 +77,9 @@ void AddCameraRig(engine::Scene& scene, GarageRoomParts& parts) {
     dolly->normalPosition = {0, 0.05f, -4.6f};
     dolly->farPosition = {0, 0.22f, -7.4f};
     cameraObject->transform().localPosition = dolly->farPosition;
+    // Back from a ride there is no start screen to touch: the home view comes in from far to
+    // normal on the first frame, as it does after the touch, instead of staying far off.
+    if (MenuGlobals.hasShownStartScreen) dolly->MoveToNormal(0, false);
     parts.cameraPivot = pivot;
     parts.dolly = dolly;
     parts.orbit = cameraObject->AddComponent<RTSCam>();

@@ -172,8 +172,8 @@ void AddTankBike(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     }
     // Fenders: a cruiser's long and deep, the others' short.
     if (l.family == F::Cruiser) {
-        b.Add(Fender(l.frontAxle, l.frontRadius + 0.035f, 0, 155, 0.09f, 0.02f), Place({}), kPaintShade);
-        b.Add(Fender(l.rearAxle, l.rearRadius + 0.04f, 35, 200, 0.13f, 0.022f), Place({}), kPaintShade);
+        b.Add(Fender(l.frontAxle, l.frontRadius + 0.035f, 15, 155, 0.09f, 0.02f), Place({}), kPaintShade);
+        b.Add(Fender(l.rearAxle, l.rearRadius + 0.04f, 35, 190, 0.13f, 0.022f), Place({}), kPaintShade);
     } else {
         b.Add(Fender(l.frontAxle, l.frontRadius + 0.025f, 50, 130, 0.07f, 0.012f), Place({}), kPaintShade);
     }

@@ -199,7 +199,7 @@ void BuildLamps(MeshBuilder& b, const Layout& l) {
     }
     b.Part(kPlain);
     // Tail lamp and plate at the back; indicators at both ends.
-    const float tailZ = l.family == F::Scooter ? -0.9f : l.family == F::Cruiser ? l.rearAxle.z - 0.36f : -0.78f;
+    const float tailZ = l.family == F::Scooter ? -0.9f : l.family == F::Cruiser ? l.rearAxle.z - 0.3f : -0.78f;
     const float tailY = l.family == F::Scooter ? l.seatHeight - 0.12f
                         : l.family == F::Cruiser ? 0.62f
                                                  : l.seatHeight + (l.family == F::Naked ? 0.01f : 0.08f);

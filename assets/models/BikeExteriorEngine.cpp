@@ -146,8 +146,8 @@ void BuildExhaust(MeshBuilder& b, const Layout& l) {
             const Vec3 rear[] = {{0.08f, 0.6f, -0.14f}, {0.18f, 0.46f, -0.18f}, {0.21f, 0.38f, -0.3f}};
             b.Add(Pipe(front, 0.024f, 10), Place({}), pipe);
             b.Add(Pipe(rear, 0.024f, 10), Place({}), pipe);
-            AddCan(b, {0.21f, 0.24f, -0.2f}, {0.22f, 0.27f, staggered ? -1.0f : -1.1f}, 0.045f, 0.05f, 2, pipe, kBlack);
-            AddCan(b, {0.21f, 0.38f, -0.3f}, {0.22f, 0.41f, staggered ? -0.85f : -1.1f}, 0.045f, 0.05f, 2, pipe, kBlack);
+            AddCan(b, {0.21f, 0.24f, -0.2f}, {0.22f, 0.27f, staggered ? -0.98f : -1.04f}, 0.045f, 0.05f, 2, pipe, kBlack);
+            AddCan(b, {0.21f, 0.38f, -0.3f}, {0.22f, 0.41f, staggered ? -0.85f : -1.04f}, 0.045f, 0.05f, 2, pipe, kBlack);
             break;
         }
         case Exhaust::Underslung:

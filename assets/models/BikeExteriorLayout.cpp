@@ -99,8 +99,8 @@ Layout LayoutOf(const BikeModel& model) {
     l.family = model.family;
     l.look = kLooks[index < std::size(kLooks) ? index : 0];
     l.trim = model.trim;
-    // A few percent within the family: later bikes of a family run a little longer.
-    const float stretch = 1 + 0.012f * static_cast<float>(l.look.variant) - 0.012f;
+    // A little within the family: the shape variants run a little longer.
+    const float stretch = 1 + 0.008f * static_cast<float>(l.look.variant);
     l.wheelbase = s.wheelbase * stretch;
     l.frontRadius = s.frontRadius;
     l.rearRadius = s.rearRadius;
