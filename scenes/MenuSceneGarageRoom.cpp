@@ -73,9 +73,10 @@ void AddCameraRig(engine::Scene& scene, GarageRoomParts& parts) {
     camera->farClip = 40;
     auto* dolly = cameraObject->AddComponent<CameraTweener>();
     // The garage's panels sit on the right, so there the bike stands left of the middle.
-    dolly->closePosition = {0.62f, 0.04f, -3.6f};
-    dolly->normalPosition = {0, 0.05f, -4.6f};
-    dolly->farPosition = {0, 0.22f, -7.4f};
+    dolly->closePosition = {0.55f, 0.04f, -3.9f};
+    dolly->normalPosition = {0, 0.06f, -4.5f};
+    // Far stays inside the room's walls (7.5 m from the stand) at every turn of the pivot.
+    dolly->farPosition = {0, 0.25f, -6.3f};
     cameraObject->transform().localPosition = dolly->farPosition;
     // Back from a ride there is no start screen to touch: the home view comes in from far to
     // normal on the first frame, as it does after the touch, instead of staying far off.

@@ -70,34 +70,47 @@ Sections TailSections(const Layout& l) {
     }
 }
 
-// The upper fairing round the headstock to the nose, back to front.
-Sections NoseSections(const Layout& l) {
-    const float nose = l.frontAxle.z + l.frontRadius * (l.family == F::Superbike ? 0.95f : 0.85f);
-    const float z0 = l.headBottom.z - 0.08f, y = l.headTop.y;
-    const float e = l.family == F::Superbike ? 4.2f : 3.2f;
-    const float v = 0.02f * static_cast<float>(l.look.variant);
-    return {{z0, y - 0.42f, y + 0.07f, 0.29f, e, 0.62f},
-            {z0 + 0.2f, y - 0.38f, y + 0.04f - v, 0.27f, e, 0.56f},
-            {nose - 0.18f, y - 0.3f + v, y - 0.03f - v, 0.2f, e, 0.52f},
-            {nose - 0.06f, y - 0.24f + v, y - 0.09f - v, 0.12f, e, 0.5f},
-            {nose, y - 0.2f + v, y - 0.14f, 0.04f, e, 0.6f}};
+}  // namespace
+
+// The upper fairing round the headstock to the nose, back to front: a wedge that falls towards
+// a blunt front face (where the lamps sit), wider than tall, narrowing to its top.
+std::vector<Section> NoseSections(const Layout& l) {
+    const bool super = l.family == F::Superbike;
+    const float nose = NoseTipZ(l);
+    const float z0 = l.headBottom.z - 0.06f, y = l.headTop.y;
+    const float e = super ? 3.6f : 2.9f;
+    const float v = 0.015f * static_cast<float>(l.look.variant);
+    return {{z0, y - 0.36f, y + 0.05f, 0.25f, e, 0.5f},
+            {z0 + 0.16f, y - 0.34f, y + 0.0f - v, 0.245f, e, 0.45f},
+            {nose - 0.15f, y - 0.31f, y - 0.08f - v, 0.2f, e, 0.5f},
+            {nose, y - (super ? 0.29f : 0.28f), y - (super ? 0.19f : 0.16f) - v, super ? 0.13f : 0.15f, e, 0.6f}};
 }
 
+float NoseTipZ(const Layout& l) { return l.frontAxle.z + l.frontRadius * (l.family == F::Superbike ? 0.92f : 0.85f); }
+
+Vec3 FairingMirrorRoot(const Layout& l, float side) {
+    const std::vector<Section> nose = NoseSections(l);
+    const float z = nose[1].z + 0.04f, y = nose[1].yHigh - 0.1f;
+    return {side * (SurfaceX(nose, z, y) - 0.01f), y, z};
+}
+
+namespace {
 // The lower fairing's sides over the engine, back to front.
 Sections SideFairingSections(const Layout& l) {
     const float y = l.headTop.y;
     const float e = l.family == F::Superbike ? 4.6f : 3.8f;
-    return {{-0.14f, 0.34f, 0.66f, 0.18f, e, 0.8f},
-            {0.0f, 0.22f, y - 0.26f, 0.22f, e, 0.82f},
-            {0.3f, 0.2f, y - 0.2f, 0.235f, e, 0.8f},
-            {l.headBottom.z - 0.05f, 0.3f, y - 0.14f, 0.25f, e, 0.7f}};
+    return {{-0.14f, 0.36f, 0.64f, 0.16f, e, 0.85f},
+            {0.0f, 0.23f, y - 0.28f, 0.2f, e, 0.85f},
+            {0.3f, 0.21f, y - 0.2f, 0.21f, e, 0.8f},
+            {l.headBottom.z - 0.02f, 0.32f, y - 0.12f, 0.22f, e, 0.7f}};
 }
 
 // A scooter's body under the seat, front to back.
 Sections ScooterBodySections(const Layout& l) {
     const float round = l.look.variant == 0 ? 2.3f : 3.4f;  // the retro scooter is rounder
     const float s = l.seatHeight;
-    return {{0.04f, 0.3f, s - 0.1f, 0.13f, round, 0.9f},
+    return {{0.06f, 0.3f, 0.42f, 0.04f, round, 0.9f},
+            {0.0f, 0.29f, s - 0.12f, 0.14f, round, 0.9f},
             {-0.12f, 0.28f, s - 0.06f, 0.2f, round, 0.85f},
             {-0.4f, 0.36f, s - 0.05f, 0.235f, round, 0.85f},
             {-0.7f, 0.42f, s - 0.06f, 0.2f, round, 0.8f},
@@ -172,7 +185,7 @@ void AddTankBike(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     }
     // Fenders: a cruiser's long and deep, the others' short.
     if (l.family == F::Cruiser) {
-        b.Add(Fender(l.frontAxle, l.frontRadius + 0.035f, 15, 155, 0.09f, 0.02f), Place({}), kPaintShade);
+        b.Add(Fender(l.frontAxle, l.frontRadius + 0.03f, 25, 140, 0.08f, 0.016f), Place({}), kPaintShade);
         b.Add(Fender(l.rearAxle, l.rearRadius + 0.04f, 35, 190, 0.13f, 0.022f), Place({}), kPaintShade);
     } else {
         b.Add(Fender(l.frontAxle, l.frontRadius + 0.025f, 50, 130, 0.07f, 0.012f), Place({}), kPaintShade);
@@ -231,20 +244,26 @@ void AddFaired(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
                   kPaintShade);
         }
     b.Part(kPlain);
-    // Dark openings: the ram-air duct under the nose and vents on the flanks.
-    const float zn = nose[3].z;
-    b.Add(BevelBoxShape({0.16f, 0.05f, 0.05f}, 0.015f), Place({0, nose[3].yLow + 0.02f, zn}), kBlack);
+    // Vents on the flanks.
     for (float s : {-1.0f, 1.0f})
         for (int i = 0; i < 3; ++i) {
             const float z = 0.12f + 0.06f * static_cast<float>(i), y = 0.44f + 0.01f * static_cast<float>(i);
             details.Add(BevelBoxShape({0.006f, 0.1f, 0.025f}, 0.002f), Place({s * (SurfaceX(side, z, y) + 0.002f), y, z}, {-30, 0, 0}),
                         kBlack);
         }
-    // The screen, in smoked glass; a taller one on the looks that ask for it.
+    // The screen, in smoked glass, from the nose's top back towards the bars; a taller one on
+    // the looks that ask for it.
     const float tall = l.look.screen ? 0.06f : 0;
-    b.Part(kGlass).Add(BevelBoxShape({nose[1].halfWidth * 1.1f, 0.26f + tall, 0.012f}, 0.005f),
-                       Place({0, nose[1].yHigh + 0.06f + tall / 2, nose[1].z + 0.04f}, {-58, 0, 0}));
+    const float zFoot = (nose[2].z + nose[3].z) / 2;
+    const Vec3 foot{0, SurfaceTop(nose, zFoot) - 0.012f, zFoot};
+    const Vec3 top{0, nose[0].yHigh + 0.07f + tall, nose[0].z + 0.06f};
+    const Vec3 d = top - foot;
+    const float len = glm::length(d);
+    const float tilt = -glm::degrees(std::atan2(-d.z, d.y));
+    b.Part(kGlass).Add(BevelBoxShape({nose[2].halfWidth * 1.05f, len, 0.01f}, 0.004f), Place((foot + top) * 0.5f, {tilt, 0, 0}));
     b.Part(kPlain);
+    // The front face between the lamps: a dark intake.
+    b.Add(BevelBoxShape({0.1f, 0.035f, 0.02f}, 0.008f), Place({0, nose[3].yLow + 0.02f, nose[3].z + 0.002f}), kBlack);
 }
 }  // namespace
 

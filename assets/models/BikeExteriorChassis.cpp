@@ -147,7 +147,7 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
         // Main frame: from the head back over the engine to the swingarm pivot, one rail a side
         // (a cruiser also has down tubes under its engine).
         for (float side : {-1.0f, 1.0f}) {
-            const float rail = cruiser ? 0.08f : 0.13f;
+            const float rail = cruiser ? 0.08f : l.family == BikeFamily::Naked ? 0.13f : 0.1f;
             const Vec3 spine[] = {l.headTop + Vec3(side * 0.03f, -0.04f, 0),
                                   {side * rail, l.headTop.y - 0.1f, l.headTop.z - 0.28f},
                                   {side * (rail + 0.02f), pivot.y + 0.16f, pivot.z + 0.06f},

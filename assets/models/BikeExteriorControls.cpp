@@ -132,19 +132,18 @@ void BuildControls(MeshBuilder& b, const Layout& l) {
     for (int i = 0; i < 2; ++i) {
         const float side = i ? 1.0f : -1.0f;
         if (l.family == F::Sport || l.family == F::Superbike) {
-            const Vec3 root{side * 0.2f, h.y + 0.04f, l.headBottom.z + 0.16f};
-            AddMirror(b, root, root + Vec3(side * 0.15f, 0.06f, -0.02f), side);
+            const Vec3 root = FairingMirrorRoot(l, side);
+            AddMirror(b, root, root + Vec3(side * 0.1f, 0.07f, -0.03f), side);
         } else {
             const Vec3 root = grip[i] + Vec3(-side * 0.1f, 0.02f, 0.02f);
-            AddMirror(b, root, root + Vec3(side * 0.08f, cruiser ? 0.3f : 0.26f, 0.02f), side);
+            AddMirror(b, root, root + Vec3(side * 0.07f, cruiser ? 0.22f : 0.18f, 0.02f), side);
         }
     }
     // The instruments between the bars on the bikes with no fairing.
     if (l.family == F::Naked || l.family == F::Cruiser) {
         const Vec3 at = h + Vec3(0, 0.09f, 0.04f);
         b.Add(DiscAboutX(0, 0.06f, 0.05f, 16), Place(at, {0, 90, -35}), kBlack);
-        b.Part(kLamp).Add(DiscAboutX(0, 0.05f, 0.052f, 16), Place(at + Vec3(0, 0.0f, -0.001f), {0, 90, -35}));
-        b.Part(kPlain);
+        b.Add(DiscAboutX(0, 0.05f, 0.052f, 16), Place(at + Vec3(0, 0.0f, -0.001f), {0, 90, -35}), Color{0.75f, 0.78f, 0.8f, 1});
     }
 }
 
@@ -161,38 +160,40 @@ void BuildLamps(MeshBuilder& b, const Layout& l) {
             }
             break;
         }
-        case Lamp::Angular: {
+        case Lamp::Angular:
             if (l.family == F::Naked) {
                 const Vec3 at = l.AxisAt(h.y - 0.12f) + Vec3(0, 0, 0.16f);
                 b.Add(BevelBoxShape({0.2f, 0.15f, 0.12f}, 0.03f), Place(at, {-10, 0, 0}), kBlack);
                 b.Part(kLamp).Add(BevelBoxShape({0.16f, 0.05f, 0.01f}, 0.005f), Place(at + Vec3(0, 0.02f, 0.06f), {-10, 0, 0}));
                 b.Add(BevelBoxShape({0.1f, 0.04f, 0.01f}, 0.005f), Place(at + Vec3(0, -0.035f, 0.058f), {-10, 0, 0}));
-            } else {  // a faired bike's lamps across its nose
-                const float nose = l.frontAxle.z + l.frontRadius * (l.family == F::Superbike ? 0.95f : 0.85f);
-                for (float side : {-1.0f, 1.0f})
-                    b.Part(kLamp).Add(BevelBoxShape({0.12f, 0.05f, 0.02f}, 0.008f),
-                                      Place({side * 0.075f, h.y - 0.17f, nose - 0.1f}, {-22, side * 24, side * 8}));
+                break;
             }
-            break;
-        }
-        case Lamp::TwinRound: {
+            [[fallthrough]];
+        case Lamp::TwinRound:
+        case Lamp::Slim:
             if (l.family == F::Scooter) {
                 for (float side : {-1.0f, 1.0f}) AddRoundLamp(b, h + Vec3(side * 0.07f, 0.09f, 0.16f), 0.045f, kBlack);
             } else {
-                const float nose = l.frontAxle.z + l.frontRadius * (l.family == F::Superbike ? 0.95f : 0.85f);
-                for (float side : {-1.0f, 1.0f})
-                    b.Part(kLamp).Add(DiscAboutX(0, 0.048f, 0.02f, 16),
-                                      Place({side * 0.085f, h.y - 0.18f, nose - 0.12f}, {0, 90 - side * 20, 18}));
+                // A faired bike's pair of lamps on its nose's front face, each in a dark bezel.
+                const std::vector<Section> nose = NoseSections(l);
+                const Section& face = nose.back();
+                const float y = (face.yLow + face.yHigh) / 2 + 0.01f, z = NoseTipZ(l) + 0.004f;
+                const float x = face.halfWidth * 0.52f;
+                for (float side : {-1.0f, 1.0f}) {
+                    const Vec3 at{side * x, y, z};
+                    if (l.look.lamp == Lamp::TwinRound) {
+                        b.Add(DiscAboutX(0, 0.042f, 0.01f, 16), Place(at, {0, 90, 0}), kBlack);
+                        b.Part(kLamp).Add(DiscAboutX(0, 0.034f, 0.012f, 16), Place(at + Vec3(0, 0, 0.002f), {0, 90, 0}));
+                    } else {
+                        const bool slim = l.look.lamp == Lamp::Slim;
+                        const Vec3 size = slim ? Vec3(0.09f, 0.02f, 0.012f) : Vec3(0.075f, 0.045f, 0.012f);
+                        b.Add(BevelBoxShape(size + Vec3(0.014f, 0.012f, 0), 0.006f), Place(at, {0, 0, side * (slim ? 16.0f : 8.0f)}), kBlack);
+                        b.Part(kLamp).Add(BevelBoxShape(size, 0.005f), Place(at + Vec3(0, 0, 0.003f), {0, 0, side * (slim ? 16.0f : 8.0f)}));
+                    }
+                    b.Part(kPlain);
+                }
             }
             break;
-        }
-        case Lamp::Slim: {
-            const float nose = l.frontAxle.z + l.frontRadius * 0.95f;
-            for (float side : {-1.0f, 1.0f})
-                b.Part(kLamp).Add(BevelBoxShape({0.15f, 0.022f, 0.02f}, 0.006f),
-                                  Place({side * 0.08f, h.y - 0.18f, nose - 0.13f}, {-18, side * 28, side * 16}));
-            break;
-        }
         case Lamp::Shield:  // a scooter's wide lamp high on its shield
             b.Part(kLamp).Add(BevelBoxShape({0.2f, 0.07f, 0.03f}, 0.012f), Place(h + Vec3(0, -0.1f, 0.16f), {-20, 0, 0}));
             break;
@@ -207,7 +208,10 @@ void BuildLamps(MeshBuilder& b, const Layout& l) {
     b.Part(kPlain);
     for (float side : {-1.0f, 1.0f}) {
         b.Add(BevelBoxShape({0.05f, 0.03f, 0.05f}, 0.01f), Place({side * 0.13f, tailY - 0.08f, tailZ + 0.02f}), kAmber);
-        const Vec3 front = l.AxisAt(h.y - 0.15f) + Vec3(side * 0.16f, 0, 0.12f);
+        // Front indicators beside the lamp, or on a faired bike's flanks under its mirrors.
+        const bool faired = l.family == F::Sport || l.family == F::Superbike;
+        const Vec3 front = faired ? FairingMirrorRoot(l, side) + Vec3(side * 0.01f, -0.06f, 0.05f)
+                                  : l.AxisAt(h.y - 0.15f) + Vec3(side * 0.16f, 0, 0.12f);
         b.Add(BevelBoxShape({0.05f, 0.03f, 0.05f}, 0.01f), Place(front), kAmber);
     }
     // The plate on its hanger under the tail, tilted back.

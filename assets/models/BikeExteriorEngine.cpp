@@ -28,7 +28,8 @@ void AddInline(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
             details.Add(BevelBoxShape({0.36f, 0.008f, 0.21f}, 0.003f),
                         Place({0, 0.5f + 0.028f * static_cast<float>(i), 0.17f + 0.015f * static_cast<float>(i)}, {28, 0, 0}),
                         kMetal);
-    // The radiator ahead of the cylinders, and its grille.
+    // The radiator ahead of the cylinders, and its grille (the nakeds are air-cooled: fins).
+    if (l.family == BikeFamily::Naked) return;
     const Vec3 rad{0, 0.6f, 0.42f};
     b.Add(BevelBoxShape({0.36f, 0.3f, 0.05f}, 0.012f), Place(rad, {-12, 0, 0}), kBlack);
     for (int i = 0; i < 6; ++i)

@@ -6,6 +6,8 @@
 #pragma once
 #include "assets/models/BikeModels.h"
 #include "assets/models/ExteriorKit.h"
+#include <vector>
+
 #include "engine/render/MeshKit.h"
 
 namespace bike_exterior {
@@ -93,5 +95,11 @@ struct DecalPlace {
     bool onTop;   // slot 4: one picture on the top, facing up
 };
 DecalPlace DecalPlaceOf(const Layout& l, int slot);
+
+// The faired bikes' nose (its sections, back to front), the z of its front face, and where a
+// mirror's stalk leaves its flank.
+std::vector<exterior_kit::Section> NoseSections(const Layout& l);
+float NoseTipZ(const Layout& l);
+Vec3 FairingMirrorRoot(const Layout& l, float side);
 
 }  // namespace bike_exterior

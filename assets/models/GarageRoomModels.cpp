@@ -20,10 +20,10 @@ using engine::Shade;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kHalf = 6.5f;    // the room runs -kHalf..kHalf on x and z
+constexpr float kHalf = 7.5f;    // the room runs -kHalf..kHalf on x and z
 constexpr float kHeight = 4.2f;
 
-const Color kConcrete{0.34f, 0.35f, 0.37f, 1}, kWallLow{0.2f, 0.21f, 0.24f, 1}, kWallHigh{0.62f, 0.63f, 0.65f, 1};
+const Color kConcrete{0.2f, 0.205f, 0.22f, 1}, kWallLow{0.2f, 0.21f, 0.24f, 1}, kWallHigh{0.62f, 0.63f, 0.65f, 1};
 const Color kAccent{0.95f, 0.55f, 0.15f, 1}, kToolRed{0.72f, 0.1f, 0.08f, 1}, kSteel{0.55f, 0.56f, 0.6f, 1};
 const Color kDarkSteel{0.18f, 0.19f, 0.21f, 1}, kWood{0.45f, 0.3f, 0.18f, 1}, kRubber{0.07f, 0.07f, 0.08f, 1};
 
@@ -60,7 +60,7 @@ engine::GameObject* AddMesh(engine::GameObject& parent, const char* name, const 
 void AddFloorAndTurntable(MeshBuilder& b) {
     // Polished concrete in large tiles with dark joints, and the turntable's ring.
     b.Part(2);
-    const float tile = 1.3f;
+    const float tile = 1.5f;
     for (int i = -5; i < 5; ++i)
         for (int j = -5; j < 5; ++j) {
             const float shade = ((i + j) & 1) ? 1.0f : 0.93f;
