@@ -1,13 +1,18 @@
 // What the desktop host answers: whether rewarded videos complete, the values it gives the mail
-// line and the two page buttons ("-1" hides them), and the https pages those buttons open. Set
+// line and the two page buttons ("-1" hides them), the https pages those buttons open, and which
+// saved-games service the game talks to. Set
 // from the command line with --host KEY=VALUE.
 #pragma once
 #include <string>
 
 struct DesktopHostSettings {
     enum class Videos { Complete, Never };
+    // The saved-games service: none (as on a phone with no account: the cloud panel never
+    // opens), or snapshots kept in the data folder's "snapshots".
+    enum class Cloud { Off, Local };
 
     Videos videos = Videos::Complete;
+    Cloud cloud = Cloud::Off;
     // Length of the simulated ad, in real seconds.
     float videoSeconds = 3;
     std::string email = "-1";

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/HostActivity.h"
+#include "engine/platform/LocalSavedGamesService.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
@@ -55,6 +56,12 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         urlOpener_ = std::make_unique<engine::LoggingUrlOpener>();
     host_ = std::make_unique<DesktopHost>(options.host, *urlOpener_);
     engine::HostActivity::SetCurrent(host_.get());
+    // Snapshots live beside the profile; a run with no data folder has nowhere to keep them.
+    if (options.host.cloud == DesktopHostSettings::Cloud::Local && !options.dataDir.empty()) {
+        savedGames_ = std::make_unique<engine::LocalSavedGamesService>(std::filesystem::path(options.dataDir) /
+                                                                       "snapshots");
+        engine::SetSavedGames(savedGames_.get());
+    }
     ResetProcessState();
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
@@ -97,6 +104,7 @@ GameSession::~GameSession() {
     engine::SetTextMeasurer(nullptr);
     engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
+    if (savedGames_) engine::SetSavedGames(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
 }

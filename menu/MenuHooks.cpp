@@ -16,6 +16,7 @@ void MenuHooks::ClearFlagOf(BackKeyTarget target) {
         case T::RateMe: m.isRateMeActive = false; break;
         case T::CloudInfo: m.isCloudInfoActive = false; break;
         case T::Cloud: m.isCloudActive = false; break;
+        case T::SavedGamesList: m.isSavedGamesListActive = false; break;
         case T::DailyBonus: m.isDailyBonusActive = false; break;
         case T::Calibration: m.isCalibrationActive = false; break;
         case T::Controls: m.isControlsActive = false; break;

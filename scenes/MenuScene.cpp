@@ -75,6 +75,7 @@ void BuildMenuScene(engine::Scene& scene) {
     AddDimmer(*ui, *parts.hub, 0, kDimmer1);
     BuildMenuPanels(parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
+    BuildMenuCloud(*ui, parts);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);
     auto* pleaseWait = AddText(*wait, "lblPleaseWait", Text("MessagePleaseWait"), 36, {0, 0});

@@ -25,6 +25,8 @@ enum Layer : int {
     kDimmer1 = 100,
     kModal = 110,        // settings, store, game services, exit, density, career help
     kDimmer2 = 200,
+    kCloud = 210,        // the cloud panel and its confirmation, over dimmer 2
+    kSavedGamesList = 280,  // the saved-games service's list screen
     kDimmer3 = 290,      // under the message box (300)
     kPleaseWait = 295,
 };

@@ -19,3 +19,5 @@ void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
 void BuildMenuPanels(MenuSceneParts& parts);     // settings, store, game services, exit, density, help
+// The cloud panel, its confirmation panel and the saved-games list screen, as layers of the UI root.
+void BuildMenuCloud(engine::GameObject& ui, MenuSceneParts& parts);

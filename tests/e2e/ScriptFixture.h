@@ -12,6 +12,7 @@
 #include "app/OffscreenDrawer.h"
 #include "app/ScriptSession.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/ScreenCapture.h"
 
 namespace testing_support {
 
@@ -26,8 +27,10 @@ struct ScriptRun {
 
 // With render set, frames are drawn offscreen (1280 x 720) so `shot` lines write pictures.
 // With scene set, the game starts in that scene (named "scriptTestScene") instead of the logo.
+// With onlyShotFrames, only the frames a shot asks for are drawn, which keeps a long session quick.
 inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
-                           bool render = false, std::function<void(engine::Scene&)> scene = {}) {
+                           bool render = false, std::function<void(engine::Scene&)> scene = {},
+                           bool onlyShotFrames = false) {
     ScriptRun run;
     engine::ParsedScript parsed = engine::ParseInputScript(text);
     if (!parsed.error.empty()) {
@@ -41,7 +44,10 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
         game.engine().RegisterScene("scriptTestScene", scene);
         game.engine().LoadScene("scriptTestScene");
     }
-    if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
+    if (drawer)
+        game.draw = [&] {
+            if (!onlyShotFrames || engine::ScreenCapture::HasPending()) drawer->Draw(game.engine());
+        };
     ScriptSession script(game, std::move(parsed.events));
     script.onProbe = [&](const ProbeLines& lines) {
         std::map<std::string, std::string> probe;
