@@ -91,7 +91,8 @@ public:
     void AdjustGarageLock();
     void CheckAndLoadMotor(int selectedMotor);
     void RefreshGloves();
-    // Whether one power step could be bought now (owned bike, a step left, cash enough).
+    // Whether the power button would take a press now: an owned bike with a step left (the press
+    // itself buys only when the cash allows).
     bool CanBuyPowerUpgrade() const;
 
     // --- selection and stands (MenuGarageSelection.cpp)

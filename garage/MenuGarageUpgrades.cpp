@@ -124,9 +124,5 @@ void MenuGarageManager::OnGarageUpgradeBrakingClicked() { BuyUpgradeStep(Stat::B
 
 bool MenuGarageManager::CanBuyPowerUpgrade() const {
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
-    if (!bike || !bike->isOwned) return false;
-    const int steps = BoundedSteps(bike->powerUpgradeCur, bike->powerUpgradeMax);
-    if (steps >= bike->powerUpgradeMax) return false;
-    const int price = bike->GetUpgradePrice(steps);
-    return price >= 0 && PlayerStats.totalCash >= price;
+    return bike && bike->isOwned && BoundedSteps(bike->powerUpgradeCur, bike->powerUpgradeMax) < bike->powerUpgradeMax;
 }

@@ -19,6 +19,13 @@ struct MenuHooks {
     // The last owned bike the garage would put back on the stand.
     std::function<int()> lastSelectableMotorIndex = [] { return GameStateManager.selectedMotorIndex; };
     std::function<void()> initializeThumbnailScrollView = [] {};
+    // The garage's power upgrade button: whether it would take a press now (an owned bike below
+    // full power, and whatever else enables the button), and one press of it (buys one step when
+    // the cash allows). The power tutorial's apply asks the first before it calls the second.
+    std::function<bool()> canBuyPowerStep = [] { return false; };
+    std::function<void()> buyOnePowerStep = [] {};
+    // The shown stand's paint follows a graphics-quality change.
+    std::function<void()> adjustPainterGraphics = [] {};
 
     // --- menu cameras (delay, close the input gate)
     std::function<void(float, bool)> moveCameraToClose = [](float, bool block) { BlockIf(block); };
@@ -35,6 +42,8 @@ struct MenuHooks {
     std::function<void()> refreshSettingsTexts = [] {};
     std::function<void()> checkForInternet = [] {};
     std::function<void()> updateRateMeButton = [] {};
+    // --- cloud: the settings panel's cloud button opens the saved-games panel
+    std::function<void()> openCloud = [] {};
 
     // A back-key row owned by a later panel: its close operation.
     std::function<void(BackKeyTarget)> closeLaterPanel = [](BackKeyTarget target) { ClearFlagOf(target); };

@@ -338,6 +338,10 @@ void FillGarageHooks(MenuHooks& hooks, MenuGarageManager& garage, MenuThumbnailM
     hooks.initializeThumbnailScrollView = [t] {
         if (t) t->InitializeScrollView();
     };
+    hooks.canBuyPowerStep = [g] { return g && g->CanBuyPowerUpgrade(); };
+    hooks.buyOnePowerStep = [g] {
+        if (g) g->OnGarageUpgradePowerClicked();
+    };
 }
 }  // namespace
 

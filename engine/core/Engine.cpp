@@ -22,6 +22,7 @@ Engine::Engine(FrameClock* clock)
       active_(std::make_unique<Scene>("")),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       staging_(std::make_unique<Scene>("staging")),
+      held_(std::make_unique<Scene>("held")),
       resources_(std::make_unique<Resources>()),
       tweens_(std::make_unique<TweenRunner>()),
       ui_(std::make_unique<UiSystem>(Vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)))) {
@@ -29,6 +30,7 @@ Engine::Engine(FrameClock* clock)
         ownedClock_ = std::make_unique<SteadyFrameClock>();
         clock_ = ownedClock_.get();
     }
+    held_->holdsRefused_ = true;
     assert(!g_current && "one Engine at a time");
     g_current = this;
     Time::ResetAll();
@@ -41,9 +43,12 @@ Engine::~Engine() {
     // Everything still in play gets OnDisable and OnDestroy, then goes.
     sequences_.clear();
     newSequences_.clear();
-    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()}) {
-        if (!s) continue;
-        for (auto& root : s->roots_) root->DestroyNow();
+    {
+        TeardownWalk walk(*this);
+        for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()})
+            if (s) s->tornDown_ = true;
+        for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()})
+            if (s) TearDown(*s);
     }
     asyncScene_.reset();
     abandoned_.clear();
@@ -60,6 +65,30 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Engine::TeardownWalk::~TeardownWalk() {
+    if (--engine_.teardownWalks_ > 0) return;
+    // Nothing held ever woke, so freeing it runs no hook.
+    auto held = std::move(engine_.held_->roots_);
+    engine_.held_->roots_.clear();
+    for (auto& o : held) Log::Write("engine: \"" + o->name + "\" was made while its tree was destroyed: discarded");
+}
+
+GameObject* Engine::HoldRefused(std::string name) {
+    auto owned = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = owned.get();
+    held_->Adopt(std::move(owned));
+    return raw;
+}
+
+void Engine::TearDown(Scene& scene) {
+    scene.tornDown_ = true;
+    // A snapshot, though the scene takes no new roots and none leaves it meanwhile.
+    std::vector<GameObject*> roots;
+    roots.reserve(scene.roots_.size());
+    for (auto& root : scene.roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) root->DestroyNow();
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
@@ -101,6 +130,10 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     while (root->parent_) root = root->parent_;
     Scene* from = root->scene();
     if (!from || from == persistent_.get()) return;
+    if (root->isInTornDownTree()) {
+        Log::Write("engine: \"" + root->name + "\" is destroyed and cannot be kept across loads");
+        return;
+    }
     if (auto owned = from->Release(root)) persistent_->Adopt(std::move(owned));
 }
 
@@ -385,7 +418,10 @@ void Engine::DestroyRequested() {
         for (auto& h : objects) {
             GameObject* o = h.Get();
             if (!o) continue;  // went with a parent destroyed before it
-            o->DestroyNow();
+            {
+                TeardownWalk walk(*this);
+                o->DestroyNow();
+            }
             o->DetachFromParent().reset();
         }
     }
@@ -452,7 +488,10 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
                                         return !o || o->gameObject_->scene() == active_.get();
                                     }),
                      sequences_.end());
-    for (auto& root : active_->roots_) root->DestroyNow();
+    {
+        TeardownWalk walk(*this);
+        TearDown(*active_);
+    }
     active_.reset();
     PurgeFreedComponents();
     active_ = std::move(scene);

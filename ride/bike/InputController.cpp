@@ -6,7 +6,7 @@
 #include "core/GameStateManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/GameManager.h"
 
 using engine::Input;
@@ -24,7 +24,7 @@ void InputController::Update() {
 // Releases are handled here rather than by the bike, whose frame stops early while it is
 // crashed: a key let go in that window must not leave a pedal, the steering or the horn held.
 void InputController::HandleKeyReleases() {
-    if (Input::GetKeyUp("r")) InGameHUDManager::Instance()->OnHornReleased();
+    if (Input::GetKeyUp("r")) SceneRideHud().OnHornReleased();
     if (Input::GetKeyUp("left")) OnLeftButtonReleased();
     if (Input::GetKeyUp("right")) OnRightButtonReleased();
     if (Input::GetKeyUp("up")) OnLeftThrottleReleased();

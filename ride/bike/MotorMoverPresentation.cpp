@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
@@ -63,8 +63,8 @@ CameraShaker* MotorMover::cameraShaker() const {
 void MotorMover::PollKeyboard() {
     if (Input::GetKeyDown("w")) StartWheelie();
     if (Input::GetKeyUp("w")) EndWheelie();
-    if (Input::GetKeyDown("r")) InGameHUDManager::Instance()->OnHornPressed();
-    if (Input::GetKeyUp("r")) InGameHUDManager::Instance()->OnHornReleased();
+    if (Input::GetKeyDown("r")) SceneRideHud().OnHornPressed();
+    if (Input::GetKeyUp("r")) SceneRideHud().OnHornReleased();
     if (ControllerStates.gearType == GearType::Manual) {
         if (Input::GetKeyDown("a")) ShiftGear(curGear + 1);
         if (Input::GetKeyDown("z")) ShiftGear(curGear - 1);

@@ -8,7 +8,6 @@
 #include "core/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "hud/InGameHUDManager.h"
 #include "ride/GameManager.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/UIHandlebar.h"
