@@ -10,8 +10,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FilePrefsStore.h"
+#include "engine/platform/GameServices.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/LocalSavedGamesService.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
@@ -54,8 +56,11 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         urlOpener_ = std::make_unique<engine::SdlUrlOpener>();
     else
         urlOpener_ = std::make_unique<engine::LoggingUrlOpener>();
+    engine::UrlOpener::SetCurrent(urlOpener_.get());
     host_ = std::make_unique<DesktopHost>(options.host, *urlOpener_);
     engine::HostActivity::SetCurrent(host_.get());
+    engine::NetworkReachability::SetCurrent(host_.get());
+    engine::GameServices::SetCurrent(host_.get());
     // Snapshots live beside the profile; a run with no data folder has nowhere to keep them.
     if (options.host.cloud == DesktopHostSettings::Cloud::Local && !options.dataDir.empty()) {
         savedGames_ = std::make_unique<engine::LocalSavedGamesService>(std::filesystem::path(options.dataDir) /
@@ -105,6 +110,9 @@ GameSession::~GameSession() {
     engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
     if (savedGames_) engine::SetSavedGames(nullptr);
+    engine::NetworkReachability::SetCurrent(nullptr);
+    engine::GameServices::SetCurrent(nullptr);
+    engine::UrlOpener::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
 }

@@ -2,7 +2,11 @@
 // summary columns, and the saved-games service's list screen; and the menu hub's cloud hooks.
 #include "core/LanguageHelper.h"
 #include "engine/core/GameObject.h"
+#include "core/GameStateManager.h"
+#include "engine/core/Find.h"
 #include "garage/CloudSnapshotList.h"
+#include "garage/MenuGarageManager.h"
+#include "garage/MenuThumbnailManager.h"
 #include "garage/MenuCloudManager.h"
 #include "menu/MenuManager.h"
 #include "scenes/MenuSceneKit.h"
@@ -148,12 +152,17 @@ void BuildMenuCloud(engine::GameObject& ui, MenuSceneParts& parts) {
             default: previous(target); break;
         }
     };
+    // A restored profile may own other bikes and gloves and sit on another bike.
     cloud->refreshAfterRestore = [] {
         MenuManager& hub = Hub();
         hub.UpdateLevelUI();
         hub.UpdateBalances();
-        hub.hooks.adjustGarageLock();
-        hub.hooks.checkAndLoadMotor(GameStateManager.selectedMotorIndex);
-        hub.hooks.initializeThumbnailScrollView();
+        if (auto* garage = engine::FindObjectOfType<MenuGarageManager>()) {
+            garage->RefreshGloves();
+            garage->lastSelectableMotorIndex = GameStateManager.selectedMotorIndex;
+            garage->LoadSelectedMotor();
+            garage->AdjustGarageLock();
+        }
+        if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->RefreshAllThumbnails();
     };
 }

@@ -93,7 +93,7 @@ TEST(CloudSession, SaveRideLoadRestartAndDelete) {
         "83.5 shot " + Shot("cloud-load-result.png") + "\n"
         "84.0 tapon ButtonOK\n"
         "85.0 quit\n";
-    const auto first = testing_support::RunScript(script, options, 120, true, {}, true);
+    const auto first = testing_support::RunScript(script, options, 120, true);
     ASSERT_EQ(first.parseError, "");
     ASSERT_EQ(first.failure, "");
     EXPECT_EQ(SnapshotFiles(data / "snapshots"), 1);
@@ -110,7 +110,7 @@ TEST(CloudSession, SaveRideLoadRestartAndDelete) {
         "12.5 expect text Message = " + LanguageHelper::GetCloudDeleteSuccessText() + "\n"
         "12.5 shot " + Shot("cloud-delete-result.png") + "\n"
         "13.0 quit\n";
-    const auto second = testing_support::RunScript(again, options, 60, true, {}, true);
+    const auto second = testing_support::RunScript(again, options, 60, true);
     ASSERT_EQ(second.failure, "");
     EXPECT_EQ(SnapshotFiles(data / "snapshots"), 0);
 }
@@ -129,7 +129,7 @@ TEST(CloudSession, ThePanelWaitsForTheSnapshot) {
         "10.0 expect active panelCloudButtonGroup = false\n"
         "10.0 shot " + Shot("cloud-panel-waiting.png") + "\n"
         "10.1 quit\n";
-    const auto run = testing_support::RunScript(script, {}, 30, true, {}, true);
+    const auto run = testing_support::RunScript(script, {}, 30, true);
     EXPECT_EQ(run.failure, "");
 }
 

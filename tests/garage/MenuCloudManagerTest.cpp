@@ -18,7 +18,10 @@
 #include "engine/ui/Label.h"
 #include "garage/CloudSnapshotList.h"
 #include "garage/FakeSavedGames.h"
+#include "core/GameStateManager.h"
+#include "core/MotorManager.h"
 #include "garage/MenuCloudManager.h"
+#include "garage/MenuGarageManager.h"
 #include "menu/MenuManager.h"
 #include "widgets/MenuMessageManager.h"
 
@@ -217,6 +220,25 @@ TEST_F(CloudPanelTest, LoadTellsWhatHappened) {
         box_->OnOKButtonClicked();
         Frames(30);
     }
+}
+
+TEST_F(CloudPanelTest, ARestoreThatDropsTheSelectedBikePutsTheGarageOnAnOwnedOne) {
+    MotorProperties* other = MotorManager::GetMotorBySelectionIndex(3);
+    other->isOwned = true;
+    cloud::StringPairs table = CloudSnapshot::Build(engine::DateTime::Now());
+    const int selected = GameStateManager.selectedMotorIndex;
+    const std::string ownedKey = "28" + std::to_string(MotorManager::GetMotorIdBySelectionIndex(selected));
+    std::erase_if(table, [&](const auto& e) { return e.first == ownedKey; });
+    service_.snapshots["A1"] = CloudSnapshot::ConvertToString(table);
+    ChooseAndLoad("A1");
+    Press([&] { cloud_->OnCloudLoadClicked(); });
+    Frames(30);
+    Press([&] { cloud_->OnCloudInfoLoadClicked(); });
+    Frames(2);
+    EXPECT_EQ(BoxMessage(), LanguageHelper::GetCloudLoadSuccessText());
+    EXPECT_FALSE(MotorManager::GetMotorBySelectionIndex(selected)->isOwned);
+    EXPECT_EQ(GameStateManager.selectedMotorIndex, 3);
+    EXPECT_EQ(engine::FindObjectOfType<MenuGarageManager>()->lastSelectableMotorIndex, 3);
 }
 
 TEST_F(CloudPanelTest, DeleteDeletesOrSaysItCouldNot) {
