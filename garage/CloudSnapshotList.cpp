@@ -10,13 +10,11 @@
 
 namespace {
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 std::string LocalTimeText(int64_t utcMicros) {
     const engine::DateTime utc(engine::DateTime::kUnixEpochTicks + utcMicros * 10, engine::DateTimeKind::Utc);
     const engine::CalendarTime t = engine::ToCalendarTime(utc.ToLocalTime());
-    return std::to_string(t.year) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day) + " " + TwoDigits(t.hour) + ":" +
-           TwoDigits(t.minute);
+    return std::to_string(t.year) + "-" + engine::TwoDigits(t.month) + "-" + engine::TwoDigits(t.day) + " " +
+           engine::TwoDigits(t.hour) + ":" + engine::TwoDigits(t.minute);
 }
 
 void Click() {
@@ -26,7 +24,9 @@ void Click() {
 }  // namespace
 
 void CloudSnapshotList::Awake() {
-    engine::SavedGames().presentList = [this](const std::vector<engine::SavedGameEntry>& entries) { Show(entries); };
+    engine::SavedGames().presentList = [this](const std::vector<engine::SavedGameEntry>& entries) {
+        Show(entries);
+    };
     Hide();
 }
 

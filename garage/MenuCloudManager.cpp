@@ -35,7 +35,6 @@ bool ButtonPressed() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
     return true;
 }
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 constexpr const char* kAnswerSave = "save";
 constexpr const char* kAnswerLoad = "load";
@@ -46,7 +45,8 @@ constexpr const char* kAnswerDelete = "delete";
 void MenuCloudManager::Start() { StartWaiting(); }
 
 void MenuCloudManager::Update() {
-    engine::SavedGames().DeliverEvents([this](const engine::SavedGameEvent& event) { HandleServiceEvent(event); });
+    engine::SavedGames().DeliverEvents(
+        [this](const engine::SavedGameEvent& event) { HandleServiceEvent(event); });
     if (waitingFor.empty()) return;
     waitedSeconds += MainManager::SmartRealTime();
     if (waitedSeconds >= kAnswerSeconds) OnAnswerMissing();
@@ -55,8 +55,9 @@ void MenuCloudManager::Update() {
 std::string MenuCloudManager::MakeSnapshotName(const engine::DateTime& localNow, int number) {
     const engine::CalendarTime t = engine::ToCalendarTime(localNow);
     const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-    return std::to_string(t.year) + TwoDigits(t.month) + TwoDigits(t.day) + TwoDigits(hour12) + TwoDigits(t.minute) +
-           TwoDigits(t.second) + std::to_string(number);
+    return std::to_string(t.year) + engine::TwoDigits(t.month) + engine::TwoDigits(t.day) +
+           engine::TwoDigits(hour12) + engine::TwoDigits(t.minute) + engine::TwoDigits(t.second) +
+           std::to_string(number);
 }
 
 void MenuCloudManager::OnSettingsCloudButtonClicked() {
@@ -67,7 +68,9 @@ void MenuCloudManager::OnSettingsCloudButtonClicked() {
 
 void MenuCloudManager::GenerateLocalSummary() { localSummary = CloudSnapshot::MakeLocalSummary(); }
 
-void MenuCloudManager::GenerateCloudSummary() { loadedSummary = CloudSnapshot::MakeLoadedSummary(activeLoadedData); }
+void MenuCloudManager::GenerateCloudSummary() {
+    loadedSummary = CloudSnapshot::MakeLoadedSummary(activeLoadedData);
+}
 
 void MenuCloudManager::SaveToCloud() {
     if (localSummary.IsEmpty()) GenerateLocalSummary();
@@ -109,9 +112,15 @@ void MenuCloudManager::HandleServiceEvent(const engine::SavedGameEvent& event) {
     // An answer nobody waits for any more (it came after the time ran out) changes nothing.
     const auto expected = [this](const char* answer) { return waitingFor == answer; };
     switch (event.kind) {
-        case K::SnapshotChosen: ActivateCloudPanel(event.name); break;
-        case K::NewSnapshotRequested: SnapshotListUserRequestedNewSnapshotEvent(); break;
-        case K::ListCanceled: SnapshotListCanceledEvent(); break;
+        case K::SnapshotChosen:
+            ActivateCloudPanel(event.name);
+            break;
+        case K::NewSnapshotRequested:
+            SnapshotListUserRequestedNewSnapshotEvent();
+            break;
+        case K::ListCanceled:
+            SnapshotListCanceledEvent();
+            break;
         case K::SaveSucceeded:
             if (expected(kAnswerSave)) SaveSnapshotSucceededEvent();
             break;
@@ -166,7 +175,9 @@ void MenuCloudManager::SnapshotListUserRequestedNewSnapshotEvent() {
     engine::Log::Write("............SnapshotListUserRequestedNewSnapshotEvent");
 }
 
-void MenuCloudManager::SnapshotListCanceledEvent() { engine::Log::Write("............SnapshotListCanceledEvent"); }
+void MenuCloudManager::SnapshotListCanceledEvent() {
+    engine::Log::Write("............SnapshotListCanceledEvent");
+}
 
 void MenuCloudManager::SaveSnapshotSucceededEvent() {
     waitingFor.clear();
@@ -194,14 +205,15 @@ void MenuCloudManager::LoadSnapshotFailedEvent(const std::string& error) {
     waitingFor.clear();
     DeactivateCloudPanel();
     if (MenuMessageManager* box = MenuMessageManager::Instance())
-        box->Show(MessageBoxType::Info, LanguageHelper::GetCloudLoadFailText(), LanguageHelper::GetOkText(), true,
-                  false, MessageBoxImage::None, "");
+        box->Show(MessageBoxType::Info, LanguageHelper::GetCloudLoadFailText(), LanguageHelper::GetOkText(),
+                  true, false, MessageBoxImage::None, "");
     engine::Log::Write("............LoadSnapshotFailedEvent: " + error);
 }
 
 void MenuCloudManager::OnAnswerMissing() {
     const std::string answer = waitingFor;
-    const std::string why = "no answer from the saved-games service in " + std::to_string(int(kAnswerSeconds)) + " s";
+    const std::string why =
+        "no answer from the saved-games service in " + std::to_string(int(kAnswerSeconds)) + " s";
     if (answer == kAnswerSave) {
         SaveSnapshotFailedEvent(why);
     } else if (answer == kAnswerLoad) {
@@ -215,8 +227,8 @@ void MenuCloudManager::OnAnswerMissing() {
 
 void MenuCloudManager::ShowPleaseWaitBox() {
     if (MenuMessageManager* box = MenuMessageManager::Instance()) {
-        box->Show(MessageBoxType::Info, LanguageHelper::GetMessagePleaseWaitText(), LanguageHelper::GetOkText(), false,
-                  false, MessageBoxImage::None, "");
+        box->Show(MessageBoxType::Info, LanguageHelper::GetMessagePleaseWaitText(),
+                  LanguageHelper::GetOkText(), false, false, MessageBoxImage::None, "");
         box->SetCanBeClosed(false);
     }
 }
@@ -225,14 +237,16 @@ void MenuCloudManager::ShowResultBox(const std::string& message) {
     MenuMessageManager* box = MenuMessageManager::Instance();
     if (!box) return;
     if (!box->IsActive())
-        box->Show(MessageBoxType::Info, message, LanguageHelper::GetOkText(), true, false, MessageBoxImage::None, "");
+        box->Show(MessageBoxType::Info, message, LanguageHelper::GetOkText(), true, false,
+                  MessageBoxImage::None, "");
     box->SetCanBeClosed(true);
     box->SetMessage(message);
     box->SetOKButtonActive(true);
     box->SetOKButtonText(LanguageHelper::GetOkText());
 }
 
-void MenuCloudManager::FillColumn(const SummaryColumn& column, const std::string& title, const CloudSummary& summary) {
+void MenuCloudManager::FillColumn(const SummaryColumn& column, const std::string& title,
+                                  const CloudSummary& summary) {
     SetActive(column.panel, true);
     SetText(column.title, title);
     SetText(column.date, LanguageHelper::GetCloudDateText(summary.date));
@@ -308,11 +322,12 @@ void MenuCloudManager::OnCloudInfoLoadClicked() {
     const CloudRestoreResult result = LoadFromCloud();
     LeaveConfirmation();
     using O = CloudRestoreResult::Outcome;
-    const std::string message = result.outcome == O::Applied         ? LanguageHelper::GetCloudLoadSuccessText()
+    const std::string message = result.outcome == O::Applied ? LanguageHelper::GetCloudLoadSuccessText()
                                 : result.outcome == O::NothingLoaded ? LanguageHelper::GetCloudNoDataText()
                                                                      : LanguageHelper::GetCloudLoadFailText();
     if (MenuMessageManager* box = MenuMessageManager::Instance())
-        box->Show(MessageBoxType::Info, message, LanguageHelper::GetOkText(), true, false, MessageBoxImage::None, "");
+        box->Show(MessageBoxType::Info, message, LanguageHelper::GetOkText(), true, false,
+                  MessageBoxImage::None, "");
 }
 
 void MenuCloudManager::OnCloudInfoDeleteClicked() {

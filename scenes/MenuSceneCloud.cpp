@@ -1,13 +1,13 @@
 // The cloud panel (Save, Load, Delete or the waiting line), its confirmation panel with the two
 // summary columns, and the saved-games service's list screen; and the menu hub's cloud hooks.
-#include "core/LanguageHelper.h"
-#include "engine/core/GameObject.h"
 #include "core/GameStateManager.h"
+#include "core/LanguageHelper.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "garage/CloudSnapshotList.h"
+#include "garage/MenuCloudManager.h"
 #include "garage/MenuGarageManager.h"
 #include "garage/MenuThumbnailManager.h"
-#include "garage/MenuCloudManager.h"
 #include "menu/MenuManager.h"
 #include "scenes/MenuSceneKit.h"
 #include "scenes/MenuSceneParts.h"
@@ -27,7 +27,8 @@ engine::GameObject& AddCard(engine::GameObject& parent, const std::string& name,
 }
 
 void AddClose(engine::GameObject& card, const std::string& name, Vec2 at, std::function<void()> onClick) {
-    auto* close = AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
+    auto* close =
+        AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
     scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
 }
 
@@ -64,8 +65,8 @@ void BuildCloudPanel(engine::GameObject& layer, MenuCloudManager& cloud) {
               [] { Cloud().OnCloudSaveClicked(); });
     AddButton(*group, "btnCloudLoad", "button", {170, 72}, {0, -20}, kBlue, Text("Load"),
               [] { Cloud().OnCloudLoadClicked(); });
-    AddButton(*group, "btnCloudDelete", "button", {170, 72}, {190, -20}, {0.86f, 0.24f, 0.2f, 1}, Text("Delete"),
-              [] { Cloud().OnCloudDeleteClicked(); });
+    AddButton(*group, "btnCloudDelete", "button", {170, 72}, {190, -20}, {0.86f, 0.24f, 0.2f, 1},
+              Text("Delete"), [] { Cloud().OnCloudDeleteClicked(); });
     cloud.panelCloudTweener = panel;
 }
 
@@ -85,19 +86,25 @@ void BuildConfirmationPanel(engine::GameObject& layer, MenuCloudManager& cloud) 
     auto* arrow = scenekit::AddSprite(card, "imgArrow", "arrow_right", {72, 72}, {0, 10}, kAccent);
     arrow->depth = 1;
     cloud.imgArrow = &arrow->gameObject();
-    cloud.btnCloudInfoSave = &AddButton(card, "btnCloudInfoSave", "button", {220, 72}, {0, -190}, kGreen, Text("Save"),
-                                        [] { Cloud().OnCloudInfoSaveClicked(); })->gameObject();
-    cloud.btnCloudInfoLoad = &AddButton(card, "btnCloudInfoLoad", "button", {220, 72}, {0, -190}, kBlue, Text("Load"),
-                                        [] { Cloud().OnCloudInfoLoadClicked(); })->gameObject();
-    cloud.btnCloudInfoDelete = &AddButton(card, "btnCloudInfoDelete", "button", {220, 72}, {0, -190},
-                                          {0.86f, 0.24f, 0.2f, 1}, Text("Delete"),
-                                          [] { Cloud().OnCloudInfoDeleteClicked(); })->gameObject();
+    cloud.btnCloudInfoSave =
+        &AddButton(card, "btnCloudInfoSave", "button", {220, 72}, {0, -190}, kGreen, Text("Save"), [] {
+             Cloud().OnCloudInfoSaveClicked();
+         })->gameObject();
+    cloud.btnCloudInfoLoad =
+        &AddButton(card, "btnCloudInfoLoad", "button", {220, 72}, {0, -190}, kBlue, Text("Load"), [] {
+             Cloud().OnCloudInfoLoadClicked();
+         })->gameObject();
+    cloud.btnCloudInfoDelete =
+        &AddButton(card, "btnCloudInfoDelete", "button", {220, 72}, {0, -190}, {0.86f, 0.24f, 0.2f, 1},
+                   Text("Delete"), [] { Cloud().OnCloudInfoDeleteClicked(); })
+             ->gameObject();
     cloud.panelCloudInfoTweener = panel;
 }
 
 void BuildSnapshotList(engine::GameObject& layer, CloudSnapshotList& list) {
     auto* screen = layer.AddChild("panelSavedGames");
-    auto* cover = scenekit::AddSprite(*screen, "panelSavedGamesCover", "dimmer", {2400, 1400}, {0, 0}, {0, 0, 0, 0.7f});
+    auto* cover =
+        scenekit::AddSprite(*screen, "panelSavedGamesCover", "dimmer", {2400, 1400}, {0, 0}, {0, 0, 0, 0.7f});
     cover->catchesTouches = true;
     cover->depth = -2;
     auto& card = AddCard(*screen, "panelSavedGames", {700, 580});
@@ -105,13 +112,15 @@ void BuildSnapshotList(engine::GameObject& layer, CloudSnapshotList& list) {
     for (int i = 0; i < CloudSnapshotList::kRows; ++i) {
         auto* row = AddButton(card, "rowCloudUnused" + std::to_string(i), "button", {620, 62},
                               {0, 185 - 66 * static_cast<float>(i)}, kGrey, "", [i] {
-                                  if (auto* l = engine::FindObjectOfType<CloudSnapshotList>()) l->OnRowClicked(i);
+                                  if (auto* l = engine::FindObjectOfType<CloudSnapshotList>())
+                                      l->OnRowClicked(i);
                               });
-        engine::Label* name = AddText(row->gameObject(), "lblSavedGameName" + std::to_string(i), "", 24, {0, 12});
+        engine::Label* name =
+            AddText(row->gameObject(), "lblSavedGameName" + std::to_string(i), "", 24, {0, 12});
         name->size = {600, 30};
         name->depth = 2;
-        engine::Label* details = AddText(row->gameObject(), "lblSavedGameDetails" + std::to_string(i), "", 16, {0, -14},
-                                         {0.8f, 0.82f, 0.86f, 1});
+        engine::Label* details = AddText(row->gameObject(), "lblSavedGameDetails" + std::to_string(i), "", 16,
+                                         {0, -14}, {0.8f, 0.82f, 0.86f, 1});
         details->size = {600, 22};
         details->depth = 2;
         list.rows[i] = &row->gameObject();
@@ -144,12 +153,18 @@ void BuildMenuCloud(engine::GameObject& ui, MenuSceneParts& parts) {
     hooks.openCloud = [] { Cloud().OnSettingsCloudButtonClicked(); };
     hooks.closeLaterPanel = [previous = hooks.closeLaterPanel](BackKeyTarget target) {
         switch (target) {
-            case BackKeyTarget::CloudInfo: Cloud().OnCloudInfoCloseClicked(); break;
-            case BackKeyTarget::Cloud: Cloud().OnCloudCloseClicked(); break;
+            case BackKeyTarget::CloudInfo:
+                Cloud().OnCloudInfoCloseClicked();
+                break;
+            case BackKeyTarget::Cloud:
+                Cloud().OnCloudCloseClicked();
+                break;
             case BackKeyTarget::SavedGamesList:
                 if (auto* l = engine::FindObjectOfType<CloudSnapshotList>()) l->OnCancelClicked();
                 break;
-            default: previous(target); break;
+            default:
+                previous(target);
+                break;
         }
     };
     // A restored profile may own other bikes and gloves and sit on another bike.

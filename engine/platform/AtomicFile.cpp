@@ -47,7 +47,8 @@ AtomicWriteResult WriteFileAtomically(const std::filesystem::path& file, std::st
     }
     if (std::rename(tempPath.c_str(), file.c_str()) != 0) return fail("cannot replace the old file");
     // The new name is durable only once the folder itself is on disk.
-    if (!SyncFolder(file.parent_path().empty() ? "." : file.parent_path())) return {false, "cannot sync its folder", errno};
+    if (!SyncFolder(file.parent_path().empty() ? "." : file.parent_path()))
+        return {false, "cannot sync its folder", errno};
     return {true, {}, 0};
 }
 

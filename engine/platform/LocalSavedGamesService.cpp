@@ -43,7 +43,8 @@ bool TakeNumberLine(std::string_view& text, std::string_view word, int64_t& valu
 bool TakeBlock(std::string_view& text, std::string_view word, size_t maxBytes, std::string& out) {
     int64_t length = 0;
     if (!TakeNumberLine(text, word, length)) return false;
-    if (length < 0 || static_cast<uint64_t>(length) > maxBytes || static_cast<uint64_t>(length) >= text.size())
+    if (length < 0 || static_cast<uint64_t>(length) > maxBytes ||
+        static_cast<uint64_t>(length) >= text.size())
         return false;
     const auto n = static_cast<size_t>(length);
     if (text[n] != '\n') return false;
@@ -103,12 +104,17 @@ std::optional<LocalSavedGamesService::Snapshot> LocalSavedGamesService::Read(con
     }
     const PrefsFileRead file = ReadPrefsFile(PathOf(name), kMaxFileBytes);
     switch (file.outcome) {
-        case PrefsFileRead::Outcome::Read: break;
-        case PrefsFileRead::Outcome::Missing: error = "there is no snapshot named " + name; return std::nullopt;
+        case PrefsFileRead::Outcome::Read:
+            break;
+        case PrefsFileRead::Outcome::Missing:
+            error = "there is no snapshot named " + name;
+            return std::nullopt;
         case PrefsFileRead::Outcome::TooLarge:
             error = "snapshot " + name + " is larger than a snapshot can be";
             return std::nullopt;
-        default: error = "cannot read snapshot " + name + ": " + file.error; return std::nullopt;
+        default:
+            error = "cannot read snapshot " + name + ": " + file.error;
+            return std::nullopt;
     }
     std::string fault;
     auto snapshot = ParseFile(file.text, fault);
@@ -125,7 +131,8 @@ void LocalSavedGamesService::ShowSavedGamesUI() {
         if (path.extension() != kExtension || !IsValidName(name)) continue;
         std::string error;
         const auto snapshot = Read(name, error);
-        entries.push_back({name, snapshot ? snapshot->description : "", snapshot ? snapshot->savedAtMicros : 0});
+        entries.push_back(
+            {name, snapshot ? snapshot->description : "", snapshot ? snapshot->savedAtMicros : 0});
     }
     std::sort(entries.begin(), entries.end(), [](const SavedGameEntry& a, const SavedGameEntry& b) {
         return a.savedAtMicros != b.savedAtMicros ? a.savedAtMicros > b.savedAtMicros : a.name < b.name;
@@ -148,10 +155,12 @@ void LocalSavedGamesService::SaveSnapshot(const std::string& name, const std::st
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) return fail("cannot create " + folder_.string() + ": " + ec.message());
-    const Snapshot snapshot{CurrentWallClock().UtcNowMicros(), description.substr(0, kMaxDescriptionBytes), data};
+    const Snapshot snapshot{CurrentWallClock().UtcNowMicros(), description.substr(0, kMaxDescriptionBytes),
+                            data};
     const AtomicWriteResult written = WriteFileAtomically(PathOf(name), FormatFile(snapshot));
     if (!written.ok)
-        return fail("cannot save " + PathOf(name).string() + ": " + written.failedStep + ": " + ErrnoText(written.error));
+        return fail("cannot save " + PathOf(name).string() + ": " + written.failedStep + ": " +
+                    ErrnoText(written.error));
     Post(SavedGameEvent::Kind::SaveSucceeded, name);
 }
 
@@ -163,7 +172,9 @@ void LocalSavedGamesService::LoadSnapshot(const std::string& name) {
 }
 
 void LocalSavedGamesService::DeleteSnapshot(const std::string& name) {
-    const auto fail = [&](const std::string& error) { Post(SavedGameEvent::Kind::DeleteFailed, name, {}, error); };
+    const auto fail = [&](const std::string& error) {
+        Post(SavedGameEvent::Kind::DeleteFailed, name, {}, error);
+    };
     if (!IsValidName(name)) return fail("\"" + name + "\" is not a snapshot name");
     const std::filesystem::path path = PathOf(name);
     if (::unlink(path.c_str()) != 0)
@@ -189,7 +200,8 @@ void LocalSavedGamesService::RemoveLeftoverTempFiles() {
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     if (removed > 0)
-        Log::Write("saved games: removed " + std::to_string(removed) + " temporary file(s) of an interrupted save");
+        Log::Write("saved games: removed " + std::to_string(removed) +
+                   " temporary file(s) of an interrupted save");
 }
 
 }  // namespace engine

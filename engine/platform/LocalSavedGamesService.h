@@ -16,7 +16,7 @@
 namespace engine {
 
 class LocalSavedGamesService final : public SavedGamesService {
-public:
+  public:
     static constexpr size_t kMaxDataBytes = size_t{1} << 20;
     static constexpr size_t kMaxDescriptionBytes = 4096;
     static constexpr size_t kMaxFileBytes = kMaxDataBytes + kMaxDescriptionBytes + 256;
@@ -25,7 +25,8 @@ public:
     explicit LocalSavedGamesService(std::filesystem::path folder);
 
     void ShowSavedGamesUI() override;
-    void SaveSnapshot(const std::string& name, const std::string& data, const std::string& description) override;
+    void SaveSnapshot(const std::string& name, const std::string& data,
+                      const std::string& description) override;
     void LoadSnapshot(const std::string& name) override;
     void DeleteSnapshot(const std::string& name) override;
     bool HasSnapshot(const std::string& name) const override;
@@ -43,7 +44,7 @@ public:
     // The snapshot in a file's text; nothing with the fault in error for a damaged one.
     static std::optional<Snapshot> ParseFile(std::string_view text, std::string& error);
 
-private:
+  private:
     std::filesystem::path PathOf(const std::string& name) const { return folder_ / (name + kExtension); }
     // The named snapshot; nothing with a message that says why.
     std::optional<Snapshot> Read(const std::string& name, std::string& error) const;

@@ -11,7 +11,8 @@ DisconnectedSavedGamesService& Disconnected() {
 SavedGamesService* current = nullptr;
 }  // namespace
 
-void SavedGamesService::Post(SavedGameEvent::Kind kind, std::string name, std::string data, std::string error) {
+void SavedGamesService::Post(SavedGameEvent::Kind kind, std::string name, std::string data,
+                             std::string error) {
     events_.push_back({kind, std::move(name), std::move(data), std::move(error), Time::frameCount});
 }
 

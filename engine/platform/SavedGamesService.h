@@ -40,13 +40,14 @@ struct SavedGameEntry {
 };
 
 class SavedGamesService {
-public:
+  public:
     virtual ~SavedGamesService() = default;
 
     // Opens the list screen (through the presenter below); the player's choice comes back as
     // SnapshotChosen, NewSnapshotRequested or ListCanceled.
     virtual void ShowSavedGamesUI() = 0;
-    virtual void SaveSnapshot(const std::string& name, const std::string& data, const std::string& description) = 0;
+    virtual void SaveSnapshot(const std::string& name, const std::string& data,
+                              const std::string& description) = 0;
     virtual void LoadSnapshot(const std::string& name) = 0;
     virtual void DeleteSnapshot(const std::string& name) = 0;
     // Whether a snapshot of that name is kept now (a new name must not take an old one's place).
@@ -64,16 +65,17 @@ public:
     void DeliverEvents(const std::function<void(const SavedGameEvent&)>& handle);
     bool HasPendingEvents() const { return !events_.empty(); }
 
-protected:
-    void Post(SavedGameEvent::Kind kind, std::string name = {}, std::string data = {}, std::string error = {});
+  protected:
+    void Post(SavedGameEvent::Kind kind, std::string name = {}, std::string data = {},
+              std::string error = {});
 
-private:
+  private:
     std::deque<SavedGameEvent> events_;
 };
 
 // No account: nothing happens and nothing ever answers.
 class DisconnectedSavedGamesService final : public SavedGamesService {
-public:
+  public:
     void ShowSavedGamesUI() override {}
     void SaveSnapshot(const std::string&, const std::string&, const std::string&) override {}
     void LoadSnapshot(const std::string&) override {}

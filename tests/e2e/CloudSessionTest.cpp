@@ -36,8 +36,8 @@ constexpr const char* kFirstRow = "576 139";
 TEST(CloudSession, SaveRideLoadRestartAndDelete) {
     TempDir dir;
     const fs::path data = dir.Path() / "data";
-    const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, data.string() +
-                                                                             " set hasAgreedTerms=TRUE totalCash=5000 totalGold=12");
+    const auto set = testing_support::RunProgram(
+        LANESPLIT_PROFILE_TOOL, data.string() + " set hasAgreedTerms=TRUE totalCash=5000 totalGold=12");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     GameSessionOptions options;
     options.dataDir = data.string();
@@ -51,11 +51,17 @@ TEST(CloudSession, SaveRideLoadRestartAndDelete) {
         "8.0  tapon btnMainSettings\n"
         "9.0  tapon btnSettingsCloud\n"
         "9.5  expect active panelSavedGames = true\n"
-        "9.5  shot " + Shot("cloud-list-empty.png") + "\n"
+        "9.5  shot " +
+        Shot("cloud-list-empty.png") +
+        "\n"
         "10.0 tapon btnCloudNew\n"
-        "11.5 expect text Message = " + saved + "\n"
+        "11.5 expect text Message = " +
+        saved +
+        "\n"
         "11.5 expect PlayerStats.everSavedToCloud = true\n"
-        "11.5 shot " + Shot("cloud-save-result.png") + "\n"
+        "11.5 shot " +
+        Shot("cloud-save-result.png") +
+        "\n"
         "11.6 tapon ButtonOK\n"
         "12.5 tapon btnSettingsClose\n"
         // A career ride earns some cash.
@@ -71,26 +77,46 @@ TEST(CloudSession, SaveRideLoadRestartAndDelete) {
         // Back to the snapshot.
         "72.5 tapon btnMainSettings\n"
         "73.5 tapon btnSettingsCloud\n"
-        "74.0 shot " + Shot("cloud-list.png") + "\n"
-        "74.5 tap " + kFirstRow + "\n"
+        "74.0 shot " +
+        Shot("cloud-list.png") +
+        "\n"
+        "74.5 tap " +
+        kFirstRow +
+        "\n"
         "75.5 expect MenuGlobals.isCloudActive = true\n"
         "75.5 expect active panelCloudButtonGroup = true\n"
-        "75.5 shot " + Shot("cloud-panel-ready.png") + "\n"
+        "75.5 shot " +
+        Shot("cloud-panel-ready.png") +
+        "\n"
         "76.0 tapon btnCloudSave\n"
-        "77.0 shot " + Shot("cloud-confirm-save.png") + "\n"
+        "77.0 shot " +
+        Shot("cloud-confirm-save.png") +
+        "\n"
         "77.5 tapon btnCloudInfoClose\n"
         "78.5 tapon btnCloudDelete\n"
-        "79.5 shot " + Shot("cloud-confirm-delete.png") + "\n"
+        "79.5 shot " +
+        Shot("cloud-confirm-delete.png") +
+        "\n"
         "80.0 tapon btnCloudInfoClose\n"
         "81.0 tapon btnCloudLoad\n"
-        "82.0 expect text lblCloudInfoTotalCashLeft = " + LanguageHelper::GetCloudTotalCashText("5,000") + "\n"
-        "82.0 expect text lblCloudInfoTotalCashRight = " + LanguageHelper::GetCloudTotalCashText("5,012") + "\n"
-        "82.0 shot " + Shot("cloud-confirm-load.png") + "\n"
+        "82.0 expect text lblCloudInfoTotalCashLeft = " +
+        LanguageHelper::GetCloudTotalCashText("5,000") +
+        "\n"
+        "82.0 expect text lblCloudInfoTotalCashRight = " +
+        LanguageHelper::GetCloudTotalCashText("5,012") +
+        "\n"
+        "82.0 shot " +
+        Shot("cloud-confirm-load.png") +
+        "\n"
         "82.5 tapon btnCloudInfoLoad\n"
-        "83.5 expect text Message = " + LanguageHelper::GetCloudLoadSuccessText() + "\n"
+        "83.5 expect text Message = " +
+        LanguageHelper::GetCloudLoadSuccessText() +
+        "\n"
         "83.5 expect PlayerStats.totalCash = 5000\n"
         "83.5 expect text lblTotalCash = 5,000\n"
-        "83.5 shot " + Shot("cloud-load-result.png") + "\n"
+        "83.5 shot " +
+        Shot("cloud-load-result.png") +
+        "\n"
         "84.0 tapon ButtonOK\n"
         "85.0 quit\n";
     const auto first = testing_support::RunScript(script, options, 120, true);
@@ -104,11 +130,17 @@ TEST(CloudSession, SaveRideLoadRestartAndDelete) {
         "7.0  tapon btnTouchToStart\n"
         "8.0  tapon btnMainSettings\n"
         "9.0  tapon btnSettingsCloud\n"
-        "9.5  tap " + std::string(kFirstRow) + "\n"
+        "9.5  tap " +
+        std::string(kFirstRow) +
+        "\n"
         "10.5 tapon btnCloudDelete\n"
         "11.5 tapon btnCloudInfoDelete\n"
-        "12.5 expect text Message = " + LanguageHelper::GetCloudDeleteSuccessText() + "\n"
-        "12.5 shot " + Shot("cloud-delete-result.png") + "\n"
+        "12.5 expect text Message = " +
+        LanguageHelper::GetCloudDeleteSuccessText() +
+        "\n"
+        "12.5 shot " +
+        Shot("cloud-delete-result.png") +
+        "\n"
         "13.0 quit\n";
     const auto second = testing_support::RunScript(again, options, 60, true);
     ASSERT_EQ(second.failure, "");
@@ -127,7 +159,9 @@ TEST(CloudSession, ThePanelWaitsForTheSnapshot) {
         "9.0  tapon rowCloudA1\n"
         "10.0 expect active lblCouldPleaseWait = true\n"
         "10.0 expect active panelCloudButtonGroup = false\n"
-        "10.0 shot " + Shot("cloud-panel-waiting.png") + "\n"
+        "10.0 shot " +
+        Shot("cloud-panel-waiting.png") +
+        "\n"
         "10.1 quit\n";
     const auto run = testing_support::RunScript(script, {}, 30, true);
     EXPECT_EQ(run.failure, "");

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class FakeSavedGames final : public engine::SavedGamesService {
-public:
+  public:
     enum class Answer { Succeed, Fail, Never };
     Answer saveAnswer = Answer::Succeed;
     Answer loadAnswer = Answer::Succeed;
@@ -30,11 +30,13 @@ public:
         for (const auto& [name, data] : snapshots) entries.push_back({name, "", 0});
         if (presentList) presentList(entries);
     }
-    void SaveSnapshot(const std::string& name, const std::string& data, const std::string& description) override {
+    void SaveSnapshot(const std::string& name, const std::string& data,
+                      const std::string& description) override {
         calls.push_back("save " + name);
         lastDescription = description;
         if (saveAnswer == Answer::Succeed) snapshots[name] = data;
-        Reply(saveAnswer, engine::SavedGameEvent::Kind::SaveSucceeded, engine::SavedGameEvent::Kind::SaveFailed, name);
+        Reply(saveAnswer, engine::SavedGameEvent::Kind::SaveSucceeded,
+              engine::SavedGameEvent::Kind::SaveFailed, name);
     }
     void LoadSnapshot(const std::string& name) override {
         calls.push_back("load " + name);
@@ -47,8 +49,8 @@ public:
     void DeleteSnapshot(const std::string& name) override {
         calls.push_back("delete " + name);
         if (deleteAnswer == Answer::Succeed) snapshots.erase(name);
-        Reply(deleteAnswer, engine::SavedGameEvent::Kind::DeleteSucceeded, engine::SavedGameEvent::Kind::DeleteFailed,
-               name);
+        Reply(deleteAnswer, engine::SavedGameEvent::Kind::DeleteSucceeded,
+              engine::SavedGameEvent::Kind::DeleteFailed, name);
     }
     // The first names asked about count as taken, as if other snapshots had them.
     int takenNames = 0;
@@ -58,9 +60,9 @@ public:
         return snapshots.count(name) != 0 || static_cast<int>(namesAsked.size()) <= takenNames;
     }
 
-private:
+  private:
     void Reply(Answer answer, engine::SavedGameEvent::Kind ok, engine::SavedGameEvent::Kind failed,
-                const std::string& name) {
+               const std::string& name) {
         if (answer == Answer::Succeed) Post(ok, name);
         if (answer == Answer::Fail) Post(failed, name, {}, "the test said no");
     }

@@ -12,7 +12,7 @@ using garage_test::GarageTest;
 
 namespace {
 class GarageSelection : public GarageTest {
-protected:
+  protected:
     void ThreeBikes() { Build({{.id = 1, .owned = true}, {.id = 2}, {.id = 3, .owned = true}}); }
     int Selected() const { return GameStateManager.selectedMotorIndex; }
 };
@@ -129,7 +129,8 @@ TEST_F(GarageSelection, ListsThatDoNotMatchTheRosterAreReportedOnceAndLeftOut) {
     LogCapture log;
     Build({{.id = 1, .owned = true}, {.id = 2}, {.id = 3}}, /*stands=*/2, /*gloves=*/7);
     int reports = 0;
-    for (const std::string& line : log.Lines()) reports += line.find("Garage: the scene's lists") != std::string::npos;
+    for (const std::string& line : log.Lines())
+        reports += line.find("Garage: the scene's lists") != std::string::npos;
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(garage_->hasCompleteStands);
     EXPECT_FALSE(garage_->hasCompleteGloves);

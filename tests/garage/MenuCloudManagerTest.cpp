@@ -8,18 +8,18 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "core/GameStateManager.h"
 #include "core/LanguageHelper.h"
 #include "core/MenuGlobals.h"
+#include "core/MotorManager.h"
 #include "core/PlayerStats.h"
 #include "core/cloud/CloudSnapshot.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "garage/CloudSnapshotList.h"
 #include "garage/FakeSavedGames.h"
-#include "core/GameStateManager.h"
-#include "core/MotorManager.h"
 #include "garage/MenuCloudManager.h"
 #include "garage/MenuGarageManager.h"
 #include "menu/MenuManager.h"
@@ -63,7 +63,9 @@ class CloudPanelTest : public ::testing::Test {
         handler();
     }
     // A snapshot of the profile as it is now, kept by the service under the name.
-    void KeepSnapshot(const std::string& name) { service_.snapshots[name] = CloudSnapshot::MakeSnapshotText(); }
+    void KeepSnapshot(const std::string& name) {
+        service_.snapshots[name] = CloudSnapshot::MakeSnapshotText();
+    }
     // The row chosen in the list screen: the panel comes in and reads that snapshot.
     void ChooseAndLoad(const std::string& name) {
         service_.ChooseFromList(name);
@@ -292,11 +294,12 @@ TEST_F(CloudPanelTest, ANewSnapshotGetsAFreeNameAndIsSavedUnderIt) {
 
 TEST(CloudSnapshotName, UsesTheTwelveHourClock) {
     const auto at = [](int64_t seconds) {
-        return engine::DateTime(engine::DateTime::kUnixEpochTicks + seconds * engine::DateTime::kTicksPerSecond,
-                                engine::DateTimeKind::Local);
+        return engine::DateTime(
+            engine::DateTime::kUnixEpochTicks + seconds * engine::DateTime::kTicksPerSecond,
+            engine::DateTimeKind::Local);
     };
     const std::tuple<int64_t, int, const char*> cases[] = {
-        {1'772'546'709, 42, "2026030302050942"},   // 14:05:09 on 3 March 2026
+        {1'772'546'709, 42, "2026030302050942"},      // 14:05:09 on 3 March 2026
         {1'772'496'009, 9999, "202603031200099999"},  // 00:00:09: the twelfth hour
         {1'772'539'209, 1, "202603031200091"},        // 12:00:09
     };

@@ -87,9 +87,19 @@ TEST_F(LocalSavedGamesTest, SaveLoadAndDeleteAnswerOnTheNextFrame) {
 
 TEST_F(LocalSavedGamesTest, NamesAreLettersAndDigitsOnly) {
     const std::pair<std::string, bool> cases[] = {
-        {"2026030302050942", true}, {"a", true}, {std::string(64, 'Z'), true},
-        {"", false}, {std::string(65, 'Z'), false}, {"..", false}, {"../prefs", false}, {"a/b", false},
-        {"/tmp/x", false}, {"a.b", false}, {"a b", false}, {"\xC3\xA4", false}, {std::string("a\0b", 3), false},
+        {"2026030302050942", true},
+        {"a", true},
+        {std::string(64, 'Z'), true},
+        {"", false},
+        {std::string(65, 'Z'), false},
+        {"..", false},
+        {"../prefs", false},
+        {"a/b", false},
+        {"/tmp/x", false},
+        {"a.b", false},
+        {"a b", false},
+        {"\xC3\xA4", false},
+        {std::string("a\0b", 3), false},
     };
     LocalSavedGamesService service(Folder());
     for (const auto& [name, valid] : cases) {
