@@ -18,4 +18,7 @@ struct MenuSceneParts {
 void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home and garage views, Play, back
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
-void BuildMenuPanels(MenuSceneParts& parts);     // settings, store, game services, exit, density, help
+void BuildMenuPanels(MenuSceneParts& parts);     // store, game services, exit, density, help
+void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
+void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button
+void BuildMenuTutorials(MenuSceneParts& parts);  // the tutorials' spotlight, bubbles and targets
