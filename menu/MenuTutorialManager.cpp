@@ -1,5 +1,7 @@
 #include "menu/MenuTutorialManager.h"
 
+#include <cmath>
+
 #include "core/AudioManager.h"
 #include "core/Globals.h"
 #include "core/MenuGlobals.h"
@@ -81,8 +83,19 @@ void MenuTutorialManager::ShowTutorial(MenuTutorial t) {
     TutorialOpenFlag(MenuGlobals, t) = true;
     if (MenuItemShower* bubble = bubbles[Index(t)].Get()) {
         bubble->SetPosition(at);
+        PlaceCardTowardCentre(*bubble, MaskLocal(at));
         bubble->Show(0.2f, true, true);
     }
+}
+
+// The bubble's card (its first child) sits beside the target on the side of the screen's centre,
+// so a target near any edge keeps its explanation on screen.
+void MenuTutorialManager::PlaceCardTowardCentre(MenuItemShower& bubble, const engine::Vec3& targetOnCanvas) {
+    const auto& children = bubble.gameObject().children();
+    if (children.empty()) return;
+    engine::Vec3& offset = children.front()->transform().localPosition;
+    offset.x = targetOnCanvas.x > 0 ? -std::fabs(offset.x) : std::fabs(offset.x);
+    offset.y = targetOnCanvas.y > 0 ? -std::fabs(offset.y) : std::fabs(offset.y);
 }
 
 void MenuTutorialManager::CloseTutorial(MenuTutorial t) {

@@ -73,6 +73,7 @@ private:
     // Dismisses the tutorial, then after a moment reopens the gate and runs the action.
     void DismissThen(MenuTutorial tutorial, std::function<void()> action);
     engine::Vec3 MaskLocal(const engine::Vec3& world) const;
+    static void PlaceCardTowardCentre(MenuItemShower& bubble, const engine::Vec3& targetOnCanvas);
 
     engine::SequenceHandle maskClosing_{};
 };

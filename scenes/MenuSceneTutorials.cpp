@@ -30,12 +30,12 @@ struct BubbleRow {
     const char* shower;     // the bubble's object
     const char* textKey;
     const char* applyKey;   // caption of its apply button
-    Vec2 offset;            // the bubble's card from the target
+    Vec2 offset;            // the bubble's card from the target, turned toward the screen's centre
 };
 constexpr BubbleRow kBubbles[] = {
     {T::PowerUpgradeOnMission, "panelTutorialPowerUpgradeOnMissionShower", "TutorialPowerUpgradeOnMission", "Upgrade",
      {-420, 40}},
-    {T::ImpossibleMission, "panelTutorialImpossibleMissionShower", "TutorialImpossibleMission", "Ok", {-380, 150}},
+    {T::ImpossibleMission, "panelTutorialImpossibleMissionShower", "TutorialImpossibleMission", "Ok", {330, 150}},
     {T::Career, "panelTutorialCareerShower", "TutorialCareer", "Inspect", {-230, -170}},
     {T::StarterKit, "panelTutorialStarterKitShower", "TutorialStarterKit", "Inspect", {0, 210}},
     {T::CashProm, "panelTutorialCashPromShower", "TutorialCashProm", "Inspect", {0, 210}},
@@ -48,7 +48,7 @@ constexpr BubbleRow kBubbles[] = {
 void BuildMask(GameObject& layer, MenuTutorialManager& m) {
     GameObject* panel = layer.AddChild("panelTutorialMask");
     auto* hole = scenekit::AddSprite(*panel, "imgTutorialMaskObj", "spotlight", {kHole, kHole}, {0, 0}, kCover);
-    hole->color.a = 0;  // the first spotlight fades in
+    hole->color.a = 0.9f;  // already dark, so the first flight is seen as the later ones
     hole->catchesTouches = true;
     const float half = kHole / 2, far = kCoverReach / 2;
     const struct {
@@ -126,7 +126,8 @@ void BuildMenuTutorials(MenuSceneParts& parts) {
     AddTarget(*manager, T::BikeProm, store, "bikePromTarget");
     MenuCareerManager& career = *parts.career;
     AddTarget(*manager, T::Career, ChildOf(career.btnCareerHelpMover.Get(), "btnCareerHelp"), "careerTarget");
-    AddTarget(*manager, T::ImpossibleMission, career.panelMissionWarning.Get(), "impossibleMissionTarget", {0, 50});
+    // The selected mission's power line, under its pin.
+    AddTarget(*manager, T::ImpossibleMission, career.panelPowerInfoObj.Get(), "impossibleMissionTarget");
     // The garage's power upgrade sits on its right panel.
     AddTarget(*manager, T::PowerUpgradeOnMission, hub.garagePanels[0] ? &hub.garagePanels[0]->gameObject() : nullptr,
               "powerUpgradeOnMissionTarget", {0, 40});
