@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameStateManager.h"
 #include "core/LanguageHelper.h"
+#include "core/SaturatingAdd.h"
 #include "engine/core/Log.h"
 #include "core/MenuGlobals.h"
 #include "core/Mission.h"
@@ -172,9 +173,9 @@ void InGameHUDManager::OnContinueNoClicked() {
 
 void InGameHUDManager::ContinueGame(int continuePrice) {
     PlayerStats.totalGold -= continuePrice;
-    PlayerStats.lifetimeContinued += 1;
+    AddSaturating(PlayerStats.lifetimeContinued, 1);
     GameStateManager.lifeCount -= 1;
-    GameStateManager.usedLifeCount += 1;
+    AddSaturating(GameStateManager.usedLifeCount, 1);
     SaveManager::SavePlayerStats();
 
     SetModalBackground1Enabled(false);

@@ -7,6 +7,7 @@
 #include "core/Mission.h"
 #include "core/MotorManager.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "core/UtilityProgression.h"
 
 namespace {
@@ -35,8 +36,8 @@ void SettleMission(const RideNumbers& ride, RideSettlementResult& r) {
         if (mission.missionState != MissionState::CompletedWithStar) {
             mission.missionState = MissionState::CompletedWithStar;
             r.missionRewardGold = mission.GetGoldReward();
-            PlayerStats.totalGold += r.missionRewardGold;
-            PlayerStats.lifetimeGold += r.missionRewardGold;
+            AddSaturating(PlayerStats.totalGold, r.missionRewardGold);
+            AddSaturating(PlayerStats.lifetimeGold, r.missionRewardGold);
             r.missionRewardPanelToBeShown = true;
             r.missionsChanged = true;
         }
@@ -108,34 +109,34 @@ RideSettlementResult SettleRide(const RideNumbers& ride) {
     const int t = static_cast<int>(std::min<int64_t>(reached, std::numeric_limits<int>::max()));
     r.isLevelUp = t >= r.expToNextLevel;
     r.expAnimateTo = std::min(t, r.expToNextLevel);
-    r.levelAfter = r.isLevelUp ? r.levelBefore + 1 : r.levelBefore;
+    r.levelAfter = r.isLevelUp ? SaturatingAdd(r.levelBefore, 1) : r.levelBefore;
     if (r.isLevelUp) {
         // One level at most per ride; the carry is capped at 80 % of the next level's need.
         r.expToNextNextLevel = Utility::CalculateExpToNextLevel(r.levelAfter);
         r.expAfter = std::clamp(t - r.expToNextLevel, 0, static_cast<int>(static_cast<float>(r.expToNextNextLevel) * 0.8f));
         r.levelAwardCash = Utility::CalculateLevelAwardCash(r.levelAfter);
         r.levelAwardGold = Utility::CalculateLevelAwardGold(r.levelAfter);
-        PlayerStats.totalCash += r.levelAwardCash;
-        PlayerStats.lifetimeCash += r.levelAwardCash;
-        PlayerStats.totalGold += r.levelAwardGold;
-        PlayerStats.lifetimeGold += r.levelAwardGold;
+        AddSaturating(PlayerStats.totalCash, r.levelAwardCash);
+        AddSaturating(PlayerStats.lifetimeCash, r.levelAwardCash);
+        AddSaturating(PlayerStats.totalGold, r.levelAwardGold);
+        AddSaturating(PlayerStats.lifetimeGold, r.levelAwardGold);
     } else {
         r.expAfter = t;
     }
     PlayerStats.level = r.levelAfter;
     PlayerStats.experience = r.expAfter;
 
-    PlayerStats.totalCash += r.finalMoney;
-    PlayerStats.lifetimeCash += r.finalMoney;
+    AddSaturating(PlayerStats.totalCash, r.finalMoney);
+    AddSaturating(PlayerStats.lifetimeCash, r.finalMoney);
 
-    PlayerStats.lifetimePlayCount += 1;
-    PlayerStats.lifetimePlayTime += Money(ride.gamePlayTime);
+    AddSaturating(PlayerStats.lifetimePlayCount, 1);
+    AddSaturating(PlayerStats.lifetimePlayTime, Money(ride.gamePlayTime));
     PlayerStats.lifetimeDistanceTraveled += r.distanceKm;
     PlayerStats.lifetimeOpposingLaneTimer += ride.totalOpposingLaneTimer;
     PlayerStats.lifetimeWheelieTimer += ride.totalWheelieTimer;
-    PlayerStats.lifetimeOvertakes += ride.overtakeCount;
+    AddSaturating(PlayerStats.lifetimeOvertakes, ride.overtakeCount);
     if (ride.maxSpeedAchieved > PlayerStats.lifetimeMaxSpeed) PlayerStats.lifetimeMaxSpeed = ride.maxSpeedAchieved;
-    if (ride.selectedMotorIndex >= MotorManager::indexMultistrada) PlayerStats.lifetimePlayCountAboveMultistrada += 1;
+    if (ride.selectedMotorIndex >= MotorManager::indexMultistrada) AddSaturating(PlayerStats.lifetimePlayCountAboveMultistrada, 1);
 
     int* best = nullptr;
     const bool oneWay = ride.road == DifficultyMode::OneWay;

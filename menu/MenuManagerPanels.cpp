@@ -1,10 +1,11 @@
 // The home view's modal panels (settings, store, game services, exit), the host's cash and gold
-// gifts and the links.
+// gifts and the links. The game-services panel's buttons are in MenuManagerGameServices.cpp.
 #include "core/ADManager.h"
 #include "core/AudioManager.h"
 #include "core/Globals.h"
 #include "core/LanguageHelper.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -105,38 +106,7 @@ void MenuManager::OnExitPanelNoClicked() {
 
 void MenuManager::OnExitPanelYesClicked() { engine::Application::Quit(); }
 
-void MenuManager::OnGooglePlaySignInClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    MenuGlobals.showGooglePlayServicesPopup = true;
-    MenuGlobals.BlockButtons();
-    PlayerStats.tryToConnectGPGSAtStart = true;
-    SaveManager::SavePlayerActions();
-}
-
-void MenuManager::OnGooglePlaySignOutClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    MenuGlobals.showGooglePlayServicesPopup = false;
-    MenuGlobals.BlockButtons();
-    PlayerStats.tryToConnectGPGSAtStart = false;
-    SaveManager::SavePlayerActions();
-    SetActive(btnGooglePlaySignIn, true);
-    SetActive(btnGooglePlaySignOut, false);
-}
-
-void MenuManager::OnGooglePlayLeaderboardsClicked() {
-    if (MenuGlobals.IsButtonsReady()) AudioManager::Instance()->PlayButtonClick();
-}
-
-void MenuManager::OnGooglePlayAchievementsClicked() {
-    if (MenuGlobals.IsButtonsReady()) AudioManager::Instance()->PlayButtonClick();
-}
-
 // No store app on the desktop: the pages are named in the log.
-void MenuManager::OnGooglePlayGameServicesInspectClicked() {
-    engine::Log::Write("menu: game-services page");
-}
 void MenuManager::OnDownloadCorsanto() { engine::Log::Write("menu: store page " + Globals.googlePlayLinkCorsanto); }
 void MenuManager::OnDownloadPlumevast() { engine::Log::Write("menu: store page " + Globals.googlePlayLinkPlumevast); }
 
@@ -159,14 +129,14 @@ void MenuManager::AddGold() {
 
 // A watched video's gift is saved at once, so quitting right after keeps it.
 void MenuManager::GiftCash() {
-    PlayerStats.totalCash += 2000;
+    AddSaturating(PlayerStats.totalCash, 2000);
     UpdateBalances();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
 }
 
 void MenuManager::GiftGold() {
-    PlayerStats.totalGold += 20;
+    AddSaturating(PlayerStats.totalGold, 20);
     UpdateBalances();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();

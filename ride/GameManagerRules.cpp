@@ -8,6 +8,7 @@
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "ride/GameManager.h"
 #include "ride/RideHud.h"
 
@@ -165,8 +166,8 @@ void GameManager::CloseCall(bool isLeft) {
     if (rulesMode == GameMode::Relax) return;
     const float v = bike.speedKmh;
     comboTimer = kComboTime;
-    combo += 1;
-    overtakeCount += 1;
+    AddSaturating(combo, 1);
+    AddSaturating(overtakeCount, 1);
     Hud().SetComboText(std::to_string(combo));
 
     int points = CloseCallBasePoints(v, combo);

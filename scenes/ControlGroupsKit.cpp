@@ -5,6 +5,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Widget.h"
 #include "hud/ControllerGUIManager.h"
+#include "ride/bike/UIHandlebar.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/SceneKit.h"
 
@@ -22,17 +23,33 @@ GameObject* Obj(engine::Component* c) { return &c->gameObject(); }
 struct Side {
     GameObject* panel;
     ControlGroupPads::Side pads;
-    GameObject *handle, *throttleBrake;
+    GameObject *handle, *handleThumbParent, *throttleBrake;
 };
 
-Side BuildSide(GameObject& ui, const std::string& side, float sign) {
+// The on-screen handlebar: the bar turns with the steering while the round thumb, which stands
+// on its own parent so it does not turn with the bar, follows the finger sideways.
+void BuildHandle(GameObject& panel, const std::string& side, Side& s, bool live) {
+    engine::Sprite* bar = scenekit::AddSprite(panel, side + "Handle", "handlebar", {260, 130}, {0, 0}, kPad);
+    s.handle = &bar->gameObject();
+    s.handleThumbParent = panel.AddChild(side + "HandleThumbParent");
+    s.handleThumbParent->AddComponent<engine::Widget>()->size = {0, 0};
+    engine::Sprite* thumb =
+        scenekit::AddSprite(*s.handleThumbParent, side + "HandleThumb", "button_round", {56, 56}, {0, 0}, kPad);
+    if (!live) return;
+    bar->catchesTouches = true;
+    auto* handlebar = bar->gameObject().AddComponent<UIHandlebar>();
+    handlebar->thumbParentTrans = s.handleThumbParent;
+    handlebar->thumbTrans = &thumb->gameObject();
+}
+
+Side BuildSide(GameObject& ui, const std::string& side, float sign, bool live) {
     Side s{};
     s.panel = ui.AddChild("panelBottomControls" + side);
     s.panel->transform().localPosition = {sign * kSideX, kBottomY, 0};
     s.panel->AddComponent<engine::Widget>()->size = {0, 0};
     s.pads.arrowLeft = AddPad(*s.panel, "btn" + side + "ArrowLeftET", "arrow_left", {130, 130}, {-80, 0});
     s.pads.arrowRight = AddPad(*s.panel, "btn" + side + "ArrowRightET", "arrow_right", {130, 130}, {80, 0});
-    s.handle = Obj(scenekit::AddSprite(*s.panel, side + "Handle", "handlebar", {260, 130}, {0, 0}, kPad));
+    BuildHandle(*s.panel, side, s, live);
     s.throttleBrake = s.panel->AddChild(side + "ThrottleBrake");
     GameObject& pedals = *s.throttleBrake;
     s.pads.bigBrake = AddPad(pedals, "btn" + side + "BigBrakeET", "pedal_brake", {200, 170}, {0, 0});
@@ -45,9 +62,9 @@ Side BuildSide(GameObject& ui, const std::string& side, float sign) {
 
 }  // namespace
 
-ControlGroupPads BuildControlGroups(GameObject& controls, ControllerGUIManager& gui) {
-    Side left = BuildSide(controls, "Left", -1);
-    Side right = BuildSide(controls, "Right", 1);
+ControlGroupPads BuildControlGroups(GameObject& controls, ControllerGUIManager& gui, bool live) {
+    Side left = BuildSide(controls, "Left", -1, live);
+    Side right = BuildSide(controls, "Right", 1, live);
     ControlGroupPads pads;
     pads.left = left.pads;
     pads.right = right.pads;
@@ -65,7 +82,7 @@ ControlGroupPads BuildControlGroups(GameObject& controls, ControllerGUIManager& 
     using L = ControllerGUIManager::ObjectList;
     gui.goTiltList = L{tilt};
     gui.goGamepadList = L{gamepad};
-    gui.goLeftHandleList = L{left.handle};
+    gui.goLeftHandleList = L{left.handle, left.handleThumbParent};
     gui.goLeftArrowLeftList = L{Obj(left.pads.arrowLeft)};
     gui.goLeftArrowRightList = L{Obj(left.pads.arrowRight)};
     gui.goLeftThrottleBrakeList = L{left.throttleBrake};
@@ -73,7 +90,7 @@ ControlGroupPads BuildControlGroups(GameObject& controls, ControllerGUIManager& 
     gui.goLeftBrakeList = L{Obj(left.pads.brake)};
     gui.goLeftBigThrottleList = L{Obj(left.pads.bigThrottle)};
     gui.goLeftThrottleList = L{Obj(left.pads.throttle)};
-    gui.goRightHandleList = L{right.handle};
+    gui.goRightHandleList = L{right.handle, right.handleThumbParent};
     gui.goRightArrowLeftList = L{Obj(right.pads.arrowLeft)};
     gui.goRightArrowRightList = L{Obj(right.pads.arrowRight)};
     gui.goRightThrottleBrakeList = L{right.throttleBrake};

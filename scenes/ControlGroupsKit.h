@@ -20,5 +20,6 @@ struct ControlGroupPads {
     engine::Widget *leftPanel = nullptr, *rightPanel = nullptr, *centerPanel = nullptr;
 };
 
-// Builds the groups under the object and fills the manager's nineteen lists.
-ControlGroupPads BuildControlGroups(engine::GameObject& controls, ControllerGUIManager& gui);
+// Builds the groups under the object and fills the manager's nineteen lists. A live set's
+// handlebars steer the ride's bike; a preview's only show.
+ControlGroupPads BuildControlGroups(engine::GameObject& controls, ControllerGUIManager& gui, bool live);

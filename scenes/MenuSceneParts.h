@@ -19,6 +19,7 @@ void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
 void BuildMenuPanels(MenuSceneParts& parts);     // store, game services, exit, density, help
+void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards
 void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
 void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button
 void BuildMenuTutorials(MenuSceneParts& parts);  // the tutorials' spotlight, bubbles and targets

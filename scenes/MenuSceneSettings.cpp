@@ -123,7 +123,7 @@ void BuildControlsPreview(GameObject& card, MenuSettingsManager& m, GameObject& 
     preview->transform().localPosition = {220, 20, 0};
     preview->transform().localScale = {kScale, kScale, 1};
     auto* gui = managerObject.AddComponent<ControllerGUIManager>();
-    BuildControlGroups(*preview, *gui);
+    BuildControlGroups(*preview, *gui, false);
     m.controllerGUIManager = gui;
 }
 

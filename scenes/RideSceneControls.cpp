@@ -55,7 +55,7 @@ void BuildRideControls(GameObject& ui, InGameHUDManager& hud) {
     auto* gui = controls->AddComponent<ControllerGUIManager>();
     hud.controllerGUIManager = gui;
 
-    const ControlGroupPads pads = BuildControlGroups(*controls, *gui);
+    const ControlGroupPads pads = BuildControlGroups(*controls, *gui, true);
     hud.panelBottomControlsLeftWidget = pads.leftPanel;
     hud.panelBottomControlsRightWidget = pads.rightPanel;
     hud.panelBottomControlsCenterWidget = pads.centerPanel;

@@ -115,17 +115,27 @@ void PopupList::Open() {
     bg->depth = 1;
 
     for (size_t i = 0; i < items.size(); ++i) {
+        // The row's own widget is the hit area; the highlight and the caption are its children side
+        // by side, because alpha is inherited: a caption under a clear highlight would vanish too.
         GameObject* row = popup->AddChild(items[i]);
         row->transform().localPosition = {lo.x, top - padding - itemHeight * static_cast<float>(i), 0};
-        auto* highlight = row->AddComponent<Sprite>();
-        highlight->spriteName = highlightSprite;
-        highlight->type = SpriteType::Sliced;
-        highlight->color = items[i] == value_ ? highlightColor : Color::Clear();
-        highlight->pivot = {0, 1};
-        highlight->size = {width, itemHeight};
-        highlight->depth = 2;
-        highlight->catchesTouches = true;
+        auto* hitArea = row->AddComponent<Widget>();
+        hitArea->pivot = {0, 1};
+        hitArea->size = {width, itemHeight};
+        hitArea->depth = 2;
+        hitArea->catchesTouches = true;
         row->AddComponent<PopupItem>(this, items[i]);
+
+        if (items[i] == value_) {
+            GameObject* mark = row->AddChild("Highlight");
+            auto* highlight = mark->AddComponent<Sprite>();
+            highlight->spriteName = highlightSprite;
+            highlight->type = SpriteType::Sliced;
+            highlight->color = highlightColor;
+            highlight->pivot = {0, 1};
+            highlight->size = {width, itemHeight};
+            highlight->depth = 2;
+        }
 
         GameObject* caption = row->AddChild("Caption");
         caption->transform().localPosition = {padding, -itemHeight * 0.5f, 0};

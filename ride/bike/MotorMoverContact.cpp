@@ -5,10 +5,11 @@
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
@@ -78,11 +79,11 @@ void MotorMover::Crash() {
     if (GameStateManager.gameState == GameState::Finished) return;
     isCrashed = true;
     AudioManager::Instance()->StopMetalScrapeLoop();
-    InGameHUDManager::Instance()->HandleGameOver();
+    SceneRideHud().HandleGameOver();
     if (auto* mover = cameraMover()) mover->Push();
-    InGameHUDManager::Instance()->StartCrashEffect();
+    SceneRideHud().StartCrashEffect();
     AudioManager::Instance()->PlayCarCrash();
-    PlayerStats.lifetimeCrashes += 1;
+    AddSaturating(PlayerStats.lifetimeCrashes, 1);
     if (!InputController::Instance()->everBrakePressedInGame) Globals.needToShowTutorialBrake = true;
     SetRenderersVisible(false);
 }

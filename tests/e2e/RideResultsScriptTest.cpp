@@ -83,3 +83,17 @@ TEST(RideResultsScript, ReachingLevelFiveShowsTheBikeForSaleAndViewOpensTheGarag
                     "50.1  expect MenuGlobals.bikeIdToBeShown = 5\n"
                     "50.2  quit\n");
 }
+
+// A player one short of the largest balance finishes a ride: the settlement banks it at the top,
+// and the saved profile keeps it there for the next start.
+TEST(RideResultsScript, ABalanceOneShortOfTheTopEndsTheRideAtTheTop) {
+    RideWithProfile("totalCash=2147483646 totalGold=2147483646 lifetimeCash=2147483646 lifetimePlayCount=2147483646",
+                    "Career,OneWay,City,Noon",
+                    "45.0  tapon btnContinueNo\n"
+                    "46.0  expect InGameHUDManager.isPanelGameOverActive = true\n"
+                    "46.0  expect PlayerStats.totalCash = 2147483647\n"
+                    "46.0  expect PlayerStats.totalGold = 2147483646\n"
+                    "46.0  expect PlayerStats.lifetimeCash = 2147483647\n"
+                    "46.0  expect PlayerStats.lifetimePlayCount = 2147483647\n"
+                    "49.1  quit\n");
+}

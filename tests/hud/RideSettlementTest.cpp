@@ -9,6 +9,7 @@
 #include "core/Mission.h"
 #include "core/MotorManager.h"
 #include "core/PlayerStats.h"
+#include "core/UtilityProgression.h"
 #include "hud/RideSettlement.h"
 
 
@@ -319,6 +320,62 @@ TEST_F(RideSettlement, DamagedFiguresPayNothing) {
     EXPECT_EQ(r.totalMoney, 0);
     EXPECT_EQ(r.score, 0);
     EXPECT_EQ(PlayerStats.experience, 0);
+}
+
+// A profile at the top of every counter: the settlement stops each one at the largest whole
+// number instead of wrapping it negative (which the next start would repair to 0).
+TEST_F(RideSettlement, BalancesAndCountersNearTheTopStopAtTheLargestNumber) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int PlayerStatsHolder::*field;
+    };
+    const Case cases[] = {{"totalCash", &PlayerStatsHolder::totalCash},
+                          {"totalGold", &PlayerStatsHolder::totalGold},
+                          {"lifetimeCash", &PlayerStatsHolder::lifetimeCash},
+                          {"lifetimeGold", &PlayerStatsHolder::lifetimeGold},
+                          {"lifetimePlayCount", &PlayerStatsHolder::lifetimePlayCount},
+                          {"lifetimePlayTime", &PlayerStatsHolder::lifetimePlayTime},
+                          {"lifetimeOvertakes", &PlayerStatsHolder::lifetimeOvertakes},
+                          {"lifetimePlayCountAboveMultistrada", &PlayerStatsHolder::lifetimePlayCountAboveMultistrada}};
+    for (const Case& c : cases) PlayerStats.*c.field = kTop - 1;
+    // A level-up with its cash and gold, a first star with its gold, and the ride's own money.
+    PlayerStats.level = 3;
+    PlayerStats.experience = Utility::CalculateExpToNextLevel(3);
+    Mission mission = ReadyMission(1000, 5);
+    RideNumbers ride;
+    ride.mode = GameMode::Career;
+    ride.mission = &mission;
+    ride.isMissionCompleted = ride.isMissionCompletedWithStar = true;
+    ride.distanceInMeters = 5000;
+    ride.gamePlayTime = 90;
+    ride.overtakeCount = 40;
+    ride.selectedMotorIndex = 1000;
+    const RideSettlementResult r = SettleRide(ride);
+    ASSERT_GT(r.finalMoney, 1);
+    ASSERT_GT(r.missionRewardGold, 0);
+    ASSERT_TRUE(r.isLevelUp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlayerStats.*c.field, kTop);
+    }
+    // A second ride still finds them there.
+    ride.mode = GameMode::Endless;
+    SettleRide(ride);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlayerStats.*c.field, kTop);
+    }
+}
+
+TEST_F(RideSettlement, ALevelAtTheTopStaysThere) {
+    PlayerStats.level = std::numeric_limits<int>::max();
+    PlayerStats.experience = std::numeric_limits<int>::max();
+    RideNumbers ride;
+    ride.score = 1e6f;
+    const RideSettlementResult r = SettleRide(ride);
+    EXPECT_EQ(PlayerStats.level, std::numeric_limits<int>::max());
+    EXPECT_GE(r.expAfter, 0);
 }
 
 }  // namespace

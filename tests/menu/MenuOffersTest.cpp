@@ -2,6 +2,8 @@
 // must do nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/GameSession.h"
 #include "core/FreshHolders.h"
 #include "core/LockInfo.h"
@@ -87,6 +89,22 @@ TEST_F(MenuOffers, CashVideoFromTheHostIsPaidOnceAndSavedAtOnce) {
     PlayerStats.totalCash = 0;
     SaveManager::LoadPlayerStats();
     EXPECT_EQ(PlayerStats.totalCash, 2000);
+}
+
+// A gift to a balance at the top leaves it at the top, saved as it is.
+TEST_F(MenuOffers, AGiftToAFullBalanceStopsAtTheLargestNumber) {
+    StartGame();
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PlayerStats.totalCash = kTop - 1;
+    PlayerStats.totalGold = kTop - 1;
+    hub_->GiftCash();
+    hub_->GiftGold();
+    EXPECT_EQ(PlayerStats.totalCash, kTop);
+    EXPECT_EQ(PlayerStats.totalGold, kTop);
+    PlayerStats.totalCash = PlayerStats.totalGold = 0;
+    SaveManager::LoadPlayerStats();
+    EXPECT_EQ(PlayerStats.totalCash, kTop);
+    EXPECT_EQ(PlayerStats.totalGold, kTop);
 }
 
 TEST_F(MenuOffers, AHostThatNeverPlaysVideosGrantsNothing) {
