@@ -128,7 +128,8 @@ void BuildMenuTutorials(MenuSceneParts& parts) {
     AddTarget(*manager, T::Career, ChildOf(career.btnCareerHelpMover.Get(), "btnCareerHelp"), "careerTarget");
     // The selected mission's power line, under its pin.
     AddTarget(*manager, T::ImpossibleMission, career.panelPowerInfoObj.Get(), "impossibleMissionTarget");
-    // The garage's power upgrade sits on its right panel.
-    AddTarget(*manager, T::PowerUpgradeOnMission, hub.garagePanels[0] ? &hub.garagePanels[0]->gameObject() : nullptr,
-              "powerUpgradeOnMissionTarget", {0, 40});
+    // The garage's power upgrade button, on its right panel.
+    GameObject* garageRight = hub.garagePanels[0] ? &hub.garagePanels[0]->gameObject() : nullptr;
+    GameObject* power = garageRight ? garageRight->FindInChildren("btnUpgradePower") : nullptr;
+    AddTarget(*manager, T::PowerUpgradeOnMission, power ? power : garageRight, "powerUpgradeOnMissionTarget");
 }
