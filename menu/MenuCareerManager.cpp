@@ -270,7 +270,9 @@ void MenuCareerManager::ShowRewards(const Mission& mission) {
     if (imgLine2) imgLine2->gameObject().SetActive(starred);
     if (imgTick) {
         imgTick->gameObject().SetActive(starred);
-        imgTick->transform().localPosition.x = starWidth * 0.5f + 35;
+        // Beside the struck-through text, which is centred on its own place in the panel.
+        const float textX = lblCareerInfoGoldMission ? lblCareerInfoGoldMission->transform().localPosition.x : 0;
+        imgTick->transform().localPosition.x = textX + starWidth * 0.5f + 35;
     }
     if (imgBonusLine) {
         imgBonusLine->gameObject().SetActive(starred);
