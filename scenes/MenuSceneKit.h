@@ -24,10 +24,13 @@ enum Layer : int {
     kLocks = 20,         // offers and lock panels over the screens
     kDimmer1 = 100,
     kModal = 110,        // settings, store, game services, exit, density, career help
+    kTutorials = 150,    // the menu tutorials' spotlight and bubbles
     kDimmer2 = 200,
-    kCloud = 210,        // the cloud panel and its confirmation, over dimmer 2
-    kSavedGamesList = 280,  // the saved-games service's list screen
+    kSettingsSubPanels = 210,  // the settings' advanced and controls panels
+    kCloud = 220,              // the cloud panel and its confirmation, over dimmer 2
+    kSavedGamesList = 280,     // the saved-games service's list screen
     kDimmer3 = 290,      // under the message box (300)
+    kCalibrationPanel = 292,
     kPleaseWait = 295,
 };
 
