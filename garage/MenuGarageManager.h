@@ -91,6 +91,9 @@ public:
     void AdjustGarageLock();
     void CheckAndLoadMotor(int selectedMotor);
     void RefreshGloves();
+    // After a cloud restore changed what the player owns: price tags, thumbnails' locks, the
+    // stand, the lock panel, the bars and the bike to come back to (an owned one).
+    void RefreshAfterRestore();
     // Whether the power button would take a press now: an owned bike with a step left (the press
     // itself buys only when the cash allows).
     bool CanBuyPowerUpgrade() const;
