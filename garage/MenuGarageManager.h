@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MenuGlobals.h"
 #include "core/SceneSingleton.h"
 #include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
@@ -139,6 +140,7 @@ public:
 
 private:
     enum class Stat { Power, Handling, Braking };
+    void OnTabClicked(bool MenuGlobalsHolder::*tab);
     void CheckSceneLists();
     void SelectMotor(int index);
     void CompletePurchase(MotorProperties& bike);

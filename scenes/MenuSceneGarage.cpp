@@ -361,7 +361,7 @@ void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts) {
     hub.garagePanels = {right, leftArrow, rightArrow, top, thumbnails};
     if (auto* icon = screens.FindInChildren("btnMainGarageIcon")) {
         auto* sprite = icon->GetComponent<engine::Sprite>();
-        sprite->size = {56, 36};
+        sprite->size = {66, 44};
         garage->btnGarageSprite = sprite;
     }
     WireStands(scene, parts, *garage);
