@@ -116,7 +116,7 @@ void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     border->color = {1, 1, 1, 0.9f};
     hub.panelPlayButtonMover = play;
 
-    auto* back = AddMoverPanel(screens, "panelBackButton", {-530, 220}, ScreenOrientation::Left, 200);
+    auto* back = AddMoverPanel(screens, "panelBackButton", {-536, 232}, ScreenOrientation::Left, 200);
     auto* backButton = AddButton(back->gameObject(), "btnBack", "button_round", {72, 72}, {0, 0}, kPanelColor, "",
                                  [] { Hub().OnBackButtonClicked(); });
     scenekit::AddSprite(backButton->gameObject(), "btnBackIcon", "back", {40, 40}, {0, 0});
