@@ -26,8 +26,10 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
     hub.panelStartScreenBottomTweener = bottom;
 
     auto* right = AddTweenerPanel(screens, "panelStartScreenRight", {360, 60}, ScreenOrientation::Right);
-    scenekit::AddSprite(right->gameObject(), "imgStartWheel", "ring", {220, 220}, {0, 0}, kAccent);
-    scenekit::AddSprite(right->gameObject(), "imgStartMark", "play", {100, 100}, {8, 0});
+    // The big play mark starts as the band below it does.
+    auto* wheel = AddButton(right->gameObject(), "btnStartPlay", "ring", {220, 220}, {0, 0}, kAccent, "",
+                            [] { Hub().OnTouchToStartButtonClicked(); });
+    scenekit::AddSprite(wheel->gameObject(), "imgStartMark", "play", {100, 100}, {8, 0});
     auto* share = right->gameObject().AddChild("panelShareScreenButtons");
     share->transform().localPosition = {0, -170, 0};
     auto* close = AddButton(*share, "btnShareScreenClose", "button_round", {72, 72}, {0, 0}, kGrey, "",
