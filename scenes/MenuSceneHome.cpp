@@ -99,6 +99,7 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
         scenekit::AddSprite(button->gameObject(), std::string(e.name) + "Icon", e.icon, {34, 34}, {0, 12});
         auto* caption = AddText(button->gameObject(), std::string(e.name) + "Label", Text(e.caption), 18, {0, -20});
         caption->size = {136, 27};
+        caption->shrinkToWidth = 140 - 2 * kCaptionMargin;
         if (std::string(e.name) == "btnMainSocial") hub.lblSocialButton = caption;
         x += 150;
     }
