@@ -72,6 +72,9 @@ void BuildMenuScene(engine::Scene& scene) {
     parts.career->btnPlay = parts.hub->btnPlayObj;
     AddDimmer(*ui, *parts.hub, 0, kDimmer1);
     BuildMenuPanels(parts);
+    BuildMenuSettings(parts);
+    BuildMenuProfile(parts);
+    BuildMenuTutorials(parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);

@@ -24,7 +24,10 @@ struct MenuSceneParts {
 void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home view, Play, back
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
-void BuildMenuPanels(MenuSceneParts& parts);     // settings, store, game services, exit, density, help
+void BuildMenuPanels(MenuSceneParts& parts);     // store, game services, exit, density, help
 void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards
 // The garage view, its managers, stands and the hub's garage hooks; after BuildMenuHome.
 void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts);
+void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
+void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button
+void BuildMenuTutorials(MenuSceneParts& parts);  // the tutorials' spotlight, bubbles and targets
