@@ -162,3 +162,17 @@ TEST_F(GarageSelection, TheWallClockShowsTheLocalTime) {
     EXPECT_NEAR(turn(minute), 184.5, 0.01);
     EXPECT_NEAR(turn(second), 270.5, 0.01);
 }
+
+TEST_F(GarageSelection, ARestoreRedrawsTheGarageAndNeverLeavesABikeNotOwnedToComeBackTo) {
+    ThreeBikes();
+    garage_->CheckAndLoadMotor(2);
+    ASSERT_EQ(garage_->lastSelectableMotorIndex, 2);
+    // The restored profile owns the first two bikes and not the third, and no second glove.
+    BikeAt(1).isOwned = true;
+    BikeAt(2).isOwned = false;
+    Globals.gloveOwningList[1] = false;
+    garage_->RefreshAfterRestore();
+    EXPECT_EQ(garage_->lastSelectableMotorIndex, 0);
+    EXPECT_TRUE(Active(garage_->panelGarageLock)) << "the bike on the stand is locked again";
+    EXPECT_TRUE(Active(garage_->gloveBuyPanels[1]));
+}
