@@ -28,6 +28,8 @@ enum Layer : int {
     kTutorials = 150,    // the menu tutorials' spotlight and bubbles
     kDimmer2 = 200,
     kSettingsSubPanels = 210,  // the settings' advanced and controls panels
+    kCloud = 220,              // the cloud panel and its confirmation, over dimmer 2
+    kSavedGamesList = 280,     // the saved-games service's list screen
     kDimmer3 = 290,      // under the message box (300)
     kCalibrationPanel = 292,
     kPleaseWait = 295,
@@ -44,6 +46,8 @@ engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name
 engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                        engine::Vec2 position, engine::Color color = engine::Color::White());
 // A button face (sprite) with an optional caption child named "<name>Label"; clicks call onClick.
+// Room a caption leaves on each side of the face it is printed on.
+inline constexpr float kCaptionMargin = 8;
 engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
                           std::function<void()> onClick, int fontSize = 26);
