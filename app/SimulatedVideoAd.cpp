@@ -17,9 +17,9 @@ void SimulatedVideoAd::Awake() {
 
 engine::Sequence SimulatedVideoAd::Play() {
     engine::Log::Write("host: video ad playing");
-    AudioManager::Instance()->OnVideoStarted();
+    if (auto* audio = AudioManager::Find()) audio->OnVideoStarted();
     co_await engine::WaitSummedSeconds(seconds_, RealFrameSeconds);
-    AudioManager::Instance()->OnVideoEnded();
+    if (auto* audio = AudioManager::Find()) audio->OnVideoEnded();
     engine::Log::Write("host: video ad watched");
     if (onWatched_) onWatched_();
     engine::Destroy(&gameObject());

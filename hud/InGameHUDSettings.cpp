@@ -23,7 +23,7 @@
 namespace {
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+void ClickSound() { if (auto* audio = AudioManager::Find()) audio->PlayButtonClick(); }
 
 template <class E>
 std::string NameOf(E value) {
@@ -111,13 +111,13 @@ void InGameHUDManager::OnSettingsCloseButtonClicked() {
 void InGameHUDManager::OnCbMusicValueChanged(bool value) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetMusicMute(!value);
+    if (auto* audio = AudioManager::Find()) audio->SetMusicMute(!value);
 }
 
 void InGameHUDManager::OnCbSoundFXValueChanged(bool value) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetSfxMute(!value);
+    if (auto* audio = AudioManager::Find()) audio->SetSfxMute(!value);
 }
 
 void InGameHUDManager::OnSteeringValueChanged(const std::string& item) {

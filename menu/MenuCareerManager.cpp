@@ -116,7 +116,7 @@ void MenuCareerManager::StopTweenForSelectedMissionPin() {
 }
 
 void MenuCareerManager::OnCareerPanelActivated() {
-    if (auto* hub = MenuManager::Instance()) hub->hooks.updateRateMeButton();
+    if (auto* hub = MenuManager::Find()) hub->hooks.updateRateMeButton();
     StopTweenForSelectedMissionPin();
     MissionManager* missions = Missions();
     if (!missions) return;
@@ -129,9 +129,9 @@ void MenuCareerManager::OnCareerPanelActivated() {
     Command(btnCareerHelpMover, true);
     if (panelCareerInfoAlpha) panelCareerInfoAlpha->Show(MenuGlobals.animationDelay, true);
     bool tutorialStarted = false;
-    if (auto* hub = MenuManager::Instance()) tutorialStarted = hub->hooks.startCareerTutorial();
+    if (auto* hub = MenuManager::Find()) tutorialStarted = hub->hooks.startCareerTutorial();
     if (!tutorialStarted && missions->AreAllMissionsCompleted() && !MenuGlobals.hasShownMissionsFinishedMessage) {
-        if (auto* box = MenuMessageManager::Instance())
+        if (auto* box = MenuMessageManager::Find())
             box->Show(MessageBoxType::Info, LanguageHelper::GetMessageMissionsCompletedText(), LanguageHelper::GetOkText(),
                       true, false, MessageBoxImage::None, "");
         MenuGlobals.hasShownMissionsFinishedMessage = true;
@@ -241,7 +241,7 @@ void MenuCareerManager::OnMissionWarningNextClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     const Mission* mission = Missions() ? Missions()->GetSelectedMission() : nullptr;
     if (!mission || mission->IsHard()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SetActive(panelMissionWarning, false);
     SetActive(btnPlay, true);
 }
@@ -308,7 +308,7 @@ void MenuCareerManager::OnMissionPinClicked(engine::GameObject& pin) {
 void MenuCareerManager::OnWorldClicked(int world) {
     MissionManager* missions = Missions();
     if (!MenuGlobals.IsButtonsReady() || !missions || world < 0 || world > 1) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     StopTweenForSelectedMissionPin();
     missions->selectedWorldIndex = world;
     missions->selectedMissionIndex = std::max(0, missions->GetLastAvailableMissionForWorld(world));
@@ -317,7 +317,7 @@ void MenuCareerManager::OnWorldClicked(int world) {
 
 void MenuCareerManager::OnCareerHelpButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     PlayerStats.everOpenedCareerHelpMenu = true;
     SaveManager::SavePlayerActions();
     MenuGlobals.isModalBackgroundLevel1Active = true;
@@ -327,7 +327,7 @@ void MenuCareerManager::OnCareerHelpButtonClicked() {
 
 void MenuCareerManager::OnCareerHelpCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.isModalBackgroundLevel1Active = false;
     MoveOut(panelCareerHelpTweener);
     MenuGlobals.isCareerHelpActive = false;

@@ -122,13 +122,13 @@ void MenuManager::FixedUpdate() {
     }
     // The hand-over from a ride.
     if (MenuGlobals.willOpenCareerMenu) {
-        if (auto* career = MenuCareerManager::Instance()) career->InitializeCareerMenu();
+        if (auto* career = MenuCareerManager::Find()) career->InitializeCareerMenu();
         if (panelDashedBackgroundAlpha) panelDashedBackgroundAlpha->ShowImmediately();
         for (auto panel : rightInfoFrame)
             if (panel) panel->MoveInImmediately(true);
         ShowRightInfoBike();
         MenuGlobals.menuMode = MenuMode::Career;
-        if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelActivated();
+        if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
         if (panelCareerTweener) panelCareerTweener->MoveIn(0.1f, true, true);
         MenuGlobals.willOpenCareerMenu = false;
     } else if (MenuGlobals.willOpenGarageMenu) {
@@ -171,7 +171,7 @@ bool MenuManager::IsPlayAllowed() const {
     s.bikeOwned = bike && bike->isOwned;
     s.difficultyModeAvailable = MenuGlobals.isDifficultyModeAvailable;
     s.timeOfDayAvailable = MenuGlobals.isTimeOfDayAvailable;
-    if (auto* missions = MissionManager::Instance()) {
+    if (auto* missions = MissionManager::Find()) {
         s.selectedWorld = missions->selectedWorldIndex;
         s.selectedMission = missions->selectedMissionIndex;
         s.activeWorld = missions->activeWorldIndex;
@@ -226,7 +226,7 @@ void MenuManager::HandleBackKey() {
         case T::ExitPanelNo: OnExitPanelNoClicked(); break;
         case T::Settings: OnSettingsCloseButtonClicked(); break;
         case T::CareerHelp:
-            if (auto* career = MenuCareerManager::Instance()) career->OnCareerHelpCloseClicked();
+            if (auto* career = MenuCareerManager::Find()) career->OnCareerHelpCloseClicked();
             break;
         case T::Social: OnSocialCloseButtonClicked(); break;
         case T::ShareScreen: OnShareScreenCloseButtonClicked(); break;

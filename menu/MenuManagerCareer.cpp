@@ -29,7 +29,7 @@ Mission* GradedActiveMission() {
 
 void MenuManager::GoToGarageFromCareerMenu() {
     hasComeToGarageFromCareer = true;
-    if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelDeactivated();
+    if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelDeactivated();
     MoveOut(panelCareerTweener);
     if (MenuGlobals.isGarageActive) {
         MoveGaragePanels(true, MenuGlobals.animationDelay);
@@ -53,7 +53,7 @@ void MenuManager::GoToGarageFromCareerMenu() {
 
 void MenuManager::GoToGarageFromCareerMenuForUpgrade() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MissionManager* missions = MissionManager::Instance();
     const Mission* mission = missions ? missions->GetSelectedMission() : nullptr;
     GoToGarageFromCareerMenu();
@@ -63,7 +63,7 @@ void MenuManager::GoToGarageFromCareerMenuForUpgrade() {
 
 void MenuManager::GoToGarageFromCareerMenuForNewBike() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MissionManager* missions = MissionManager::Instance();
     const Mission* mission = missions ? missions->GetSelectedMission() : nullptr;
     GoToGarageFromCareerMenu();

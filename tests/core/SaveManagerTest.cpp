@@ -8,9 +8,11 @@
 #include "KnownProfile.h"
 #include "SaveProfileFixture.h"
 #include "core/FieldText.h"
+#include "core/MissionManager.h"
 #include "core/SaveConstants.h"
 #include "core/SaveHelper.h"
 #include "core/StringEncryptor.h"
+#include "engine/core/GameObject.h"
 
 using namespace save_profile_test;
 
@@ -352,4 +354,26 @@ TEST_F(SaveManagerTest, SaveMotorStatsWritesTheSelectedBikeOnly) {
     EXPECT_TRUE(Bike(0).isOwned);
     EXPECT_EQ(Bike(0).brakingUpgradeCur, 3);
     EXPECT_EQ(Bike(1).powerUpgradeCur, 0);  // lost: saved only while selected
+}
+
+TEST_F(SaveManagerTest, SavingWithNoSoundManagerRosterOrMissionTableKeepsTheStoreAndMakesNone) {
+    SaveHelper::SaveBool(SaveConstants::musicMute, true);
+    SaveHelper::SaveFloat(SaveConstants::sfxVolume, 0.25f);
+    engine::Destroy(&AudioManager::Instance()->gameObject());
+    engine::Destroy(&roster_->gameObject());
+    fx_.Step();
+    const long objects = engine::GameObject::LiveCount();
+
+    SaveManager::SaveSettings();
+    SaveManager::SaveAllMotorStats();
+    SaveManager::SaveMissions();
+    SaveManager::LoadMotorStats();
+    SaveManager::LoadMissions();
+
+    EXPECT_EQ(engine::GameObject::LiveCount(), objects);
+    EXPECT_EQ(AudioManager::Find(), nullptr);
+    EXPECT_EQ(MotorManager::Find(), nullptr);
+    EXPECT_EQ(MissionManager::Find(), nullptr);
+    EXPECT_TRUE(SaveHelper::LoadBool(SaveConstants::musicMute, false));
+    EXPECT_FLOAT_EQ(SaveHelper::LoadFloat(SaveConstants::sfxVolume, 0.7f), 0.25f);
 }
