@@ -308,8 +308,9 @@ public:
     void Start() override;   // the scene starts
     void FixedUpdate() override;
     void Update() override;
-    // The app is paused or resumed by the system.
-    void OnApplicationPause(bool paused);
+    // The app is paused or resumed by the system (the window lost focus or was minimised): a
+    // running ride pauses, also during a resume countdown, never during the first countdown.
+    void OnApplicationPause(bool paused) override;
 
     // --- countdown, readouts, mission panel
     // "3", "2", "1" (0.5 s of real time each), then "Go" sets the ride running. A new countdown
@@ -502,6 +503,8 @@ private:
     bool firstFixedStepDone_ = false;
     std::string hornInput_, wheelieInput_, lookLeftInput_, lookRightInput_;  // gamepad button names
     int countdownGeneration_ = 0;  // a newer countdown ends the older one
+    bool isCountdownRunning_ = false;
+    void PauseRide();
     // Each pop-up slot's rise (text and seconds unit): a reused slot starts its one rise again.
     std::array<CloseCallRise, 5> closeCallRises_{}, secondsRises_{};
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/sequence/FramePool.h"
 #include "engine/core/Application.h"
 #include "engine/tween/TweenRunner.h"
@@ -303,6 +304,16 @@ EngineCensus Engine::Census() const {
     return census;
 }
 
+void Engine::SendApplicationPause(bool paused) {
+    MergePendingComponents();
+    // By index over the length at the start: a handler may add components, never remove one here.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->liveEnabled_ && !c->gameObject_->destroyRequested_) c->OnApplicationPause(paused);
+    }
+}
+
 void Engine::RunOnGUI() {
     ForEachLive(kOnGUIPass, [](Component& c) { c.OnGUI(); });
 }
@@ -323,6 +334,7 @@ void Engine::Frame() {
 
     // 2-3. input, messages
     if (inputHook) inputHook();
+    for (bool paused : Input::ApplicationPauses()) SendApplicationPause(paused);
     DeliverMessages();
     watch.Lap(&FrameStepTimes::input);
 

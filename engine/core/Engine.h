@@ -136,6 +136,8 @@ public:
     std::function<void()> renderHook;
     // Calls OnGUI on every live component (the renderer calls it inside its immediate pass).
     void RunOnGUI();
+    // Tells every live, started component that the application was paused or resumed.
+    void SendApplicationPause(bool paused);
     EngineCensus Census() const;
     // When set, each frame adds the wall time of its steps here (benchmarks, profiling).
     FrameStepTimes* stepTimes = nullptr;

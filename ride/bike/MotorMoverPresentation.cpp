@@ -50,6 +50,16 @@ void MotorMover::Start() {
     StartPresentation();
 }
 
+void MotorMover::ProbeFields(ProbeFieldSink& sink) const {
+    sink("curSpeed", curSpeed);
+    sink("maxSpeed", maxSpeed);
+    sink("curGear", curGear);
+    sink("curRpm", curRpm);
+    sink("isCrashed", isCrashed);
+    sink("laneId", laneId);
+    sink("positionX", transform().position().x);
+}
+
 CameraMover* MotorMover::cameraMover() const { return cameraMover_.Get(); }
 
 CameraShaker* MotorMover::cameraShaker() const {
