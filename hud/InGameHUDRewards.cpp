@@ -58,6 +58,7 @@ std::vector<FeatureRow> FeatureRows() {
     using T = TimeOfDay;
     auto& lock = LockInfo;
     return {
+        // clang-format off
         {2, false, "endless", "oneway", nullptr, [] { return ModeRoad(G::Endless, D::OneWay); }, &lock.endlessOneWayLevelOwned},
         {4, false, nullptr, nullptr, "horn2", &LanguageHelper::GetFeatureHornText, nullptr},
         {6, false, "timeTrial", "oneway", nullptr, [] { return ModeRoad(G::TimeTrial, D::OneWay); }, &lock.timeTrialOneWayLevelOwned},
@@ -78,6 +79,7 @@ std::vector<FeatureRow> FeatureRows() {
         {36, true, "city", "night", nullptr, [] { return PlaceTime(L::City, T::Night); }, &lock.cityNightOwned},
         {38, true, "winter", "evening", nullptr, [] { return PlaceTime(L::Winter, T::Evening); }, &lock.winterEveningOwned},
         {40, true, "winter", "night", nullptr, [] { return PlaceTime(L::Winter, T::Night); }, &lock.winterNightOwned},
+        // clang-format on
     };
 }
 }  // namespace

@@ -53,10 +53,12 @@ void MenuManager::Awake() {
 
 void MenuManager::RegisterHostCallbacks() {
     const std::pair<const char*, VideoOffer> callbacks[] = {
+        // clang-format off
         {"YesADOneWayClicked", VideoOffer::OneWay},     {"YesADTwoWayClicked", VideoOffer::TwoWay},
         {"YesADlockNoonClicked", VideoOffer::Noon},     {"YesADlockEveningClicked", VideoOffer::Evening},
         {"YeslockNightClicked", VideoOffer::Night},     {"GiftCash", VideoOffer::Cash},
         {"GiftGold", VideoOffer::Gold},
+        // clang-format on
     };
     for (auto [method, offer] : callbacks) RegisterMessage(method, [this, offer](const std::string&) {
             OnVideoWatched(offer);
