@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsFileFormat.h"
 #include "engine/platform/PrefsFileReader.h"
 
@@ -74,12 +75,13 @@ FilePrefsStore::FilePrefsStore(std::filesystem::path dataDir, PrefsFileReadFunct
 }
 
 void FilePrefsStore::RemoveLeftoverTempFiles() {
-    // Only a save of this folder writes these, and the lock says no other game is saving now.
+    // Only a save of this folder (and the start-up's write probe) writes these, and the lock says
+    // no other game is using it now.
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        if (name.rfind(kTempPrefix, 0) != 0 && name.rfind(kWriteProbePrefix, 0) != 0) continue;
         std::error_code kindError;
         if (it->symlink_status(kindError).type() == std::filesystem::file_type::directory) continue;
         if (::unlink(it->path().c_str()) == 0) ++removed;
