@@ -224,6 +224,8 @@ void MenuManager::HandleBackKey() {
             if (box->CanBeClosed()) box->OnCloseButtonClicked();
             break;
         case T::ExitPanelNo: OnExitPanelNoClicked(); break;
+        case T::RateMe: hooks.closeRateMe(); break;
+        case T::DailyBonus: hooks.closeDailyBonus(); break;
         case T::Settings: OnSettingsCloseButtonClicked(); break;
         case T::CareerHelp:
             if (auto* career = MenuCareerManager::Instance()) career->OnCareerHelpCloseClicked();
@@ -231,6 +233,7 @@ void MenuManager::HandleBackKey() {
         case T::Social: OnSocialCloseButtonClicked(); break;
         case T::ShareScreen: OnShareScreenCloseButtonClicked(); break;
         case T::TrafficDensity: OnTrafficDensityCloseClicked(); break;
+        case T::FreeCashPanel: hooks.closeFreeCashPanel(); break;
         case T::Store: OnStoreCloseButtonClicked(); break;
         case T::PaintPreview: hooks.exitPaintPreview(); hooks.closeLaterPanel(target); break;
         case T::UpgradeTab: MenuGlobals.isUpgradeActive = false; break;

@@ -75,6 +75,7 @@ void BuildMenuScene(engine::Scene& scene) {
     parts.career->btnPlay = parts.hub->btnPlayObj;
     AddDimmer(*ui, *parts.hub, 0, kDimmer1);
     BuildMenuPanels(parts);
+    BuildMenuFreeCash(scene, parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);

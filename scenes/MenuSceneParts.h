@@ -1,6 +1,7 @@
 // The menu scene's builders by part; MenuScene.cpp calls them in drawing order.
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 class MenuManager;
 class MenuCareerManager;
@@ -19,4 +20,5 @@ void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
 void BuildMenuPanels(MenuSceneParts& parts);     // settings, store, game services, exit, density, help
+void BuildMenuFreeCash(engine::Scene& scene, MenuSceneParts& parts);  // free cash, daily bonus, rate-me
 void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards

@@ -15,5 +15,8 @@ struct CalendarTime {
 
 // The date's own fields, whatever its kind (a local date gives local wall-clock time).
 CalendarTime ToCalendarTime(const DateTime& date);
+// The inverse: the instant of those fields, of the given kind. Fields are taken as they are
+// (no range check); callers check them first.
+DateTime ToDateTime(const CalendarTime& time, DateTimeKind kind);
 
 }  // namespace engine
