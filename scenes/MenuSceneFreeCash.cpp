@@ -1,5 +1,6 @@
-// The free rewards of the home screen: three round buttons down the left edge (free cash with its
-// count of open offers and its shake, the daily bonus and rate-me with their red marks) and
+// The free rewards of the home screen: two round buttons on the left edge (free cash with its
+// count of open offers and its shake, the daily bonus with its red mark), rate-me in the top bar
+// with its red mark, and
 // their three panels over dimmer level 1 (the follow offers and the video offer; the five days
 // of the streak; rate-me). Objects are named after the manager's fields.
 #include <string>
@@ -72,10 +73,17 @@ void BuildSideButtons(engine::GameObject& screens, MenuFreeCashManager& m) {
     m.btnDailyBonusMover = daily.mover;
     m.imgDailyBonusRedPoint = &AddRedMark(*daily.face, "imgDailyBonusRedPoint", {34, 34});
 
-    auto rate = AddSideButton(screens, "btnRateMe", "star", "RateUs", -110, kBlue,
-                              [] { FreeCash().OnRateMeButtonClicked(); });
-    m.btnRateMeMover = rate.mover;
-    m.imgRateMeRedPoint = &AddRedMark(*rate.face, "imgRateMeRedPoint", {34, 34});
+    // Rate-me shows on the career screen too, where the map fills the left: it sits in the top
+    // bar, clear of the map, the level and the balances.
+    auto* rate = AddMoverPanel(screens, "btnRateMe", {-90, 296}, ScreenOrientation::Top, 150);
+    auto* rateButton = Sliced(AddButton(rate->gameObject(), "btnRateMeButton", "button", {200, 48}, {0, 0}, kBlue, "",
+                                        [] { FreeCash().OnRateMeButtonClicked(); }));
+    scenekit::AddSprite(rateButton->gameObject(), "btnRateMeIcon", "star", {34, 34}, {-70, 1}, kAccent)->depth = 1;
+    auto* rateCaption = AddText(rateButton->gameObject(), "btnRateMeCaption", Text("RateUs"), 22, {18, 0});
+    rateCaption->size = {150, 33};
+    rateCaption->depth = 1;
+    m.btnRateMeMover = rate;
+    m.imgRateMeRedPoint = &AddRedMark(rateButton->gameObject(), "imgRateMeRedPoint", {98, 4});
 }
 
 // One follow row: the network's mark, what to do, the reward button and the done tick.
