@@ -54,6 +54,15 @@ class MenuFreeCash : public MenuSession {
         return -1;
     }
     static DateTime Now() { return DateTime::Now(); }
+    // A run before this one, which reaches the menu, sets the profile and leaves it saved.
+    static void EarlierRun(const GameSessionOptions& options, const std::function<void()>& setProfile) {
+        GameSession earlier(options);
+        earlier.engine().Frame();
+        for (int i = 0; i < 600 && earlier.sceneName() != "menuScene"; ++i) earlier.StepFrame();
+        setProfile();
+        SaveManager::SavePlayerStats();
+        SaveManager::SavePlayerActions();
+    }
     MenuFreeCashManager* m_ = nullptr;
 };
 
@@ -151,16 +160,11 @@ TEST_F(MenuFreeCash, ARunsFirstMenuVisitStartsBreaksOrOffersTheStreak) {
         options.dataDir = dir.Path().string();
         options.startTime = engine::CalendarTime{2027, 1, 5, 12, 0, 0};
         const DateTime start = engine::ToDateTime(*options.startTime, engine::DateTimeKind::Local);
-        {
-            GameSession earlier(options);  // a run before, that leaves the profile
-            earlier.engine().Frame();
-            for (int i = 0; i < 600 && earlier.sceneName() != "menuScene"; ++i) earlier.StepFrame();
+        EarlierRun(options, [&] {
             PlayerStats.lifetimePlayCount = c.lifetimePlayCount;
             PlayerStats.lastTakenDailyBonusDay = c.takenDays;
             PlayerStats.nextDailyBonusTime = start.AddHours(c.nextHoursFromStart);
-            SaveManager::SavePlayerStats();
-            SaveManager::SavePlayerActions();
-        }
+        });
         const DateTime next = start.AddHours(c.nextHoursFromStart);
         StartGame(options);
         Step(60);
@@ -366,15 +370,10 @@ TEST_F(MenuFreeCash, TheReadyPanelOpensHalfASecondAfterTheMenuStarts) {
     TempDir dir;
     GameSessionOptions options;
     options.dataDir = dir.Path().string();
-    {
-        GameSession earlier(options);
-        earlier.engine().Frame();
-        for (int i = 0; i < 600 && earlier.sceneName() != "menuScene"; ++i) earlier.StepFrame();
+    EarlierRun(options, [] {
         PlayerStats.lifetimePlayCount = 3;
         PlayerStats.nextDailyBonusTime = DateTime::Now().AddHours(-2);
-        SaveManager::SavePlayerStats();
-        SaveManager::SavePlayerActions();
-    }
+    });
     game_ = std::make_unique<GameSession>(options);
     game_->engine().Frame();
     for (int i = 0; i < 600 && game_->sceneName() != "menuScene"; ++i) game_->StepFrame();
