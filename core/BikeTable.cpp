@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "assets/AssetDir.h"
+#include "core/AssetDir.h"
 #include "core/MotorManager.h"
 
 namespace {

@@ -43,6 +43,7 @@ engine::Button* AddButton(engine::GameObject& parent, const std::string& name, c
     if (!caption.empty()) {
         auto* label = AddText(face->gameObject(), name + "Label", caption, fontSize, {0, 0});
         label->size = {size.x, static_cast<float>(fontSize) * 1.5f};
+        label->shrinkToWidth = size.x - 2 * kCaptionMargin;
         label->depth = 1;
     }
     return button;

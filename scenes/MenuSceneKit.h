@@ -24,8 +24,13 @@ enum Layer : int {
     kLocks = 20,         // offers and lock panels over the screens
     kDimmer1 = 100,
     kModal = 110,        // settings, store, game services, exit, density, career help
+    kTutorials = 150,    // the menu tutorials' spotlight and bubbles
     kDimmer2 = 200,
+    kSettingsSubPanels = 210,  // the settings' advanced and controls panels
+    kCloud = 220,              // the cloud panel and its confirmation, over dimmer 2
+    kSavedGamesList = 280,     // the saved-games service's list screen
     kDimmer3 = 290,      // under the message box (300)
+    kCalibrationPanel = 292,
     kPleaseWait = 295,
 };
 
@@ -40,6 +45,8 @@ engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name
 engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                        engine::Vec2 position, engine::Color color = engine::Color::White());
 // A button face (sprite) with an optional caption child named "<name>Label"; clicks call onClick.
+// Room a caption leaves on each side of the face it is printed on.
+inline constexpr float kCaptionMargin = 8;
 engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
                           std::function<void()> onClick, int fontSize = 26);

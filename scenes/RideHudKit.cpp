@@ -28,6 +28,13 @@ MenuItemMover* AddMover(GameObject& parent, const std::string& name, Vec2 positi
     return mover;
 }
 
+engine::Label* Outlined(engine::Label* label, float width) {
+    label->effect = engine::LabelEffect::Outline;
+    label->effectColor = {0.05f, 0.04f, 0.03f, 0.85f};
+    label->effectDistance = {width, width};
+    return label;
+}
+
 engine::Label* AddCaption(GameObject& parent, const std::string& name, const std::string& key, int fontSize,
                           Vec2 position, engine::TextAlignment alignment) {
     engine::Label* label = scenekit::AddLabel(parent, name, "", fontSize, position, alignment);
@@ -49,7 +56,9 @@ engine::Button* AddTextButton(GameObject& parent, const std::string& name, const
     engine::Sprite* face = scenekit::AddSprite(parent, name, "button", size, position, colour);
     face->type = engine::SpriteType::Sliced;
     face->catchesTouches = true;
-    AddCaption(face->gameObject(), name + "Caption", captionKey, 26, {0, 2})->color = engine::Color::White();
+    engine::Label* caption = AddCaption(face->gameObject(), name + "Caption", captionKey, 26, {0, 2});
+    caption->color = engine::Color::White();
+    caption->shrinkToWidth = size.x - 16;
     return face->gameObject().AddComponent<engine::Button>();
 }
 
@@ -88,6 +97,7 @@ engine::PopupList* AddChoice(GameObject& parent, const std::string& name, const 
     face->catchesTouches = true;
     engine::Label* current = scenekit::AddLabel(face->gameObject(), captionName, "", 24, {0, 1});
     current->size = {180, 36};
+    current->shrinkToWidth = 190 - 16;
     if (caption) *caption = current;
     return face->gameObject().AddComponent<engine::PopupList>();
 }

@@ -35,5 +35,6 @@ DateTime ToDateTime(const CalendarTime& time, DateTimeKind kind) {
     const int64_t seconds = days * 86400 + int64_t{time.hour} * 3600 + int64_t{time.minute} * 60 + time.second;
     return DateTime(seconds * DateTime::kTicksPerSecond, kind);
 }
+std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/TextWrapper.h"
 #include "engine/ui/WidgetDrawList.h"
@@ -12,23 +15,34 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 void Label::Refresh() const {
     const long serial = TextMeasurerSerial();
     if (serial == measuredSerial_ && fontSize == measuredFontSize_ && maxWidth == measuredMaxWidth_ &&
-        text == measuredText_)
+        shrinkToWidth == measuredShrinkWidth_ && text == measuredText_)
         return;
     // Assignments reuse the buffers: a label rewritten every frame does not allocate.
     measuredText_ = text;
     measuredFontSize_ = fontSize;
     measuredMaxWidth_ = maxWidth;
+    measuredShrinkWidth_ = shrinkToWidth;
     measuredSerial_ = serial;
     const TextMeasurer& m = CurrentTextMeasurer();
-    TextWrapper::Wrap(text, fontSize, maxWidth, m, printed_);
+    int size = fontSize;
+    TextWrapper::Wrap(text, size, maxWidth, m, printed_);
+    printedSize_ = printed_.empty() ? Vec2(0, 0) : m.Measure(printed_, size);
+    // Smaller steps until the widest line fits; the width scales with the size, so few are needed.
+    constexpr int kSmallestFont = 8;
+    while (shrinkToWidth > 0 && printedSize_.x > shrinkToWidth && size > kSmallestFont) {
+        const int guess = static_cast<int>(static_cast<float>(size) * shrinkToWidth / printedSize_.x);
+        size = std::max(kSmallestFont, std::min(size - 1, guess));
+        TextWrapper::Wrap(text, size, maxWidth, m, printed_);
+        printedSize_ = printed_.empty() ? Vec2(0, 0) : m.Measure(printed_, size);
+    }
+    printedFontSize_ = size;
     lines_.clear();
-    printedSize_ = printed_.empty() ? Vec2(0, 0) : m.Measure(printed_, fontSize);
     if (printed_.empty()) return;
     size_t start = 0;
     while (true) {
         const size_t nl = printed_.find('\n', start);
         const size_t len = (nl == std::string::npos ? printed_.size() : nl) - start;
-        const float width = len ? m.Measure(std::string_view(printed_).substr(start, len), fontSize).x : 0.0f;
+        const float width = len ? m.Measure(std::string_view(printed_).substr(start, len), size).x : 0.0f;
         lines_.push_back({start, len, width});
         if (nl == std::string::npos) break;
         start = nl + 1;
@@ -43,6 +57,11 @@ Vec2 Label::printedSize() const {
 const std::string& Label::printedText() const {
     Refresh();
     return printed_;
+}
+
+int Label::printedFontSize() const {
+    Refresh();
+    return printedFontSize_;
 }
 
 int Label::lineCount() const {
@@ -60,26 +79,39 @@ void Label::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out
     const float top = lo.y + printedSize_.y;
     const Color bottomColor = WithAlpha(Multiply(color, gradientBottom), ctx);
     const Color topColor = WithAlpha(Multiply(color, gradientTop), ctx);
+    Color behind = effectColor;
+    behind.a *= color.a * ctx.inheritedAlpha;
+    const Vec2 d = effectDistance;
+    static constexpr Vec2 kShadow[] = {{1, -1}};
+    static constexpr Vec2 kOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    std::span<const Vec2> offsets;
+    if (effect == LabelEffect::Shadow) offsets = kShadow;
+    if (effect == LabelEffect::Outline) offsets = kOutline;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         if (line.length == 0) continue;
         float x = lo.x;
         if (alignment == TextAlignment::Center) x += (printedSize_.x - line.width) * 0.5f;
         if (alignment == TextAlignment::Right) x += printedSize_.x - line.width;
-        Affine2 place;
-        place.tx = x;
-        place.ty = top - lineHeight * static_cast<float>(i);
-        UiDrawCommand& cmd = out.commands.emplace_back();
-        cmd.kind = UiDrawKind::Text;
-        cmd.color = bottomColor;
-        cmd.colorTop = topColor;
-        cmd.clipped = ctx.clipped;
-        cmd.clipRect = ctx.clipRect;
-        cmd.depth = depth;
-        cmd.text = std::string_view(printed_).substr(line.start, line.length);
-        cmd.fontSize = fontSize;
-        cmd.lineSize = {line.width, lineHeight};
-        cmd.transform = ctx.transform * place;
+        const float y = top - lineHeight * static_cast<float>(i);
+        auto emit = [&](Vec2 at, Color bottom, Color topC) {
+            Affine2 place;
+            place.tx = at.x;
+            place.ty = at.y;
+            UiDrawCommand& cmd = out.commands.emplace_back();
+            cmd.kind = UiDrawKind::Text;
+            cmd.color = bottom;
+            cmd.colorTop = topC;
+            cmd.clipped = ctx.clipped;
+            cmd.clipRect = ctx.clipRect;
+            cmd.depth = depth;
+            cmd.text = std::string_view(printed_).substr(line.start, line.length);
+            cmd.fontSize = printedFontSize_;
+            cmd.lineSize = {line.width, lineHeight};
+            cmd.transform = ctx.transform * place;
+        };
+        for (const Vec2& o : offsets) emit({x + o.x * d.x, y + o.y * d.y}, behind, behind);
+        emit({x, y}, bottomColor, topColor);
     }
 }
 
