@@ -25,9 +25,9 @@ TEST(MenuCameraScript, TheGarageTurnsByItselfUntilADragAcrossTheMiddleSpinsIt) {
         "7.0  tapon btnTouchToStart\n"
         "7.5  probe\n"
         "8.5  probe\n"
-        // Near the left edge: ignored.
-        "8.6  press 100 324\n"
-        "8.7  drag 110 324\n"
+        // Near the left edge (below the daily-bonus button): ignored.
+        "8.6  press 100 450\n"
+        "8.7  drag 110 450\n"
         "8.8  release\n"
         "8.9  expect RTSCam.dragged = false\n"
         "8.9  expect RTSCam.orbitSpeedY ~ 4 ± 0.001\n"
