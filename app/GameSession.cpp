@@ -4,6 +4,7 @@
 #include "app/SessionWallClock.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
+#include "ride/bike/DebugStreamer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -61,6 +62,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     engine::NetworkReachability::SetCurrent(host_.get());
     engine::GameServices::SetCurrent(host_.get());
     ResetProcessState();
+    DebugStreamer::shown = options.host.debugReadout;
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
     engine::SetTextMeasurer(measurer_.get());

@@ -2,6 +2,7 @@
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
 #include "hud/InGameHUDManager.h"
+#include "ride/bike/DebugStreamer.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
@@ -15,6 +16,7 @@ void BuildRideScene(engine::Scene& scene) {
     engine::GameObject* ui = scenekit::AddUiRoot(scene);
     InGameHUDManager* hud = BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    scene.CreateObject("DebugStreamer")->AddComponent<DebugStreamer>();
     AddRideRules(scene);
     AddRideWorld(scene);
     if (hud && hud->sparkleCam)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ScriptFixture.h"
 #include "app/DevRide.h"
@@ -174,4 +175,30 @@ TEST(RideControlsScript, AThrottleKeyHeldThroughASceneChangeStillCounts) {
     EXPECT_EQ(run.failure, "");
     ASSERT_EQ(run.probes.size(), 1u);
     EXPECT_GT(ProbedNumber(run.probes[0], "MotorMover.curSpeed") * 2.5f, 30);  // km/h, past the 20 of an idle start
+}
+
+// The developer read-out: off by default, on from the start with the host's debug=on, and F3
+// toggles it. The three rides are the same frame for frame, so the pictures differ only where
+// the read-out's lines are drawn (left, in the lower half).
+TEST(RideControlsScript, TheDeveloperReadOutShowsWithDebugOnAndF3TogglesIt) {
+    struct Case {
+        const char* name;
+        bool debugOn;
+        bool pressF3;
+    };
+    const Case cases[] = {{"default", false, false}, {"debug=on", true, false}, {"debug=on, then F3", true, true}};
+    std::vector<std::string> shots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSessionOptions options = EndlessHighwayNoon();
+        options.host.debugReadout = c.debugOn;
+        shots.push_back(ShotPath(std::string("ride-debug-readout-") + std::to_string(shots.size()) + ".png"));
+        const std::string f3 = c.pressF3 ? "8.0  key down f3\n8.05 key up f3\n" : "";
+        const auto run = RunScript(f3 + "9.0  shot " + shots.back() + "\n9.1  quit\n", options, 30, true);
+        EXPECT_EQ(run.failure, "");
+    }
+    // 1280 x 720: the read-out's box starts at the left edge, halfway down.
+    EXPECT_GT(ChangedPixels(shots[0], shots[1], 0, 360, 450, 470), 200);
+    EXPECT_EQ(ChangedPixels(shots[0], shots[1], 500, 0, 1280, 720), 0);
+    EXPECT_EQ(ChangedPixels(shots[0], shots[2], 0, 0, 1280, 720), 0);
 }
