@@ -89,6 +89,26 @@ void AddCloseButton(engine::GameObject& card, const std::string& name, engine::V
     scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
 }
 
+engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                          engine::Vec2 thumbSize) {
+    auto* object = parent.AddChild(name);
+    object->transform().localPosition = {position.x, position.y, 0};
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->size = size;
+    slider->backgroundSprite = "bar_fill";
+    slider->foregroundSprite = "bar_fill";
+    slider->color = kGrey;
+    slider->foregroundColor = kAccent;
+    slider->depth = 1;
+    if (thumbSize.x > 0) {
+        slider->thumbSprite = "circle";
+        slider->thumbSize = thumbSize;
+    } else {
+        slider->catchesTouches = false;
+    }
+    return slider;
+}
+
 void RaiseChildren(engine::GameObject& object, int by) {
     for (const auto& child : object.children()) {
         std::vector<engine::Widget*> widgets;
