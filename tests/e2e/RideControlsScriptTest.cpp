@@ -1,5 +1,6 @@
 // The ride's controls played as a player plays them, through the window's input layer: the
-// on-screen handlebar turned by a finger.
+// on-screen handlebar turned by a finger, the window lost mid-ride and in a countdown, a key held
+// through a scene change, and the developer read-out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +9,10 @@
 
 #include "ScriptFixture.h"
 #include "app/DevRide.h"
+#include "support/FreshShotPath.h"
 #include <stb/stb_image.h>
 
+using testing_support::FreshShotPath;
 using testing_support::RunScript;
 
 namespace {
@@ -17,13 +20,6 @@ GameSessionOptions EndlessHighwayNoon() {
     GameSessionOptions options;
     options.ride = DevRide{};
     return options;
-}
-
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
-    const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
-    std::filesystem::remove(path);
-    return path;
 }
 
 float ProbedNumber(const std::map<std::string, std::string>& probe, const std::string& field) {
@@ -68,8 +64,8 @@ const char* kChooseHandlebar =
 // A finger on the left handle dragged right turns the bar on screen and takes the bike right;
 // let go, the steering eases back to straight.
 TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
-    const std::string straight = ShotPath("ride-handlebar-straight.png");
-    const std::string turning = ShotPath("ride-handlebar-mid-turn.png");
+    const std::string straight = FreshShotPath("ride-handlebar-straight.png");
+    const std::string turning = FreshShotPath("ride-handlebar-mid-turn.png");
     const auto run = RunScript(std::string(kChooseHandlebar) +
                                    "17.0  expect active LeftHandle = true\n"
                                    "17.0  expect active LeftHandleThumb = true\n"
@@ -100,7 +96,7 @@ TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
 // The window loses the player mid-ride: the ride pauses under the pause panel and stays paused
 // when they come back, until they resume it themselves.
 TEST(RideControlsScript, LosingTheWindowMidRidePausesItUntilThePlayerResumes) {
-    const std::string paused = ShotPath("ride-paused-after-focus-loss.png");
+    const std::string paused = FreshShotPath("ride-paused-after-focus-loss.png");
     const auto run = RunScript(
         "9.0   expect scene gameHighwayDay\n"
         "12.0  expect GameManager.isOnFirstCountdown = false\n"
@@ -192,7 +188,7 @@ TEST(RideControlsScript, TheDeveloperReadOutShowsWithDebugOnAndF3TogglesIt) {
         SCOPED_TRACE(c.name);
         GameSessionOptions options = EndlessHighwayNoon();
         options.host.debugReadout = c.debugOn;
-        shots.push_back(ShotPath(std::string("ride-debug-readout-") + std::to_string(shots.size()) + ".png"));
+        shots.push_back(FreshShotPath(std::string("ride-debug-readout-") + std::to_string(shots.size()) + ".png"));
         const std::string f3 = c.pressF3 ? "8.0  key down f3\n8.05 key up f3\n" : "";
         const auto run = RunScript(f3 + "9.0  shot " + shots.back() + "\n9.1  quit\n", options, 30, true);
         EXPECT_EQ(run.failure, "");

@@ -7,17 +7,14 @@
 
 #include "app/DevRide.h"
 #include "e2e/ScriptFixture.h"
+#include "support/FreshShotPath.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include <stb/stb_image.h>
 
+using testing_support::FreshShotPath;
+
 namespace {
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
-    const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
-    std::filesystem::remove(path);
-    return path;
-}
 
 // Golden sparkle pixels in a box of a 1280 x 720 picture (origin top-left); -1 if it will not read.
 int GoldPixels(const std::string& file, int x0, int y0, int x1, int y1) {
@@ -42,8 +39,8 @@ TEST(RideResultsShot, TheLevelUpShakeBurstsSparklesAroundTheNewLevel) {
     const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL,
                                                  dir.Path().string() + " set hasAgreedTerms=TRUE level=4 experience=16280");
     ASSERT_EQ(set.exitCode, 0) << set.output;
-    const std::string before = ShotPath("ride-results-before-the-shake.png");
-    const std::string sparkles = ShotPath("ride-results-level-up-sparkles.png");
+    const std::string before = FreshShotPath("ride-results-before-the-shake.png");
+    const std::string sparkles = FreshShotPath("ride-results-level-up-sparkles.png");
     GameSessionOptions options;
     options.dataDir = dir.Path();
     options.ride = DevRide{GameMode::Career, DifficultyMode::OneWay, Location::City, TimeOfDay::Noon};
