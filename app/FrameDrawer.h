@@ -14,6 +14,8 @@ class FrameDrawer {
 public:
     explicit FrameDrawer(engine::Renderer& renderer) : renderer_(renderer) {}
     void Draw(engine::Engine& engine);
+    // What the last Draw collected (a benchmark counts its draws).
+    const engine::RenderFrame& lastFrame() const { return frame_; }
 
 private:
     engine::Renderer& renderer_;

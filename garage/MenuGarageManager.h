@@ -11,6 +11,8 @@
 // where the scene is built; every widget reference is optional, so a garage built without some
 // of them still runs.
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/SceneSingleton.h"
 #include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +29,12 @@ class Sprite;
 class Button;
 }  // namespace engine
 class MenuItemMover;
+class MenuMotorPainter;
 class MotorProperties;
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
 
 class MenuGarageManager : public SceneSingleton<MenuGarageManager>, public ProbedComponent {
 public:
@@ -69,11 +77,30 @@ public:
     std::vector<H<engine::GameObject>> gloveButtons;
     std::vector<H<engine::GameObject>> gloveBuyPanels;
     H<engine::GameObject> imgGloveSelectionTrans;
-    // --- paint
+    // --- paint and decals (MenuGaragePaint.cpp, MenuGarageDecals.cpp)
     H<engine::Label> lblPaintConfirmPrice;
+    // The decal pictures; entry 0 is "no decal".
+    std::vector<std::shared_ptr<engine::Texture>> decals;
+    // One decal slot: its material (shared with every stand and ride template), the index shown
+    // while cycling (tmpSelectedDecalNIndex), the preview sprite, the apply button and the price.
+    struct DecalSlot {
+        std::shared_ptr<engine::Material> material;
+        int tmpSelectedIndex = 0;
+        H<engine::Sprite> imgDecal;
+        H<engine::GameObject> btnDecalApply, panelDecalPrice;
+        H<engine::Label> lblDecalPrice;
+    };
+    static constexpr int kDecalSlots = 4;
+    std::array<DecalSlot, kDecalSlots> decalSlots;
 
     // --- run-time state
     H<engine::GameObject> activeStand;
+    // The painter of the shown stand; the settings panel refreshes its graphics quality.
+    H<MenuMotorPainter> activeMotorPainter;
+    // The painter a colour is being tried on and the colour to give back when the trial ends
+    // (it may end after another stand was shown).
+    H<MenuMotorPainter> previewPainter;
+    engine::Color previewRestoreColor = engine::Color::White();
     // Roster index of the last owned bike loaded on the stand; the hub returns to it.
     int lastSelectableMotorIndex = 0;
     int oldMotorIndex = -1;  // selection at the last upgrade redraw
@@ -130,11 +157,26 @@ public:
     // --- wall clock (MenuGarageClock.cpp): sets the hands from the local time of day
     void SetClockHands();
 
-    // --- paint and decals steps of a bike switch (MenuGaragePaint.cpp)
+    // --- paint (MenuGaragePaint.cpp)
     void ExitPaintPreview();
-    void ResetDecals();
-    // Shows the selected bike's saved paint on the active stand.
+    // Takes the shown stand's painter, sets its graphics and shows the bike's saved paint on it.
     void ApplyStandPaint(const MotorProperties& bike);
+    void OnGaragePaintCustomColorSelected();  // the picker's listener
+    void EnterPaintPreview();
+    void OnGaragePaintConfirmClicked();  // the ApplyPaint box's confirm (no button gate)
+    void OnGaragePaintCancelClicked();   // the ApplyPaint box's cancel (no button gate)
+
+    // --- decals (MenuGarageDecals.cpp): slot is 1 to 4
+    void ResetDecals();
+    void OnDecalLeftClicked(int slot);
+    void OnDecalRightClicked(int slot);
+    void OnDecalApplyClicked(int slot);
+    void UpdateDecalUI(int slot);
+    void ApplyDecal(int slot);
+    // index + step around count pictures, never negative; 0 when there are none.
+    static int CycleDecal(int index, int step, int count);
+    // A saved index inside 0..count-1, else 0 (no decal).
+    static int BoundedDecal(int index, int count);
 
     void ProbeFields(ProbeFieldSink& sink) const override;
 
@@ -148,4 +190,7 @@ private:
     void DrawStat(Stat stat, MotorProperties& bike);
     void FollowGloveMarker(float dt);
     void PlaceMotorPropertiesPanel();
+    void CycleDecalSlot(int slot, int step);
+    engine::Color SavedColorOf(const MotorProperties& bike) const;
+    DecalSlot& Slot(int slot);
 };

@@ -71,5 +71,6 @@ void BuildMenuScene(engine::Scene& scene) {
     parts.hub->lblPleaseWaitObj = &pleaseWait->gameObject();
     MenuMessageManager* box = BuildMessageBox(*ui, true);
     box->actions.gameServicesPage = [] { Hub().OnGooglePlayGameServicesInspectClicked(); };
+    BuildMenuGaragePaint(scene, parts, *box);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
 }

@@ -72,8 +72,9 @@ void AddCameraRig(engine::Scene& scene, GarageRoomParts& parts) {
     camera->nearClip = 0.1f;
     camera->farClip = 40;
     auto* dolly = cameraObject->AddComponent<CameraTweener>();
-    // The garage's panels sit on the right, so there the bike stands left of the middle.
-    dolly->closePosition = {0.8f, -0.2f, -4.7f};
+    // The garage's panels sit on both sides and the strip below: the bike stands a little left
+    // of the middle and higher up.
+    dolly->closePosition = {0.35f, -0.25f, -5.0f};
     dolly->normalPosition = {0, 0.06f, -4.5f};
     // Far stays inside the room's walls (7.5 m from the stand) at every turn of the pivot.
     dolly->farPosition = {0, 0.25f, -6.3f};

@@ -9,6 +9,7 @@
 class MenuManager;
 class MenuCareerManager;
 class MenuRightInfoPanelManager;
+class MenuMessageManager;
 
 struct MenuSceneParts {
     engine::GameObject* screens;  // the layer of the four screens
@@ -31,6 +32,9 @@ void BuildMenuFreeCash(engine::Scene& scene, MenuSceneParts& parts);  // free ca
 void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards
 // The garage view, its managers, stands and the hub's garage hooks; after BuildMenuHome.
 void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts);
+// The paint picker and decal slots in the garage's panels, and the ApplyPaint box's actions;
+// after BuildMenuGarage and the message box.
+void BuildMenuGaragePaint(engine::Scene& scene, MenuSceneParts& parts, MenuMessageManager& box);
 void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
 void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button
 void BuildMenuTutorials(MenuSceneParts& parts);  // the tutorials' spotlight, bubbles and targets
