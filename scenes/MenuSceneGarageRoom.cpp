@@ -84,7 +84,13 @@ void AddCameraRig(engine::Scene& scene, GarageRoomParts& parts) {
     if (MenuGlobals.hasShownStartScreen) dolly->MoveToNormal(0, false);
     parts.cameraPivot = pivot;
     parts.dolly = dolly;
-    parts.orbit = cameraObject->AddComponent<RTSCam>();
+    auto* orbit = cameraObject->AddComponent<RTSCam>();
+    // Pitch limits of this room: looking up from below the pivot's height would put the camera
+    // under the floor, and more than 32 degrees from above would put the far view through the
+    // ceiling.
+    orbit->minRotX = 2;
+    orbit->maxRotX = 32;
+    parts.orbit = orbit;
 }
 
 void FillCameraHooks(MenuManager& hub, const GarageRoomParts& parts) {

@@ -42,8 +42,18 @@ TEST(MenuCameraScript, TheGarageTurnsByItselfUntilADragAcrossTheMiddleSpinsIt) {
         "9.4  drag 586 324\n"
         "9.41 expect RTSCam.orbitSpeedY ~ 59 ± 1.5\n"
         "9.5  release\n"
-        "11.5 expect RTSCam.orbitSpeedY ~ 0 ± 2\n";
-    auto run = testing_support::RunScript(script, {}, 20);
+        "11.5 expect RTSCam.orbitSpeedY ~ 0 ± 2\n"
+        // A long drag upwards tilts the view up only as far as the room allows: never under the
+        // floor (or, the other way, through the ceiling).
+        "11.6 press 576 330\n"
+        "11.7 drag 576 200\n"
+        "11.8 release\n"
+        "13.0 expect RTSCam.pitch ~ 2 ± 0.01\n"
+        "13.1 press 576 200\n"
+        "13.2 drag 576 330\n"
+        "13.3 release\n"
+        "15.0 expect RTSCam.pitch ~ 32 ± 0.01\n";
+    auto run = testing_support::RunScript(script, {}, 25);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");
     ASSERT_EQ(run.probes.size(), 2u);
