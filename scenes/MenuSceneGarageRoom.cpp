@@ -55,6 +55,7 @@ engine::GameObject* AddStand(engine::Scene& scene, const MotorProperties& bike, 
     auto* painter = stand->AddComponent<MenuMotorPainter>();
     painter->materialsToBeColored = lists.materialsToBeColored;
     for (engine::GameObject* o : lists.toBeDeactivatedOnLowGfx) painter->toBeDeactivatedOnLowGfx.emplace_back(o);
+    painter->toBeDeactivatedOnLowGfx.emplace_back(AddStandShadow(*stand, model.family == BikeFamily::Cruiser ? 2.35f : 2.0f));
     for (int slot = 1; slot <= 4; ++slot)
         for (engine::GameObject* o : lists.decalObjects[static_cast<size_t>(slot - 1)]) painter->DecalObjects(slot).emplace_back(o);
     return stand;

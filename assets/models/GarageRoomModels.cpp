@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "assets/models/ExteriorKit.h"
 #include "engine/render/Material.h"
@@ -195,6 +196,31 @@ GarageClockHands AddClock(engine::GameObject& parent) {
     return hands;
 }
 }  // namespace
+
+engine::GameObject* AddStandShadow(engine::GameObject& parent, float length) {
+    static const std::shared_ptr<engine::Material> shadow = [] {
+        // Dark in the middle, fading to clear at the rim.
+        const int n = 64;
+        std::vector<uint8_t> px(static_cast<size_t>(n * n * 4), 0);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+                px[static_cast<size_t>((y * n + x) * 4 + 3)] = static_cast<uint8_t>(190 * (1 - d * d));
+            }
+        auto m = std::make_shared<engine::Material>("Garage_StandShadow", engine::ShaderKind::Transparent);
+        m->SetMainColor({0, 0, 0, 1});
+        m->SetTexture("_TransparencyLM", std::make_shared<engine::Texture>(n, n, std::move(px)));
+        return m;
+    }();
+    MeshBuilder b;
+    b.Add(exterior_kit::TopQuad(0.95f, length + 0.4f), Place({0, kTurntableHeight + 0.003f, 0}));
+    engine::GameObject* o = parent.AddChild("StandShadow");
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    r->mesh = b.Build("StandShadow");
+    r->SetSharedMaterial(shadow);
+    return o;
+}
 
 GarageClockHands BuildGarageRoomModels(engine::GameObject& parent) {
     engine::GameObject* room = parent.AddChild("GarageRoom");

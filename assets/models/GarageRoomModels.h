@@ -15,5 +15,9 @@ struct GarageClockHands {
     engine::GameObject* second = nullptr;  // clockSaniye
 };
 
+// A soft shadow on the turntable under a bike of that length (a child "StandShadow" of parent,
+// at the turntable's top): the stand's piece that Low graphics quality leaves out.
+engine::GameObject* AddStandShadow(engine::GameObject& parent, float length);
+
 // Builds the room's objects under parent ("GarageRoom" children) and returns the clock's hands.
 GarageClockHands BuildGarageRoomModels(engine::GameObject& parent);

@@ -1,7 +1,7 @@
 // One bike of each family side by side in the garage, seen from their right at the same distance,
 // each painted a colour of its own: the families' sizes and silhouettes next to each other, drawn
 // offscreen at 1280 x 720 into build/test-screenshots/garage-lineup.png. Close views of each
-// family's bike from its front three-quarter go to garage-closeup-FAMILY.png.
+// family's bike from its front three-quarter, with two decals, go to garage-closeup-FAMILY.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "assets/models/BikeModels.h"
 #include "assets/models/BikePaint.h"
 #include "assets/models/GarageRoomModels.h"
+#include "assets/ui/PaintPictures.h"
 #include "core/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -104,6 +105,9 @@ TEST(BikeLineupShot, EveryFamilySideBySideInItsOwnPaint) {
                 if (Off(img.Pixel(x, y), want) < 0.22f) ++near;
         EXPECT_GT(near, 40);
     }
+    // The close views wear two decals: flames on the sides (slot 1) and a star on top (slot 4).
+    BikeDecalMaterials()[0]->SetTexture("_TransparencyLM", DecalPictures()[2]);
+    BikeDecalMaterials()[3]->SetTexture("_TransparencyLM", DecalPictures()[3]);
     for (size_t i = 0; i < gBikes.size(); ++i) {
         gBikes = {kLineup[i]};
         gView = {{2.0f, 1.05f, 2.4f}, {12, 220, 0}, 38};

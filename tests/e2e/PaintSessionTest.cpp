@@ -18,6 +18,13 @@ std::string Shot(const char* name) {
     return std::string(LANESPLIT_SHOT_DIR) + "/" + name;
 }
 
+// From the home view into the first career mission's ride, a shot from the saddle on the way.
+std::string RideFirstMission(double at, const std::string& shot) {
+    auto t = [at](double dt) { return std::to_string(at + dt) + " "; };
+    return t(0) + "tapon btnPlay\n" + t(0.9) + "tapon btnCareer\n" + t(1.5) + "tapon btnPlay\n" + t(2.4) +
+           "tapon btnPlay\n" + t(4.9) + "expect scene gameCityDay\n" + t(7.9) + "shot " + shot + "\n";
+}
+
 // Pixels of a strong blue in the lower part of the picture (the sky is above it).
 int BluePixelsBelow(const testing_support::ShotPixels& shot, float topY) {
     int n = 0;
@@ -59,12 +66,7 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
         "11.2 tapon ButtonOK\n"
         "12.0 expect PlayerStats.totalCash = 0\n"
         "12.0 expect MenuGlobals.isPaintPreviewActive = false\n"
-        "12.1 tapon btnPlay\n"
-        "13.0 tapon btnCareer\n"
-        "13.6 tapon btnPlay\n"
-        "14.5 tapon btnPlay\n"
-        "17.0 expect scene gameCityDay\n"
-        "20.0 shot " + saddle + "\n";
+        + RideFirstMission(12.1, saddle);
     auto run = testing_support::RunScript(script, options, 40, true);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");
@@ -78,13 +80,7 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
     const std::string again =
         "6.5  expect scene menuScene\n"
         "6.5  expect MyColorPicker.thumb = [40, 0]\n"
-        "7.0  tapon btnTouchToStart\n"
-        "8.0  tapon btnPlay\n"
-        "9.0  tapon btnCareer\n"
-        "9.6  tapon btnPlay\n"
-        "10.5 tapon btnPlay\n"
-        "13.0 expect scene gameCityDay\n"
-        "16.0 shot " + saddle + "\n";
+        "7.0  tapon btnTouchToStart\n" + RideFirstMission(8.1, saddle);
     auto second = testing_support::RunScript(again, options, 30, true);
     EXPECT_EQ(second.failure, "");
     EXPECT_GT(BluePixelsBelow(testing_support::ShotPixels(saddle), -100), 200);
