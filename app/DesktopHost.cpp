@@ -85,3 +85,13 @@ void DesktopHost::OpenPage(const char* what, const std::string& url) {
     }
     urls_.Open(url);
 }
+
+void DesktopHost::SignIn(const std::string& objectName) {
+    engine::Log::Write("host: game services sign-in");
+    if (settings_.services == DesktopHostSettings::Services::Ok)
+        CallBack(objectName, "OnGPGSAuthSuccess", {});
+    else
+        CallBack(objectName, "OnGPGSAuthFail", DesktopHostSettings::kServicesUnavailableReason);
+}
+
+void DesktopHost::SignOut() { engine::Log::Write("host: game services sign-out"); }

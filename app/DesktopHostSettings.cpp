@@ -13,6 +13,17 @@ std::string DesktopHostSettings::Apply(const std::string& keyValue) {
         } else {
             return "--host videos: expected complete or never, got " + value;
         }
+    } else if (key == "network") {
+        if (value != "on" && value != "off") return "--host network: expected on or off, got " + value;
+        network = value == "on";
+    } else if (key == "services") {
+        if (value == "ok") {
+            services = Services::Ok;
+        } else if (value == "unavailable") {
+            services = Services::Unavailable;
+        } else {
+            return "--host services: expected ok or unavailable, got " + value;
+        }
     } else if (key == "email") {
         email = value;
     } else if (key == "moregame") {
@@ -36,5 +47,9 @@ std::string DesktopHostSettings::Usage() {
            "                      email=NAME             the mail line's address (default -1: hidden)\n"
            "                      moregame=V, policy=V   -1 hides that button (default)\n"
            "                      moregame-url=URL       the https page the more-games button opens\n"
-           "                      policy-url=URL         the https page the policy button opens\n";
+           "                                             (default a page of the project's own)\n"
+           "                      policy-url=URL         the https page the policy button opens\n"
+           "                      network=on|off         whether the internet counts as reachable (default on)\n"
+           "                      services=unavailable|ok  how a game-services sign-in ends (default\n"
+           "                                             unavailable: it fails, as no service runs here)\n";
 }

@@ -1,11 +1,16 @@
 // What the desktop host answers: whether rewarded videos complete, the values it gives the mail
-// line and the two page buttons ("-1" hides them), and the https pages those buttons open. Set
-// from the command line with --host KEY=VALUE.
+// line and the two page buttons ("-1" hides them), the https pages those buttons open, whether
+// the network is reachable and how a game-services sign-in ends. Set from the command line with
+// --host KEY=VALUE.
 #pragma once
 #include <string>
 
 struct DesktopHostSettings {
     enum class Videos { Complete, Never };
+    // No game service runs on the desktop: a sign-in fails unless told to succeed (for tests).
+    enum class Services { Unavailable, Ok };
+    // Why a sign-in fails when no service runs.
+    static constexpr const char* kServicesUnavailableReason = "not available on this desktop";
 
     Videos videos = Videos::Complete;
     // Length of the simulated ad, in real seconds.
@@ -13,8 +18,11 @@ struct DesktopHostSettings {
     std::string email = "-1";
     std::string moreGame = "-1";
     std::string policy = "-1";
-    std::string moreGameUrl;
+    // The project's own page stands in for the maker's developer page.
+    std::string moreGameUrl = "https://lanesplit.example/more-games";
     std::string policyUrl;
+    bool network = true;
+    Services services = Services::Unavailable;
 
     // Applies one KEY=VALUE setting; returns what is wrong with it, or an empty text.
     std::string Apply(const std::string& keyValue);

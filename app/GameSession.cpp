@@ -10,7 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FilePrefsStore.h"
+#include "engine/platform/GameServices.h"
 #include "engine/platform/HostActivity.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/ScreenCapture.h"
@@ -53,8 +55,11 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         urlOpener_ = std::make_unique<engine::SdlUrlOpener>();
     else
         urlOpener_ = std::make_unique<engine::LoggingUrlOpener>();
+    engine::UrlOpener::SetCurrent(urlOpener_.get());
     host_ = std::make_unique<DesktopHost>(options.host, *urlOpener_);
     engine::HostActivity::SetCurrent(host_.get());
+    engine::NetworkReachability::SetCurrent(host_.get());
+    engine::GameServices::SetCurrent(host_.get());
     ResetProcessState();
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
@@ -97,6 +102,9 @@ GameSession::~GameSession() {
     engine::SetTextMeasurer(nullptr);
     engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
+    engine::NetworkReachability::SetCurrent(nullptr);
+    engine::GameServices::SetCurrent(nullptr);
+    engine::UrlOpener::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
 }

@@ -111,6 +111,7 @@ void ScriptSession::Run(const engine::ScriptEvent& e) {
         }
         case K::Choose: RunChoose(e); break;
         case K::Tilt: Input::FeedAcceleration({e.x, 0, -1}); break;
+        case K::Focus: Input::FeedFocus(e.down); break;
         case K::Axis: Input::FeedAxis(e.name, e.x); break;
         case K::Button: Input::FeedButton(e.name, e.down); break;
         case K::Shot: engine::ScreenCapture::Request(e.name); break;

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "assets/AssetDir.h"
+#include "core/AssetDir.h"
 #include "core/MotorManager.h"
 
 namespace {
@@ -212,3 +212,29 @@ BikeTable ReadBikeTable(const std::filesystem::path& file) {
 }
 
 std::filesystem::path BikeTablePath() { return assets::AssetDir() / "data" / "bikes.tsv"; }
+
+void ApplyBikeTableRow(const BikeTableRow& row, MotorProperties& bike) {
+    bike.nickName = row.nickName;
+    bike.uniqueId = row.uniqueId;
+    bike.prefabName = row.prefabName;
+    bike.soundEventName = row.soundEventName;
+    bike.thumbnailName = row.thumbnailName;
+    bike.iconName = row.iconName;
+    bike.requiredLevel = row.requiredLevel;
+    bike.isIAP = row.isIAP;
+    bike.isGold = row.isGold;
+    bike.price = row.price;
+    bike.isOwned = row.isOwned;
+    bike.lifeCount = row.lifeCount;
+    bike.baseUpgradePrice = row.baseUpgradePrice;
+    bike.powerBase = row.powerBase;
+    bike.powerUpgradeMax = row.powerUpgradeMax;
+    bike.handlingBase = row.handlingBase;
+    bike.handlingUpgradeMax = row.handlingUpgradeMax;
+    bike.brakingBase = row.brakingBase;
+    bike.brakingUpgradeMax = row.brakingUpgradeMax;
+    bike.defaultColorThumbPosition = row.defaultColorThumbPosition;
+    bike.selectedColorThumbPosition = row.defaultColorThumbPosition;
+    bike.paintPrice = row.paintPrice;
+    bike.decalPrice = row.decalPrice;
+}

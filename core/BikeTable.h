@@ -43,6 +43,11 @@ struct BikeTable {
     bool ok() const { return error.empty(); }
 };
 
+class MotorProperties;
+
+// Gives a roster bike the row's scene values (its saved values load over them later).
+void ApplyBikeTableRow(const BikeTableRow& row, MotorProperties& bike);
+
 // The column names of the header, in order.
 const std::vector<std::string_view>& BikeTableColumns();
 

@@ -46,6 +46,8 @@ using GlovePriceTable = std::array<int, 10>;
           "https://play.google.com/store/apps/details?id=com.lanesplit.corsanto")               \
     FIELD(std::string, googlePlayLinkPlumevast,                                                 \
           "https://play.google.com/store/apps/details?id=com.lanesplit.plumevast")              \
+    /* the game-services app's store page; a page of the project's own on this edition */     \
+    FIELD(std::string, gameServicesStoreLink, "https://lanesplit.example/game-services")        \
     /* device and offer switches; this edition never turns them on */                           \
     FIELD(bool, hasNotch, false)                                                                \
     FIELD(bool, isCriticallyLowDevice, false)                                                   \

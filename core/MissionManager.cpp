@@ -144,9 +144,14 @@ std::string MissionManager::GetMissionBonusDescription(const Mission& mission) {
     return LanguageHelper::GetMissionCompleteEarlyText(mission.timeForGold);
 }
 
+std::vector<std::vector<Mission>> MissionManager::BuildStartingTable() {
+    auto table = BuildCareerMissions();
+    table[0][0].missionState = MissionState::ReadyEasy;
+    return table;
+}
+
 void MissionManager::Awake() {
     activeWorldIndex = selectedWorldIndex = activeMissionIndex = selectedMissionIndex = 0;
-    missionList = BuildCareerMissions();
-    missionList[0][0].missionState = MissionState::ReadyEasy;
+    missionList = BuildStartingTable();
     SaveManager::LoadMissions();
 }

@@ -55,7 +55,11 @@ class MissionManager : public SceneSingleton<MissionManager> {
     // The star condition's text.
     static std::string GetMissionBonusDescription(const Mission& mission);
 
-    // Builds the table (world 0, mission 0 ready) and loads the saved states over it.
+    // The table of a new career: every mission locked hard with no best score but world 0's first,
+    // which is ready.
+    static std::vector<std::vector<Mission>> BuildStartingTable();
+
+    // Builds the starting table and loads the saved states over it.
     void Awake() override;
 
   private:

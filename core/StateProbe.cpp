@@ -10,6 +10,7 @@
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
 #include "core/StateProbeFields.h"
+#include "engine/core/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -64,6 +65,7 @@ void AddEngineCensus(ProbeLines& out) {
     out.emplace_back("Engine.tweens", ProbeText(census.tweens));
     out.emplace_back("Engine.audioSources", ProbeText(engine::Audio().SourceCount()));
     out.emplace_back("Engine.audioStreams", ProbeText(engine::Audio().StreamCount()));
+    out.emplace_back("Engine.timeScale", ProbeText(engine::Time::timeScale));  // below 0.1 while paused
 }
 
 void AddComponents(ProbeLines& out) {

@@ -37,6 +37,7 @@ void InGameHUDManager::StartCountdownAndRun() {
     // A countdown still counting is replaced: two would both run "Go", the later one under
     // whatever panel came up in between.
     const int generation = ++countdownGeneration_;
+    isCountdownRunning_ = true;
     StartSequence(CountdownSequence(generation));
 }
 
@@ -63,6 +64,7 @@ engine::Sequence InGameHUDManager::CountdownSequence(int generation) {
 }
 
 void InGameHUDManager::OnCountdownGo() {
+    isCountdownRunning_ = false;
     if (lblCountdownScaler) lblCountdownScaler->ScaleToBig(0, true, true, AlphaTweenType::ToZero);
     GameStateManager.gameState = GameState::Running;
     Utility::ResumeGame();

@@ -136,10 +136,6 @@ void InGameHUDManager::Update() {
     if (engine::Input::GetKeyDown("escape")) HandleBackKey();
 }
 
-void InGameHUDManager::OnApplicationPause(bool paused) {
-    if (paused && GameStateManager.gameState == GameState::Running) OnPauseButtonClicked();
-}
-
 void InGameHUDManager::SetComboText(const std::string& text) {
     if (lblComboValue) lblComboValue->text = text;
 }

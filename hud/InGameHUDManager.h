@@ -4,10 +4,10 @@
 // overlays and ride tutorials, the end of the ride with its continue offer and settlement, and
 // the results. One class, one file per concern (InGameHUD*.cpp).
 //
-// What the ride calls here: HandleGameOver (every ride end, from any cause; it acts once per end
-// and leaves the ride Finished), StartCrashEffect, SetComboText, AnimateCloseCall,
-// AnimateThunder and the horn handlers (keyboard horn). What the ride reads: the five text
-// colours, isPanelGameOverActive (the results are up) and isModalBackgroundLevel2Active.
+// The ride reaches it only through the RideHud seam it implements: HandleGameOver (every ride
+// end, from any cause; it acts once per end and leaves the ride Finished), StartCrashEffect,
+// SetComboText, AnimateCloseCall, AnimateThunder and the keyboard horn; it reads three text
+// colours and whether the results are up (isPanelGameOverActive).
 // Depends on the bike (MotorMover), the camera rig (CameraMover), GameManager and TerrainManager,
 // all found when the scene starts; every widget handle is wired by the scene builder.
 #pragma once
@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/sequence/Sequence.h"
 #include "hud/HudRideLink.h"
+#include "ride/RideHud.h"
 
 namespace engine {
 class Button;
@@ -59,7 +60,7 @@ enum class SparkleLocation : int { None = 0, HighScore = 1, Level = 2 };
 // A transform is reached through its object, whose handle knows when it is gone.
 using TransformRef = engine::Handle<engine::GameObject>;
 
-class InGameHUDManager : public SceneSingleton<InGameHUDManager>, public ProbedComponent {
+class InGameHUDManager : public SceneSingleton<InGameHUDManager>, public ProbedComponent, public RideHud {
 public:
     // Runs after the ride rules and the bike in each step, so the readouts show this step's values.
     static constexpr int kExecutionOrder = 100;
@@ -223,6 +224,9 @@ public:
     engine::Color textWheelieColor{1, 0.5882f, 1, 1};
     engine::Color textRedColor{1, 0.176f, 0.176f, 1};
     engine::Color textGrayColor{0.7843f, 0.7843f, 0.7843f, 1};
+    engine::Color TextOrangeColor() const override { return textOrangeColor; }
+    engine::Color TextGreenColor() const override { return textGreenColor; }
+    engine::Color TextWheelieColor() const override { return textWheelieColor; }
     engine::Vec3 textScaleVec{1.2f, 1.2f, 1};
     bool isTimerAtCriticValue = false;
     bool oldIsTimerAtCriticValue = false;
@@ -231,6 +235,7 @@ public:
     bool isPanelPauseActive = false;
     bool isPanelContinueActive = false;
     bool isPanelGameOverActive = false;  // the results are up; the bike, traffic and camera read it
+    bool IsPanelGameOverActive() const override { return isPanelGameOverActive; }
     bool isPanelLevelRewardActive = false;
     bool isPanelMissionRewardActive = false;
     bool isPanelFeatureUnlockActive = false;
@@ -303,15 +308,16 @@ public:
     void Start() override;   // the scene starts
     void FixedUpdate() override;
     void Update() override;
-    // The app is paused or resumed by the system.
-    void OnApplicationPause(bool paused);
+    // The app is paused or resumed by the system (the window lost focus or was minimised): a
+    // running ride pauses, also during a resume countdown, never during the first countdown.
+    void OnApplicationPause(bool paused) override;
 
     // --- countdown, readouts, mission panel
     // "3", "2", "1" (0.5 s of real time each), then "Go" sets the ride running. A new countdown
     // replaces one that is still counting.
     void StartCountdownAndRun();
     void ActivateMissionPanel();
-    void SetComboText(const std::string& text);
+    void SetComboText(const std::string& text) override;
 
     // --- covers, pause, back key, leaving the ride
     void SetModalBackground1Enabled(bool enabled);
@@ -345,8 +351,8 @@ public:
     void OnWheeliePressed();
     void OnWheelieReleased();
     // Also the keyboard horn key.
-    void OnHornPressed();
-    void OnHornReleased();
+    void OnHornPressed() override;
+    void OnHornReleased() override;
     void OnLookLeftPressed();
     void OnLookLeftReleased();
     void OnLookRightPressed();
@@ -374,10 +380,10 @@ public:
 
     // --- overlays, pop-ups, tutorials
     void AnimateCloseCall(engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl,
-                          bool startAtBottom, bool hasSecondsText);
-    void StartCrashEffect();
+                          bool startAtBottom, bool hasSecondsText) override;
+    void StartCrashEffect() override;
     void HandleCrashEffects();
-    void AnimateThunder();
+    void AnimateThunder() override;
     void HandleTutorials();
     // The high-speed and overtake tutorials' triggers, each physics step while the ride runs.
     void HandleEventTutorials();
@@ -398,7 +404,7 @@ public:
     // --- end of ride, continue offer, settlement
     // Every ride end comes here; ignored while the end-of-ride gate is shut. The ride is
     // Finished when it returns.
-    void HandleGameOver();
+    void HandleGameOver() override;
     void HandleContinue();
     void OnContinueYesClicked();
     void OnContinueNoClicked();
@@ -497,6 +503,8 @@ private:
     bool firstFixedStepDone_ = false;
     std::string hornInput_, wheelieInput_, lookLeftInput_, lookRightInput_;  // gamepad button names
     int countdownGeneration_ = 0;  // a newer countdown ends the older one
+    bool isCountdownRunning_ = false;
+    void PauseRide();
     // Each pop-up slot's rise (text and seconds unit): a reused slot starts its one rise again.
     std::array<CloseCallRise, 5> closeCallRises_{}, secondsRises_{};
 };

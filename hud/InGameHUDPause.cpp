@@ -8,6 +8,7 @@
 #include "core/UtilityScenes.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "hud/InGameHUDManager.h"
 #include "ride/GameManager.h"
@@ -67,10 +68,30 @@ void InGameHUDManager::OnPauseButtonClicked() {
     if (GameStateManager.gameState == GameState::Finished || Utility::IsGamePaused() ||
         GameManager::Instance()->isOnFirstCountdown)
         return;
+    PauseRide();
+}
+
+void InGameHUDManager::PauseRide() {
     Utility::PauseGame(true);
     SetModalBackground1Enabled(true);
     if (panelPauseTweener) panelPauseTweener->MoveIn(0, true, true);
     isPanelPauseActive = true;
+}
+
+// Unlike the pause button this ignores the input gate: the player is gone whatever they tapped
+// last. A resume countdown is called off, or the ride would start again while they are away.
+void InGameHUDManager::OnApplicationPause(bool paused) {
+    if (!paused || GameStateManager.gameState != GameState::Running || isPanelPauseActive) return;
+    if (GameManager::Instance()->isOnFirstCountdown) return;
+    if (isCountdownRunning_) {
+        ++countdownGeneration_;
+        isCountdownRunning_ = false;
+        if (lblCountdown) lblCountdown->color.a = 0;
+    } else if (Utility::IsGamePaused()) {
+        return;  // another panel already holds the ride
+    }
+    AudioManager::Instance()->SetClockTickVolume(0);
+    PauseRide();
 }
 
 void InGameHUDManager::OnContinueButtonClicked() {

@@ -11,6 +11,7 @@
 #include "core/MissionManager.h"
 #include "core/MotorManager.h"
 #include "core/PlayerStats.h"
+#include "core/PopupAddManager.h"
 #include "core/SaveManager.h"
 #include "core/UtilityFormats.h"
 #include "core/UtilityProgression.h"
@@ -60,7 +61,20 @@ void MenuManager::RegisterHostCallbacks() {
     for (auto [method, offer] : callbacks) RegisterMessage(method, [this, offer](const std::string&) {
             OnVideoWatched(offer);
         });
+    RegisterMessage("OnGPGSAuthSuccess", [this](const std::string&) { OnGPGSAuthSuccess(); });
+    RegisterMessage("OnGPGSAuthFail", [this](const std::string& reason) { OnGPGSAuthFail(reason); });
 }
+
+namespace {
+// The pop-up ad's turn when the menu opens; the pacing decides whether one is due.
+engine::Sequence MenuAdSequence() {
+    co_await engine::WaitSeconds(0.3f);
+    co_await engine::WaitSeconds(1.7f);
+    PopupAddManager::ShowPopupAd(PopupAddType::MenuAd);
+    co_await engine::WaitSeconds(4);
+    PopupAddManager::CacheAdmobInterstitial();
+}
+}  // namespace
 
 void MenuManager::Start() {
     SaveOfferTimers();
@@ -73,6 +87,7 @@ void MenuManager::Start() {
     audio->StopAll(true, false);
     audio->FadeIn();
     audio->PlayMenuMusic();
+    StartSequence(MenuAdSequence());
     hooks.checkForInternet();
     // A ride left from its pause panel arrives paused: the menu always runs at full speed.
     Utility::ResumeGame();

@@ -9,6 +9,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 
 #include "core/Enums.h"
 #include "core/SceneSingleton.h"
@@ -34,6 +35,8 @@ inline constexpr int kVideoOfferCount = 7;
 
 class MenuManager : public SceneSingleton<MenuManager>, public ProbedComponent {
 public:
+    // The scene object's name, under which the host and the platform call the hub back.
+    static constexpr const char* kHostObjectName = "MenuManager";
     template <class T>
     using H = engine::Handle<T>;
 
@@ -147,6 +150,12 @@ public:
     void OnGooglePlaySignOutClicked();
     void OnGooglePlayLeaderboardsClicked();
     void OnGooglePlayAchievementsClicked();
+    void OnGooglePlayQuestsClicked();
+    void OnAvatarInfoChanged();
+    // The game-services sign-in's answers.
+    void OnGPGSAuthSuccess();
+    void OnGPGSAuthFail(const std::string& reason);
+    // The GPGS message box's OK: the game-services app's store page.
     void OnGooglePlayGameServicesInspectClicked();
     void OnDownloadCorsanto();
     void OnDownloadPlumevast();
@@ -203,6 +212,7 @@ public:
 
 private:
     void ShowOffer(VideoOffer offer);
+    void ShowSignedIn(bool signedIn);
     void RegisterHostCallbacks();
     void ApplyScreenMovers();
     void ApplyPlayEnabled();

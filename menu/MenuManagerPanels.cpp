@@ -1,5 +1,5 @@
 // The home view's modal panels (settings, store, game services, exit), the host's cash and gold
-// gifts and the links.
+// gifts and the links. The game-services panel's buttons are in MenuManagerGameServices.cpp.
 #include "core/ADManager.h"
 #include "core/AudioManager.h"
 #include "core/Globals.h"
@@ -104,38 +104,7 @@ void MenuManager::OnExitPanelNoClicked() {
 
 void MenuManager::OnExitPanelYesClicked() { engine::Application::Quit(); }
 
-void MenuManager::OnGooglePlaySignInClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    MenuGlobals.showGooglePlayServicesPopup = true;
-    MenuGlobals.BlockButtons();
-    PlayerStats.tryToConnectGPGSAtStart = true;
-    SaveManager::SavePlayerActions();
-}
-
-void MenuManager::OnGooglePlaySignOutClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    MenuGlobals.showGooglePlayServicesPopup = false;
-    MenuGlobals.BlockButtons();
-    PlayerStats.tryToConnectGPGSAtStart = false;
-    SaveManager::SavePlayerActions();
-    SetActive(btnGooglePlaySignIn, true);
-    SetActive(btnGooglePlaySignOut, false);
-}
-
-void MenuManager::OnGooglePlayLeaderboardsClicked() {
-    if (MenuGlobals.IsButtonsReady()) AudioManager::Instance()->PlayButtonClick();
-}
-
-void MenuManager::OnGooglePlayAchievementsClicked() {
-    if (MenuGlobals.IsButtonsReady()) AudioManager::Instance()->PlayButtonClick();
-}
-
 // No store app on the desktop: the pages are named in the log.
-void MenuManager::OnGooglePlayGameServicesInspectClicked() {
-    engine::Log::Write("menu: game-services page");
-}
 void MenuManager::OnDownloadCorsanto() { engine::Log::Write("menu: store page " + Globals.googlePlayLinkCorsanto); }
 void MenuManager::OnDownloadPlumevast() { engine::Log::Write("menu: store page " + Globals.googlePlayLinkPlumevast); }
 

@@ -33,7 +33,7 @@ public:
     // --- editor data
     std::shared_ptr<const engine::ObjectTemplate> checkPointTemplate;
     std::shared_ptr<const engine::ObjectTemplate> finishLineTemplate;
-    // The HUD the rules call; the scene's InGameHUDManager when not set.
+    // The HUD the rules call; the scene's HUD (SceneRideHud) when not set.
     RideHud* hud = nullptr;
 
     // True from the scene load until the HUD's first "Go"; no end rule or pedal acts meanwhile.

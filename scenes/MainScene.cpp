@@ -12,32 +12,6 @@
 
 namespace {
 
-void SetSceneValues(const BikeTableRow& row, MotorProperties& bike) {
-    bike.nickName = row.nickName;
-    bike.uniqueId = row.uniqueId;
-    bike.prefabName = row.prefabName;
-    bike.soundEventName = row.soundEventName;
-    bike.thumbnailName = row.thumbnailName;
-    bike.iconName = row.iconName;
-    bike.requiredLevel = row.requiredLevel;
-    bike.isIAP = row.isIAP;
-    bike.isGold = row.isGold;
-    bike.price = row.price;
-    bike.isOwned = row.isOwned;
-    bike.lifeCount = row.lifeCount;
-    bike.baseUpgradePrice = row.baseUpgradePrice;
-    bike.powerBase = row.powerBase;
-    bike.powerUpgradeMax = row.powerUpgradeMax;
-    bike.handlingBase = row.handlingBase;
-    bike.handlingUpgradeMax = row.handlingUpgradeMax;
-    bike.brakingBase = row.brakingBase;
-    bike.brakingUpgradeMax = row.brakingUpgradeMax;
-    bike.defaultColorThumbPosition = row.defaultColorThumbPosition;
-    bike.selectedColorThumbPosition = row.defaultColorThumbPosition;
-    bike.paintPrice = row.paintPrice;
-    bike.decalPrice = row.decalPrice;
-}
-
 // The game cannot run without its roster: a faulty table stops the start with the fault's place.
 BikeTable ReadRosterOrExit() {
     BikeTable table = ReadBikeTable(BikeTablePath());
@@ -65,7 +39,7 @@ void BuildMainScene(engine::Scene& scene) {
     auto* motorManager = rosterObject->AddComponent<MotorManager>();
     for (const BikeTableRow& row : roster.rows) {
         auto* bike = rosterObject->AddChild(row.nickName)->AddComponent<MotorProperties>();
-        SetSceneValues(row, *bike);
+        ApplyBikeTableRow(row, *bike);
         motorManager->motorProperties.emplace_back(bike);
     }
 

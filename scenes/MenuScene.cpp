@@ -13,6 +13,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
 #include "widgets/MenuItemAlpha.h"
+#include "widgets/MenuMessageManager.h"
 #include "widgets/MessageBoxLayout.h"
 
 using namespace menukit;
@@ -79,6 +80,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);
     auto* pleaseWait = AddText(*wait, "lblPleaseWait", Text("MessagePleaseWait"), 36, {0, 0});
     parts.hub->lblPleaseWaitObj = &pleaseWait->gameObject();
-    BuildMessageBox(*ui, true);
+    MenuMessageManager* box = BuildMessageBox(*ui, true);
+    box->actions.gameServicesPage = [] { Hub().OnGooglePlayGameServicesInspectClicked(); };
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
 }

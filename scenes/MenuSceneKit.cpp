@@ -75,6 +75,19 @@ MenuItemMover* AddMoverPanel(engine::GameObject& parent, const std::string& name
     return mover;
 }
 
+engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size, const char* title) {
+    auto* card = scenekit::AddSprite(panel.gameObject(), name + "Bg", "panel", size, {0, 0}, {0.1f, 0.12f, 0.17f, 0.98f});
+    card->catchesTouches = true;
+    card->depth = -1;
+    AddText(card->gameObject(), name + "Title", Text(title), 32, {0, size.y * 0.5f - 40}, kAccent)->depth = 1;
+    return card->gameObject();
+}
+
+void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at, std::function<void()> onClick) {
+    auto* close = AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
+    scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
+}
+
 void RaiseChildren(engine::GameObject& object, int by) {
     for (const auto& child : object.children()) {
         std::vector<engine::Widget*> widgets;

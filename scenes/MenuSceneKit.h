@@ -50,6 +50,10 @@ MenuItemTweener* AddTweenerPanel(engine::GameObject& parent, const std::string& 
 // A panel that a MenuItemMover slides by command, starting outside.
 MenuItemMover* AddMoverPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                              ScreenOrientation from, float distance);
+// A modal panel's card: a background that takes presses, with the title key's text at its top.
+engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size, const char* title);
+// A card's round red close button.
+void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at, std::function<void()> onClick);
 // Lifts every widget below the object (not the object's own) by the amount, so a cover's
 // contents draw and take presses above the cover.
 void RaiseChildren(engine::GameObject& object, int by);

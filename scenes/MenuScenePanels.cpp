@@ -1,5 +1,5 @@
-// The modal panels over dimmer level 1: settings, store, game services, exit and the Relax
-// traffic density. Their contents beyond the buttons of the hub belong to later screens.
+// The modal panels over dimmer level 1: settings, store, game services (MenuSceneGameServices.cpp),
+// exit and the Relax traffic density. Their contents beyond the buttons of the hub belong to later screens.
 #include "engine/ui/Slider.h"
 #include "menu/MenuManager.h"
 #include "scenes/MenuSceneKit.h"
@@ -7,21 +7,6 @@
 
 using namespace menukit;
 using engine::Vec2;
-
-namespace {
-engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, Vec2 size, const char* title) {
-    auto* card = scenekit::AddSprite(panel.gameObject(), name + "Bg", "panel", size, {0, 0}, {0.1f, 0.12f, 0.17f, 0.98f});
-    card->catchesTouches = true;
-    card->depth = -1;
-    AddText(card->gameObject(), name + "Title", Text(title), 32, {0, size.y * 0.5f - 40}, kAccent)->depth = 1;
-    return card->gameObject();
-}
-
-void AddCloseButton(engine::GameObject& card, const std::string& name, Vec2 at, std::function<void()> onClick) {
-    auto* close = AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
-    scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
-}
-}  // namespace
 
 void BuildMenuPanels(MenuSceneParts& parts) {
     MenuManager& hub = *parts.hub;
@@ -49,18 +34,7 @@ void BuildMenuPanels(MenuSceneParts& parts) {
     AddText(storeCard, "lblStoreWatch", Text("Watch"), 24, {0, -140})->depth = 1;
     hub.panelStoreTweener = store;
 
-    auto* social = AddTweenerPanel(modal, "panelGooglePlay", {0, 0}, ScreenOrientation::Top);
-    auto& socialCard = AddCardPanel(*social, "panelGooglePlay", {560, 360}, "GooglePlay");
-    AddCloseButton(socialCard, "btnGooglePlayClose", {260, 160}, [] { Hub().OnSocialCloseButtonClicked(); });
-    hub.btnGooglePlaySignIn = &AddButton(socialCard, "btnGooglePlaySignIn", "button", {220, 64}, {-120, 40}, kGreen,
-                                         Text("SignIn"), [] { Hub().OnGooglePlaySignInClicked(); })->gameObject();
-    hub.btnGooglePlaySignOut = &AddButton(socialCard, "btnGooglePlaySignOut", "button", {220, 64}, {120, 40}, kGrey,
-                                          Text("SignOut"), [] { Hub().OnGooglePlaySignOutClicked(); })->gameObject();
-    AddButton(socialCard, "btnGooglePlayLeaderboards", "button", {220, 64}, {-120, -60}, kBlue, Text("Leaderboard"),
-              [] { Hub().OnGooglePlayLeaderboardsClicked(); });
-    AddButton(socialCard, "btnGooglePlayAchievements", "button", {220, 64}, {120, -60}, kBlue, Text("Rewards"),
-              [] { Hub().OnGooglePlayAchievementsClicked(); });
-    hub.panelGooglePlayTweener = social;
+    BuildGameServicesPanel(modal, hub);
 
     auto* exitTop = AddTweenerPanel(modal, "panelExitTop", {0, 70}, ScreenOrientation::Top);
     auto* question = scenekit::AddSprite(exitTop->gameObject(), "panelExitTopBg", "panel", {560, 140}, {0, 0},

@@ -11,6 +11,7 @@
 #include "engine/ui/Widget.h"
 #include "hud/ControllerGUIManager.h"
 #include "hud/InGameHUDManager.h"
+#include "ride/bike/UIHandlebar.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/SceneKit.h"
 #include "widgets/MenuItemMover.h"
@@ -33,8 +34,23 @@ GameObject* Obj(engine::Component* c) { return &c->gameObject(); }
 struct Side {
     GameObject* panel;
     engine::EventTrigger *arrowLeft, *arrowRight, *bigBrake, *brake, *bigThrottle, *throttle;
-    GameObject *handle, *throttleBrake;
+    GameObject *handle, *handleThumbParent, *throttleBrake;
 };
+
+// The on-screen handlebar: the bar turns with the steering while the round thumb, which stands
+// on its own parent so it does not turn with the bar, follows the finger sideways.
+void BuildHandle(GameObject& panel, const std::string& side, Side& s) {
+    engine::Sprite* bar = scenekit::AddSprite(panel, side + "Handle", "handlebar", {260, 130}, {0, 0}, kPad);
+    bar->catchesTouches = true;
+    auto* handlebar = bar->gameObject().AddComponent<UIHandlebar>();
+    s.handle = &bar->gameObject();
+    s.handleThumbParent = panel.AddChild(side + "HandleThumbParent");
+    s.handleThumbParent->AddComponent<engine::Widget>()->size = {0, 0};
+    engine::Sprite* thumb =
+        scenekit::AddSprite(*s.handleThumbParent, side + "HandleThumb", "button_round", {56, 56}, {0, 0}, kPad);
+    handlebar->thumbParentTrans = s.handleThumbParent;
+    handlebar->thumbTrans = &thumb->gameObject();
+}
 
 Side BuildSide(GameObject& ui, const std::string& side, float sign) {
     Side s{};
@@ -43,7 +59,7 @@ Side BuildSide(GameObject& ui, const std::string& side, float sign) {
     s.panel->AddComponent<engine::Widget>()->size = {0, 0};
     s.arrowLeft = AddPad(*s.panel, "btn" + side + "ArrowLeftET", "arrow_left", {130, 130}, {-80, 0});
     s.arrowRight = AddPad(*s.panel, "btn" + side + "ArrowRightET", "arrow_right", {130, 130}, {80, 0});
-    s.handle = Obj(scenekit::AddSprite(*s.panel, side + "Handle", "handlebar", {260, 130}, {0, 0}, kPad));
+    BuildHandle(*s.panel, side, s);
     s.throttleBrake = s.panel->AddChild(side + "ThrottleBrake");
     GameObject& pedals = *s.throttleBrake;
     s.bigBrake = AddPad(pedals, "btn" + side + "BigBrakeET", "pedal_brake", {200, 170}, {0, 0});
@@ -111,7 +127,7 @@ void BuildRideControls(GameObject& ui, InGameHUDManager& hud) {
     using L = ControllerGUIManager::ObjectList;
     gui->goTiltList = L{tilt};
     gui->goGamepadList = L{gamepad};
-    gui->goLeftHandleList = L{left.handle};
+    gui->goLeftHandleList = L{left.handle, left.handleThumbParent};
     gui->goLeftArrowLeftList = L{Obj(left.arrowLeft)};
     gui->goLeftArrowRightList = L{Obj(left.arrowRight)};
     gui->goLeftThrottleBrakeList = L{left.throttleBrake};
@@ -119,7 +135,7 @@ void BuildRideControls(GameObject& ui, InGameHUDManager& hud) {
     gui->goLeftBrakeList = L{Obj(left.brake)};
     gui->goLeftBigThrottleList = L{Obj(left.bigThrottle)};
     gui->goLeftThrottleList = L{Obj(left.throttle)};
-    gui->goRightHandleList = L{right.handle};
+    gui->goRightHandleList = L{right.handle, right.handleThumbParent};
     gui->goRightArrowLeftList = L{Obj(right.arrowLeft)};
     gui->goRightArrowRightList = L{Obj(right.arrowRight)};
     gui->goRightThrottleBrakeList = L{right.throttleBrake};

@@ -3,6 +3,9 @@
 // profile-tool DATA_DIR set NAME=VALUE ...: writes those values into the profile (made when the
 // folder has none) in the game's scrambled form; an unknown name, a bad value or a damaged file
 // is refused with a message and leaves the file as it was.
+// profile-tool DATA_DIR snapshot: prints the profile's cloud snapshot text, as the game would send it.
+// profile-tool DATA_DIR restore FILE: applies a snapshot text through the game's all-or-nothing
+// restore; a snapshot that is refused leaves the profile byte for byte as it was.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,9 @@
 #include <vector>
 
 #include "app/ProfileEdit.h"
+#include "app/ProfileSnapshot.h"
+#include "core/cloud/CloudSnapshot.h"
+#include "engine/core/Log.h"
 #include "core/ProfileDump.h"
 #include "core/SaveHelper.h"
 #include "engine/platform/FilePrefsStore.h"
@@ -19,7 +25,9 @@
 namespace {
 constexpr const char* kUsage =
     "usage: profile-tool DATA_DIR                      print the profile, name = value\n"
-    "       profile-tool DATA_DIR set NAME=VALUE ...   change values (names and values as printed)\n";
+    "       profile-tool DATA_DIR set NAME=VALUE ...   change values (names and values as printed)\n"
+    "       profile-tool DATA_DIR snapshot             print the profile's cloud snapshot text\n"
+    "       profile-tool DATA_DIR restore FILE         apply a cloud snapshot text to the profile\n";
 
 // The entries of the folder's profile; an empty one when there is no file. False when the file
 // cannot be read or is damaged (the message is printed).
@@ -71,6 +79,81 @@ int Set(const std::filesystem::path& dataDir, const std::filesystem::path& file,
     std::printf("%zu values set in %s\n", writes->size(), file.c_str());
     return 0;
 }
+// The game's log lines go to stderr, so stdout holds the snapshot text alone.
+void LogToStderr() {
+    engine::Log::SetSink([](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    });
+}
+
+int Snapshot(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    engine::PrefsEntries entries;
+    if (!ReadProfile(file, true, entries)) return 1;
+    LogToStderr();
+    engine::FilePrefsStore store(dataDir);
+    engine::SetPrefs(&store);
+    std::string text, error;
+    const bool made = MakeProfileSnapshot(text, error);
+    engine::SetPrefs(nullptr);
+    if (!made) {
+        std::fprintf(stderr, "profile-tool: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", text.c_str());
+    return 0;
+}
+
+// The snapshot text of a file, without the line end a printed snapshot has.
+bool ReadSnapshotFile(const std::filesystem::path& path, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "profile-tool: %s is not a file; nothing changed\n", path.c_str());
+        return false;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > CloudSnapshot::kMaxTextBytes + 2) {
+        std::fprintf(stderr, "profile-tool: %s is too large for a snapshot; nothing changed\n", path.c_str());
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "profile-tool: cannot read %s; nothing changed\n", path.c_str());
+        return false;
+    }
+    text = bytes.str();
+    if (text.ends_with("\n")) text.pop_back();
+    if (text.ends_with("\r")) text.pop_back();
+    return true;
+}
+
+int Restore(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+            const std::filesystem::path& snapshotFile) {
+    std::string text;
+    if (!ReadSnapshotFile(snapshotFile, text)) return 1;
+    engine::PrefsEntries entries;
+    if (!ReadProfile(file, true, entries)) return 1;
+    LogToStderr();
+    engine::FilePrefsStore store(dataDir);
+    engine::SetPrefs(&store);
+    std::string error;
+    const bool restored = RestoreProfileSnapshot(text, error);
+    // The restore flushes; a second flush tells whether the file could be written.
+    const bool flushed = restored && store.Flush();
+    engine::SetPrefs(nullptr);
+    if (!restored) {
+        std::fprintf(stderr, "profile-tool: snapshot refused: %s; nothing changed\n", error.c_str());
+        return 1;
+    }
+    if (!flushed) {
+        std::fprintf(stderr, "profile-tool: cannot write %s\n", file.c_str());
+        return 1;
+    }
+    std::printf("snapshot restored into %s\n", file.c_str());
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +162,14 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[1] == "set") {
         const std::filesystem::path dataDir(args[0]);
         return Set(dataDir, dataDir / engine::FilePrefsStore::kFileName, {args.begin() + 2, args.end()});
+    }
+    if (args.size() == 2 && args[1] == "snapshot") {
+        const std::filesystem::path dataDir(args[0]);
+        return Snapshot(dataDir, dataDir / engine::FilePrefsStore::kFileName);
+    }
+    if (args.size() == 3 && args[1] == "restore") {
+        const std::filesystem::path dataDir(args[0]);
+        return Restore(dataDir, dataDir / engine::FilePrefsStore::kFileName, args[2]);
     }
     std::fputs(kUsage, stderr);
     return 2;

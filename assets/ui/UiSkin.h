@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DecalCount.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class UiAtlas;
 
 class UiSkin {
 public:
-    static constexpr int kDecalPreviews = 10;  // "dcl0" (no decal) to "dcl9"
+    static constexpr int kDecalPreviews = kDecalCount;  // "dcl0" (no decal) to "dcl9"
 
     // Paints every skin sprite into the atlas.
     static void Build(engine::UiAtlas& atlas);

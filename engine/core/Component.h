@@ -57,6 +57,9 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnGUI() {}
+    // The application lost the player (its window lost focus or was minimised: true) or got them
+    // back (false); called right after the frame's input, in execution order.
+    virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}

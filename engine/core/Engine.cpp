@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/sequence/FramePool.h"
 #include "engine/core/Application.h"
 #include "engine/tween/TweenRunner.h"
@@ -22,6 +23,7 @@ Engine::Engine(FrameClock* clock)
       active_(std::make_unique<Scene>("")),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       staging_(std::make_unique<Scene>("staging")),
+      held_(std::make_unique<Scene>("held")),
       resources_(std::make_unique<Resources>()),
       tweens_(std::make_unique<TweenRunner>()),
       ui_(std::make_unique<UiSystem>(Vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)))) {
@@ -29,6 +31,7 @@ Engine::Engine(FrameClock* clock)
         ownedClock_ = std::make_unique<SteadyFrameClock>();
         clock_ = ownedClock_.get();
     }
+    held_->holdsRefused_ = true;
     assert(!g_current && "one Engine at a time");
     g_current = this;
     Time::ResetAll();
@@ -41,9 +44,12 @@ Engine::~Engine() {
     // Everything still in play gets OnDisable and OnDestroy, then goes.
     sequences_.clear();
     newSequences_.clear();
-    for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()}) {
-        if (!s) continue;
-        for (auto& root : s->roots_) root->DestroyNow();
+    {
+        TeardownWalk walk(*this);
+        for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()})
+            if (s) s->tornDown_ = true;
+        for (Scene* s : {active_.get(), persistent_.get(), asyncScene_.get(), staging_.get()})
+            if (s) TearDown(*s);
     }
     asyncScene_.reset();
     abandoned_.clear();
@@ -60,6 +66,30 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Engine::TeardownWalk::~TeardownWalk() {
+    if (--engine_.teardownWalks_ > 0) return;
+    // Nothing held ever woke, so freeing it runs no hook.
+    auto held = std::move(engine_.held_->roots_);
+    engine_.held_->roots_.clear();
+    for (auto& o : held) Log::Write("engine: \"" + o->name + "\" was made while its tree was destroyed: discarded");
+}
+
+GameObject* Engine::HoldRefused(std::string name) {
+    auto owned = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = owned.get();
+    held_->Adopt(std::move(owned));
+    return raw;
+}
+
+void Engine::TearDown(Scene& scene) {
+    scene.tornDown_ = true;
+    // A snapshot, though the scene takes no new roots and none leaves it meanwhile.
+    std::vector<GameObject*> roots;
+    roots.reserve(scene.roots_.size());
+    for (auto& root : scene.roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) root->DestroyNow();
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
@@ -101,6 +131,10 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     while (root->parent_) root = root->parent_;
     Scene* from = root->scene();
     if (!from || from == persistent_.get()) return;
+    if (root->isInTornDownTree()) {
+        Log::Write("engine: \"" + root->name + "\" is destroyed and cannot be kept across loads");
+        return;
+    }
     if (auto owned = from->Release(root)) persistent_->Adopt(std::move(owned));
 }
 
@@ -270,6 +304,16 @@ EngineCensus Engine::Census() const {
     return census;
 }
 
+void Engine::SendApplicationPause(bool paused) {
+    MergePendingComponents();
+    // By index over the length at the start: a handler may add components, never remove one here.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->liveEnabled_ && !c->gameObject_->destroyRequested_) c->OnApplicationPause(paused);
+    }
+}
+
 void Engine::RunOnGUI() {
     ForEachLive(kOnGUIPass, [](Component& c) { c.OnGUI(); });
 }
@@ -290,6 +334,7 @@ void Engine::Frame() {
 
     // 2-3. input, messages
     if (inputHook) inputHook();
+    for (bool paused : Input::ApplicationPauses()) SendApplicationPause(paused);
     DeliverMessages();
     watch.Lap(&FrameStepTimes::input);
 
@@ -385,7 +430,10 @@ void Engine::DestroyRequested() {
         for (auto& h : objects) {
             GameObject* o = h.Get();
             if (!o) continue;  // went with a parent destroyed before it
-            o->DestroyNow();
+            {
+                TeardownWalk walk(*this);
+                o->DestroyNow();
+            }
             o->DetachFromParent().reset();
         }
     }
@@ -452,7 +500,10 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
                                         return !o || o->gameObject_->scene() == active_.get();
                                     }),
                      sequences_.end());
-    for (auto& root : active_->roots_) root->DestroyNow();
+    {
+        TeardownWalk walk(*this);
+        TearDown(*active_);
+    }
     active_.reset();
     PurgeFreedComponents();
     active_ = std::move(scene);

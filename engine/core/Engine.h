@@ -25,6 +25,13 @@
 // object made during a pass starts before the next pass it takes part in (made in a fixed step: before the next fixed step or Update; made in
 // Update: before LateUpdate). A component made inside Start starts before the pass after that.
 //
+// Teardown: a scene switch, a flushed Destroy and the engine's end walk the dying tree calling
+// OnDisable and OnDestroy. While such a walk runs (isTearingDown) the dying tree keeps its shape:
+// a child or component asked for on an object being destroyed, and any object made for a scene
+// being torn down, is refused: it is built on a held object that never wakes and is discarded
+// when the walk ends (one log line each); a dying object does not move (SetParent,
+// DontDestroyOnLoad). A flushed Destroy may still make new objects in the live scene.
+//
 // Lifecycle: Awake and OnEnable run for every object of a newly loaded scene before any Start;
 // objects made later get Awake/OnEnable at once (when active). Object templates (Resources.h)
 // build an instance inactive and switch it on once the caller has set its fields.
@@ -95,6 +102,10 @@ public:
     void Destroy(Component* component);
     // Moves the object's root to the scene that survives every load.
     void DontDestroyOnLoad(GameObject* object);
+    // A teardown walk is running (see the banner).
+    bool isTearingDown() const { return teardownWalks_ > 0; }
+    // A refused object: held asleep until the running teardown walk ends, then discarded.
+    GameObject* HoldRefused(std::string name);
     // Every loaded scene in search order: the active one, then the persistent one.
     template <class F>
     void ForEachLoadedScene(F&& f) {
@@ -125,6 +136,8 @@ public:
     std::function<void()> renderHook;
     // Calls OnGUI on every live component (the renderer calls it inside its immediate pass).
     void RunOnGUI();
+    // Tells every live, started component that the application was paused or resumed.
+    void SendApplicationPause(bool paused);
     EngineCensus Census() const;
     // When set, each frame adds the wall time of its steps here (benchmarks, profiling).
     FrameStepTimes* stepTimes = nullptr;
@@ -159,6 +172,19 @@ private:
     // Execution order: lower executionOrder first, then creation order.
     static bool RunsBefore(const Component* a, const Component* b);
     void SwitchTo(std::unique_ptr<Scene> scene);
+    // Counts a teardown walk for its lifetime; the last one to end discards the held objects.
+    class TeardownWalk {
+    public:
+        explicit TeardownWalk(Engine& engine) : engine_(engine) { ++engine_.teardownWalks_; }
+        ~TeardownWalk();
+        TeardownWalk(const TeardownWalk&) = delete;
+        TeardownWalk& operator=(const TeardownWalk&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+    // Destroys every root of the scene, which takes no new objects meanwhile.
+    void TearDown(Scene& scene);
     void AbandonStagedScene();
     std::unique_ptr<Scene> Build(const std::string& name, bool runAllSteps);
 
@@ -172,6 +198,8 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> staging_;  // never loaded: instances are built here, asleep
+    std::unique_ptr<Scene> held_;     // never loaded: what a teardown walk refused
+    int teardownWalks_ = 0;
     std::unique_ptr<Resources> resources_;
     std::string pendingLoad_;
     std::shared_ptr<AsyncOperation> asyncOp_;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -46,7 +47,20 @@ void GameObject::StopSequencesInTree(Engine& engine) {
     for (auto& child : children_) child->StopSequencesInTree(engine);
 }
 
+bool GameObject::isInTornDownTree() const {
+    if (!Engine::HasCurrent() || !Engine::Current().isTearingDown()) return false;
+    const GameObject* o = this;
+    for (; o->parent_; o = o->parent_)
+        if (o->tornDown_) return true;
+    return o->tornDown_ || (o->scene_ && o->scene_->isTornDown());
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    if (isInTornDownTree()) {
+        // Refused: the component goes with a held object that never wakes and is discarded.
+        Engine::Current().HoldRefused(name + " (a component added while it was destroyed)")->Attach(std::move(component));
+        return;
+    }
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
@@ -79,8 +93,12 @@ void GameObject::RefreshLiveState() {
 }
 
 void GameObject::DestroyNow() {
-    for (auto& child : children_) child->DestroyNow();
-    for (auto& c : components_) {
+    // By index, and the lists cannot change meanwhile: while its teardown runs the object takes
+    // no new children or components and none of them moves away (isInTornDownTree).
+    tornDown_ = true;
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyNow();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (c->liveEnabled_) {
             c->liveEnabled_ = false;
@@ -94,6 +112,7 @@ void GameObject::DestroyNow() {
 }
 
 GameObject* GameObject::AddChild(std::string childName) {
+    if (isInTornDownTree()) return Engine::Current().HoldRefused(name + "/" + childName);
     auto owned = std::make_unique<GameObject>(std::move(childName));
     GameObject* raw = owned.get();
     raw->parent_ = this;
@@ -124,6 +143,14 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    const auto held = [](const GameObject* o) {
+        const Scene* s = o ? o->scene() : nullptr;
+        return s && s->holdsRefused_;
+    };
+    if (isInTornDownTree() || held(this) || (newParent && (newParent->isInTornDownTree() || held(newParent)))) {
+        Log::Write("engine: \"" + name + "\" cannot move while it or its new parent is destroyed");
+        return;
+    }
     for (GameObject* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     const Vec3 worldPos = transform_.position();

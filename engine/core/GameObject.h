@@ -36,6 +36,9 @@ public:
     bool CompareTag(const std::string& t) const { return tag == t; }
     // Destroy was called; the object goes at the end of the frame.
     bool isDestroyRequested() const { return destroyRequested_; }
+    // The object is in a tree whose teardown is running (its own destruction, an ancestor's, its
+    // scene's): it takes no new children or components and does not move (see Engine.h).
+    bool isInTornDownTree() const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -103,7 +106,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Brings every component's Awake/OnEnable/OnDisable in line with the active state.
     void RefreshLiveState();
-    void DestroyNow();  // OnDisable, OnDestroy, children first
+    void DestroyNow();  // OnDisable, OnDestroy, children first; call inside a TeardownWalk
     // Takes this object out of its parent's children (or its scene's roots) and hands back its
     // ownership; empty when nothing held it. Transform links to the old parent go too.
     std::unique_ptr<GameObject> DetachFromParent();
@@ -112,6 +115,7 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    bool tornDown_ = false;  // DestroyNow has begun on it
     Scene* scene_ = nullptr;  // set on roots
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -61,14 +61,19 @@ GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, const Vec3
         root->transform_.localRotation = *rotation;
     }
     if (configure) configure(*root);
-    if (parent) {
+    // An instance for a tree being destroyed is refused: held asleep, then discarded.
+    const bool refused = parent ? parent->isInTornDownTree() : active_->isTornDown();
+    if (parent && !refused) {
         // Posed: the world pose stays; otherwise the template's pose is taken as local.
         root->SetParent(parent, posed);
     } else {
         auto owned = staging_->Release(root);
-        if (!owned) return nullptr;  // the builder moved it away itself
-        active_->Adopt(std::move(owned));
-        root->RefreshLiveState();
+        if (owned) {
+            (refused ? held_ : active_)->Adopt(std::move(owned));
+            root->RefreshLiveState();
+        } else if (root->scene() != held_.get()) {
+            return nullptr;  // the builder moved it away itself
+        }
     }
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ Scene::Scene(std::string sceneName) : name_(std::move(sceneName)) {}
 Scene::~Scene() = default;
 
 GameObject* Scene::CreateObject(std::string objectName) {
+    if (tornDown_) return Engine::Current().HoldRefused(std::move(objectName));
     auto owned = std::make_unique<GameObject>(std::move(objectName));
     GameObject* raw = owned.get();
     Adopt(std::move(owned));

@@ -18,6 +18,8 @@ public:
     const std::string& name() const { return name_; }
     // True once the scene is in play: its objects get Awake and their updates.
     bool isLoaded() const { return loaded_; }
+    // Its objects are being destroyed (a scene switch, the engine's end): it takes no new ones.
+    bool isTornDown() const { return tornDown_; }
 
     GameObject* CreateObject(std::string objectName);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
@@ -35,6 +37,8 @@ private:
 
     std::string name_;
     bool loaded_ = false;
+    bool tornDown_ = false;
+    bool holdsRefused_ = false;  // the engine's held scene: nothing moves in or out
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::function<void(Scene&)>> steps_;
 };

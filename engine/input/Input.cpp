@@ -23,6 +23,9 @@ struct State {
     std::vector<Touch> touches;
     std::vector<TouchEvent> touchEvents;
     Vec3 acceleration{0, 0, -1};
+    bool focused = true;
+    std::vector<bool> focusEvents;
+    std::vector<bool> pauses;  // this frame's
 };
 State& S() {
     static State s;
@@ -74,8 +77,22 @@ void Input::ReleaseAll() {
     for (auto& [name, value] : s.axes) value = 0;
 }
 
+void Input::FeedFocus(bool focused) {
+    if (!focused) ReleaseAll();
+    S().focusEvents.push_back(focused);
+}
+
+const std::vector<bool>& Input::ApplicationPauses() { return S().pauses; }
+
 void Input::BeginFrame() {
     auto& s = S();
+    s.pauses.clear();
+    for (bool focused : s.focusEvents)
+        if (focused != s.focused) {
+            s.focused = focused;
+            s.pauses.push_back(!focused);
+        }
+    s.focusEvents.clear();
     Apply(s.keyEvents, s.held, s.down, s.up);
     Apply(s.buttonEvents, s.buttonsHeld, s.buttonsDown, s.buttonsUp);
     // Touches that ended last frame go; the others become stationary until moved.

@@ -1,7 +1,7 @@
 // Input state the game reads: keys by name ("f9", "escape", "w", "left" ...), named axes and
 // buttons ("HorizontalStick_Android" ...), touches (the mouse counts as touch 0) and tilt. The
 // window and the headless script feed the same events; BeginFrame turns them into this frame's
-// down/held/up states (frame order step 2).
+// down/held/up states (frame order step 2); a lost focus becomes the application's pause.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -44,6 +44,11 @@ public:
     static void FeedAcceleration(Vec3 g);
     // Releases every held key, button and touch (focus lost).
     static void ReleaseAll();
+    // The window lost the player (focus lost or minimised: false) or has them again (true). A loss
+    // also releases everything held, as the player's hands have left the game.
+    static void FeedFocus(bool focused);
+    // This frame's changes of the application's pause (true: paused), oldest first.
+    static const std::vector<bool>& ApplicationPauses();
 
     static void BeginFrame();
     static void Reset();

@@ -137,11 +137,13 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: ControllerButton(e.cbutton); return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 mouseDown_ = false;
                 leftHeld_ = rightHeld_ = false;
                 fingers_.clear();
-                Input::ReleaseAll();
+                Input::FeedFocus(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Input::FeedFocus(true);
             }
             return false;
         default: return false;

@@ -72,6 +72,10 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         e.kind = K::Button;
         e.name = w[1];
         e.down = w[2] == "down";
+    } else if (verb == "focus") {
+        if (w.size() != 2 || (w[1] != "lost" && w[1] != "back")) return "expected: focus lost|back";
+        e.kind = K::Focus;
+        e.down = w[1] == "back";
     } else if (verb == "shot") {
         if (auto err = need(2, "shot FILE"); !err.empty()) return err;
         e.kind = K::Shot;

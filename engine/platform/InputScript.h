@@ -6,6 +6,7 @@
 //   1.0  tap 576 324            press X Y [FINGER] / drag X Y [FINGER] / release [FINGER]
 //   1.5  tapon ButtonPlay       a tap on the active widget of that object name
 //   2.0  tilt -0.4              axis NAME VALUE / button NAME down|up
+//   2.5  focus lost             the window loses the player (focus lost, minimised); focus back
 //   3.0  shot menu.png          probe          expect scene menuScene
 //   3.0  expect PlayerStats.level = 1          quit
 //   3.5  expect GameManager.score ~ 120 ± 5     also "+-"; the value read as a number
@@ -23,7 +24,7 @@ namespace engine {
 
 struct ScriptEvent {
     enum class Kind {
-        Key, Press, Drag, Release, Tap, TapOn, Hold, Let, Choose, Tilt, Axis, Button, Shot, Probe,
+        Key, Press, Drag, Release, Tap, TapOn, Hold, Let, Choose, Tilt, Axis, Button, Focus, Shot, Probe,
         ExpectScene, Expect, ExpectNear, ExpectText, ExpectActive, ExpectEnabled, Quit
     };
     int line = 0;

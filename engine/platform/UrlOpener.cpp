@@ -8,6 +8,21 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+UrlOpener* g_opener = nullptr;
+}
+
+UrlOpener* UrlOpener::Current() { return g_opener; }
+
+void UrlOpener::SetCurrent(UrlOpener* opener) { g_opener = opener; }
+
+bool UrlOpener::OpenLink(const std::string& url) {
+    if (!g_opener) {
+        Log::Write("url: nothing to open links with: " + url);
+        return false;
+    }
+    return g_opener->Open(url);
+}
 
 bool UrlOpener::IsHttpsLink(std::string_view url) {
     constexpr std::string_view kScheme = "https://";

@@ -6,7 +6,7 @@
 #include "core/GameStateManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/GameManager.h"
 
 using engine::Input;
@@ -14,6 +14,12 @@ using engine::Input;
 void InputController::Start() {
     tilt = oldTilt = 0;
     gasPressed = brakePressed = false;
+    // A key held since before the ride (from the menu, through a restart) counts as pressed: the
+    // player should not have to let go and press again.
+    if (Input::GetKey("left")) OnLeftButtonPressed();
+    if (Input::GetKey("right")) OnRightButtonPressed();
+    if (Input::GetKey("up")) OnLeftThrottlePressed();
+    if (Input::GetKey("down")) OnLeftBrakePressed();
 }
 
 void InputController::Update() {
@@ -24,7 +30,7 @@ void InputController::Update() {
 // Releases are handled here rather than by the bike, whose frame stops early while it is
 // crashed: a key let go in that window must not leave a pedal, the steering or the horn held.
 void InputController::HandleKeyReleases() {
-    if (Input::GetKeyUp("r")) InGameHUDManager::Instance()->OnHornReleased();
+    if (Input::GetKeyUp("r")) SceneRideHud().OnHornReleased();
     if (Input::GetKeyUp("left")) OnLeftButtonReleased();
     if (Input::GetKeyUp("right")) OnRightButtonReleased();
     if (Input::GetKeyUp("up")) OnLeftThrottleReleased();
@@ -59,6 +65,8 @@ void InputController::Tick(float dt) {
         steering = 0;
     } else {
         brakePressed = gamepad ? Input::GetButton("Brake" + extentionStr) : (leftBrakePressed || rightBrakePressed);
+        // The touch and key presses count themselves; the gamepad's brake counts here.
+        if (gamepad && brakePressed) everBrakePressedInGame = true;
         if (ControllerStates.throttleType == ThrottleType::Manual)
             gasPressed = gamepad ? Input::GetButton("Throttle" + extentionStr)
                                  : (leftThrottlePressed || rightThrottlePressed);

@@ -7,8 +7,9 @@
 
 #include "core/Enums.h"
 #include "core/SceneSingleton.h"
+#include "core/StateProbeFields.h"
 
-class InputController : public SceneSingleton<InputController> {
+class InputController : public SceneSingleton<InputController>, public ProbedComponent {
 public:
     float tilt = 0;
     bool gasPressed = false;
@@ -25,6 +26,7 @@ public:
     float oldTilt = 0;
     float tiltDamping = 30;  // per second
     std::string extentionStr = "_Android";
+    PROBE_FIELDS(tilt, gasPressed, brakePressed, everBrakePressedInGame, isHandlebarPressed, handlebarTilt)
 
     // Steering gain from the sensitivity setting: 3 at 0, 5 at 0.5, 7 at 1.
     static float Gain(float sensitivity) { return sensitivity * 4 + 3; }

@@ -176,7 +176,8 @@ public:
     static float NeedleAngle(float value, float scaleEnd, float angleAtZero, float angleAtMax);
 
     // The bike's state as a script or a probe sees it (speeds in the ride's own units: km/h / 2.5).
-    PROBE_FIELDS(curSpeed, maxSpeed, curGear, curRpm, isCrashed)
+    // The bike's sideways place on the road (world x) is probed beside its own fields.
+    void ProbeFields(ProbeFieldSink& sink) const override;
 
     // --- read by the rest of the ride
     float GetMaxSpeed() const { return maxSpeed; }

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
@@ -79,9 +79,9 @@ void MotorMover::Crash() {
     if (GameStateManager.gameState == GameState::Finished) return;
     isCrashed = true;
     AudioManager::Instance()->StopMetalScrapeLoop();
-    InGameHUDManager::Instance()->HandleGameOver();
+    SceneRideHud().HandleGameOver();
     if (auto* mover = cameraMover()) mover->Push();
-    InGameHUDManager::Instance()->StartCrashEffect();
+    SceneRideHud().StartCrashEffect();
     AudioManager::Instance()->PlayCarCrash();
     AddSaturating(PlayerStats.lifetimeCrashes, 1);
     if (!InputController::Instance()->everBrakePressedInGame) Globals.needToShowTutorialBrake = true;

@@ -8,7 +8,7 @@
 #include "core/Globals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
@@ -30,7 +30,7 @@ void MotorMover::Update() {
     const float dt = engine::Time::deltaTime;
     // 1. After the ride: only a bike that finished upright rides on behind the results.
     if (GameStateManager.gameState == GameState::Finished) {
-        if (isCrashed || !InGameHUDManager::Instance()->isPanelGameOverActive) {
+        if (isCrashed || !SceneRideHud().IsPanelGameOverActive()) {
             AudioManager::Instance()->StopMetalScrapeLoop();
             WindDownEngine(dt);
             return;

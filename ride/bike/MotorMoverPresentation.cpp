@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
@@ -50,6 +50,16 @@ void MotorMover::Start() {
     StartPresentation();
 }
 
+void MotorMover::ProbeFields(ProbeFieldSink& sink) const {
+    sink("curSpeed", curSpeed);
+    sink("maxSpeed", maxSpeed);
+    sink("curGear", curGear);
+    sink("curRpm", curRpm);
+    sink("isCrashed", isCrashed);
+    sink("laneId", laneId);
+    sink("positionX", transform().position().x);
+}
+
 CameraMover* MotorMover::cameraMover() const { return cameraMover_.Get(); }
 
 CameraShaker* MotorMover::cameraShaker() const {
@@ -63,8 +73,8 @@ CameraShaker* MotorMover::cameraShaker() const {
 void MotorMover::PollKeyboard() {
     if (Input::GetKeyDown("w")) StartWheelie();
     if (Input::GetKeyUp("w")) EndWheelie();
-    if (Input::GetKeyDown("r")) InGameHUDManager::Instance()->OnHornPressed();
-    if (Input::GetKeyUp("r")) InGameHUDManager::Instance()->OnHornReleased();
+    if (Input::GetKeyDown("r")) SceneRideHud().OnHornPressed();
+    if (Input::GetKeyUp("r")) SceneRideHud().OnHornReleased();
     if (ControllerStates.gearType == GearType::Manual) {
         if (Input::GetKeyDown("a")) ShiftGear(curGear + 1);
         if (Input::GetKeyDown("z")) ShiftGear(curGear - 1);

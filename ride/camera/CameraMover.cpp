@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 
@@ -53,7 +53,7 @@ void CameraMover::LateUpdate() {
     const float dt = engine::Time::deltaTime;
     const bool finished = GameStateManager.gameState == GameState::Finished;
     // After a crash, or once the results cover the ride, the camera rides with the head.
-    if (thrown_ || (finished && (bike->isCrashed || !InGameHUDManager::Instance()->isPanelGameOverActive))) {
+    if (thrown_ || (finished && (bike->isCrashed || !SceneRideHud().IsPanelGameOverActive()))) {
         cam->fieldOfView = Lerp(cam->fieldOfView, 60.0f, 10 * dt);
         return;
     }

@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "hud/InGameHUDManager.h"
+#include "ride/RideHud.h"
 #include "ride/bike/MotorMover.h"
 
 namespace {
@@ -169,5 +169,5 @@ void EffectManager::PlayThunderSound() {
 }
 
 void EffectManager::AnimateThunderOnHud() {
-    if (auto* hud = engine::FindObjectOfType<InGameHUDManager>()) hud->AnimateThunder();
+    SceneRideHud().AnimateThunder();
 }

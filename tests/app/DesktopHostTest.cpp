@@ -182,6 +182,60 @@ TEST_F(DesktopHostTest, AnUnknownMethodOrArgumentListFailsLikeAPhonesHostAndTheB
     EXPECT_NO_THROW(ADManager::ShowAD("Vibrate"));
 }
 
+namespace {
+// Records the sign-in answers that arrive on its object.
+class SignInListener : public Component {
+  public:
+    std::vector<std::string> answers;
+    SignInListener() {
+        for (const char* method : {"OnGPGSAuthSuccess", "OnGPGSAuthFail"})
+            RegisterMessage(method, [this, method](const std::string& value) {
+                answers.push_back(std::string(method) + "(" + value + ")");
+            });
+    }
+};
+}  // namespace
+
+TEST_F(DesktopHostTest, ASignInIsAnsweredOnTheNextFrameAndFailsUnlessServicesAreOk) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {{}, "OnGPGSAuthFail(not available on this desktop)"},
+        {{"--host", "services=unavailable"}, "OnGPGSAuthFail(not available on this desktop)"},
+        {{"--host", "services=ok"}, "OnGPGSAuthSuccess()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Start(c.args);
+        auto* listener = CreateObject("SignInListener")->AddComponent<SignInListener>();
+        host->SignIn("SignInListener");
+        EXPECT_TRUE(listener->answers.empty());
+        fx.Step();
+        EXPECT_EQ(listener->answers, std::vector<std::string>{c.answer});
+        host->SignOut();
+        fx.Step();
+        EXPECT_EQ(listener->answers.size(), 1u);
+        Destroy(&listener->gameObject());
+        Destroy(&menu->gameObject());
+        fx.Step();
+    }
+}
+
+TEST_F(DesktopHostTest, TheNetworkIsReachableUnlessSetOff) {
+    for (const auto& [args, reachable] : std::vector<std::pair<std::vector<std::string>, bool>>{
+             {{}, true}, {{"--host", "network=on"}, true}, {{"--host", "network=off"}, false}}) {
+        Start(args);
+        NetworkReachability::SetCurrent(host.get());
+        EXPECT_EQ(NetworkReachability::IsInternetReachable(), reachable);
+        NetworkReachability::SetCurrent(nullptr);
+        EXPECT_FALSE(NetworkReachability::IsInternetReachable()) << "nothing installed";
+        Destroy(&menu->gameObject());
+        fx.Step();
+    }
+}
+
 TEST(DesktopHostCommandLine, HostSettingsAreCheckedWhenRead) {
     struct Case {
         std::vector<std::string> args;
@@ -193,6 +247,11 @@ TEST(DesktopHostCommandLine, HostSettingsAreCheckedWhenRead) {
         {{"--host", "videos"}, false},
         {{"--host", "colour=red"}, false},
         {{"--host"}, false},
+        {{"--host", "network=off"}, true},
+        {{"--host", "network=0"}, false},
+        {{"--host", "services=ok"}, true},
+        {{"--host", "services=unavailable"}, true},
+        {{"--host", "services=yes"}, false},
     };
     for (const auto& c : cases) {
         const CommandLine cl = CommandLine::Parse(c.args);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetDir.h"
+#include "core/AssetDir.h"
 #include "core/BikeTable.h"
 #include "core/CareerMissions.h"
 #include "core/MissionManager.h"

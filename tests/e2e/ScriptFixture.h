@@ -12,6 +12,7 @@
 #include "app/OffscreenDrawer.h"
 #include "app/ScriptSession.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/ScreenCapture.h"
 
 namespace testing_support {
 
@@ -24,7 +25,8 @@ struct ScriptRun {
     const std::map<std::string, std::string>& lastProbe() const { return probes.back(); }
 };
 
-// With render set, frames are drawn offscreen (1280 x 720) so `shot` lines write pictures.
+// With render set, the frames that `shot` lines ask for are drawn offscreen (1280 x 720); the
+// others are not drawn, which keeps long scripted rides quick.
 // With scene set, the game starts in that scene (named "scriptTestScene") instead of the logo.
 inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
                            bool render = false, std::function<void(engine::Scene&)> scene = {}) {
@@ -41,7 +43,10 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
         game.engine().RegisterScene("scriptTestScene", scene);
         game.engine().LoadScene("scriptTestScene");
     }
-    if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
+    if (drawer)
+        game.draw = [&] {
+            if (engine::ScreenCapture::HasPending()) drawer->Draw(game.engine());
+        };
     ScriptSession script(game, std::move(parsed.events));
     script.onProbe = [&](const ProbeLines& lines) {
         std::map<std::string, std::string> probe;

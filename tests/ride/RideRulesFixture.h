@@ -7,50 +7,16 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "RecordingHud.h"
 #include "core/FreshHolders.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "engine/core/GameObject.h"
 #include "ride/GameManager.h"
-#include "ride/RideHud.h"
 #include "ride/traffic/MainTrafficManager.h"
 #include "ride/traffic/TrafficManager.h"
 
 namespace ride_test {
-
-struct Popup {
-    engine::Color color;
-    std::string text;
-    CloseCallLocation where;
-    bool startAtBottom;
-    bool hasSecondsText;
-};
-
-class RecordingHud final : public RideHud {
-public:
-    int gameOverCalls = 0;
-    std::vector<std::string> comboTexts;
-    std::vector<Popup> popups;
-    bool panelGameOverActive = false;
-
-    void HandleGameOver() override {
-        ++gameOverCalls;
-        GameStateManager.gameState = GameState::Finished;  // as the HUD leaves it
-    }
-    void SetComboText(const std::string& text) override { comboTexts.push_back(text); }
-    void AnimateCloseCall(engine::Color color, const std::string& text, CloseCallLocation where, bool startAtBottom,
-                          bool hasSecondsText) override {
-        popups.push_back({color, text, where, startAtBottom, hasSecondsText});
-    }
-    engine::Color TextOrangeColor() const override { return kOrange; }
-    engine::Color TextGreenColor() const override { return kGreen; }
-    engine::Color TextWheelieColor() const override { return kWheelie; }
-    bool IsPanelGameOverActive() const override { return panelGameOverActive; }
-
-    static constexpr engine::Color kOrange{1, 0.5f, 0, 1};
-    static constexpr engine::Color kGreen{0, 1, 0, 1};
-    static constexpr engine::Color kWheelie{1, 0, 1, 1};
-};
 
 constexpr float kLaneWidth = 2.96184f;
 constexpr float kLane = 1.48092f;

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 
@@ -216,4 +217,32 @@ TEST_F(LifecycleTest, EveryHookOfItsOwnIsCalledHoweverItIsDeclared) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"base.Update", "overloaded.Update", "private.LateUpdate",
                                                  "private.FixedUpdate", "base.Update", "overloaded.Update",
                                                  "private.LateUpdate", "overloaded.OnGUI"}));
+}
+
+// A pause of the application reaches every started, enabled component in the frame it arrives,
+// before that frame's updates; a disabled one does not hear it.
+TEST_F(LifecycleTest, AnApplicationPauseReachesTheEnabledComponentsBeforeTheFramesUpdates) {
+    struct Listener : Component {
+        std::vector<std::string>* log = nullptr;
+        std::string id;
+        void OnApplicationPause(bool paused) override { log->push_back(id + (paused ? ".paused" : ".resumed")); }
+        void Update() override { log->push_back(id + ".Update"); }
+    };
+    fx.engine().inputHook = [] { Input::BeginFrame(); };  // as the game's session does
+    std::vector<std::string> log;
+    auto* on = CreateObject("on")->AddComponent<Listener>();
+    on->log = &log;
+    on->id = "on";
+    auto* off = CreateObject("off")->AddComponent<Listener>();
+    off->log = &log;
+    off->id = "off";
+    fx.Step();
+    off->SetEnabled(false);
+    log.clear();
+    Input::FeedFocus(false);
+    fx.Step();
+    Input::FeedFocus(true);
+    fx.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"on.paused", "on.Update", "on.resumed", "on.Update"}));
+    Input::Reset();
 }

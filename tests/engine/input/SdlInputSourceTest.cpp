@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 
@@ -89,6 +91,38 @@ TEST_F(SdlInputSourceTest, FocusLossReleasesEverythingHeld) {
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetKeyUp("up"));
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Canceled);
+}
+
+// Losing the window (focus or minimising) pauses the application once, getting focus back
+// resumes it once, however many of those events come in a row; components hear each change.
+TEST_F(SdlInputSourceTest, TheWindowLostOrBackIsTheApplicationsPauseAndResume) {
+    struct Case {
+        const char* name;
+        std::vector<Uint8> events;
+        std::vector<bool> pauses;
+    };
+    const Case cases[] = {
+        {"focus lost", {SDL_WINDOWEVENT_FOCUS_LOST}, {true}},
+        {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, {true}},
+        {"minimised after the focus went", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}, {true}},
+        {"away and back in one frame", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {true, false}},
+        {"focus gained while never lost", {SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
+        {"a resize", {SDL_WINDOWEVENT_SIZE_CHANGED}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::Reset();
+        for (Uint8 event : c.events) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = event;
+            source.Handle(e);
+        }
+        Input::BeginFrame();
+        EXPECT_EQ(Input::ApplicationPauses(), c.pauses);
+        Input::BeginFrame();
+        EXPECT_TRUE(Input::ApplicationPauses().empty());
+    }
 }
 
 namespace {

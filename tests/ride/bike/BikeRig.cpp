@@ -34,7 +34,7 @@ BikeRig::BikeRig(const RigOptions& o) {
 
     game = engine::CreateObject("GameManager")->AddComponent<GameManager>();
     game->isOnFirstCountdown = false;
-    hud = engine::CreateObject("InGameHUDManager")->AddComponent<InGameHUDManager>();
+    hud = engine::CreateObject("HUD")->AddComponent<ride_test::RecordingHudComponent>();
     // A rider who has seen the high-speed tutorial: its bubble would stop the ride at 100 km/h.
     PlayerStats.everShownTutorialHighSpeed = true;
     PlayerStats.everShownTutorialOvertake = true;

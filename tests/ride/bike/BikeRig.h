@@ -1,12 +1,13 @@
 // A bike on a fixture road, headless: a two-lane layout (one-way or two-way) with its borders, a
 // one-bike roster, the input controller (switched off, so a test sets tilt and the pedals as the
-// bike reads them), the HUD, and recording stand-ins for the camera rig and shaker.
+// bike reads them), and recording stand-ins for the HUD, the camera rig and shaker.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "ride/RecordingHud.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "hud/InGameHUDManager.h"
 #include "ride/GameManager.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
@@ -123,7 +123,7 @@ public:
     MotorManager* roster = nullptr;
     TrafficManager* traffic = nullptr;
     GameManager* game = nullptr;
-    InGameHUDManager* hud = nullptr;
+    ride_test::RecordingHudComponent* hud = nullptr;  // the scene's HUD
     InputController* input = nullptr;
     RecordingShaker* shaker = nullptr;
     RecordingCameraMover* cameraMover = nullptr;  // the stand-ins, when the rig has them

@@ -8,7 +8,6 @@
 #include "core/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "hud/InGameHUDManager.h"
 #include "ride/GameManager.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/UIHandlebar.h"
@@ -158,6 +157,8 @@ TEST_F(InputControllerTest, PedalsByThrottleMode) {
 
 TEST_F(InputControllerTest, GamepadPedalsAndTheBrakeTutorialFlag) {
     ControllerStates.steeringType = SteeringType::Gamepad;
+    input->Tick(1.0f / 60);
+    EXPECT_FALSE(input->everBrakePressedInGame);  // nothing held yet
     Input::FeedButton("Brake_Android", true);
     Input::FeedButton("Throttle_Android", true);
     Feed();
@@ -165,9 +166,12 @@ TEST_F(InputControllerTest, GamepadPedalsAndTheBrakeTutorialFlag) {
     input->Tick(1.0f / 60);
     EXPECT_TRUE(input->brakePressed);
     EXPECT_TRUE(input->gasPressed);
-    EXPECT_FALSE(input->everBrakePressedInGame);  // only the press operations count
-    input->OnRightBrakePressed();
+    // A gamepad rider who brakes has braked: the brake tutorial after a crash is not for them.
     EXPECT_TRUE(input->everBrakePressedInGame);
+    Input::FeedButton("Brake_Android", false);
+    Feed();
+    input->Tick(1.0f / 60);
+    EXPECT_TRUE(input->everBrakePressedInGame);  // for the rest of the ride
 }
 
 TEST_F(InputControllerTest, FirstCountdownHoldsThePedals) {

@@ -52,7 +52,7 @@ TEST(MotorMoverContact, NoContactWhileBlinkingOrAfterTheRide) {
             GameStateManager.gameState = GameState::Finished;
         rig.bike->HitVehicle(*rig.AddVehicle(kLane, 3, 20, true));
         EXPECT_FALSE(rig.bike->isCrashed);
-        EXPECT_EQ(rig.hud->handleGameOverCount, 0);
+        EXPECT_EQ(rig.hud->gameOverCalls, 0);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(MotorMoverContact, CrashRunsItsStepsInOrder) {
         std::string seen;
         rig.cameraMover->onPush = [&] {
             seen = std::string(rig.bike->isCrashed ? "crashed " : "") +
-                   (rig.hud->handleGameOverCount == 1 ? "hud-game-over " : "") +
+                   (rig.hud->gameOverCalls == 1 ? "hud-game-over " : "") +
                    (GameStateManager.gameState == GameState::Finished ? "finished " : "") +
                    (PlayerStats.lifetimeCrashes == 0 ? "not-counted " : "") + (rig.BodyVisible() ? "visible" : "");
         };
@@ -192,7 +192,7 @@ TEST(MotorMoverContact, StallRespawnsWithoutACrash) {
     EXPECT_FALSE(rig.bike->isCrashed);
     EXPECT_NEAR(rig.Kmh(), 20, 1e-4);
     EXPECT_EQ(GameStateManager.motorState, MotorState::Blinking);
-    EXPECT_EQ(rig.hud->handleGameOverCount, 0);
+    EXPECT_EQ(rig.hud->gameOverCalls, 0);
     EXPECT_EQ(PlayerStats.lifetimeCrashes, 0);
     EXPECT_EQ(GameStateManager.gameState, GameState::Running);
     // The camera rig is reset though it was never pushed.

@@ -67,7 +67,7 @@ TEST(MotorMoverMotion, BarrierContactBouncesOrCrashes) {
         BikeRig rig;
         if (c.finishedWithResults) {
             GameStateManager.gameState = GameState::Finished;
-            rig.hud->isPanelGameOverActive = true;
+            rig.hud->panelGameOverActive = true;
         }
         const float right = GameStateManager.terrainRightBorder;
         rig.PlaceAt(right + 0.3f, 10);

@@ -54,7 +54,7 @@ TEST(MotorMoverScrape, LoopStopsOnACrashAndWhenTheFrameEndsEarly) {
             case Ending::CrashedBikeWaiting:
                 rig.bike->isCrashed = true;
                 GameStateManager.gameState = GameState::Finished;
-                rig.hud->isPanelGameOverActive = true;
+                rig.hud->panelGameOverActive = true;
                 rig.Step();
                 break;
         }

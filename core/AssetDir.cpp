@@ -1,4 +1,4 @@
-#include "assets/AssetDir.h"
+#include "core/AssetDir.h"
 
 #include <utility>
 

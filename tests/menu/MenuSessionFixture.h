@@ -1,0 +1,45 @@
+// A whole game brought to the menu scene on an in-memory profile, with fresh holders before and
+// after, for tests that press the menu's buttons as a player would.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "core/FreshHolders.h"
+#include "core/MenuGlobals.h"
+#include "menu/MenuManager.h"
+
+class MenuSession : public FreshHolders {
+  protected:
+    void StartGame(const GameSessionOptions& options = {}) {
+        game_ = std::make_unique<GameSession>(options);
+        game_->engine().Frame();
+        for (int frame = 0; frame < 1200 && game_->sceneName() != "menuScene"; ++frame) game_->StepFrame();
+        ASSERT_EQ(game_->sceneName(), "menuScene");
+        Step(3);
+        hub_ = MenuManager::Instance();
+        ASSERT_NE(hub_, nullptr);
+    }
+    void TearDown() override {
+        game_.reset();
+        FreshHolders::TearDown();
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) game_->StepFrame();
+    }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+    // Lets the gate open, as a player's next tap would find it.
+    void Ready() {
+        Step(30);
+        MenuGlobals.UnblockButtons();
+    }
+    static int CountLines(const std::vector<std::string>& lines, const std::string& line) {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+    std::unique_ptr<GameSession> game_;
+    MenuManager* hub_ = nullptr;
+};
