@@ -9,6 +9,7 @@
 #include "core/LanguageHelper.h"
 #include "core/MenuGlobals.h"
 #include "core/SaveManager.h"
+#include "core/SettingChoices.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -19,34 +20,16 @@
 #include "hud/ControllerGUIManager.h"
 #include "hud/InGameHUDManager.h"
 #include "widgets/MenuItemTweener.h"
+#include "widgets/SettingsWidgetLook.h"
 
 namespace {
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+using settings_look::NameOf;
+using settings_look::SetButtonEnabled;
+using settings_look::SetCaption;
+using settings_look::SetGrey;
 
 void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
 
-template <class E>
-std::string NameOf(E value) {
-    return std::string(EnumName(value));
-}
-
-// Grey keeps the widget's own alpha, so a panel fade still works.
-template <class W>
-void SetGrey(const engine::Handle<W>& widget, bool grey) {
-    if (!widget) return;
-    const float a = widget->color.a;
-    widget->color = grey ? kGrey : engine::Color::White();
-    widget->color.a = a;
-}
-
-void SetCaption(const engine::Handle<engine::Label>& label, const std::string& key) {
-    if (label) label->text = LanguageHelper::GetTextFromKey(key);
-}
-
-// A button on a setting's own object: disabled, it keeps every press from the setting.
-void SetButtonEnabled(const engine::Handle<engine::Button>& button, bool enabled) {
-    if (button) button->SetIsEnabled(enabled);
-}
 }  // namespace
 
 void InGameHUDManager::LoadSettingsWidgets() {
@@ -122,13 +105,7 @@ void InGameHUDManager::OnCbSoundFXValueChanged(bool value) {
 
 void InGameHUDManager::OnSteeringValueChanged(const std::string& item) {
     if (!settingsInitialized) return;
-    SteeringType steering = SteeringType::Tilt;
-    if (item == "Buttons")
-        steering = SteeringType::Buttons;
-    else if (item == "Handlebar")
-        steering = SteeringType::Handlebar;
-    else if (item == "Gamepad")
-        steering = SteeringType::Gamepad;
+    const SteeringType steering = SteeringFromItem(item);
     ControllerStates.steeringType = steering;
     SetCaption(lblComboSteering, NameOf(steering));
     if (controllerGUIManager) controllerGUIManager->AdjustControllerGUI();
@@ -138,7 +115,7 @@ void InGameHUDManager::OnSteeringValueChanged(const std::string& item) {
 
 void InGameHUDManager::OnThrottleValueChanged(const std::string& item) {
     if (!settingsInitialized) return;
-    ControllerStates.throttleType = item == "Manual" ? ThrottleType::Manual : ThrottleType::Auto;
+    ControllerStates.throttleType = ThrottleFromItem(item);
     SetCaption(lblComboThrottle, NameOf(ControllerStates.throttleType));
     if (controllerGUIManager) controllerGUIManager->AdjustControllerGUI();
     UpdateControlsWrtThrottle();
@@ -146,7 +123,7 @@ void InGameHUDManager::OnThrottleValueChanged(const std::string& item) {
 
 void InGameHUDManager::OnGearValueChanged(const std::string& item) {
     if (!settingsInitialized) return;
-    ControllerStates.gearType = item == "Manual" ? GearType::Manual : GearType::Auto;
+    ControllerStates.gearType = GearFromItem(item);
     SetCaption(lblComboGear, NameOf(ControllerStates.gearType));
     ActivateButtons();
 }
@@ -172,31 +149,28 @@ void InGameHUDManager::OnSldSensitivityValueChanged(float value) {
 }
 
 void InGameHUDManager::UpdateControlsWrtSteering() {
-    const SteeringType s = ControllerStates.steeringType;
-    const bool tilt = s == SteeringType::Tilt;
-    const bool tiltOrGamepad = tilt || s == SteeringType::Gamepad;
-    if (!tilt) {
+    const ControlDependencies allowed = ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType);
+    if (!allowed.detachBrakes) {
         if (cbDetachBrakes) cbDetachBrakes->Set(false);
         // The toggle's handler does nothing before the first physics step; the setting must
         // follow the toggle all the same.
         ControllerStates.detachBrakes = false;
     }
-    SetButtonEnabled(cbDetachBrakesBtn, tilt);
-    SetButtonEnabled(sldSensitivityBtn, tiltOrGamepad);
-    SetGrey(lblDetachBrakes, !tilt);
-    SetGrey(lblSensitivity, !tiltOrGamepad);
-    SetGrey(imgSensitivity, !tiltOrGamepad);
+    SetButtonEnabled(cbDetachBrakesBtn, allowed.detachBrakes);
+    SetButtonEnabled(sldSensitivityBtn, allowed.sensitivity);
+    SetGrey(lblDetachBrakes, !allowed.detachBrakes);
+    SetGrey(lblSensitivity, !allowed.sensitivity);
+    SetGrey(imgSensitivity, !allowed.sensitivity);
     UpdateControlsWrtThrottle();
 }
 
 void InGameHUDManager::UpdateControlsWrtThrottle() {
-    const SteeringType s = ControllerStates.steeringType;
-    const bool noInversion = (s == SteeringType::Buttons && ControllerStates.throttleType == ThrottleType::Auto) ||
-                             s == SteeringType::Gamepad;
-    if (noInversion) {
+    const bool invertAllowed =
+        ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType).invertControls;
+    if (!invertAllowed) {
         if (cbInvertControls) cbInvertControls->Set(false);
         ControllerStates.invertControls = false;  // as for detached brakes above
     }
-    SetButtonEnabled(cbInvertControlsBtn, !noInversion);
-    SetGrey(lblInvertControls, noInversion);
+    SetButtonEnabled(cbInvertControlsBtn, invertAllowed);
+    SetGrey(lblInvertControls, !invertAllowed);
 }

@@ -12,6 +12,7 @@
 #include "core/PlayerStats.h"
 #include "core/SaveManager.h"
 #include "core/UtilityFormats.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/Sprite.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuTutorialManager.h"
 #include "menu/MenuWidgets.h"
 #include "menu/RideSetupRules.h"
 #include "widgets/MenuMessageManager.h"
@@ -129,7 +131,7 @@ void MenuCareerManager::OnCareerPanelActivated() {
     Command(btnCareerHelpMover, true);
     if (panelCareerInfoAlpha) panelCareerInfoAlpha->Show(MenuGlobals.animationDelay, true);
     bool tutorialStarted = false;
-    if (auto* hub = MenuManager::Instance()) tutorialStarted = hub->hooks.startCareerTutorial();
+    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorialStarted = tutorials->RunCareerScreenTrigger();
     if (!tutorialStarted && missions->AreAllMissionsCompleted() && !MenuGlobals.hasShownMissionsFinishedMessage) {
         if (auto* box = MenuMessageManager::Instance())
             box->Show(MessageBoxType::Info, LanguageHelper::GetMessageMissionsCompletedText(), LanguageHelper::GetOkText(),
@@ -268,7 +270,9 @@ void MenuCareerManager::ShowRewards(const Mission& mission) {
     if (imgLine2) imgLine2->gameObject().SetActive(starred);
     if (imgTick) {
         imgTick->gameObject().SetActive(starred);
-        imgTick->transform().localPosition.x = starWidth * 0.5f + 35;
+        // Beside the struck-through text, which is centred on its own place in the panel.
+        const float textX = lblCareerInfoGoldMission ? lblCareerInfoGoldMission->transform().localPosition.x : 0;
+        imgTick->transform().localPosition.x = textX + starWidth * 0.5f + 35;
     }
     if (imgBonusLine) {
         imgBonusLine->gameObject().SetActive(starred);

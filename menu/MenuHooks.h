@@ -1,5 +1,5 @@
 // The menu hub's calls into the screens that come later (garage, thumbnail strip, menu cameras,
-// tutorials, settings, free rewards, cloud). Each is a slot the later screen fills when its scene
+// free rewards, cloud). Each is a slot the later screen fills when its scene
 // part is built; until then the defaults below stand in: they change nothing on screen, except
 // that a camera move asked to close the input gate still closes it (the gate's timing is the
 // hub's), and a later panel's close clears the flag that the back key reads, so the key never
@@ -33,13 +33,7 @@ struct MenuHooks {
     std::function<void(float, bool)> moveCameraToFar = [](float, bool block) { BlockIf(block); };
     std::function<void(bool)> setOrbitCameraEnabled = [](bool) {};
 
-    // --- tutorials: the start screen's triggers; the career map's (true when one started)
-    std::function<void()> runStartScreenTutorials = [] {};
-    std::function<bool()> startCareerTutorial = [] { return false; };
-    std::function<void()> startPowerUpgradeTutorial = [] {};
-
-    // --- settings, free rewards
-    std::function<void()> refreshSettingsTexts = [] {};
+    // --- free rewards
     std::function<void()> checkForInternet = [] {};
     std::function<void()> updateRateMeButton = [] {};
     // --- cloud: the settings panel's cloud button opens the saved-games panel

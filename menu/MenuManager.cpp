@@ -16,6 +16,7 @@
 #include "core/UtilityFormats.h"
 #include "core/UtilityProgression.h"
 #include "core/UtilityScenes.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/sequence/Sequence.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "menu/MenuCareerManager.h"
+#include "menu/MenuSettingsManager.h"
+#include "menu/MenuTutorialManager.h"
 #include "menu/MenuWidgets.h"
 #include "widgets/MenuItemAlpha.h"
 #include "widgets/MenuItemMover.h"
@@ -224,7 +227,29 @@ void MenuManager::HandleBackKey() {
             if (box->CanBeClosed()) box->OnCloseButtonClicked();
             break;
         case T::ExitPanelNo: OnExitPanelNoClicked(); break;
+        case T::TutorialPowerUpgradeOnMission:
+        case T::TutorialImpossibleMission:
+        case T::TutorialCareer:
+        case T::TutorialStarterKit:
+        case T::TutorialCashProm:
+        case T::TutorialGoldProm:
+        case T::TutorialBikeProm:
+        case T::TutorialProfile:
+        case T::TutorialCloud:
+            if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>())
+                if (auto open = tutorials->OpenTutorialNow()) tutorials->CloseTutorial(*open);
+            break;
+        case T::Calibration:
+            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->OnCalibrationPanelCloseButtonClicked();
+            break;
+        case T::Controls:
+            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->OnControlsPanelCloseButtonClicked();
+            break;
+        case T::Advanced:
+            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->OnAdvancedPanelCloseButtonClicked();
+            break;
         case T::Settings: OnSettingsCloseButtonClicked(); break;
+        case T::Profile: OnProfileCloseClicked(); break;
         case T::CareerHelp:
             if (auto* career = MenuCareerManager::Instance()) career->OnCareerHelpCloseClicked();
             break;

@@ -77,6 +77,16 @@ public:
     std::array<H<engine::Sprite>, 3> modalBackgroundScript;
     H<engine::GameObject> lblPleaseWaitObj;
     H<engine::GameObject> btnGooglePlaySignIn, btnGooglePlaySignOut;
+    // --- the profile panel (MenuManagerProfile.cpp)
+    H<MenuItemTweener> panelProfileTweener;
+    H<engine::Label> lblProfileName;
+    H<engine::GameObject> lblProfileHeaderTrans;
+    H<engine::Label> lblProfilePlayCountValue, lblProfilePlayTimeValue, lblProfileTotalDistanceValue,
+        lblProfileMaxSpeedValue, lblProfileAverageSpeedValue, lblProfileTotalOvertakesValue,
+        lblProfileOpposingLaneValue, lblProfileWheelieValue, lblProfileTotalCrashesValue,
+        lblProfileTotalContinueValue, lblProfileCashCollectedValue, lblProfileGoldCollectedValue,
+        lblProfileGradeValue, lblProfileLevelValue;
+    H<engine::Slider> sldProfileLevelRight, sldProfileLevelLeft;
 
     // --- ride selection widgets: per group the buttons' objects, labels, glow and selection marks
     std::array<H<engine::GameObject>, 4> gameModeButtons;  // Career, Endless, TimeTrial, Relax
@@ -160,6 +170,9 @@ public:
     void OnDownloadCorsanto();
     void OnDownloadPlumevast();
     void OnChangeLanguage();
+    // --- the profile panel (MenuManagerProfile.cpp)
+    void OnProfileButtonClicked();
+    void OnProfileCloseClicked();
     void ShowNext();
     void StartExitPanel();
     // --- level, balances, gifts

@@ -6,11 +6,13 @@
 #include "core/MotorManager.h"
 #include "core/PlayerStats.h"
 #include "core/SaveManager.h"
+#include "engine/core/Find.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menu/MenuCareerManager.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuTutorialManager.h"
 #include "menu/MenuWidgets.h"
 
 using namespace menu_widgets;
@@ -54,11 +56,8 @@ void MenuManager::GoToGarageFromCareerMenu() {
 void MenuManager::GoToGarageFromCareerMenuForUpgrade() {
     if (!MenuGlobals.IsButtonsReady()) return;
     AudioManager::Instance()->PlayButtonClick();
-    MissionManager* missions = MissionManager::Instance();
-    const Mission* mission = missions ? missions->GetSelectedMission() : nullptr;
     GoToGarageFromCareerMenu();
-    if (!PlayerStats.everShownTutorialPowerUpgradeOnMission && mission && !mission->IsLocked() && mission->IsNormal())
-        hooks.startPowerUpgradeTutorial();
+    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorials->RunPowerUpgradeTrigger();
 }
 
 void MenuManager::GoToGarageFromCareerMenuForNewBike() {

@@ -5,12 +5,14 @@
 #include "core/LanguageHelper.h"
 #include "core/MotorManager.h"
 #include "core/SaveManager.h"
+#include "engine/core/Find.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "menu/MenuCareerManager.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuRightInfoPanelManager.h"
+#include "menu/MenuTutorialManager.h"
 #include "menu/MenuWidgets.h"
 #include "widgets/MenuMessageManager.h"
 
@@ -249,7 +251,7 @@ void MenuManager::OnTouchToStartButtonClicked() {
         SetActive(self->lblTouchToStartObj, false);
         MenuGlobals.isOnStartingScreen = false;
     }(this));
-    hooks.runStartScreenTutorials();
+    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorials->RunStartScreenTrigger();
 }
 
 void MenuManager::OnShareScreenButtonClicked() {

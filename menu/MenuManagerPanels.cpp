@@ -10,7 +10,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/core/Find.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuSettingsManager.h"
 #include "menu/MenuWidgets.h"
 
 using namespace menu_widgets;
@@ -33,7 +35,7 @@ void MenuManager::OnMainSettingsButtonClicked() {
     AudioManager::Instance()->PlayButtonClick();
     if (MenuGlobals.isGarageActive) CloseGarage();
     OpenModal(panelSettingsTweener, MenuGlobals.isSettingsActive);
-    hooks.refreshSettingsTexts();
+    if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->RefreshComboTexts();
 }
 
 void MenuManager::OnSettingsCloseButtonClicked() {

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "assets/ui/GaragePictures.h"
 #include "assets/ui/UiSkin.h"
 #include "core/MotorManager.h"
 #include "core/TakeScreenshot.h"
@@ -30,23 +29,20 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
     hub.modalBackgroundScript[level] = cover;
 }
 
-// The roster's thumbnails, painted in each bike's place in the colour wheel.
-void AddBikeThumbnails() {
+// The garage's pictures: each roster bike's thumbnail and icon, and the gloves.
+void AddGaragePictures() {
     engine::UiAtlas& atlas = UiSkin::Install();
     const int count = MotorManager::GetMotorCount();
     for (int i = 0; i < count; ++i) {
         const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
-        if (!bike || bike->thumbnailName.empty() || atlas.Has(bike->thumbnailName)) continue;
-        const float hue = static_cast<float>(i) / static_cast<float>(count);
-        const engine::Color body{0.5f + 0.5f * std::cos(6.283f * hue), 0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
-                                 0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1};
-        UiSkin::AddBikePicture(atlas, bike->thumbnailName, body);
+        if (bike) GaragePictures::AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
     }
+    GaragePictures::AddGloves(atlas);
 }
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
-    AddBikeThumbnails();
+    AddGaragePictures();
     scenekit::AddCamera(scene, {0.1f, 0.12f, 0.16f, 1});
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");
@@ -72,9 +68,13 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuCareer(parts);
     BuildMenuSelection(parts);
     BuildMenuHome(parts);
+    BuildMenuGarage(scene, parts);
     parts.career->btnPlay = parts.hub->btnPlayObj;
     AddDimmer(*ui, *parts.hub, 0, kDimmer1);
     BuildMenuPanels(parts);
+    BuildMenuSettings(parts);
+    BuildMenuProfile(parts);
+    BuildMenuTutorials(parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);

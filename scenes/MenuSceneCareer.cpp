@@ -17,8 +17,12 @@ using namespace menukit;
 using engine::Vec2;
 
 namespace {
-constexpr Vec2 kContainerAt{-150, 10};
-constexpr Vec2 kContainerSize{780, 400};
+// The map stops short of the menu's back button in the top-left corner, which it would cover.
+constexpr Vec2 kContainerAt{-130, 0};
+constexpr Vec2 kContainerSize{760, 390};
+// The world tabs start right of the menu's back button (72 wide at x = -536), so neither takes
+// the other's taps.
+constexpr float kWorldTabsX = -400;
 constexpr int kMissionsPerWorld[2] = {42, 36};
 
 MenuCareerManager& Career() { return *MenuCareerManager::Instance(); }
@@ -157,7 +161,7 @@ void BuildMenuCareer(MenuSceneParts& parts) {
     BuildBubble(career, m);
     for (int world = 0; world < 2; ++world) {
         auto* button = AddButton(career, "btnWorld" + std::to_string(world), "button", {140, 52},
-                                 {-470.0f + 150.0f * world, 238}, kPanelColor, Text("World") + " " + std::to_string(world + 1),
+                                 {kWorldTabsX + 150.0f * world, 238}, kPanelColor, Text("World") + " " + std::to_string(world + 1),
                                  [world] { Career().OnWorldClicked(world); }, 22);
         auto* mark = scenekit::AddSprite(button->gameObject(), "imgWorld" + std::to_string(world) + "Selection", "panel_outline",
                               {148, 60}, {0, 0}, kAccent);

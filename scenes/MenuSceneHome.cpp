@@ -1,5 +1,5 @@
-// The start screen, the top bars, the home view's buttons, the garage view's panels, and the
-// Play and back buttons.
+// The start screen, the top bars, the home view's buttons, and the Play and back buttons (the
+// garage view is MenuSceneGarage.cpp).
 #include "core/LanguageHelper.h"
 #include "engine/ui/Slider.h"
 #include "menu/MenuManager.h"
@@ -103,24 +103,6 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
     hub.panelMainBottomButtonsTweener = home;
 }
 
-// The garage view's five panels; the garage itself fills them once it is built.
-void BuildGaragePanels(engine::GameObject& screens, MenuManager& hub) {
-    auto* right = AddTweenerPanel(screens, "panelGarageRight", {430, 20}, ScreenOrientation::Right);
-    scenekit::AddSprite(right->gameObject(), "imgGarageRightBg", "panel", {250, 300}, {0, 0}, kPanelColor);
-    AddText(right->gameObject(), "lblGarageTitle", Text("Garage"), 30, {0, 110}, kAccent);
-    auto* leftArrow = AddTweenerPanel(screens, "panelGarageLeftArrow", {-520, 0}, ScreenOrientation::Left);
-    scenekit::AddSprite(leftArrow->gameObject(), "imgGarageLeftArrow", "arrow_left", {64, 64}, {0, 0});
-    auto* rightArrow = AddTweenerPanel(screens, "panelGarageRightArrow", {240, 0}, ScreenOrientation::Right);
-    scenekit::AddSprite(rightArrow->gameObject(), "imgGarageRightArrow", "arrow_right", {64, 64}, {0, 0});
-    auto* topButtons = AddTweenerPanel(screens, "panelGarageTopButtons", {-100, 220}, ScreenOrientation::Top);
-    auto* share = AddButton(topButtons->gameObject(), "btnGarageShare", "button", {120, 64}, {0, 0}, kPanelColor, "",
-                            [] { Hub().OnShareScreenButtonClicked(); });
-    scenekit::AddSprite(share->gameObject(), "btnGarageShareIcon", "share", {36, 36}, {0, 0});
-    auto* thumbnails = AddTweenerPanel(screens, "panelGarageThumbnails", {-150, -190}, ScreenOrientation::Bottom);
-    scenekit::AddSprite(thumbnails->gameObject(), "imgGarageThumbnailsBg", "panel", {700, 90}, {0, 0}, kPanelColor);
-    hub.garagePanels = {right, leftArrow, rightArrow, topButtons, thumbnails};
-}
-
 void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     auto* play = AddMoverPanel(screens, "panelPlayButton", {440, -272}, ScreenOrientation::Right, 420);
     auto* border = scenekit::AddSprite(play->gameObject(), "infoBackgroundBorder", "button", {252, 90}, {0, 0}, kGreen);
@@ -134,7 +116,7 @@ void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     border->color = {1, 1, 1, 0.9f};
     hub.panelPlayButtonMover = play;
 
-    auto* back = AddMoverPanel(screens, "panelBackButton", {-530, 220}, ScreenOrientation::Left, 200);
+    auto* back = AddMoverPanel(screens, "panelBackButton", {-536, 232}, ScreenOrientation::Left, 200);
     auto* backButton = AddButton(back->gameObject(), "btnBack", "button_round", {72, 72}, {0, 0}, kPanelColor, "",
                                  [] { Hub().OnBackButtonClicked(); });
     scenekit::AddSprite(backButton->gameObject(), "btnBackIcon", "back", {40, 40}, {0, 0});
@@ -144,7 +126,6 @@ void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
 
 void BuildMenuHome(MenuSceneParts& parts) {
     MenuManager& hub = *parts.hub;
-    BuildGaragePanels(*parts.screens, hub);
     BuildStartScreen(*parts.screens, hub);
     BuildTopBars(*parts.screens, hub);
     BuildHomeButtons(*parts.screens, hub);

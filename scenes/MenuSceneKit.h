@@ -24,8 +24,11 @@ enum Layer : int {
     kLocks = 20,         // offers and lock panels over the screens
     kDimmer1 = 100,
     kModal = 110,        // settings, store, game services, exit, density, career help
+    kTutorials = 150,    // the menu tutorials' spotlight and bubbles
     kDimmer2 = 200,
+    kSettingsSubPanels = 210,  // the settings' advanced and controls panels
     kDimmer3 = 290,      // under the message box (300)
+    kCalibrationPanel = 292,
     kPleaseWait = 295,
 };
 

@@ -1,5 +1,5 @@
-// The modal panels over dimmer level 1: settings, store, game services (MenuSceneGameServices.cpp),
-// exit and the Relax traffic density. Their contents beyond the buttons of the hub belong to later screens.
+// The modal panels over dimmer level 1: store, game services (MenuSceneGameServices.cpp), exit
+// and the Relax traffic density; the settings have a file of their own.
 #include "engine/ui/Slider.h"
 #include "menu/MenuManager.h"
 #include "scenes/MenuSceneKit.h"
@@ -11,13 +11,6 @@ using engine::Vec2;
 void BuildMenuPanels(MenuSceneParts& parts) {
     MenuManager& hub = *parts.hub;
     engine::GameObject& modal = *parts.modal;
-
-    auto* settings = AddTweenerPanel(modal, "panelSettings", {0, 0}, ScreenOrientation::Top);
-    auto& settingsCard = AddCardPanel(*settings, "panelSettings", {640, 420}, "Settings");
-    AddCloseButton(settingsCard, "btnSettingsClose", {300, 190}, [] { Hub().OnSettingsCloseButtonClicked(); });
-    AddButton(settingsCard, "btnSettingsCloud", "button", {220, 64}, {0, -150}, kBlue, Text("Cloud"),
-              [] { Hub().hooks.openCloud(); });
-    hub.panelSettingsTweener = settings;
 
     auto* store = AddTweenerPanel(modal, "panelStore", {0, 0}, ScreenOrientation::Top);
     auto& storeCard = AddCardPanel(*store, "panelStore", {640, 420}, "Store");

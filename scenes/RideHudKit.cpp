@@ -28,6 +28,13 @@ MenuItemMover* AddMover(GameObject& parent, const std::string& name, Vec2 positi
     return mover;
 }
 
+engine::Label* Outlined(engine::Label* label, float width) {
+    label->effect = engine::LabelEffect::Outline;
+    label->effectColor = {0.05f, 0.04f, 0.03f, 0.85f};
+    label->effectDistance = {width, width};
+    return label;
+}
+
 engine::Label* AddCaption(GameObject& parent, const std::string& name, const std::string& key, int fontSize,
                           Vec2 position, engine::TextAlignment alignment) {
     engine::Label* label = scenekit::AddLabel(parent, name, "", fontSize, position, alignment);

@@ -28,6 +28,10 @@ inline const engine::Color kCaption{0.85f, 0.88f, 0.92f, 1};
 inline const engine::Color kPanelColour{0.1f, 0.12f, 0.16f, 1};
 inline const engine::Color kPad{1, 1, 1, 0.55f};
 
+// Gives a label that stands over the ride itself (sky, road, scenery) a dark outline, so it reads
+// against a white winter sky as well as at night; returns the label.
+engine::Label* Outlined(engine::Label* label, float width = 2);
+
 // A group that slides in and out towards a side of the screen, by distance units.
 MenuItemMover* AddMover(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                         ScreenOrientation side, float distance, bool startOutside = true);

@@ -16,6 +16,7 @@
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
 #include "ride/camera/CameraMover.h"
+#include "ride/camera/CameraClearance.h"
 #include "ride/camera/CameraShaker.h"
 #include "ride/traffic/TrafficManager.h"
 
@@ -77,6 +78,7 @@ void AttachRiderEye(engine::Scene& scene, engine::GameObject& bike) {
         cam->nearClip = 0.05f;
         cam->farClip = 200;
         if (!camObject.GetComponent<CameraShaker>()) camObject.AddComponent<CameraShaker>();
+        if (!camObject.GetComponent<CameraClearance>()) camObject.AddComponent<CameraClearance>();
     }
 }
 
@@ -150,6 +152,7 @@ MotorMover* AddRideBike(engine::Scene& scene) {
         cam->nearClip = 0.1f;
         cam->farClip = 200;
         if (!camObject.GetComponent<CameraShaker>()) camObject.AddComponent<CameraShaker>();
+        if (!camObject.GetComponent<CameraClearance>()) camObject.AddComponent<CameraClearance>();
     }
 
     auto* motor = bike->AddComponent<MotorMover>();

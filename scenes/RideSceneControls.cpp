@@ -11,7 +11,7 @@
 #include "engine/ui/Widget.h"
 #include "hud/ControllerGUIManager.h"
 #include "hud/InGameHUDManager.h"
-#include "ride/bike/UIHandlebar.h"
+#include "scenes/ControlGroupsKit.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/SceneKit.h"
 #include "widgets/MenuItemMover.h"
@@ -25,50 +25,6 @@ namespace {
 
 constexpr int kControlsDepth = 20;
 constexpr int kSettingsPanelDepth = 210;
-constexpr float kSideX = 400;
-constexpr float kBottomY = -215;
-
-GameObject* Obj(engine::Component* c) { return &c->gameObject(); }
-
-// One side's pedals and steering: mirrored for the right side by sign = +1.
-struct Side {
-    GameObject* panel;
-    engine::EventTrigger *arrowLeft, *arrowRight, *bigBrake, *brake, *bigThrottle, *throttle;
-    GameObject *handle, *handleThumbParent, *throttleBrake;
-};
-
-// The on-screen handlebar: the bar turns with the steering while the round thumb, which stands
-// on its own parent so it does not turn with the bar, follows the finger sideways.
-void BuildHandle(GameObject& panel, const std::string& side, Side& s) {
-    engine::Sprite* bar = scenekit::AddSprite(panel, side + "Handle", "handlebar", {260, 130}, {0, 0}, kPad);
-    bar->catchesTouches = true;
-    auto* handlebar = bar->gameObject().AddComponent<UIHandlebar>();
-    s.handle = &bar->gameObject();
-    s.handleThumbParent = panel.AddChild(side + "HandleThumbParent");
-    s.handleThumbParent->AddComponent<engine::Widget>()->size = {0, 0};
-    engine::Sprite* thumb =
-        scenekit::AddSprite(*s.handleThumbParent, side + "HandleThumb", "button_round", {56, 56}, {0, 0}, kPad);
-    handlebar->thumbParentTrans = s.handleThumbParent;
-    handlebar->thumbTrans = &thumb->gameObject();
-}
-
-Side BuildSide(GameObject& ui, const std::string& side, float sign) {
-    Side s{};
-    s.panel = ui.AddChild("panelBottomControls" + side);
-    s.panel->transform().localPosition = {sign * kSideX, kBottomY, 0};
-    s.panel->AddComponent<engine::Widget>()->size = {0, 0};
-    s.arrowLeft = AddPad(*s.panel, "btn" + side + "ArrowLeftET", "arrow_left", {130, 130}, {-80, 0});
-    s.arrowRight = AddPad(*s.panel, "btn" + side + "ArrowRightET", "arrow_right", {130, 130}, {80, 0});
-    BuildHandle(*s.panel, side, s);
-    s.throttleBrake = s.panel->AddChild(side + "ThrottleBrake");
-    GameObject& pedals = *s.throttleBrake;
-    s.bigBrake = AddPad(pedals, "btn" + side + "BigBrakeET", "pedal_brake", {200, 170}, {0, 0});
-    s.bigThrottle = AddPad(pedals, "btn" + side + "BigThrottleET", "pedal_throttle", {150, 200}, {0, 0});
-    // The small pair stands side by side: brake on the left, throttle on the right.
-    s.brake = AddPad(pedals, "btn" + side + "BrakeET", "pedal_brake", {130, 120}, {-75, -5});
-    s.throttle = AddPad(pedals, "btn" + side + "ThrottleET", "pedal_throttle", {100, 150}, {75, 0});
-    return s;
-}
 
 // A feature button that slides off its side of the screen.
 engine::EventTrigger* AddFeature(GameObject& ui, const std::string& name, const std::string& icon, Vec2 at,
@@ -99,51 +55,23 @@ void BuildRideControls(GameObject& ui, InGameHUDManager& hud) {
     auto* gui = controls->AddComponent<ControllerGUIManager>();
     hud.controllerGUIManager = gui;
 
-    Side left = BuildSide(*controls, "Left", -1);
-    Side right = BuildSide(*controls, "Right", 1);
-    hud.panelBottomControlsLeftWidget = left.panel->GetComponent<engine::Widget>();
-    hud.panelBottomControlsRightWidget = right.panel->GetComponent<engine::Widget>();
-    hud.btnLeftArrowLeftET = left.arrowLeft;
-    hud.btnLeftArrowRightET = left.arrowRight;
-    hud.btnLeftBigBrakeET = left.bigBrake;
-    hud.btnLeftBrakeET = left.brake;
-    hud.btnLeftBigThrottleET = left.bigThrottle;
-    hud.btnLeftThrottleET = left.throttle;
-    hud.btnRightArrowLeftET = right.arrowLeft;
-    hud.btnRightArrowRightET = right.arrowRight;
-    hud.btnRightBigBrakeET = right.bigBrake;
-    hud.btnRightBrakeET = right.brake;
-    hud.btnRightBigThrottleET = right.bigThrottle;
-    hud.btnRightThrottleET = right.throttle;
-
-    GameObject* center = controls->AddChild("panelBottomControlsCenter");
-    center->transform().localPosition = {0, -250, 0};
-    hud.panelBottomControlsCenterWidget = center->AddComponent<engine::Widget>();
-    hud.panelBottomControlsCenterWidget->size = {0, 0};
-    GameObject* tilt = Obj(scenekit::AddSprite(*center, "TiltIndicator", "tilt", {96, 72}, {0, 0}, kPad));
-    GameObject* gamepad = Obj(scenekit::AddSprite(*center, "GamepadBadge", "gamepad", {96, 72}, {0, 0}, kPad));
-    hud.btnBottomBrakeET = AddPad(*center, "btnBottomBrakeET", "pedal_brake", {320, 110}, {0, 10});
-
-    using L = ControllerGUIManager::ObjectList;
-    gui->goTiltList = L{tilt};
-    gui->goGamepadList = L{gamepad};
-    gui->goLeftHandleList = L{left.handle, left.handleThumbParent};
-    gui->goLeftArrowLeftList = L{Obj(left.arrowLeft)};
-    gui->goLeftArrowRightList = L{Obj(left.arrowRight)};
-    gui->goLeftThrottleBrakeList = L{left.throttleBrake};
-    gui->goLeftBigBrakeList = L{Obj(left.bigBrake)};
-    gui->goLeftBrakeList = L{Obj(left.brake)};
-    gui->goLeftBigThrottleList = L{Obj(left.bigThrottle)};
-    gui->goLeftThrottleList = L{Obj(left.throttle)};
-    gui->goRightHandleList = L{right.handle, right.handleThumbParent};
-    gui->goRightArrowLeftList = L{Obj(right.arrowLeft)};
-    gui->goRightArrowRightList = L{Obj(right.arrowRight)};
-    gui->goRightThrottleBrakeList = L{right.throttleBrake};
-    gui->goRightBigBrakeList = L{Obj(right.bigBrake)};
-    gui->goRightBrakeList = L{Obj(right.brake)};
-    gui->goRightBigThrottleList = L{Obj(right.bigThrottle)};
-    gui->goRightThrottleList = L{Obj(right.throttle)};
-    gui->goBottomBrakeList = L{Obj(hud.btnBottomBrakeET.Get())};
+    const ControlGroupPads pads = BuildControlGroups(*controls, *gui, true);
+    hud.panelBottomControlsLeftWidget = pads.leftPanel;
+    hud.panelBottomControlsRightWidget = pads.rightPanel;
+    hud.panelBottomControlsCenterWidget = pads.centerPanel;
+    hud.btnLeftArrowLeftET = pads.left.arrowLeft;
+    hud.btnLeftArrowRightET = pads.left.arrowRight;
+    hud.btnLeftBigBrakeET = pads.left.bigBrake;
+    hud.btnLeftBrakeET = pads.left.brake;
+    hud.btnLeftBigThrottleET = pads.left.bigThrottle;
+    hud.btnLeftThrottleET = pads.left.throttle;
+    hud.btnRightArrowLeftET = pads.right.arrowLeft;
+    hud.btnRightArrowRightET = pads.right.arrowRight;
+    hud.btnRightBigBrakeET = pads.right.bigBrake;
+    hud.btnRightBrakeET = pads.right.brake;
+    hud.btnRightBigThrottleET = pads.right.bigThrottle;
+    hud.btnRightThrottleET = pads.right.throttle;
+    hud.btnBottomBrakeET = pads.bottomBrake;
 
     // Feature buttons: each left one mirrors a right one; inversion picks the side, so the two
     // sharing a place never show together.

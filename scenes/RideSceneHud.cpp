@@ -33,8 +33,8 @@ constexpr int kPleaseWaitDepth = kMessageBoxDepth + 10;
 // A readout: a small caption over a large orange value.
 engine::Label* AddReadout(GameObject& group, const std::string& captionKey, const std::string& valueName,
                           float width) {
-    AddCaption(group, valueName + "Caption", captionKey, 20, {0, 26});
-    engine::Label* value = scenekit::AddLabel(group, valueName, "0", 40, {0, -8});
+    Outlined(AddCaption(group, valueName + "Caption", captionKey, 20, {0, 26}));
+    engine::Label* value = Outlined(scenekit::AddLabel(group, valueName, "0", 40, {0, -8}));
     value->size = {width, 56};
     value->color = kOrange;
     return value;
@@ -67,6 +67,7 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
     hud.lblTimeValue = AddReadout(time->gameObject(), "TimeLeft", "lblTimeValue", 120);
     hud.lblTimeSeconds = scenekit::AddLabel(time->gameObject(), "lblTimeSeconds", LanguageHelper::GetFirstLetterOfSecondText(), 28, {66, -14});
     hud.lblTimeSeconds->size = {30, 40};
+    Outlined(hud.lblTimeSeconds.Get());
     hud.lblTimeSeconds->color = kOrange;
 
     MenuItemMover* distance = AddMover(ui, "distanceGroup", {270, 282}, ScreenOrientation::Top, 200);
@@ -74,12 +75,14 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
     hud.lblDistanceValue = AddReadout(distance->gameObject(), "Distance", "lblDistanceValue", 150);
     hud.lblDistanceUnit = scenekit::AddLabel(distance->gameObject(), "lblDistanceUnit", "KM", 20, {92, -16});
     hud.lblDistanceUnit->size = {50, 30};
+    Outlined(hud.lblDistanceUnit.Get());
 
     MenuItemMover* speed = AddMover(ui, "speedGroup", {420, 200}, ScreenOrientation::Right, 300);
     hud.speedGroupMover = speed;
     hud.lblSpeedValue = AddReadout(speed->gameObject(), "Speed", "lblSpeedValue", 120);
     hud.lblSpeedUnit = scenekit::AddLabel(speed->gameObject(), "lblSpeedUnit", "KMH", 20, {80, -16});
     hud.lblSpeedUnit->size = {60, 30};
+    Outlined(hud.lblSpeedUnit.Get());
 
     MenuItemMover* pause = AddMover(ui, "btnPauseGroup", {530, 282}, ScreenOrientation::Top, 200);
     hud.btnPauseMover = pause;
@@ -151,6 +154,7 @@ void BuildCountdown(GameObject& ui, InGameHUDManager& hud) {
     engine::Label* label = scenekit::AddLabel(*panel, "lblCountdown", "", 150, {0, 0});
     label->size = {600, 220};
     label->color = kOrange;
+    Outlined(label, 4);
     hud.lblCountdown = label;
     hud.lblCountdownTrans = &label->gameObject();
     auto* scaler = label->gameObject().AddComponent<MenuItemScaler>();

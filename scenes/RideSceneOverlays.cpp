@@ -61,7 +61,7 @@ engine::Label* AddPopupLabel(GameObject& layer, const std::string& name, int fon
     label->size = size;
     label->pivot = pivot;
     label->gradientBottom = {1, 1, 1, 1};
-    return label;
+    return Outlined(label);
 }
 
 void BuildPopups(GameObject& ui, InGameHUDManager& hud) {

@@ -83,6 +83,12 @@ std::vector<Piece> Pieces() {
          [](PixelCanvas& c) { c.FillRoundedRectGradient({0, 2}, {64, 22}, 4, kW, {0.78f, 0.78f, 0.8f, 1}); }},
         {"glow", 128, 128, {}, [](PixelCanvas& c) { c.Glow({64, 64}, 63, kW); }},
         {"circle", 64, 64, {}, [](PixelCanvas& c) { c.FillCircle({32, 32}, 31, kW); }},
+        // A cover with a round hole through it (the tutorials' spotlight).
+        {"spotlight", 128, 128, {},
+         [](PixelCanvas& c) {
+             c.FillShape({0, 0}, {128, 128}, [](Vec2 p) { return 58 - glm::length(p - Vec2(64, 64)); },
+                         [](Vec2) { return kW; });
+         }},
         {"ring", 64, 64, {}, [](PixelCanvas& c) { c.StrokeCircle({32, 32}, 28, 6, kW); }},
         {"line", 16, 4, {}, [](PixelCanvas& c) { c.FillRect({0, 0}, {16, 4}, kW); }},
         {"separator", 4, 64, {}, [](PixelCanvas& c) { c.FillRoundedRect({0, 0}, {4, 64}, 2, {1, 1, 1, 0.6f}); }},

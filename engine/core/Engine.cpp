@@ -441,6 +441,14 @@ void Engine::DestroyRequested() {
     PurgeFreedComponents();
 }
 
+void Engine::WithSceneRenderSettings(Scene& scene, const std::function<void()>& step) {
+    const RenderSettingsValues shown = RenderSettings::Capture();
+    RenderSettings::Apply(scene.renderSettings_);
+    step();
+    scene.renderSettings_ = RenderSettings::Capture();
+    RenderSettings::Apply(shown);
+}
+
 void Engine::StepBackgroundLoad() {
     // One build step a frame, then the switch; an immediate load asked for meanwhile wins.
     if (asyncOp_ && pendingLoad_.empty()) {
@@ -448,7 +456,8 @@ void Engine::StepBackgroundLoad() {
             asyncScene_ = Build(asyncOp_->sceneName, false);
             asyncBuilt_ = true;
         } else if (asyncScene_ && asyncStep_ < asyncScene_->steps_.size()) {
-            asyncScene_->steps_[asyncStep_++](*asyncScene_);
+            Scene& scene = *asyncScene_;
+            WithSceneRenderSettings(scene, [&] { scene.steps_[asyncStep_++](scene); });
         }
         const size_t total = asyncScene_ ? asyncScene_->steps_.size() + 1 : 1;
         const size_t done = asyncScene_ ? asyncStep_ + 1 : 1;
@@ -484,11 +493,13 @@ std::unique_ptr<Scene> Engine::Build(const std::string& name, bool runAllSteps) 
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(name);
-    it->second(*scene);
-    if (runAllSteps) {
-        for (size_t i = 0; i < scene->steps_.size(); ++i) scene->steps_[i](*scene);
-        scene->steps_.clear();
-    }
+    WithSceneRenderSettings(*scene, [&] {
+        it->second(*scene);
+        if (runAllSteps) {
+            for (size_t i = 0; i < scene->steps_.size(); ++i) scene->steps_[i](*scene);
+            scene->steps_.clear();
+        }
+    });
     return scene;
 }
 
@@ -508,6 +519,7 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
     PurgeFreedComponents();
     active_ = std::move(scene);
     active_->steps_.clear();
+    RenderSettings::Apply(active_->renderSettings_);
 
     // Awake and OnEnable for the whole scene in execution order, before any Start.
     active_->loaded_ = true;

@@ -187,6 +187,9 @@ private:
     void TearDown(Scene& scene);
     void AbandonStagedScene();
     std::unique_ptr<Scene> Build(const std::string& name, bool runAllSteps);
+    // Runs a build step of a scene that is not shown yet against that scene's own render
+    // settings: what it sets waits for the scene, and the scene on screen keeps its look.
+    static void WithSceneRenderSettings(Scene& scene, const std::function<void()>& step);
 
     FrameClock* clock_;
     std::unique_ptr<FrameClock> ownedClock_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderSettings.h"
+
 namespace engine {
 
 class GameObject;
@@ -41,6 +43,7 @@ private:
     bool holdsRefused_ = false;  // the engine's held scene: nothing moves in or out
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::function<void(Scene&)>> steps_;
+    RenderSettingsValues renderSettings_;  // what the builder set, applied at the switch
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <span>
+
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/TextWrapper.h"
 #include "engine/ui/WidgetDrawList.h"
@@ -60,26 +62,39 @@ void Label::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out
     const float top = lo.y + printedSize_.y;
     const Color bottomColor = WithAlpha(Multiply(color, gradientBottom), ctx);
     const Color topColor = WithAlpha(Multiply(color, gradientTop), ctx);
+    Color behind = effectColor;
+    behind.a *= color.a * ctx.inheritedAlpha;
+    const Vec2 d = effectDistance;
+    static constexpr Vec2 kShadow[] = {{1, -1}};
+    static constexpr Vec2 kOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    std::span<const Vec2> offsets;
+    if (effect == LabelEffect::Shadow) offsets = kShadow;
+    if (effect == LabelEffect::Outline) offsets = kOutline;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         if (line.length == 0) continue;
         float x = lo.x;
         if (alignment == TextAlignment::Center) x += (printedSize_.x - line.width) * 0.5f;
         if (alignment == TextAlignment::Right) x += printedSize_.x - line.width;
-        Affine2 place;
-        place.tx = x;
-        place.ty = top - lineHeight * static_cast<float>(i);
-        UiDrawCommand& cmd = out.commands.emplace_back();
-        cmd.kind = UiDrawKind::Text;
-        cmd.color = bottomColor;
-        cmd.colorTop = topColor;
-        cmd.clipped = ctx.clipped;
-        cmd.clipRect = ctx.clipRect;
-        cmd.depth = depth;
-        cmd.text = std::string_view(printed_).substr(line.start, line.length);
-        cmd.fontSize = fontSize;
-        cmd.lineSize = {line.width, lineHeight};
-        cmd.transform = ctx.transform * place;
+        const float y = top - lineHeight * static_cast<float>(i);
+        auto emit = [&](Vec2 at, Color bottom, Color topC) {
+            Affine2 place;
+            place.tx = at.x;
+            place.ty = at.y;
+            UiDrawCommand& cmd = out.commands.emplace_back();
+            cmd.kind = UiDrawKind::Text;
+            cmd.color = bottom;
+            cmd.colorTop = topC;
+            cmd.clipped = ctx.clipped;
+            cmd.clipRect = ctx.clipRect;
+            cmd.depth = depth;
+            cmd.text = std::string_view(printed_).substr(line.start, line.length);
+            cmd.fontSize = fontSize;
+            cmd.lineSize = {line.width, lineHeight};
+            cmd.transform = ctx.transform * place;
+        };
+        for (const Vec2& o : offsets) emit({x + o.x * d.x, y + o.y * d.y}, behind, behind);
+        emit({x, y}, bottomColor, topColor);
     }
 }
 

@@ -2,6 +2,9 @@
 // size and pivot place the text block; `alignment` lines the lines up inside the block. With
 // maxWidth set, lines longer than that wrap. The colour of the glyphs runs from colour x
 // gradientTop at their top to colour x gradientBottom at their bottom (white: no gradient).
+// An effect draws the text again behind itself in effectColor, moved by effectDistance: once
+// down and to the right (a shadow) or in eight directions round it (an outline), so the text
+// reads over any background; the effect fades with the label.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 namespace engine {
 
 enum class TextAlignment { Left, Center, Right };
+enum class LabelEffect { None, Shadow, Outline };
 
 class Label : public Widget {
 public:
@@ -20,6 +24,9 @@ public:
     float maxWidth = 0;  // 0: never wrap
     Color gradientTop = Color::White();
     Color gradientBottom = Color::White();
+    LabelEffect effect = LabelEffect::None;
+    Color effectColor{0, 0, 0, 1};
+    Vec2 effectDistance{1, 1};  // canvas units
 
     // Size of the text as printed, in canvas units; exact and synchronous (the current measurer).
     Vec2 printedSize() const;

@@ -236,10 +236,12 @@ TEST_F(MissionManagerTest, GoalTextsAreLocalisedWithTheirNumbers) {
     unknown.missionType = static_cast<MissionType>(9);
     EXPECT_EQ(MissionManager::GetMissionDescription(unknown), "");
 
+    // The star goes to a goal reached with at least the star seconds still on the clock (15 on
+    // mission 2), which the text must say rather than "within 15 seconds".
     engine::Localization::SetLanguage("English");
-    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 0)), "Finish within 20 seconds");
+    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 1)), "Finish with at least 15 seconds left");
     engine::Localization::SetLanguage("Chinese");
-    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 0)), "20 秒内完成");
+    EXPECT_EQ(MissionManager::GetMissionBonusDescription(At(0, 1)), "完成时至少剩余 15 秒");
     engine::Localization::SetLanguage("");
 }
 

@@ -13,6 +13,7 @@
 #include "app/ScriptSession.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/ui/UiRoot.h"
 
 namespace testing_support {
 
@@ -25,11 +26,12 @@ struct ScriptRun {
     const std::map<std::string, std::string>& lastProbe() const { return probes.back(); }
 };
 
-// With render set, the frames that `shot` lines ask for are drawn offscreen (1280 x 720); the
-// others are not drawn, which keeps long scripted rides quick.
+// With render set, the frames that `shot` lines ask for are drawn offscreen (1280 x 720, or a
+// window of the given size); the others are not drawn, which keeps long scripted rides quick.
 // With scene set, the game starts in that scene (named "scriptTestScene") instead of the logo.
 inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
-                           bool render = false, std::function<void(engine::Scene&)> scene = {}) {
+                           bool render = false, std::function<void(engine::Scene&)> scene = {},
+                           engine::Vec2 window = {1280, 720}) {
     ScriptRun run;
     engine::ParsedScript parsed = engine::ParseInputScript(text);
     if (!parsed.error.empty()) {
@@ -37,7 +39,14 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
         return run;
     }
     std::unique_ptr<OffscreenDrawer> drawer;
-    if (render) drawer = std::make_unique<OffscreenDrawer>();
+    if (render) drawer = std::make_unique<OffscreenDrawer>(static_cast<int>(window.x), static_cast<int>(window.y));
+    // The game's screen is the window's; put back for the next run.
+    const engine::Vec2 screenBefore = engine::UiRoot::screenSize();
+    struct ScreenBack {
+        engine::Vec2 size;
+        ~ScreenBack() { engine::UiRoot::SetScreenSize(size); }
+    } screenBack{screenBefore};
+    if (render) engine::UiRoot::SetScreenSize(window);
     GameSession game(options);
     if (scene) {
         game.engine().RegisterScene("scriptTestScene", scene);

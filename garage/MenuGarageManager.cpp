@@ -1,0 +1,169 @@
+#include "garage/MenuGarageManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameStateManager.h"
+#include "core/Globals.h"
+#include "core/MenuGlobals.h"
+#include "core/MotorManager.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Sprite.h"
+#include "garage/MenuThumbnailManager.h"
+#include "widgets/MenuItemMover.h"
+
+namespace {
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Command(const engine::Handle<MenuItemMover>& mover, bool inside) {
+    if (mover) mover->isInside = inside;
+}
+bool SelectedBikeOwnedOnGarageScreen() {
+    const MotorProperties* bike = MotorManager::GetSelectedMotor();
+    return bike && bike->isOwned && MenuGlobals.isGarageActive && MenuGlobals.menuMode == MenuMode::Garage;
+}
+}  // namespace
+
+void MenuGarageManager::CheckSceneLists() {
+    const int bikes = MotorManager::GetMotorCount();
+    const int gloves = Globals.gloveCount;
+    hasCompleteStands = static_cast<int>(motorStands.size()) == bikes &&
+                        std::all_of(motorStands.begin(), motorStands.end(), [](const auto& s) { return bool(s); });
+    hasCompleteGloves = static_cast<int>(gloveButtons.size()) == gloves &&
+                        static_cast<int>(gloveBuyPanels.size()) == gloves &&
+                        static_cast<int>(Globals.gloveOwningList.size()) >= gloves;
+    if (hasCompleteStands && hasCompleteGloves) return;
+    engine::Log::Write("Garage: the scene's lists do not match the game (stands " +
+                       std::to_string(motorStands.size()) + " for " + std::to_string(bikes) + " bikes, glove buttons " +
+                       std::to_string(gloveButtons.size()) + " and price tags " + std::to_string(gloveBuyPanels.size()) +
+                       " for " + std::to_string(gloves) + " gloves); the missing ones are left out");
+}
+
+void MenuGarageManager::Start() {
+    CheckSceneLists();
+    for (const auto& stand : motorStands) {
+        if (!stand) continue;
+        stand->SetActive(false);
+        stand->transform().localPosition = {0, 0, 0};
+        stand->transform().SetLocalEulerAngles({0, 0, 0});
+    }
+    RefreshGloves();
+    HandleArrows();
+    for (const auto& glow : {imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow})
+        Show(glow, false);
+    for (const auto& mover : {panelGarageUpgradeMover, panelGaragePaintMover, panelGarageGlovesMover,
+                              panelGarageDecalsMover, colorPickerMover, panelShareButtonMover})
+        Command(mover, false);
+    panelGarageMotorPropertiesTransToBeSet = false;
+    LoadSelectedMotor();
+    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->ScrollThumbnailsToSelectedMotor();
+}
+
+void MenuGarageManager::FixedUpdate() {
+    if (GameStateManager.selectedMotorIndex != oldMotorIndex) {
+        HandleUpgradesUI();
+        oldMotorIndex = GameStateManager.selectedMotorIndex;
+    }
+    HandleTopButtonsUI();
+    Command(panelShareButtonMover, SelectedBikeOwnedOnGarageScreen());
+    if (panelGarageMotorPropertiesTransToBeSet) PlaceMotorPropertiesPanel();
+    elapsedClockTime += engine::Time::fixedDeltaTime;
+    if (elapsedClockTime >= 1) {
+        SetClockHands();
+        elapsedClockTime = 0;
+    }
+}
+
+void MenuGarageManager::PlaceMotorPropertiesPanel() {
+    if (auto* panel = panelGarageMotorPropertiesTrans.Get()) {
+        // Off screen rather than hidden, so its widgets keep their state.
+        panel->transform().localPosition.y = SelectedBikeOwnedOnGarageScreen() ? 0.0f : 10000.0f;
+    }
+    panelGarageMotorPropertiesTransToBeSet = false;
+}
+
+// --- tabs
+
+namespace {
+// A tab button opens its own tab, or closes it when open; the others close.
+void ToggleTab(bool MenuGlobalsHolder::*own) {
+    const bool open = !(MenuGlobals.*own);
+    MenuGlobals.isUpgradeActive = false;
+    MenuGlobals.isPaintActive = false;
+    MenuGlobals.isGlovesActive = false;
+    MenuGlobals.isDecalsActive = false;
+    MenuGlobals.*own = open;
+}
+}  // namespace
+
+void MenuGarageManager::OnGarageUpgradeClicked() {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    AudioManager::Instance()->PlayButtonClick();
+    ToggleTab(&MenuGlobalsHolder::isUpgradeActive);
+    ExitPaintPreview();
+}
+
+void MenuGarageManager::OnGaragePaintClicked() {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    AudioManager::Instance()->PlayButtonClick();
+    ToggleTab(&MenuGlobalsHolder::isPaintActive);
+    ExitPaintPreview();
+}
+
+void MenuGarageManager::OnGarageGlovesClicked() {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    AudioManager::Instance()->PlayButtonClick();
+    ToggleTab(&MenuGlobalsHolder::isGlovesActive);
+    ExitPaintPreview();
+}
+
+void MenuGarageManager::OnGarageDecalsClicked() {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    AudioManager::Instance()->PlayButtonClick();
+    ToggleTab(&MenuGlobalsHolder::isDecalsActive);
+    ExitPaintPreview();
+}
+
+void MenuGarageManager::HandleTopButtonsUI() {
+    const MenuGlobalsHolder& m = MenuGlobals;
+    if (m.isPaintActive != oldIsPaintActive) {
+        oldIsPaintActive = m.isPaintActive;
+        Show(imgGaragePaintGlow, m.isPaintActive);
+        Command(colorPickerMover, m.isPaintActive);
+    }
+    if (m.isUpgradeActive != oldIsUpgradeActive) {
+        oldIsUpgradeActive = m.isUpgradeActive;
+        Show(imgGarageUpgradeGlow, m.isUpgradeActive);
+        Command(panelGarageUpgradeMover, m.isUpgradeActive);
+        HandleUpgradesUI();
+    }
+    if (m.isGlovesActive != oldIsGlovesActive) {
+        oldIsGlovesActive = m.isGlovesActive;
+        Show(imgGarageGlovesGlow, m.isGlovesActive);
+        Command(panelGarageGlovesMover, m.isGlovesActive);
+    }
+    if (m.isGlovesActive) FollowGloveMarker(engine::Time::fixedDeltaTime);
+    if (m.isDecalsActive != oldIsDecalsActive) {
+        oldIsDecalsActive = m.isDecalsActive;
+        Show(imgGarageDecalsGlow, m.isDecalsActive);
+        Command(panelGarageDecalsMover, m.isDecalsActive);
+        ResetDecals();
+    }
+}
+
+void MenuGarageManager::ProbeFields(ProbeFieldSink& sink) const {
+    sink("lastSelectableMotorIndex", lastSelectableMotorIndex);
+    sink("oldMotorIndex", oldMotorIndex);
+    sink("activeStand", activeStand ? activeStand->name : std::string());
+    sink("hasCompleteStands", hasCompleteStands);
+    sink("hasCompleteGloves", hasCompleteGloves);
+    sink("isUpgradeActive", MenuGlobals.isUpgradeActive);
+    sink("isGlovesActive", MenuGlobals.isGlovesActive);
+    // The power bar as drawn: what the player reads off the upgrade tab.
+    sink("powerBarWidth", barPowerCur ? static_cast<int>(barPowerCur->size.x) : 0);
+}

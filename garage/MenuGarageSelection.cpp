@@ -1,0 +1,79 @@
+// Which bike is on the stand: the arrows, a thumbnail tap and the hub's CheckAndLoadMotor, and
+// the loading of the selected bike onto its stand.
+#include "core/AudioManager.h"
+#include "core/GameStateManager.h"
+#include "core/MenuGlobals.h"
+#include "core/MotorManager.h"
+#include "core/SaveManager.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "garage/MenuGarageManager.h"
+#include "garage/MenuThumbnailManager.h"
+
+void MenuGarageManager::OnGarageLeftArrowClicked() {
+    if (!MenuGlobals.IsButtonsReady() || GameStateManager.selectedMotorIndex == 0) return;
+    AudioManager::Instance()->PlayButtonClick();
+    SelectMotor(GameStateManager.selectedMotorIndex - 1);
+}
+
+void MenuGarageManager::OnGarageRightArrowClicked() {
+    if (!MenuGlobals.IsButtonsReady() || GameStateManager.selectedMotorIndex + 1 >= MotorManager::GetMotorCount())
+        return;
+    AudioManager::Instance()->PlayButtonClick();
+    SelectMotor(GameStateManager.selectedMotorIndex + 1);
+}
+
+void MenuGarageManager::OnGarageThumbnailClicked(int mIndex) {
+    if (!MenuGlobals.IsButtonsReady()) return;
+    if (mIndex < 0 || mIndex >= MotorManager::GetMotorCount() || mIndex == GameStateManager.selectedMotorIndex) return;
+    AudioManager::Instance()->PlayButtonClick();
+    SelectMotor(mIndex);
+}
+
+void MenuGarageManager::CheckAndLoadMotor(int selectedMotor) {
+    if (selectedMotor < 0 || selectedMotor >= MotorManager::GetMotorCount() ||
+        selectedMotor == GameStateManager.selectedMotorIndex)
+        return;
+    SelectMotor(selectedMotor);
+}
+
+void MenuGarageManager::SelectMotor(int index) {
+    if (auto* shown = activeStand.Get()) shown->SetActive(false);
+    // Saved while the selection still points at the bike being left.
+    if (const MotorProperties* leaving = MotorManager::GetSelectedMotor(); leaving && leaving->isOwned)
+        SaveManager::SaveMotorStats();
+    GameStateManager.selectedMotorIndex = index;
+    SaveManager::SaveSelectedMotorIndex();
+    LoadSelectedMotor();
+    HandleArrows();
+    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->ScrollThumbnailsToSelectedMotor();
+}
+
+void MenuGarageManager::LoadSelectedMotor() {
+    MotorProperties* bike = MotorManager::GetSelectedMotor();
+    if (!bike) return;
+    const int index = GameStateManager.selectedMotorIndex;
+    if (bike->isOwned) lastSelectableMotorIndex = index;
+    activeStand = {};
+    if (index >= 0 && index < static_cast<int>(motorStands.size())) {
+        if (auto* stand = motorStands[static_cast<size_t>(index)].Get()) {
+            stand->SetActive(true);
+            activeStand = stand;
+        }
+    }
+    if (btnGarageSprite) btnGarageSprite->spriteName = bike->iconName;
+    ApplyStandPaint(*bike);
+    if (lblPaintConfirmPrice) lblPaintConfirmPrice->text = std::to_string(bike->paintPrice);
+    ExitPaintPreview();
+    AdjustGarageLock();
+    ResetDecals();
+}
+
+void MenuGarageManager::HandleArrows() {
+    const int index = GameStateManager.selectedMotorIndex;
+    if (btnLeftArrow) btnLeftArrow->SetIsEnabled(index != 0);
+    if (btnRightArrow) btnRightArrow->SetIsEnabled(index + 1 != MotorManager::GetMotorCount());
+}
