@@ -24,6 +24,14 @@ std::string DesktopHostSettings::Apply(const std::string& keyValue) {
         } else {
             return "--host services: expected ok or unavailable, got " + value;
         }
+    } else if (key == "cloud") {
+        if (value == "off") {
+            cloud = Cloud::Off;
+        } else if (value == "local") {
+            cloud = Cloud::Local;
+        } else {
+            return "--host cloud: expected off or local, got " + value;
+        }
     } else if (key == "email") {
         email = value;
     } else if (key == "moregame") {
@@ -44,6 +52,8 @@ std::string DesktopHostSettings::Usage() {
     return "  --host KEY=VALUE  how the desktop host answers; repeatable:\n"
            "                      videos=complete|never  whether rewarded videos complete (default "
            "complete)\n"
+           "                      cloud=off|local        the saved-games service: none (default), or\n"
+           "                                             snapshots in DATA_DIR/snapshots/\n"
            "                      email=NAME             the mail line's address (default -1: hidden)\n"
            "                      moregame=V, policy=V   -1 hides that button (default)\n"
            "                      moregame-url=URL       the https page the more-games button opens\n"

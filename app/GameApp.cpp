@@ -143,7 +143,6 @@ int GameApp::Run() {
 
 int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript) {
     RunLimits limits{cl_, RequiredShots(cl_, events)};
-    StopSignals::Install();  // before the drawer starts SDL, which would take the signals itself
     // Frames are drawn offscreen only when a picture is asked for; otherwise nothing renders.
     std::unique_ptr<OffscreenDrawer> drawer;
     if (!limits.requiredShots.empty())

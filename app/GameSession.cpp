@@ -12,6 +12,7 @@
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/HostActivity.h"
+#include "engine/platform/LocalSavedGamesService.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
@@ -60,6 +61,12 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     engine::HostActivity::SetCurrent(host_.get());
     engine::NetworkReachability::SetCurrent(host_.get());
     engine::GameServices::SetCurrent(host_.get());
+    // Snapshots live beside the profile; a run with no data folder has nowhere to keep them.
+    if (options.host.cloud == DesktopHostSettings::Cloud::Local && !options.dataDir.empty()) {
+        savedGames_ = std::make_unique<engine::LocalSavedGamesService>(std::filesystem::path(options.dataDir) /
+                                                                       "snapshots");
+        engine::SetSavedGames(savedGames_.get());
+    }
     ResetProcessState();
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
@@ -102,6 +109,7 @@ GameSession::~GameSession() {
     engine::SetTextMeasurer(nullptr);
     engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
+    if (savedGames_) engine::SetSavedGames(nullptr);
     engine::NetworkReachability::SetCurrent(nullptr);
     engine::GameServices::SetCurrent(nullptr);
     engine::UrlOpener::SetCurrent(nullptr);

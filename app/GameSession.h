@@ -29,6 +29,7 @@ struct GameSessionOptions {
 
 class DesktopHost;
 namespace engine {
+class SavedGamesService;
 class PhysicsWorld;
 class UrlOpener;
 class TextMeasurer;
@@ -59,6 +60,7 @@ private:
     engine::SteppedFrameClock* stepped_ = nullptr;
     std::unique_ptr<engine::UrlOpener> urlOpener_;
     std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<engine::SavedGamesService> savedGames_;
     std::unique_ptr<engine::TextMeasurer> measurer_;
     std::unique_ptr<engine::Engine> engine_;
     // Made after the engine, gone before it: the engine's teardown sends no trigger exits.

@@ -19,6 +19,7 @@
 #include "core/SaveRows.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Localization.h"
 
@@ -238,6 +239,28 @@ void SaveManager::SaveLatestClockTime() {
     const int64_t micros = std::max(LoadLatestClockTime(), engine::CurrentWallClock().UtcNowMicros());
     SaveHelper::SaveDateTime(SC::latestClockTime,
                              engine::DateTime(engine::DateTime::kUnixEpochTicks + micros * 10, engine::DateTimeKind::Utc));
+}
+
+void SaveManager::SaveRepairsOfStartupLoad() {
+    if (!SaveHelper::TakeRepairs()) return;
+    SaveSettings();
+    SaveControllerStates();
+    SavePlayerStats();
+    SavePlayerActions();
+    SaveSelectedMotorIndex();
+    SaveSelections();
+    SaveLockInfo();
+    SaveGloves();
+    SaveAdStats();
+    SaveTutorials();
+    SaveStarterKitTime();
+    SaveCashPromTime();
+    SaveGoldPromTime();
+    SaveBikePromTime();
+    SaveMissions();
+    SaveAllMotorStats();
+    SaveAllGameData();
+    engine::Log::Write("prefs: values repaired at start-up written back");
 }
 
 void SaveManager::SaveAllGameData() {

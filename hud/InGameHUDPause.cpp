@@ -138,6 +138,8 @@ void InGameHUDManager::PrepareToChangeScene(bool isMenu) { StartSequence(ChangeS
 
 engine::Sequence InGameHUDManager::ChangeSceneSequence(bool isMenu) {
     MenuGlobals.BlockButtons();
+    // The results may be leaving while their coins still count.
+    AudioManager::Instance()->StopCoinCounter();
     SetModalBackground2Enabled(true);
     if (modalBackgroundLevel2Script) modalBackgroundLevel2Script->color = engine::Color{0, 0, 0, 1};
     if (modalBackgroundLevel2) modalBackgroundLevel2->SetActive(true);

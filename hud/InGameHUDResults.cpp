@@ -83,6 +83,7 @@ void InGameHUDManager::HandleCoinCounting() {
     if (!allDone || currentGameOverTotalMoney < targetGameOverTotalMoney) return;
 
     isHandlingCoinCounting = false;
+    AudioManager::Instance()->StopCoinCounter();
     if (hasEveningBonusMoney)
         StartSequence(BonusLineSequence(kEvening));
     else if (hasNightBonusMoney)
@@ -122,6 +123,7 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
         ShowMoney(lblGameOverTotalMoney, currentGameOverTotalMoney);
         co_await engine::NextFrame();
     }
+    AudioManager::Instance()->StopCoinCounter();
     if (elapsed < 0.6f) co_await engine::WaitSeconds(0.6f - elapsed);
 
     if (which != kDouble && hasDoubleMoney) {

@@ -7,6 +7,7 @@ void MenuHooks::ClearFlagOf(BackKeyTarget target) {
         case T::RateMe: m.isRateMeActive = false; break;
         case T::CloudInfo: m.isCloudInfoActive = false; break;
         case T::Cloud: m.isCloudActive = false; break;
+        case T::SavedGamesList: m.isSavedGamesListActive = false; break;
         case T::DailyBonus: m.isDailyBonusActive = false; break;
         case T::FreeCashPanel: m.isFreeCashPanelActive = false; break;
         case T::PaintPreview: m.isPaintPreviewActive = false; break;

@@ -29,20 +29,10 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
     hub.modalBackgroundScript[level] = cover;
 }
 
-// The garage's pictures: each roster bike's thumbnail and icon, and the gloves.
-void AddGaragePictures() {
-    engine::UiAtlas& atlas = UiSkin::Install();
-    const int count = MotorManager::GetMotorCount();
-    for (int i = 0; i < count; ++i) {
-        const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
-        if (bike) GaragePictures::AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
-    }
-    GaragePictures::AddGloves(atlas);
-}
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
-    AddGaragePictures();
+    GaragePictures::AddForRoster(*MotorManager::Instance());
     scenekit::AddCamera(scene, {0.1f, 0.12f, 0.16f, 1});
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");
@@ -76,6 +66,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuProfile(parts);
     BuildMenuTutorials(parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
+    BuildMenuCloud(*ui, parts);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);
     auto* pleaseWait = AddText(*wait, "lblPleaseWait", Text("MessagePleaseWait"), 36, {0, 0});

@@ -31,3 +31,5 @@ void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts);
 void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
 void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button
 void BuildMenuTutorials(MenuSceneParts& parts);  // the tutorials' spotlight, bubbles and targets
+// The cloud panel, its confirmation panel and the saved-games list screen, as layers of the UI root.
+void BuildMenuCloud(engine::GameObject& ui, MenuSceneParts& parts);

@@ -1,5 +1,7 @@
 // The parts of a bike that do not turn with the bars: wheels, fork, engine, seat and tail, the
 // tank or a scooter's leg shield, the fairing with its screen, the headlamp and fairing mirrors.
+#include <cmath>
+
 #include "assets/models/BikeParts.h"
 #include "engine/render/Light.h"
 
@@ -136,8 +138,15 @@ void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamil
     if (faired) AddFairing(b, model, spec);
     if (spec.front == BikeFront::Headlamp) AddHeadlamp(b, spec);
     if (spec.front == BikeFront::LegShield) {
-        // The scooter's lamp sits in the apron's top, facing the road.
-        b.Part(2).Add(BevelBoxShape({0.18f, 0.07f, 0.02f}, 0.01f), Place({0, 0.86f, spec.headZ + 0.04f}, {-14, 0, 0}));
+        // The scooter's lamp sits in the apron's top, facing the road: a dark housing with the
+        // lens on its front face only, so the lit lens shines ahead and not up into the rider's
+        // eyes (its top and back are what the rider sees).
+        constexpr float kTilt = -14, kToFront = 0.011f;
+        const float tilt = glm::radians(kTilt);
+        const Vec3 at{0, 0.86f, spec.headZ + 0.04f};
+        const Vec3 lens = at + Vec3{0, -kToFront * std::sin(tilt), kToFront * std::cos(tilt)};
+        b.Add(BevelBoxShape({0.18f, 0.07f, 0.02f}, 0.01f), Place(at, {kTilt, 0, 0}), kBlack);
+        b.Part(2).Add(BoxShape({0.16f, 0.055f, 0.003f}), Place(lens, {kTilt, 0, 0}));
         b.Part(0);
     }
     const auto& m = Materials();

@@ -23,4 +23,6 @@ CalendarTime ToCalendarTime(const DateTime& date) {
     return t;
 }
 
+std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+
 }  // namespace engine

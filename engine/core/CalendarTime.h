@@ -1,5 +1,7 @@
 // A DateTime's calendar date and wall-clock time (proleptic Gregorian), for showing and naming.
 #pragma once
+#include <string>
+
 #include "engine/core/DateTime.h"
 
 namespace engine {
@@ -15,5 +17,7 @@ struct CalendarTime {
 
 // The date's own fields, whatever its kind (a local date gives local wall-clock time).
 CalendarTime ToCalendarTime(const DateTime& date);
+// A field of a date or time with at least two digits: 7 gives "07".
+std::string TwoDigits(int value);
 
 }  // namespace engine

@@ -32,7 +32,7 @@ TEST(HolderFields, EachHolderVisitsEveryFieldOnceInDeclarationOrder) {
     ExpectFields(GlobalsHolder{}, 32, "graphicsQuality", "notchShiftValue");
     ExpectFields(GameStateManagerHolder{}, 21, "gameMode", "braking");
     ExpectFields(ControllerStatesHolder{}, 7, "steeringType", "calibrationOffset");
-    ExpectFields(MenuGlobalsHolder{}, 49, "animationDuration", "bikeIdToBeShown");
+    ExpectFields(MenuGlobalsHolder{}, 50, "animationDuration", "bikeIdToBeShown");
     ExpectFields(LockInfoHolder{}, 48, "hornLevelRequirement", "winterNightLevelRequirement");
 }
 

@@ -1,5 +1,5 @@
 // Pictures of the end of a ride on a fake ride, written to build/test-screenshots/: the continue
-// offer, the final count-up with the evening line, the level-up and feature-unlock panels, the
+// offer, the final count-up with the evening and the night lines, the level-up and feature-unlock panels, the
 // strike line of a completed mission and the skip-mission offer.
 #include <filesystem>
 #include <string>
@@ -61,14 +61,16 @@ TEST_F(ResultsShot, TheContinueOffer) {
     Shot("results-continue-offer.png");
 }
 
-TEST_F(ResultsShot, TheFinalCountUpWithTheEveningLine) {
-    PlayerStats.level = 9;
-    PlayerStats.experience = 1000;
-    RideNumbers ride = AGoodRide();
-    ride.timeOfDay = TimeOfDay::Evening;
-    Settle(ride);
-    RunRealSeconds(2.6);  // the rows are done and the evening line has counted up
-    Shot("results-count-evening.png");
+TEST_F(ResultsShot, TheFinalCountUpWithTheEveningAndTheNightLines) {
+    for (TimeOfDay time : {TimeOfDay::Evening, TimeOfDay::Night}) {
+        PlayerStats.level = 9;
+        PlayerStats.experience = 1000;
+        RideNumbers ride = AGoodRide();
+        ride.timeOfDay = time;
+        Settle(ride);
+        RunRealSeconds(2.6);  // the rows are done and the bonus line has counted up
+        Shot(time == TimeOfDay::Evening ? "results-count-evening.png" : "results-count-night.png");
+    }
 }
 
 TEST_F(ResultsShot, TheLevelUpAndTheFeatureUnlock) {

@@ -256,13 +256,15 @@ TEST_F(FilePrefsStoreTest, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) 
     WriteFile(dir_.Path() / "prefs.tmp-Ab12Cd", newer);
     WriteFile(dir_.Path() / "prefs.tmp-zz99zz", "");
     WriteFile(dir_.Path() / "notes.tmp-Ab12Cd", "not ours");
+    // A game killed between making its start-up write probe and removing it leaves that too.
+    WriteFile(dir_.Path() / ".write-check-4242", "");
     LogCapture log;
     engine::FilePrefsStore store(dir_.Path());
 
     EXPECT_EQ(store.GetString("cash", ""), "100");  // the rename never happened: the old file counts
     EXPECT_EQ(FileNames(dir_.Path()), (std::set<std::string>{"notes.tmp-Ab12Cd", "prefs"}));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("removed 2 temporary"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("removed 3 temporary"), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(FilePrefsStoreTest, ASecondStoreOnAHeldFolderReadsButNeverWrites) {
