@@ -2,6 +2,7 @@
 
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
+#include "app/StartTime.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
@@ -43,7 +44,11 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         auto stepped = std::make_unique<engine::SteppedFrameClock>();
         stepped_ = stepped.get();
         clock_ = std::move(stepped);
-        wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
+        if (options.startTime)
+            wallClock_ = std::make_unique<SessionWallClock>(
+                *stepped_, LocalTimeToUtcMicros(*options.startTime, engine::SystemClock()), &engine::SystemClock());
+        else
+            wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
         engine::SetWallClock(wallClock_.get());
     } else {
         clock_ = std::make_unique<engine::SteadyFrameClock>();
