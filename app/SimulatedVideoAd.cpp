@@ -69,14 +69,14 @@ void SimulatedVideoAd::ShowSecondsLeft(float left) {
 
 engine::Sequence SimulatedVideoAd::Play() {
     engine::Log::Write("host: video ad playing");
-    AudioManager::Instance()->OnVideoStarted();
+    if (auto* audio = AudioManager::Find()) audio->OnVideoStarted();
     float elapsed = 0;
     while (elapsed < seconds_) {
         ShowSecondsLeft(seconds_ - elapsed);
         co_await engine::NextFrame();
         elapsed += RealFrameSeconds();
     }
-    AudioManager::Instance()->OnVideoEnded();
+    if (auto* audio = AudioManager::Find()) audio->OnVideoEnded();
     engine::Log::Write("host: video ad watched");
     // The stand-in closes as the reward is paid.
     if (engine::GameObject* panel = gameObject().FindInChildren("VideoStandIn")) panel->SetActive(false);

@@ -80,11 +80,13 @@ void SaveManager::LoadSettings() {
 }
 
 void SaveManager::SaveSettings() {
-    const AudioManager* audio = AudioManager::Instance();
-    SaveHelper::SaveBool(SC::musicMute, audio->MusicMute());
-    SaveHelper::SaveBool(SC::sfxMute, audio->SfxMute());
-    SaveHelper::SaveFloat(SC::musicVolume, audio->MusicVolume());
-    SaveHelper::SaveFloat(SC::sfxVolume, audio->SfxVolume());
+    // No sound manager in the scenes: the saved sound settings stay as they are.
+    if (const AudioManager* audio = AudioManager::Find()) {
+        SaveHelper::SaveBool(SC::musicMute, audio->MusicMute());
+        SaveHelper::SaveBool(SC::sfxMute, audio->SfxMute());
+        SaveHelper::SaveFloat(SC::musicVolume, audio->MusicVolume());
+        SaveHelper::SaveFloat(SC::sfxVolume, audio->SfxVolume());
+    }
     SaveFields(Globals, kSettingsFlagFields);
     save_fields::SaveValue(SC::graphics, Globals.graphicsQuality);
     save_fields::SaveValue(SC::speedUnit, Globals.speedUnit);

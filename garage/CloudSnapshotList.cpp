@@ -24,13 +24,16 @@ void Click() {
 }  // namespace
 
 void CloudSnapshotList::Awake() {
-    engine::SavedGames().presentList = [this](const std::vector<engine::SavedGameEntry>& entries) {
-        Show(entries);
+    // The list of the menu scene now loaded; one of a scene that has ended only cancels.
+    const engine::Handle<CloudSnapshotList> self(this);
+    engine::SavedGames().presentList = [self](const std::vector<engine::SavedGameEntry>& entries) {
+        if (CloudSnapshotList* list = self.Get())
+            list->Show(entries);
+        else
+            engine::SavedGames().CancelList();
     };
     Hide();
 }
-
-void CloudSnapshotList::OnDestroy() { engine::SavedGames().presentList = nullptr; }
 
 bool CloudSnapshotList::IsShown() const {
     const engine::GameObject* screen = panel.Get();

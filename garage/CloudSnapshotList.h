@@ -28,7 +28,6 @@ class CloudSnapshotList : public engine::Component {
 
     // Becomes the service's list screen.
     void Awake() override;
-    void OnDestroy() override;
 
     void Show(const std::vector<engine::SavedGameEntry>& entries);
     void OnRowClicked(int row);

@@ -80,7 +80,7 @@ void InGameHUDManager::Start() {
     isContinueActive = false;
     continueTimer = maxContinueTime;
 
-    AudioManager::Instance()->PlayInGameMusic();
+    if (auto* audio = AudioManager::Find()) audio->PlayInGameMusic();
     currentMission = MissionManager::Instance()->GetSelectedMission();
     SlideOut(missionGroupMover);
 

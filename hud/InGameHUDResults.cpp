@@ -43,7 +43,7 @@ engine::Sequence InGameHUDManager::CoinCountingSequence() {
     elapsedCoinCountingTime = 0;
     elapsedPlayCoinTime = 0;
     isHandlingCoinCounting = true;
-    AudioManager::Instance()->PlayCoinCounter();
+    if (auto* audio = AudioManager::Find()) audio->PlayCoinCounter();
 }
 
 void InGameHUDManager::HandleCoinCounting() {
@@ -51,7 +51,7 @@ void InGameHUDManager::HandleCoinCounting() {
     elapsedCoinCountingTime += dt;
     elapsedPlayCoinTime += dt;
     if (elapsedPlayCoinTime >= kCoinTickSeconds) {
-        AudioManager::Instance()->PlayCoinCounter();
+        if (auto* audio = AudioManager::Find()) audio->PlayCoinCounter();
         elapsedPlayCoinTime = 0;
     }
     struct Row {
@@ -115,7 +115,7 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
         elapsed += dt;
         elapsedPlayCoinTime += dt;
         if (elapsedPlayCoinTime >= kCoinTickSeconds) {
-            AudioManager::Instance()->PlayCoinCounter();
+            if (auto* audio = AudioManager::Find()) audio->PlayCoinCounter();
             elapsedPlayCoinTime = 0;
         }
         currentGameOverTotalMoney =

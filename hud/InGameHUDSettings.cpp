@@ -26,7 +26,7 @@ namespace {
 using settings_look::NameOf;
 using settings_look::SetCaption;
 
-void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+void ClickSound() { if (auto* audio = AudioManager::Find()) audio->PlayButtonClick(); }
 
 }  // namespace
 
@@ -92,13 +92,13 @@ void InGameHUDManager::OnSettingsCloseButtonClicked() {
 void InGameHUDManager::OnCbMusicValueChanged(bool value) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetMusicMute(!value);
+    if (auto* audio = AudioManager::Find()) audio->SetMusicMute(!value);
 }
 
 void InGameHUDManager::OnCbSoundFXValueChanged(bool value) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetSfxMute(!value);
+    if (auto* audio = AudioManager::Find()) audio->SetSfxMute(!value);
 }
 
 void InGameHUDManager::OnSteeringValueChanged(const std::string& item) {

@@ -20,10 +20,16 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+// A whole word that is a number; a number of a script is finite (no inf, no nan).
 template <class T>
 bool Number(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 // Parses one event from the words after the time stamp; returns an error text or "".

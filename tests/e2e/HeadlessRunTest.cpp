@@ -43,6 +43,7 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
         std::string error;
     };
     const Case cases[] = {
+        // clang-format off
         {"--data-dir /proc/x", 1, "lanesplit: cannot create the data folder /proc/x: "},
         {"--data-dir " + file, 1, "lanesplit: the data folder " + file + " is a file, not a folder"},
         {"--data-dir ''", 2, "lanesplit: --data-dir: the folder name is empty (see lanesplit --help)"},
@@ -55,6 +56,7 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
         {"--screenshot", 2, "lanesplit: --screenshot needs a time and a file (see lanesplit --help)"},
         {"--script " + dir.Path().string(), 2, "lanesplit: the script " + dir.Path().string() + " is a folder"},
         {"--colour red", 2, "lanesplit: unknown option: --colour (see lanesplit --help)"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -58,6 +58,15 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"1 hold", "line 1: expected: hold OBJECT_NAME"},
         {"1 let BtnGas BtnBrake", "line 1: expected: let OBJECT_NAME"},
         {"1 choose PopupLanguage", "line 1: expected: choose OBJECT_NAME ITEM"},
+        // Every number of a script is finite: a nan tilt would make the whole ride's distance nan.
+        {"1 tilt nan", "line 1: expected: tilt VALUE"},
+        {"1 tilt -inf", "line 1: expected: tilt VALUE"},
+        {"1 axis LeftX infinity", "line 1: expected: axis NAME VALUE"},
+        {"1 tap nan 20", "line 1: expected: tap X Y [FINGER]"},
+        {"1 drag 10 inf", "line 1: expected: drag X Y [FINGER]"},
+        {"inf probe", "line 1: a line starts with its time"},
+        {"nan probe", "line 1: a line starts with its time"},
+        {"1 expect GameManager.score ~ 100 ± inf", "line 1: expected: expect FIELD ~ VALUE"},
     };
     for (const auto& c : cases) {
         auto s = ParseInputScript(c.text);

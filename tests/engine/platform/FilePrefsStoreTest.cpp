@@ -214,9 +214,11 @@ TEST_F(FilePrefsStoreTest, APipeADeviceOrAHugeFileIsKeptAsideWithoutBlockingOrRe
         std::function<void(const fs::path&)> make;
         const char* reason;
     } cases[] = {
+        // clang-format off
         {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
         {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
         {"link to /dev/urandom", [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); }, "a device"},
+        // clang-format on
         {"file over the bound",
          [](const fs::path& p) { WriteFile(p, std::string(engine::kMaxPrefsFileBytes + 1, 'x')); }, "larger than"},
     };
