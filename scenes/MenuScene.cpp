@@ -65,6 +65,7 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuSettings(parts);
     BuildMenuProfile(parts);
     BuildMenuTutorials(parts);
+    BuildMenuFreeCash(scene, parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
     BuildMenuCloud(*ui, parts);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
