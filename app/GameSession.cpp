@@ -5,6 +5,7 @@
 #include "app/StartTime.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
+#include "ride/bike/DebugStreamer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,6 +74,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine::SetSavedGames(savedGames_.get());
     }
     ResetProcessState();
+    DebugStreamer::shown = options.host.debugReadout;
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
     engine::SetTextMeasurer(measurer_.get());
