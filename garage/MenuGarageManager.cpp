@@ -8,7 +8,6 @@
 #include "core/Globals.h"
 #include "core/MenuGlobals.h"
 #include "core/MotorManager.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,7 +58,7 @@ void MenuGarageManager::Start() {
         Command(mover, false);
     panelGarageMotorPropertiesTransToBeSet = false;
     LoadSelectedMotor();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->ScrollThumbnailsToSelectedMotor();
+    if (auto* strip = MenuThumbnailManager::Find()) strip->ScrollThumbnailsToSelectedMotor();
 }
 
 void MenuGarageManager::FixedUpdate() {

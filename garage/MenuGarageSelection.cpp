@@ -5,7 +5,6 @@
 #include "core/MenuGlobals.h"
 #include "core/MotorManager.h"
 #include "core/SaveManager.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -49,7 +48,7 @@ void MenuGarageManager::SelectMotor(int index) {
     SaveManager::SaveSelectedMotorIndex();
     LoadSelectedMotor();
     HandleArrows();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->ScrollThumbnailsToSelectedMotor();
+    if (auto* strip = MenuThumbnailManager::Find()) strip->ScrollThumbnailsToSelectedMotor();
 }
 
 void MenuGarageManager::LoadSelectedMotor() {
@@ -80,7 +79,7 @@ void MenuGarageManager::HandleArrows() {
 
 void MenuGarageManager::RefreshAfterRestore() {
     RefreshGloves();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->RefreshAllThumbnails();
+    if (auto* strip = MenuThumbnailManager::Find()) strip->RefreshAllThumbnails();
     // The bike to return to must still be the player's.
     const MotorProperties* last = MotorManager::GetMotorBySelectionIndex(lastSelectableMotorIndex);
     if (!last || !last->isOwned) {
