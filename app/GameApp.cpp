@@ -46,6 +46,7 @@ GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
     options.steppedClock = stepped;
     options.openLinksInBrowser = !stepped;
     options.ride = cl.ride;
+    options.startTime = cl.startTime;
     return options;
 }
 
