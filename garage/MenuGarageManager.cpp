@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
 #include "garage/MenuThumbnailManager.h"
+#include "garage/MotorStands.h"
 #include "menu/MenuWidgets.h"
 #include "widgets/MenuItemMover.h"
 
@@ -43,12 +44,7 @@ void MenuGarageManager::CheckSceneLists() {
 
 void MenuGarageManager::Start() {
     CheckSceneLists();
-    for (const auto& stand : motorStands) {
-        if (!stand) continue;
-        stand->SetActive(false);
-        stand->transform().localPosition = {0, 0, 0};
-        stand->transform().SetLocalEulerAngles({0, 0, 0});
-    }
+    motor_stands::HideAll(motorStands);
     RefreshGloves();
     HandleArrows();
     for (const auto& glow : {imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow})

@@ -10,7 +10,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "garage/MenuGarageManager.h"
+#include "garage/MenuMotorPainter.h"
 #include "garage/MenuThumbnailManager.h"
+#include "garage/MotorStands.h"
 
 void MenuGarageManager::OnGarageLeftArrowClicked() {
     if (!MenuGlobals.IsButtonsReady() || GameStateManager.selectedMotorIndex == 0) return;
@@ -56,13 +58,11 @@ void MenuGarageManager::LoadSelectedMotor() {
     if (!bike) return;
     const int index = GameStateManager.selectedMotorIndex;
     if (bike->isOwned) lastSelectableMotorIndex = index;
+    // Only the selected bike's stand is shown; one the room lacks shows nothing.
+    activeMotorPainter = motor_stands::Show(motorStands, index);
     activeStand = {};
-    if (index >= 0 && index < static_cast<int>(motorStands.size())) {
-        if (auto* stand = motorStands[static_cast<size_t>(index)].Get()) {
-            stand->SetActive(true);
-            activeStand = stand;
-        }
-    }
+    if (index >= 0 && index < static_cast<int>(motorStands.size())) activeStand = motorStands[static_cast<size_t>(index)];
+    if (auto* painter = activeMotorPainter.Get()) painter->AdjustGraphics();
     if (btnGarageSprite) btnGarageSprite->spriteName = bike->iconName;
     ApplyStandPaint(*bike);
     if (lblPaintConfirmPrice) lblPaintConfirmPrice->text = std::to_string(bike->paintPrice);
