@@ -5,17 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "assets/models/WorldModels.h"
+#include "RideSceneFixture.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/PlayerStats.h"
-#include "core/ProcessState.h"
-#include "core/TestRoster.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "ride/GameManager.h"
 #include "ride/WorldShift.h"
@@ -78,19 +73,9 @@ void ExpectSameView(const View& a, const View& b, float tolerance) {
     }
 }
 
-struct WorldShiftTest : ::testing::Test {
-    testing_support::EngineFixture fx{1.0 / 60.0};
-
+struct WorldShiftTest : RideSceneFixture {
     void SetUp() override {
-        ResetProcessState();
-        engine::Input::Reset();
-        engine::Random::Seed(23);
-        auto* roster = testing_support::MakeRoster({{.id = 1, .owned = true, .power = 60}});
-        engine::DontDestroyOnLoad(&roster->gameObject());
-        world::RegisterWorldModels(fx.engine().resources());
-        PlayerStats.everShownTutorialThrottle = PlayerStats.everShownTutorialBrake = true;
-        PlayerStats.everShownTutorialTimeLeft = PlayerStats.everShownTutorialHighSpeed = true;
-        PlayerStats.everShownTutorialWheelie = PlayerStats.everShownTutorialOvertake = true;
+        PrepareRide(23);
         GameStateManager.gameMode = GameMode::Relax;
         GameStateManager.difficultyMode = DifficultyMode::TwoWay;
         ControllerStates.throttleType = ThrottleType::Auto;
@@ -98,10 +83,6 @@ struct WorldShiftTest : ::testing::Test {
         fx.engine().LoadScene("gameHighwayDay");
         fx.Step(2);
         fx.RunSeconds(20);  // past the countdown and the traffic's warm-up, well under way
-    }
-    void TearDown() override {
-        ResetProcessState();
-        engine::Input::Reset();
     }
 };
 
