@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "app/StartTime.h"
+
 #include <charconv>
 #include <cmath>
+
+#include "engine/platform/DataDir.h"
 
 namespace {
 // A time in seconds: a finite number, zero or more ("nan" and "inf" would never end a run).
@@ -19,9 +23,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // The next argument as this option's value; an option name there means the value is
+        // missing (--screenshot 5 --data-dir D lacks the file), not a file called --data-dir.
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size()) {
                 cl.error = a + " needs " + what;
+                return nullptr;
+            }
+            if (args[i + 1].rfind("--", 0) == 0 && args[i + 1].size() > 2) {
+                cl.error = a + " needs " + what + ", not the option " + args[i + 1];
                 return nullptr;
             }
             return &args[++i];
@@ -82,6 +92,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!v) break;
             cl.ride = DevRide::Parse(*v, cl.error);
             if (!cl.ride) break;
+        } else if (a == "--start-time") {
+            const std::string* v = value("a local time YYYY-MM-DDTHH:MM");
+            if (!v) break;
+            cl.startTime = ParseStartTime(*v, cl.error);
+            if (!cl.startTime) break;
         } else if (a == "--host") {
             const std::string* v = value("a KEY=VALUE setting");
             if (!v) break;
@@ -92,6 +107,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             break;
         }
     }
+    // A windowed game's dates come from the machine's clock, which a player must not set back.
+    if (cl.error.empty() && cl.startTime && !cl.headless) cl.error = "--start-time needs --headless";
     return cl;
 }
 
@@ -99,11 +116,17 @@ std::string CommandLine::Usage() {
     return "usage: lanesplit [options]\n"
            "  --headless        run with no window, no sound card and a stepped clock\n"
            "  --seconds S       run S seconds of game time, then exit\n"
-           "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
+           "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit,\n"
+           "                    else ~/.local/share/lanesplit; here " +
+           engine::DefaultDataDir().string() +
+           ")\n"
            "  --screenshot T FILE  save the frame at game time T to FILE (PNG), then exit\n"
            "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --help            show this text\n" +
            DesktopHostSettings::Usage() +
-           "developer options:\n" + DevRide::Usage();
+           "developer options:\n" + DevRide::Usage() +
+           "  --start-time YYYY-MM-DDTHH:MM\n"
+           "                    with --headless: start the calendar at that local time (the zone from TZ)\n"
+           "                    instead of 2027-01-01 00:00 UTC, e.g. to reach a later day's daily bonus\n";
 }

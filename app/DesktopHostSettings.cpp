@@ -16,6 +16,9 @@ std::string DesktopHostSettings::Apply(const std::string& keyValue) {
     } else if (key == "network") {
         if (value != "on" && value != "off") return "--host network: expected on or off, got " + value;
         network = value == "on";
+    } else if (key == "debug") {
+        if (value != "on" && value != "off") return "--host debug: expected on or off, got " + value;
+        debugReadout = value == "on";
     } else if (key == "services") {
         if (value == "ok") {
             services = Services::Ok;
@@ -61,5 +64,7 @@ std::string DesktopHostSettings::Usage() {
            "                      policy-url=URL         the https page the policy button opens\n"
            "                      network=on|off         whether the internet counts as reachable (default on)\n"
            "                      services=unavailable|ok  how a game-services sign-in ends (default\n"
-           "                                             unavailable: it fails, as no service runs here)\n";
+           "                                             unavailable: it fails, as no service runs here)\n"
+           "                      debug=on|off           the developer read-out over rides from the start\n"
+           "                                             (default off; F3 toggles it in a ride)\n";
 }

@@ -27,6 +27,8 @@ struct DesktopHostSettings {
     std::string policyUrl;
     bool network = true;
     Services services = Services::Unavailable;
+    // The developer read-out over rides (engine figures of the bike) from the start; F3 toggles it.
+    bool debugReadout = false;
 
     // Applies one KEY=VALUE setting; returns what is wrong with it, or an empty text.
     std::string Apply(const std::string& keyValue);

@@ -2,8 +2,10 @@
 
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
+#include "app/StartTime.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
+#include "ride/bike/DebugStreamer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -43,7 +45,11 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         auto stepped = std::make_unique<engine::SteppedFrameClock>();
         stepped_ = stepped.get();
         clock_ = std::move(stepped);
-        wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
+        if (options.startTime)
+            wallClock_ = std::make_unique<SessionWallClock>(
+                *stepped_, LocalTimeToUtcMicros(*options.startTime, engine::SystemClock()), &engine::SystemClock());
+        else
+            wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
         engine::SetWallClock(wallClock_.get());
     } else {
         clock_ = std::make_unique<engine::SteadyFrameClock>();
@@ -68,6 +74,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         engine::SetSavedGames(savedGames_.get());
     }
     ResetProcessState();
+    DebugStreamer::shown = options.host.debugReadout;
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
     engine::SetTextMeasurer(measurer_.get());

@@ -10,6 +10,7 @@
 #include "app/DesktopHostSettings.h"
 #include "app/DevRide.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/CalendarTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
@@ -25,6 +26,9 @@ struct GameSessionOptions {
     DesktopHostSettings host;  // how the desktop host answers (videos, mail, links)
     bool openLinksInBrowser = false;  // false: links are only logged (headless, tests)
     std::optional<DevRide> ride;      // started once the menu is up (see app/DevRide.h)
+    // With the stepped clock: the local date and time the calendar starts at, in the machine's
+    // zone; unset, 2027-01-01 00:00 UTC.
+    std::optional<engine::CalendarTime> startTime;
 };
 
 class DesktopHost;

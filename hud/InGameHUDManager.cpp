@@ -85,6 +85,7 @@ void InGameHUDManager::Start() {
     SlideOut(missionGroupMover);
 
     ResetOverlays();
+    if (sparkleCam) sparkleCam->SetActive(false);  // the settlement switches the sparkles' layer on
 
     BindButtons();
     BindControls();

@@ -229,6 +229,8 @@ void MenuManager::HandleBackKey() {
             if (box->CanBeClosed()) box->OnCloseButtonClicked();
             break;
         case T::ExitPanelNo: OnExitPanelNoClicked(); break;
+        case T::RateMe: hooks.closeRateMe(); break;
+        case T::DailyBonus: hooks.closeDailyBonus(); break;
         case T::TutorialPowerUpgradeOnMission:
         case T::TutorialImpossibleMission:
         case T::TutorialCareer:
@@ -258,6 +260,7 @@ void MenuManager::HandleBackKey() {
         case T::Social: OnSocialCloseButtonClicked(); break;
         case T::ShareScreen: OnShareScreenCloseButtonClicked(); break;
         case T::TrafficDensity: OnTrafficDensityCloseClicked(); break;
+        case T::FreeCashPanel: hooks.closeFreeCashPanel(); break;
         case T::Store: OnStoreCloseButtonClicked(); break;
         case T::PaintPreview: hooks.exitPaintPreview(); hooks.closeLaterPanel(target); break;
         case T::UpgradeTab: MenuGlobals.isUpgradeActive = false; break;

@@ -1,13 +1,11 @@
 // The cloud panel (Save, Load, Delete or the waiting line), its confirmation panel with the two
 // summary columns, and the saved-games service's list screen; and the menu hub's cloud hooks.
-#include "core/GameStateManager.h"
 #include "core/LanguageHelper.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "garage/CloudSnapshotList.h"
 #include "garage/MenuCloudManager.h"
 #include "garage/MenuGarageManager.h"
-#include "garage/MenuThumbnailManager.h"
 #include "menu/MenuManager.h"
 #include "scenes/MenuSceneKit.h"
 #include "scenes/MenuSceneParts.h"
@@ -173,11 +171,8 @@ void BuildMenuCloud(engine::GameObject& ui, MenuSceneParts& parts) {
         hub.UpdateLevelUI();
         hub.UpdateBalances();
         if (auto* garage = engine::FindObjectOfType<MenuGarageManager>()) {
-            garage->RefreshGloves();
-            garage->lastSelectableMotorIndex = GameStateManager.selectedMotorIndex;
-            garage->LoadSelectedMotor();
+            garage->RefreshAfterRestore();  // gloves, strip, stand and the bike to come back to
             garage->AdjustGarageLock();
         }
-        if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->RefreshAllThumbnails();
     };
 }
