@@ -8,6 +8,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuRightInfoPanelManager.h"
 #include "scenes/MenuSceneKit.h"
+#include "scenes/MenuSceneGarageRoom.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
@@ -33,18 +34,14 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
 
 void BuildMenuScene(engine::Scene& scene) {
     GaragePictures::AddForRoster(*MotorManager::Instance());
-    scenekit::AddCamera(scene, {0.1f, 0.12f, 0.16f, 1});
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");
     MenuSceneParts parts{};
     parts.hub = hubObject->AddComponent<MenuManager>();
     parts.career = scene.CreateObject("MenuCareerManager")->AddComponent<MenuCareerManager>();
     parts.rightInfo = scene.CreateObject("MenuRightInfoPanelManager")->AddComponent<MenuRightInfoPanelManager>();
-
-    // A backdrop in place of the 3D garage until the menu cameras show it.
-    auto* backdrop = AddLayer(*ui, "Backdrop", 0);
-    scenekit::AddSprite(*backdrop, "BackdropFloor", "white", {2400, 420}, {0, -330}, {0.16f, 0.18f, 0.23f, 1});
-    scenekit::AddSprite(*backdrop, "BackdropGlow", "glow", {900, 600}, {0, 20}, {0.3f, 0.4f, 0.6f, 0.35f});
+    parts.room = BuildMenuGarageRoom(scene, *parts.hub);
+    for (const auto& stand : parts.room.motorStands) parts.motorStands.push_back(stand.Get());
 
     parts.screens = AddLayer(*ui, "Screens", kScreens);
     parts.locks = AddLayer(*ui, "Offers", kLocks);

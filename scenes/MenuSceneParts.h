@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "scenes/MenuSceneGarageRoom.h"
 
 class MenuManager;
 class MenuCareerManager;
@@ -16,8 +17,9 @@ struct MenuSceneParts {
     MenuManager* hub;
     MenuCareerManager* career;
     MenuRightInfoPanelManager* rightInfo;
-    // The garage room's bike stands in roster order (one per bike, at the world origin); empty
-    // until the room is built.
+    GarageRoomParts room;  // the 3D garage: stands, clock hands, camera rig
+    // The garage room's bike stands in roster order (one per bike, at the world origin), each
+    // with its painter.
     std::vector<engine::GameObject*> motorStands;
 };
 

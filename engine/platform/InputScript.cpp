@@ -40,7 +40,11 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         return w.size() == n ? "" : std::string("expected: ") + usage;
     };
     auto xy = [&](size_t at) { return Number(w[at], e.x) && Number(w[at + 1], e.y); };
-    auto finger = [&](size_t at) { return w.size() <= at || Number(w[at], e.finger); };
+    // A finger number, or "right" for the second mouse button.
+    auto finger = [&](size_t at) {
+        if (w.size() > at && w[at] == "right") return e.secondButton = true;
+        return w.size() <= at || Number(w[at], e.finger);
+    };
     if (verb == "key") {
         if (auto err = need(3, "key down|up NAME"); !err.empty()) return err;
         if (w[1] != "down" && w[1] != "up") return "key takes down or up, not " + w[1];
@@ -48,10 +52,10 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         e.down = w[1] == "down";
         e.name = w[2];
     } else if (verb == "tap" || verb == "press" || verb == "drag") {
-        if (w.size() < 3 || w.size() > 4 || !xy(1) || !finger(3)) return "expected: " + verb + " X Y [FINGER]";
+        if (w.size() < 3 || w.size() > 4 || !xy(1) || !finger(3)) return "expected: " + verb + " X Y [FINGER|right]";
         e.kind = verb == "tap" ? K::Tap : verb == "press" ? K::Press : K::Drag;
     } else if (verb == "release") {
-        if (w.size() > 2 || !finger(1)) return "expected: release [FINGER]";
+        if (w.size() > 2 || !finger(1)) return "expected: release [FINGER|right]";
         e.kind = K::Release;
     } else if (verb == "tapon") {
         if (auto err = need(2, "tapon OBJECT_NAME"); !err.empty()) return err;
