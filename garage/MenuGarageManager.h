@@ -95,7 +95,7 @@ public:
 
     // --- run-time state
     H<engine::GameObject> activeStand;
-    // The painter of the shown stand; the settings panel refreshes its graphics quality.
+    // The shown stand's painter; the settings panel refreshes it after a quality change.
     H<MenuMotorPainter> activeMotorPainter;
     // The painter a colour is being tried on and the colour to give back when the trial ends
     // (it may end after another stand was shown).
@@ -159,7 +159,7 @@ public:
 
     // --- paint (MenuGaragePaint.cpp)
     void ExitPaintPreview();
-    // Takes the shown stand's painter, sets its graphics and shows the bike's saved paint on it.
+    // Puts the picker's thumb at the bike's saved place and paints the shown stand with it.
     void ApplyStandPaint(const MotorProperties& bike);
     void OnGaragePaintCustomColorSelected();  // the picker's listener
     void EnterPaintPreview();

@@ -25,13 +25,9 @@ engine::Color MenuGarageManager::SavedColorOf(const MotorProperties& bike) const
 }
 
 void MenuGarageManager::ApplyStandPaint(const MotorProperties& bike) {
-    MenuMotorPainter* painter = activeStand ? activeStand->GetComponent<MenuMotorPainter>() : nullptr;
-    activeMotorPainter = painter;
     MyColorPicker* picker = MyColorPicker::Instance();
     if (picker) picker->SetThumbPosition(bike.selectedColorThumbPosition);
-    if (!painter) return;
-    painter->AdjustGraphics();
-    if (picker) painter->SetColor(picker->Value());
+    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker) painter->SetColor(picker->Value());
 }
 
 void MenuGarageManager::OnGaragePaintCustomColorSelected() {

@@ -61,10 +61,6 @@ void BuildPicker(engine::GameObject& panel, engine::GameObject& confirm) {
 }
 
 void BuildDecalSlots(engine::GameObject& panel, MenuGarageManager& g) {
-    if (auto* bg = panel.FindInChildren("imgGarageDecalsBg")) {
-        bg->GetComponent<engine::Sprite>()->size = {380, 290};
-        bg->transform().localPosition = {0, -18, 0};
-    }
     for (int slot = 1; slot <= MenuGarageManager::kDecalSlots; ++slot) {
         const std::string n = std::to_string(slot);
         const float y = 62 - 48.0f * static_cast<float>(slot - 1);

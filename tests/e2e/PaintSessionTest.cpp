@@ -46,7 +46,7 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const std::string preview = Shot("paint-preview.png"), box = Shot("paint-confirm-box.png"),
                       saddle = Shot("paint-from-the-saddle.png");
-    // The spectrum's centre is at canvas (286, 291) from the top left; 40 units right of it the
+    // The spectrum's centre is at canvas (916, 291) from the top left; 40 units right of it the
     // hue is a pure blue.
     const std::string script =
         "6.5  expect scene menuScene\n"
@@ -54,8 +54,8 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
         "7.0  tapon btnTouchToStart\n"
         "8.0  tapon btnMainGarage\n"
         "9.0  tapon btnGaragePaint\n"
-        "9.8  press 286 291\n"
-        "9.9  drag 326 291\n"
+        "9.8  press 916 291\n"
+        "9.9  drag 956 291\n"
         "10.0 release\n"
         "10.1 expect MenuGlobals.isPaintPreviewActive = true\n"
         "10.1 expect PlayerStats.totalCash = 500\n"

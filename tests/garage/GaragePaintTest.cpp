@@ -299,3 +299,18 @@ TEST_F(GaragePaint, DecalPressesThatMustDoNothing) {
     garage_->OnDecalLeftClicked(1);
     EXPECT_EQ(garage_->decalSlots[0].tmpSelectedIndex, 0);
 }
+
+TEST_F(GaragePaint, ACloudRestoreRepaintsTheStandAndItsDecalsFromTheRestoredBike) {
+    BuildPainted({{.id = 1, .owned = true}});
+    // What a restore writes into the bike: another colour and a decal index past the pictures.
+    BikeAt(0).selectedColorThumbPosition = {80, 40, 0};
+    BikeAt(0).decal2Index = 3;
+    BikeAt(0).decal1Index = 12;
+    garage_->RefreshAfterRestore();
+    EXPECT_TRUE(Utility::CompareColorEquality(Painted(), picker->ColorAt({80, 40, 0})));
+    EXPECT_FALSE(Utility::CompareColorEquality(Painted(), saved));
+    EXPECT_EQ(garage_->decalSlots[1].material->GetTexture("_TransparencyLM"), garage_->decals[3]);
+    EXPECT_TRUE(garage_->activeMotorPainter->decal2Objects[0]->activeSelf());
+    EXPECT_EQ(BikeAt(0).decal1Index, 0);
+    EXPECT_FALSE(garage_->activeMotorPainter->decal1Objects[0]->activeSelf());
+}
