@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/StartTime.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -82,6 +84,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!v) break;
             cl.ride = DevRide::Parse(*v, cl.error);
             if (!cl.ride) break;
+        } else if (a == "--start-time") {
+            const std::string* v = value("a local time YYYY-MM-DDTHH:MM");
+            if (!v) break;
+            cl.startTime = ParseStartTime(*v, cl.error);
+            if (!cl.startTime) break;
         } else if (a == "--host") {
             const std::string* v = value("a KEY=VALUE setting");
             if (!v) break;
@@ -92,6 +99,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             break;
         }
     }
+    // A windowed game's dates come from the machine's clock, which a player must not set back.
+    if (cl.error.empty() && cl.startTime && !cl.headless) cl.error = "--start-time needs --headless";
     return cl;
 }
 
@@ -105,5 +114,8 @@ std::string CommandLine::Usage() {
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --help            show this text\n" +
            DesktopHostSettings::Usage() +
-           "developer options:\n" + DevRide::Usage();
+           "developer options:\n" + DevRide::Usage() +
+           "  --start-time YYYY-MM-DDTHH:MM\n"
+           "                    with --headless: start the calendar at that local time (the zone from TZ)\n"
+           "                    instead of 2027-01-01 00:00 UTC, e.g. to reach a later day's daily bonus\n";
 }

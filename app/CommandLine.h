@@ -7,6 +7,7 @@
 
 #include "app/DesktopHostSettings.h"
 #include "app/DevRide.h"
+#include "engine/core/CalendarTime.h"
 
 struct CommandLine {
     bool headless = false;
@@ -17,6 +18,7 @@ struct CommandLine {
     std::string script;             // input script to play (see engine/platform/InputScript.h)
     uint64_t seed = 1;
     std::optional<DevRide> ride;    // developer entry: start this ride once the menu is up
+    std::optional<engine::CalendarTime> startTime;  // developer: a headless run's local start time
     DesktopHostSettings host;
     bool help = false;
     std::string error;  // set when the arguments could not be read

@@ -16,6 +16,9 @@ std::string DesktopHostSettings::Apply(const std::string& keyValue) {
     } else if (key == "network") {
         if (value != "on" && value != "off") return "--host network: expected on or off, got " + value;
         network = value == "on";
+    } else if (key == "debug") {
+        if (value != "on" && value != "off") return "--host debug: expected on or off, got " + value;
+        debugReadout = value == "on";
     } else if (key == "services") {
         if (value == "ok") {
             services = Services::Ok;
@@ -23,6 +26,14 @@ std::string DesktopHostSettings::Apply(const std::string& keyValue) {
             services = Services::Unavailable;
         } else {
             return "--host services: expected ok or unavailable, got " + value;
+        }
+    } else if (key == "cloud") {
+        if (value == "off") {
+            cloud = Cloud::Off;
+        } else if (value == "local") {
+            cloud = Cloud::Local;
+        } else {
+            return "--host cloud: expected off or local, got " + value;
         }
     } else if (key == "email") {
         email = value;
@@ -44,6 +55,8 @@ std::string DesktopHostSettings::Usage() {
     return "  --host KEY=VALUE  how the desktop host answers; repeatable:\n"
            "                      videos=complete|never  whether rewarded videos complete (default "
            "complete)\n"
+           "                      cloud=off|local        the saved-games service: none (default), or\n"
+           "                                             snapshots in DATA_DIR/snapshots/\n"
            "                      email=NAME             the mail line's address (default -1: hidden)\n"
            "                      moregame=V, policy=V   -1 hides that button (default)\n"
            "                      moregame-url=URL       the https page the more-games button opens\n"
@@ -51,5 +64,7 @@ std::string DesktopHostSettings::Usage() {
            "                      policy-url=URL         the https page the policy button opens\n"
            "                      network=on|off         whether the internet counts as reachable (default on)\n"
            "                      services=unavailable|ok  how a game-services sign-in ends (default\n"
-           "                                             unavailable: it fails, as no service runs here)\n";
+           "                                             unavailable: it fails, as no service runs here)\n"
+           "                      debug=on|off           the developer read-out over rides from the start\n"
+           "                                             (default off; F3 toggles it in a ride)\n";
 }

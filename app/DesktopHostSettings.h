@@ -1,7 +1,7 @@
 // What the desktop host answers: whether rewarded videos complete, the values it gives the mail
 // line and the two page buttons ("-1" hides them), the https pages those buttons open, whether
-// the network is reachable and how a game-services sign-in ends. Set from the command line with
-// --host KEY=VALUE.
+// the network is reachable, how a game-services sign-in ends and which saved-games service the
+// game talks to. Set from the command line with --host KEY=VALUE.
 #pragma once
 #include <string>
 
@@ -11,8 +11,12 @@ struct DesktopHostSettings {
     enum class Services { Unavailable, Ok };
     // Why a sign-in fails when no service runs.
     static constexpr const char* kServicesUnavailableReason = "not available on this desktop";
+    // The saved-games service: none (as on a phone with no account: the cloud panel never
+    // opens), or snapshots kept in the data folder's "snapshots".
+    enum class Cloud { Off, Local };
 
     Videos videos = Videos::Complete;
+    Cloud cloud = Cloud::Off;
     // Length of the simulated ad, in real seconds.
     float videoSeconds = 3;
     std::string email = "-1";
@@ -23,6 +27,8 @@ struct DesktopHostSettings {
     std::string policyUrl;
     bool network = true;
     Services services = Services::Unavailable;
+    // The developer read-out over rides (engine figures of the bike) from the start; F3 toggles it.
+    bool debugReadout = false;
 
     // Applies one KEY=VALUE setting; returns what is wrong with it, or an empty text.
     std::string Apply(const std::string& keyValue);

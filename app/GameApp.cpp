@@ -46,6 +46,7 @@ GameSessionOptions SessionOptions(const CommandLine& cl, bool stepped) {
     options.steppedClock = stepped;
     options.openLinksInBrowser = !stepped;
     options.ride = cl.ride;
+    options.startTime = cl.startTime;
     return options;
 }
 
@@ -143,7 +144,6 @@ int GameApp::Run() {
 
 int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript) {
     RunLimits limits{cl_, RequiredShots(cl_, events)};
-    StopSignals::Install();  // before the drawer starts SDL, which would take the signals itself
     // Frames are drawn offscreen only when a picture is asked for; otherwise nothing renders.
     std::unique_ptr<OffscreenDrawer> drawer;
     if (!limits.requiredShots.empty())

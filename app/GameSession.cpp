@@ -2,8 +2,10 @@
 
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
+#include "app/StartTime.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
+#include "ride/bike/DebugStreamer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/HostActivity.h"
+#include "engine/platform/LocalSavedGamesService.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
@@ -42,7 +45,11 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         auto stepped = std::make_unique<engine::SteppedFrameClock>();
         stepped_ = stepped.get();
         clock_ = std::move(stepped);
-        wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
+        if (options.startTime)
+            wallClock_ = std::make_unique<SessionWallClock>(
+                *stepped_, LocalTimeToUtcMicros(*options.startTime, engine::SystemClock()), &engine::SystemClock());
+        else
+            wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
         engine::SetWallClock(wallClock_.get());
     } else {
         clock_ = std::make_unique<engine::SteadyFrameClock>();
@@ -60,7 +67,14 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     engine::HostActivity::SetCurrent(host_.get());
     engine::NetworkReachability::SetCurrent(host_.get());
     engine::GameServices::SetCurrent(host_.get());
+    // Snapshots live beside the profile; a run with no data folder has nowhere to keep them.
+    if (options.host.cloud == DesktopHostSettings::Cloud::Local && !options.dataDir.empty()) {
+        savedGames_ = std::make_unique<engine::LocalSavedGamesService>(std::filesystem::path(options.dataDir) /
+                                                                       "snapshots");
+        engine::SetSavedGames(savedGames_.get());
+    }
     ResetProcessState();
+    DebugStreamer::shown = options.host.debugReadout;
     // Labels measure with the real font, headless too, so layouts match what the window shows.
     measurer_ = std::make_unique<engine::FontTextMeasurer>();
     engine::SetTextMeasurer(measurer_.get());
@@ -102,6 +116,7 @@ GameSession::~GameSession() {
     engine::SetTextMeasurer(nullptr);
     engine::SetAudio(nullptr);
     engine::HostActivity::SetCurrent(nullptr);
+    if (savedGames_) engine::SetSavedGames(nullptr);
     engine::NetworkReachability::SetCurrent(nullptr);
     engine::GameServices::SetCurrent(nullptr);
     engine::UrlOpener::SetCurrent(nullptr);

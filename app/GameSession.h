@@ -10,6 +10,7 @@
 #include "app/DesktopHostSettings.h"
 #include "app/DevRide.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/CalendarTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
@@ -25,10 +26,14 @@ struct GameSessionOptions {
     DesktopHostSettings host;  // how the desktop host answers (videos, mail, links)
     bool openLinksInBrowser = false;  // false: links are only logged (headless, tests)
     std::optional<DevRide> ride;      // started once the menu is up (see app/DevRide.h)
+    // With the stepped clock: the local date and time the calendar starts at, in the machine's
+    // zone; unset, 2027-01-01 00:00 UTC.
+    std::optional<engine::CalendarTime> startTime;
 };
 
 class DesktopHost;
 namespace engine {
+class SavedGamesService;
 class PhysicsWorld;
 class UrlOpener;
 class TextMeasurer;
@@ -59,6 +64,7 @@ private:
     engine::SteppedFrameClock* stepped_ = nullptr;
     std::unique_ptr<engine::UrlOpener> urlOpener_;
     std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<engine::SavedGamesService> savedGames_;
     std::unique_ptr<engine::TextMeasurer> measurer_;
     std::unique_ptr<engine::Engine> engine_;
     // Made after the engine, gone before it: the engine's teardown sends no trigger exits.

@@ -68,6 +68,14 @@ void ScriptSession::TapAt(engine::Vec2 screen) {
     releaseNextFrame_.push_back(0);
 }
 
+void ScriptSession::FeedPointer(const engine::ScriptEvent& e, engine::TouchPhase phase) {
+    if (e.secondButton)
+        engine::Input::FeedTouch(engine::kSecondMouseButtonFinger, lastPointer_, phase,
+                                 engine::PointerKind::SecondMouseButton);
+    else
+        engine::Input::FeedTouch(e.finger, lastPointer_, phase);
+}
+
 void ScriptSession::Run(const engine::ScriptEvent& e) {
     using K = engine::ScriptEvent::Kind;
     using engine::Input;
@@ -75,13 +83,13 @@ void ScriptSession::Run(const engine::ScriptEvent& e) {
         case K::Key: Input::FeedKey(e.name, e.down); break;
         case K::Press:
             lastPointer_ = canvasToScreen({e.x, e.y});
-            Input::FeedTouch(e.finger, lastPointer_, engine::TouchPhase::Began);
+            FeedPointer(e, engine::TouchPhase::Began);
             break;
         case K::Drag:
             lastPointer_ = canvasToScreen({e.x, e.y});
-            Input::FeedTouch(e.finger, lastPointer_, engine::TouchPhase::Moved);
+            FeedPointer(e, engine::TouchPhase::Moved);
             break;
-        case K::Release: Input::FeedTouch(e.finger, lastPointer_, engine::TouchPhase::Ended); break;
+        case K::Release: FeedPointer(e, engine::TouchPhase::Ended); break;
         case K::Tap:
             lastPointer_ = canvasToScreen({e.x, e.y});
             Input::FeedTouch(e.finger, lastPointer_, engine::TouchPhase::Began);

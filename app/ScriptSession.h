@@ -15,6 +15,7 @@
 #include "core/StateProbe.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/platform/InputScript.h"
 
 class GameSession;
@@ -48,6 +49,8 @@ private:
     std::optional<std::string> ProbeValue(const std::string& field);
     std::optional<engine::Vec2> CenterOf(const std::string& objectName);
     void TapAt(engine::Vec2 screen);
+    // A press, drag or release of the script's finger, or of the second mouse button.
+    void FeedPointer(const engine::ScriptEvent& e, engine::TouchPhase phase);
 
     GameSession& game_;
     std::vector<engine::ScriptEvent> events_;

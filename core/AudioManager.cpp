@@ -105,6 +105,7 @@ void AudioManager::StopMetalScrapeLoop() {
 }
 
 void AudioManager::PlayCoinCounter() { Play(coinLoopSource); }
+void AudioManager::StopCoinCounter() { Stop(coinLoopSource); }
 void AudioManager::PlayExplosion() { Play(explosionSource); }
 
 void AudioManager::PlayHit() {

@@ -117,6 +117,8 @@ class AudioManager : public SceneSingleton<AudioManager> {
     void PlayMetalScrapeLoop();
     void StopMetalScrapeLoop();
     void PlayCoinCounter();
+    // The coin sound loops between ticks: the count-up stops it when its figures are reached.
+    void StopCoinCounter();
     void PlayExplosion();
     // At a random pitch in 0.7..1.3.
     void PlayHit();

@@ -39,15 +39,19 @@ using GlovePriceTable = std::array<int, 10>;
     FIELD(int, notificationGettingRustyId, -9999)                                               \
     FIELD(int, notificationMissedYouId, -9999)                                                  \
     FIELD(bool, hasNotificationsHandled, false)                                                 \
-    /* store pages of this game and of the maker's two other games */                           \
-    FIELD(std::string, googlePlayMarketLink,                                                    \
-          "https://play.google.com/store/apps/details?id=com.lanesplit.game")                   \
+    /* store pages of this game (a page of the project's own: rate-me opens it) and of the     \
+       maker's two other games */                                                               \
+    FIELD(std::string, googlePlayMarketLink, "https://lanesplit.example/store")                 \
     FIELD(std::string, googlePlayLinkCorsanto,                                                  \
           "https://play.google.com/store/apps/details?id=com.lanesplit.corsanto")               \
     FIELD(std::string, googlePlayLinkPlumevast,                                                 \
           "https://play.google.com/store/apps/details?id=com.lanesplit.plumevast")              \
     /* the game-services app's store page; a page of the project's own on this edition */     \
     FIELD(std::string, gameServicesStoreLink, "https://lanesplit.example/game-services")        \
+    /* the follow rewards' pages; pages of the project's own on this edition */                \
+    FIELD(std::string, facebookPageLink, "https://lanesplit.example/facebook")                  \
+    FIELD(std::string, instagramProfileLink, "https://lanesplit.example/instagram")             \
+    FIELD(std::string, youtubeChannelLink, "https://lanesplit.example/youtube")                 \
     /* device and offer switches; this edition never turns them on */                           \
     FIELD(bool, hasNotch, false)                                                                \
     FIELD(bool, isCriticallyLowDevice, false)                                                   \

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/MenuGlobals.h"
 #include "core/PopupAddManager.h"
+#include "core/SaveManager.h"
 #include "core/UtilityScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,12 @@ void MainManager::Awake() {
     lastRealTime = engine::Time::realtimeSinceStartup;
 }
 
-void MainManager::Start() { Utility::LoadScene("menuScene"); }
+void MainManager::Start() {
+    // Every group of the start-up has loaded by now (the mission table and the roster load in
+    // their Awake): repaired values are written back before anything else can be played.
+    SaveManager::SaveRepairsOfStartupLoad();
+    Utility::LoadScene("menuScene");
+}
 
 void MainManager::Update() {
     const float now = engine::Time::realtimeSinceStartup;

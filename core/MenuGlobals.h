@@ -45,6 +45,8 @@
     FIELD(bool, isDailyBonusActive, false)                                          \
     FIELD(bool, isCloudActive, false)                                               \
     FIELD(bool, isCloudInfoActive, false)                                           \
+    /* the saved-games service's list screen is up */                               \
+    FIELD(bool, isSavedGamesListActive, false)                                      \
     FIELD(bool, isRateMeActive, false)                                              \
     FIELD(bool, isExitPanelActive, false)                                           \
     /* open menu tutorials */                                                       \

@@ -60,12 +60,16 @@ namespace save_fields {
 
 inline int LoadValue(std::string_view key, int defaultValue, ValueRange<int> range = ValueRange<int>::All()) {
     const int value = SaveHelper::LoadInt(key, defaultValue);
-    return range.Contains(value) ? value : defaultValue;
+    if (range.Contains(value)) return value;
+    SaveHelper::NoteRepair();
+    return defaultValue;
 }
 inline float LoadValue(std::string_view key, float defaultValue,
                        ValueRange<float> range = ValueRange<float>::All()) {
     const float value = SaveHelper::LoadFloat(key, defaultValue);
-    return range.Contains(value) ? value : defaultValue;
+    if (range.Contains(value)) return value;
+    SaveHelper::NoteRepair();
+    return defaultValue;
 }
 inline bool LoadValue(std::string_view key, bool defaultValue, ValueRange<bool> = {}) {
     return SaveHelper::LoadBool(key, defaultValue);
@@ -75,7 +79,9 @@ inline bool LoadValue(std::string_view key, bool defaultValue, ValueRange<bool> 
 template <NamedEnum E>
 E LoadValue(std::string_view key, E defaultValue, ValueRange<E> = {}) {
     const E value = static_cast<E>(SaveHelper::LoadInt(key, static_cast<int>(defaultValue)));
-    return EnumName(value).empty() ? defaultValue : value;
+    if (!EnumName(value).empty()) return value;
+    SaveHelper::NoteRepair();
+    return defaultValue;
 }
 
 inline void SaveValue(std::string_view key, int value) { SaveHelper::SaveInt(key, value); }

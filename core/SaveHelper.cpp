@@ -1,6 +1,7 @@
 #include "core/SaveHelper.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/StringEncryptor.h"
 #include "core/ValueText.h"
@@ -8,14 +9,27 @@
 
 namespace {
 
-// The text both copies agree on, or nothing.
+bool repairsPending = false;
+
+// The text both copies agree on, or nothing. A value with one copy missing or the two disagreeing
+// can never load again: both copies go (a damaged file's copy aside keeps them), so later saves
+// do not carry them on, and the value's group is due to be written back with its default.
 std::optional<std::string> AgreedText(std::string_view key) {
     engine::PrefsStore& prefs = engine::Prefs();
     const std::string mainName = StringEncryptor::EncryptStr(key);
     const std::string controlName = StringEncryptor::EncryptStrControl(key);
-    if (!prefs.HasKey(mainName) || !prefs.HasKey(controlName)) return std::nullopt;
-    std::string text = StringEncryptor::DecryptStr(prefs.GetString(mainName, {}));
-    if (text != StringEncryptor::DecryptStrControl(prefs.GetString(controlName, {}))) return std::nullopt;
+    const bool hasMain = prefs.HasKey(mainName), hasControl = prefs.HasKey(controlName);
+    if (!hasMain && !hasControl) return std::nullopt;
+    std::optional<std::string> text;
+    if (hasMain && hasControl) {
+        text = StringEncryptor::DecryptStr(prefs.GetString(mainName, {}));
+        if (*text != StringEncryptor::DecryptStrControl(prefs.GetString(controlName, {}))) text.reset();
+    }
+    if (!text) {
+        prefs.DeleteKey(mainName);
+        prefs.DeleteKey(controlName);
+        SaveHelper::NoteRepair();
+    }
     return text;
 }
 
@@ -23,7 +37,9 @@ template <typename T, typename Parse>
 T LoadParsed(std::string_view key, T defaultValue, Parse parse) {
     const std::optional<std::string> text = AgreedText(key);
     if (!text) return defaultValue;
-    return parse(*text).value_or(defaultValue);
+    const std::optional<T> value = parse(*text);
+    if (!value) SaveHelper::NoteRepair();
+    return value.value_or(defaultValue);
 }
 
 std::string Suffixed(std::string_view key, char suffix) {
@@ -98,15 +114,26 @@ engine::DateTime SaveHelper::LoadDateTime(std::string_view key, const engine::Da
     const std::optional<std::string> text = AgreedText(key);
     const std::optional<int64_t> binary = text ? ValueText::ParseInt64(*text) : std::nullopt;
     engine::DateTime value;
-    if (!binary || !engine::DateTime::FromBinary(*binary, value)) return defaultValue;
+    if (!text) return defaultValue;
+    if (!binary || !engine::DateTime::FromBinary(*binary, value)) {
+        NoteRepair();
+        return defaultValue;
+    }
     // Every date the game saves comes from a clock: one before 1970 or at the calendar's very end
     // (a zero or extreme number) means nothing, and date sums on it would leave the calendar.
     using engine::DateTime;
     const int64_t earliest = DateTime::kUnixEpochTicks - DateTime::kTicksPerDay;
     const int64_t latest = DateTime::kMaxTicks - DateTime::kTicksPerDay;
-    if (value.Ticks() < earliest || value.Ticks() > latest) return defaultValue;
+    if (value.Ticks() < earliest || value.Ticks() > latest) {
+        NoteRepair();
+        return defaultValue;
+    }
     return value;
 }
+
+void SaveHelper::NoteRepair() { repairsPending = true; }
+
+bool SaveHelper::TakeRepairs() { return std::exchange(repairsPending, false); }
 
 bool SaveHelper::WriteToDisc() { return engine::Prefs().Flush(); }
 

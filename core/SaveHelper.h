@@ -39,6 +39,12 @@ public:
     // either end) loads as the default.
     static engine::DateTime LoadDateTime(std::string_view key, const engine::DateTime& defaultValue);
 
+    // A loaded value was unusable (a copy missing or disagreeing, a text that does not parse, a
+    // number outside its meaning) and the caller took its default: its group is due to be saved.
+    static void NoteRepair();
+    // Whether a repair was noted since the last call, and forgets it.
+    static bool TakeRepairs();
+
     // Flushes the store to disk; false when that failed.
     static bool WriteToDisc();
     // Empties the whole store.

@@ -19,6 +19,7 @@
 #include "core/SaveRows.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Localization.h"
 
@@ -79,11 +80,13 @@ void SaveManager::LoadSettings() {
 }
 
 void SaveManager::SaveSettings() {
-    const AudioManager* audio = AudioManager::Instance();
-    SaveHelper::SaveBool(SC::musicMute, audio->MusicMute());
-    SaveHelper::SaveBool(SC::sfxMute, audio->SfxMute());
-    SaveHelper::SaveFloat(SC::musicVolume, audio->MusicVolume());
-    SaveHelper::SaveFloat(SC::sfxVolume, audio->SfxVolume());
+    // No sound manager in the scenes: the saved sound settings stay as they are.
+    if (const AudioManager* audio = AudioManager::Find()) {
+        SaveHelper::SaveBool(SC::musicMute, audio->MusicMute());
+        SaveHelper::SaveBool(SC::sfxMute, audio->SfxMute());
+        SaveHelper::SaveFloat(SC::musicVolume, audio->MusicVolume());
+        SaveHelper::SaveFloat(SC::sfxVolume, audio->SfxVolume());
+    }
     SaveFields(Globals, kSettingsFlagFields);
     save_fields::SaveValue(SC::graphics, Globals.graphicsQuality);
     save_fields::SaveValue(SC::speedUnit, Globals.speedUnit);
@@ -238,6 +241,28 @@ void SaveManager::SaveLatestClockTime() {
     const int64_t micros = std::max(LoadLatestClockTime(), engine::CurrentWallClock().UtcNowMicros());
     SaveHelper::SaveDateTime(SC::latestClockTime,
                              engine::DateTime(engine::DateTime::kUnixEpochTicks + micros * 10, engine::DateTimeKind::Utc));
+}
+
+void SaveManager::SaveRepairsOfStartupLoad() {
+    if (!SaveHelper::TakeRepairs()) return;
+    SaveSettings();
+    SaveControllerStates();
+    SavePlayerStats();
+    SavePlayerActions();
+    SaveSelectedMotorIndex();
+    SaveSelections();
+    SaveLockInfo();
+    SaveGloves();
+    SaveAdStats();
+    SaveTutorials();
+    SaveStarterKitTime();
+    SaveCashPromTime();
+    SaveGoldPromTime();
+    SaveBikePromTime();
+    SaveMissions();
+    SaveAllMotorStats();
+    SaveAllGameData();
+    engine::Log::Write("prefs: values repaired at start-up written back");
 }
 
 void SaveManager::SaveAllGameData() {

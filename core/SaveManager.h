@@ -100,6 +100,11 @@ class SaveManager {
     static int64_t LoadLatestClockTime();
     static void SaveLatestClockTime();
 
+    // When the start-up load repaired a value (SaveHelper::NoteRepair), saves every group the
+    // start-up loaded, so the repairs reach the file even if no group is saved this run, and
+    // flushes. Run once the main scene's loads are done.
+    static void SaveRepairsOfStartupLoad();
+
     // Records the clock's time and writes the store to disk; the only flush.
     static void SaveAllGameData();
     // Empties the store.

@@ -7,8 +7,12 @@
 #include "core/SaveHelper.h"
 #include "core/SaveManager.h"
 
+// With no roster or mission table in the scenes there is nothing to load or save: asking for one
+// must not make an empty one, whose defaults would be saved over the player's progress.
 void SaveManager::LoadMotorStats() {
-    for (auto& handle : MotorManager::Instance()->motorProperties) {
+    MotorManager* roster = MotorManager::Find();
+    if (!roster) return;
+    for (auto& handle : roster->motorProperties) {
         if (MotorProperties* bike = handle.Get()) LoadMotorProperties(*bike);
     }
 }
@@ -18,7 +22,9 @@ void SaveManager::SaveMotorStats() {
 }
 
 void SaveManager::SaveAllMotorStats() {
-    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+    const MotorManager* roster = MotorManager::Find();
+    if (!roster) return;
+    for (const auto& handle : roster->motorProperties) {
         if (const MotorProperties* bike = handle.Get()) SaveMotorProperties(*bike);
     }
 }
@@ -35,7 +41,9 @@ void SaveManager::SaveSelectedMotorIndex() {
 }
 
 void SaveManager::LoadMissions() {
-    auto& worlds = MissionManager::Instance()->missionList;
+    MissionManager* missions = MissionManager::Find();
+    if (!missions) return;
+    auto& worlds = missions->missionList;
     for (size_t w = 0; w < worlds.size(); ++w) {
         const int world = static_cast<int>(w);
         if (!LoadMissionsEverSaved(world)) continue;  // keeps the table's own states
@@ -44,7 +52,9 @@ void SaveManager::LoadMissions() {
 }
 
 void SaveManager::SaveMissions() {
-    const auto& worlds = MissionManager::Instance()->missionList;
+    const MissionManager* missions = MissionManager::Find();
+    if (!missions) return;
+    const auto& worlds = missions->missionList;
     for (size_t w = 0; w < worlds.size(); ++w) {
         const int world = static_cast<int>(w);
         for (size_t i = 0; i < worlds[w].size(); ++i) SaveMission(worlds[w][i], world, static_cast<int>(i));

@@ -29,8 +29,9 @@ inline constexpr float kOfferSeconds = 10800;
 inline constexpr auto kCount = AtLeast(0);             // balances, counters, scores, bought steps
 inline constexpr auto kAmount = AtLeast(0.0f);         // distances, times and speeds added up
 inline constexpr auto kUnitRange = Within(0.0f, 1.0f);  // sliders: sensitivity, volumes
-// An offer counts down from its full time and may end a little below 0.
-inline constexpr auto kOfferTimeRange = Within(-std::numeric_limits<float>::max(), kOfferSeconds);
+// An offer counts down by physics steps from its full time while above 0, so it ends less than a
+// step below 0; a second is room enough.
+inline constexpr auto kOfferTimeRange = Within(-1.0f, kOfferSeconds);
 // The Relax traffic slider's percent.
 inline constexpr auto kTrafficDensityRange = Within(0, 100);
 

@@ -27,26 +27,28 @@ std::string RideSceneName() {
 
 void StartGame() {
     const std::string scene = RideSceneName();
-    AudioManager::Instance()->StopAll(true, true);
+    if (auto* audio = AudioManager::Find()) audio->StopAll(true, true);
     LoadScene(scene);
 }
 
 void PauseGame(bool fadeOutMusic) {
     engine::Time::timeScale = 0.0000001f;
     hasFadeOutMusic = fadeOutMusic;
+    AudioManager* audio = AudioManager::Find();
+    if (!audio) return;
     if (fadeOutMusic)
-        AudioManager::Instance()->FadeOut();
+        audio->FadeOut();
     else
-        AudioManager::Instance()->FadeOutOnlySfx();
+        audio->FadeOutOnlySfx();
 }
 
 void ResumeGame() {
     engine::Time::timeScale = 1;
     if (hasFadeOutMusic) {
-        AudioManager::Instance()->FadeIn();
+        if (auto* audio = AudioManager::Find()) audio->FadeIn();
         hasFadeOutMusic = false;
     } else {
-        AudioManager::Instance()->FadeInOnlySfx();
+        if (auto* audio = AudioManager::Find()) audio->FadeInOnlySfx();
     }
 }
 

@@ -16,11 +16,11 @@
 #include "garage/GarageRules.h"
 #include "garage/MenuGarageManager.h"
 #include "garage/MenuThumbnailManager.h"
+#include "menu/MenuWidgets.h"
+
+using menu_widgets::SetActive;
 
 namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 int& BalanceFor(const MotorProperties& bike) { return bike.isGold ? PlayerStats.totalGold : PlayerStats.totalCash; }
 void CloseAllTabs() {
     MenuGlobals.isUpgradeActive = false;
@@ -34,48 +34,54 @@ void MenuGarageManager::AdjustGarageLock() {
     panelGarageMotorPropertiesTransToBeSet = true;
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
     if (!bike) {
-        Show(panelGarageLock, false);
+        SetActive(panelGarageLock, false);
         return;
     }
     const bool garageOpen = MenuGlobals.isGarageActive && MenuGlobals.menuMode == MenuMode::Garage;
     const garage_rules::LockPanel p = garage_rules::LockPanelFor(*bike, PlayerStats.level, garageOpen);
-    Show(panelGarageLock, p.panel);
+    SetActive(panelGarageLock, p.panel);
     if (!p.panel) return;
     CloseAllTabs();
     if (p.levelRequirement && lblBikeLevelRequirement)
         lblBikeLevelRequirement->text = LanguageHelper::GetRequireLevelText(bike->requiredLevel);
     if (p.price && lblBikePrice) lblBikePrice->text = Utility::IntToStr(bike->price);
-    Show(btnBuyBike, p.buy);
-    Show(btnUnlockBike, p.unlock);
+    SetActive(btnBuyBike, p.buy);
+    SetActive(btnUnlockBike, p.unlock);
     if (lblBikeLevelRequirement) lblBikeLevelRequirement->gameObject().SetActive(p.levelRequirement);
-    Show(lblBikePriceObj, p.price);
-    Show(imgMoneyObj, p.moneyIcon);
-    Show(imgGoldObj, p.goldIcon);
-    Show(lblBikePriceIAPObj, p.iapPrice);
+    SetActive(lblBikePriceObj, p.price);
+    SetActive(imgMoneyObj, p.moneyIcon);
+    SetActive(imgGoldObj, p.goldIcon);
+    SetActive(lblBikePriceIAPObj, p.iapPrice);
     using B = garage_rules::LockPanel::BuyButton;
     if (buyBikeButton && p.buyButton != B::Unchanged) buyBikeButton->SetIsEnabled(p.buyButton == B::Enabled);
 }
 
-void MenuGarageManager::OnGarageBuyBikeClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
+namespace {
+// The selected bike when the press may pay for it: never one already owned (a second press before
+// the panel hides must not pay again) nor a store-only one. The press's click is played here.
+MotorProperties* BikeForSale() {
+    if (!MenuGlobals.IsButtonsReady()) return nullptr;
     MotorProperties* bike = MotorManager::GetSelectedMotor();
-    // Owned already: a second press before the panel hides must not pay again.
-    if (!bike || bike->isOwned || bike->isIAP) return;
+    if (!bike || bike->isOwned || bike->isIAP || bike->price < 0) return nullptr;
     AudioManager::Instance()->PlayButtonClick();
+    return bike;
+}
+}  // namespace
+
+void MenuGarageManager::OnGarageBuyBikeClicked() {
+    MotorProperties* bike = BikeForSale();
+    if (!bike) return;
     int& balance = BalanceFor(*bike);
-    if (bike->price < 0 || balance < bike->price) return;
+    if (balance < bike->price) return;
     AddSaturating(balance, -bike->price);
     CompletePurchase(*bike);
 }
 
 void MenuGarageManager::OnGarageUnlockBikeClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    MotorProperties* bike = MotorManager::GetSelectedMotor();
-    // A store-only bike is never for a key; an owned one is never paid for twice.
-    if (!bike || bike->isOwned || bike->isIAP) return;
-    AudioManager::Instance()->PlayButtonClick();
+    MotorProperties* bike = BikeForSale();
+    if (!bike) return;
     int& balance = BalanceFor(*bike);
-    if (PlayerStats.totalKeys < 1 || bike->price < 0 || balance < bike->price) return;
+    if (PlayerStats.totalKeys < 1 || balance < bike->price) return;
     AddSaturating(PlayerStats.totalKeys, -1);
     AddSaturating(balance, -bike->price);
     CompletePurchase(*bike);

@@ -14,15 +14,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
 #include "garage/MenuThumbnailManager.h"
+#include "menu/MenuWidgets.h"
 #include "widgets/MenuItemMover.h"
 
+using menu_widgets::Command;
+using menu_widgets::SetActive;
+
 namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Command(const engine::Handle<MenuItemMover>& mover, bool inside) {
-    if (mover) mover->isInside = inside;
-}
 bool SelectedBikeOwnedOnGarageScreen() {
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
     return bike && bike->isOwned && MenuGlobals.isGarageActive && MenuGlobals.menuMode == MenuMode::Garage;
@@ -55,7 +53,7 @@ void MenuGarageManager::Start() {
     RefreshGloves();
     HandleArrows();
     for (const auto& glow : {imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow})
-        Show(glow, false);
+        SetActive(glow, false);
     for (const auto& mover : {panelGarageUpgradeMover, panelGaragePaintMover, panelGarageGlovesMover,
                               panelGarageDecalsMover, colorPickerMover, panelShareButtonMover})
         Command(mover, false);
@@ -101,56 +99,40 @@ void ToggleTab(bool MenuGlobalsHolder::*own) {
 }
 }  // namespace
 
-void MenuGarageManager::OnGarageUpgradeClicked() {
+void MenuGarageManager::OnTabClicked(bool MenuGlobalsHolder::*tab) {
     if (!MenuGlobals.IsButtonsReady()) return;
     AudioManager::Instance()->PlayButtonClick();
-    ToggleTab(&MenuGlobalsHolder::isUpgradeActive);
+    ToggleTab(tab);
     ExitPaintPreview();
 }
 
-void MenuGarageManager::OnGaragePaintClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    ToggleTab(&MenuGlobalsHolder::isPaintActive);
-    ExitPaintPreview();
-}
-
-void MenuGarageManager::OnGarageGlovesClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    ToggleTab(&MenuGlobalsHolder::isGlovesActive);
-    ExitPaintPreview();
-}
-
-void MenuGarageManager::OnGarageDecalsClicked() {
-    if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
-    ToggleTab(&MenuGlobalsHolder::isDecalsActive);
-    ExitPaintPreview();
-}
+void MenuGarageManager::OnGarageUpgradeClicked() { OnTabClicked(&MenuGlobalsHolder::isUpgradeActive); }
+void MenuGarageManager::OnGaragePaintClicked() { OnTabClicked(&MenuGlobalsHolder::isPaintActive); }
+void MenuGarageManager::OnGarageGlovesClicked() { OnTabClicked(&MenuGlobalsHolder::isGlovesActive); }
+void MenuGarageManager::OnGarageDecalsClicked() { OnTabClicked(&MenuGlobalsHolder::isDecalsActive); }
 
 void MenuGarageManager::HandleTopButtonsUI() {
     const MenuGlobalsHolder& m = MenuGlobals;
     if (m.isPaintActive != oldIsPaintActive) {
         oldIsPaintActive = m.isPaintActive;
-        Show(imgGaragePaintGlow, m.isPaintActive);
+        SetActive(imgGaragePaintGlow, m.isPaintActive);
         Command(colorPickerMover, m.isPaintActive);
     }
     if (m.isUpgradeActive != oldIsUpgradeActive) {
         oldIsUpgradeActive = m.isUpgradeActive;
-        Show(imgGarageUpgradeGlow, m.isUpgradeActive);
+        SetActive(imgGarageUpgradeGlow, m.isUpgradeActive);
         Command(panelGarageUpgradeMover, m.isUpgradeActive);
         HandleUpgradesUI();
     }
     if (m.isGlovesActive != oldIsGlovesActive) {
         oldIsGlovesActive = m.isGlovesActive;
-        Show(imgGarageGlovesGlow, m.isGlovesActive);
+        SetActive(imgGarageGlovesGlow, m.isGlovesActive);
         Command(panelGarageGlovesMover, m.isGlovesActive);
     }
     if (m.isGlovesActive) FollowGloveMarker(engine::Time::fixedDeltaTime);
     if (m.isDecalsActive != oldIsDecalsActive) {
         oldIsDecalsActive = m.isDecalsActive;
-        Show(imgGarageDecalsGlow, m.isDecalsActive);
+        SetActive(imgGarageDecalsGlow, m.isDecalsActive);
         Command(panelGarageDecalsMover, m.isDecalsActive);
         ResetDecals();
     }

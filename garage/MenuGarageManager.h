@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MenuGlobals.h"
 #include "core/SceneSingleton.h"
 #include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
@@ -91,6 +92,9 @@ public:
     void AdjustGarageLock();
     void CheckAndLoadMotor(int selectedMotor);
     void RefreshGloves();
+    // After a cloud restore changed what the player owns: price tags, thumbnails' locks, the
+    // stand, the lock panel, the bars and the bike to come back to (an owned one).
+    void RefreshAfterRestore();
     // Whether the power button would take a press now: an owned bike with a step left (the press
     // itself buys only when the cash allows).
     bool CanBuyPowerUpgrade() const;
@@ -136,6 +140,7 @@ public:
 
 private:
     enum class Stat { Power, Handling, Braking };
+    void OnTabClicked(bool MenuGlobalsHolder::*tab);
     void CheckSceneLists();
     void SelectMotor(int index);
     void CompletePurchase(MotorProperties& bike);

@@ -77,3 +77,23 @@ void MenuGarageManager::HandleArrows() {
     if (btnLeftArrow) btnLeftArrow->SetIsEnabled(index != 0);
     if (btnRightArrow) btnRightArrow->SetIsEnabled(index + 1 != MotorManager::GetMotorCount());
 }
+
+void MenuGarageManager::RefreshAfterRestore() {
+    RefreshGloves();
+    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->RefreshAllThumbnails();
+    // The bike to return to must still be the player's.
+    const MotorProperties* last = MotorManager::GetMotorBySelectionIndex(lastSelectableMotorIndex);
+    if (!last || !last->isOwned) {
+        lastSelectableMotorIndex = 0;
+        for (int i = 0; i < MotorManager::GetMotorCount(); ++i) {
+            const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
+            if (bike && bike->isOwned) {
+                lastSelectableMotorIndex = i;
+                break;
+            }
+        }
+    }
+    LoadSelectedMotor();
+    HandleArrows();
+    HandleUpgradesUI();
+}

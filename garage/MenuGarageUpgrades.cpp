@@ -13,6 +13,10 @@
 #include "engine/ui/Sprite.h"
 #include "garage/GarageRules.h"
 #include "garage/MenuGarageManager.h"
+#include "menu/MenuWidgets.h"
+
+using menu_widgets::SetActive;
+using menu_widgets::SetText;
 
 namespace {
 using garage_rules::BarWidth;
@@ -32,15 +36,7 @@ void SetBar(const engine::Handle<engine::Sprite>& bar, float value) {
 void ShowBar(const engine::Handle<engine::Sprite>& bar, bool shown) {
     if (bar) bar->gameObject().SetActive(shown);
 }
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-}  // namespace
 
-namespace {
 StatData DataOf(MotorProperties& bike, int stat) {
     switch (stat) {
         case 0: return {bike.powerBase, bike.powerUpgradeCur, bike.powerUpgradeMax};
@@ -79,13 +75,13 @@ void MenuGarageManager::DrawStat(Stat stat, MotorProperties& bike) {
     SetBar(w.cur, value);
     const bool forSale = owned && stepLeft && tabOpen;
     ShowBar(w.next, forSale);
-    Show(w.buyPanel, forSale);
+    SetActive(w.buyPanel, forSale);
     if (w.button) w.button->SetIsEnabled(forSale);
     if (forSale) {
         SetBar(w.next, value + static_cast<float>(MotorProperties::perUpgradeIncrement));
         SetText(w.price, Utility::IntToStr(bike.GetUpgradePrice(steps)));
     }
-    Show(w.tick, owned && tabOpen && !stepLeft);
+    SetActive(w.tick, owned && tabOpen && !stepLeft);
     ShowBar(w.top, stepLeft);
     if (stepLeft) SetBar(w.top, top);
     SetText(w.value, garage_rules::StatText(value));

@@ -118,7 +118,7 @@ engine::Sequence InGameHUDManager::GameOverSequence() {
 }
 
 void InGameHUDManager::ShowContinuePopup() {
-    AudioManager::Instance()->StopAll(true, false);
+    if (auto* audio = AudioManager::Find()) audio->StopAll(true, false);
     GameManager* rules = GameManager::Instance();
     const bool timeUp = rules->rulesMode != GameMode::Endless || rules->endlessNonThrottleTime >= kNoThrottleTimeOut;
     if (lblContinueReason) lblContinueReason->text = timeUp ? LanguageHelper::GetTimeIsUpText() : LanguageHelper::GetCrashedText();
@@ -148,7 +148,7 @@ void InGameHUDManager::OnContinueYesClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     // Only while the offer is up: a second tap during the slide-out must not buy again.
     if (!isPanelContinueActive) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     continueTimer = maxContinueTime;
     const int price = Utility::GetContinuePrice();
     if (PlayerStats.totalGold < price) {
@@ -163,7 +163,7 @@ void InGameHUDManager::OnContinueNoClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     // Only while the offer is up: a ride just continued is not settled by a late tap.
     if (!isPanelContinueActive) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     engine::Time::timeScale = 1;
     isPanelContinueActive = false;
     isContinueActive = false;

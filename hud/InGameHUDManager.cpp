@@ -80,11 +80,12 @@ void InGameHUDManager::Start() {
     isContinueActive = false;
     continueTimer = maxContinueTime;
 
-    AudioManager::Instance()->PlayInGameMusic();
+    if (auto* audio = AudioManager::Find()) audio->PlayInGameMusic();
     currentMission = MissionManager::Instance()->GetSelectedMission();
     SlideOut(missionGroupMover);
 
     ResetOverlays();
+    if (sparkleCam) sparkleCam->SetActive(false);  // the settlement switches the sparkles' layer on
 
     BindButtons();
     BindControls();

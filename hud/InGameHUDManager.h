@@ -25,6 +25,7 @@
 #include "engine/sequence/Sequence.h"
 #include "hud/HudRideLink.h"
 #include "ride/RideHud.h"
+#include "widgets/SettingsWidgetLook.h"
 
 namespace engine {
 class Button;
@@ -377,6 +378,7 @@ public:
     void OnSldSensitivityValueChanged(float value);
     void UpdateControlsWrtSteering();
     void UpdateControlsWrtThrottle();
+    settings_look::ControlLockWidgets SettingsLockWidgets() const;
 
     // --- overlays, pop-ups, tutorials
     void AnimateCloseCall(engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl,

@@ -41,7 +41,7 @@ void FadeCover(const engine::Handle<engine::GameObject>& object, const engine::H
     }
 }
 
-void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+void ClickSound() { if (auto* audio = AudioManager::Find()) audio->PlayButtonClick(); }
 }  // namespace
 
 void InGameHUDManager::SetModalBackground1Enabled(bool enabled) {
@@ -63,7 +63,7 @@ void InGameHUDManager::HandleModalBackgrounds(float dt) {
 void InGameHUDManager::OnPauseButtonClicked() {
     ADManager::ShowYS();
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->SetClockTickVolume(0);
+    if (auto* audio = AudioManager::Find()) audio->SetClockTickVolume(0);
     ClickSound();
     if (GameStateManager.gameState == GameState::Finished || Utility::IsGamePaused() ||
         GameManager::Instance()->isOnFirstCountdown)
@@ -109,7 +109,7 @@ void InGameHUDManager::OnContinueButtonClicked() {
 void InGameHUDManager::OnHomeButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     ADManager::ShowYS();
-    AudioManager::Instance()->StopAll(true, true);
+    if (auto* audio = AudioManager::Find()) audio->StopAll(true, true);
     ClickSound();
     PrepareToChangeScene(true);
 }
@@ -123,7 +123,7 @@ void InGameHUDManager::OnRestartButtonClicked() {
 
 void InGameHUDManager::OnNextMissionButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->StopAll(true, true);
+    if (auto* audio = AudioManager::Find()) audio->StopAll(true, true);
     ClickSound();
     MenuGlobals.willOpenCareerMenu = true;
     PrepareToChangeScene(true);
@@ -138,6 +138,8 @@ void InGameHUDManager::PrepareToChangeScene(bool isMenu) { StartSequence(ChangeS
 
 engine::Sequence InGameHUDManager::ChangeSceneSequence(bool isMenu) {
     MenuGlobals.BlockButtons();
+    // The results may be leaving while their coins still count.
+    AudioManager::Instance()->StopCoinCounter();
     SetModalBackground2Enabled(true);
     if (modalBackgroundLevel2Script) modalBackgroundLevel2Script->color = engine::Color{0, 0, 0, 1};
     if (modalBackgroundLevel2) modalBackgroundLevel2->SetActive(true);

@@ -43,7 +43,7 @@ engine::Sequence InGameHUDManager::PromotionsSequence() {
 
 void InGameHUDManager::OnPromotionClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (panelPromotionTweener) panelPromotionTweener->MoveOut(0, true);
     if (skipMissionPromotionActivated) OnSkipMissionClicked();
 }
@@ -54,7 +54,7 @@ void InGameHUDManager::OnSkipMissionClicked() {
     skipMissionPromotionActivated = false;
     if (!currentMission || PlayerStats.totalGold < skipMissionPrice) return;
 
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
     PlayerStats.totalGold -= skipMissionPrice;
     currentMission->highestScore = static_cast<int>(GameManager::Instance()->GetScore());
     currentMission->missionState = MissionState::Completed;

@@ -43,7 +43,7 @@ engine::Sequence InGameHUDManager::CoinCountingSequence() {
     elapsedCoinCountingTime = 0;
     elapsedPlayCoinTime = 0;
     isHandlingCoinCounting = true;
-    AudioManager::Instance()->PlayCoinCounter();
+    if (auto* audio = AudioManager::Find()) audio->PlayCoinCounter();
 }
 
 void InGameHUDManager::HandleCoinCounting() {
@@ -51,7 +51,7 @@ void InGameHUDManager::HandleCoinCounting() {
     elapsedCoinCountingTime += dt;
     elapsedPlayCoinTime += dt;
     if (elapsedPlayCoinTime >= kCoinTickSeconds) {
-        AudioManager::Instance()->PlayCoinCounter();
+        if (auto* audio = AudioManager::Find()) audio->PlayCoinCounter();
         elapsedPlayCoinTime = 0;
     }
     struct Row {
@@ -83,6 +83,7 @@ void InGameHUDManager::HandleCoinCounting() {
     if (!allDone || currentGameOverTotalMoney < targetGameOverTotalMoney) return;
 
     isHandlingCoinCounting = false;
+    AudioManager::Instance()->StopCoinCounter();
     if (hasEveningBonusMoney)
         StartSequence(BonusLineSequence(kEvening));
     else if (hasNightBonusMoney)
@@ -114,7 +115,7 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
         elapsed += dt;
         elapsedPlayCoinTime += dt;
         if (elapsedPlayCoinTime >= kCoinTickSeconds) {
-            AudioManager::Instance()->PlayCoinCounter();
+            if (auto* audio = AudioManager::Find()) audio->PlayCoinCounter();
             elapsedPlayCoinTime = 0;
         }
         currentGameOverTotalMoney =
@@ -122,6 +123,7 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
         ShowMoney(lblGameOverTotalMoney, currentGameOverTotalMoney);
         co_await engine::NextFrame();
     }
+    AudioManager::Instance()->StopCoinCounter();
     if (elapsed < 0.6f) co_await engine::WaitSeconds(0.6f - elapsed);
 
     if (which != kDouble && hasDoubleMoney) {

@@ -58,6 +58,7 @@ std::vector<FeatureRow> FeatureRows() {
     using T = TimeOfDay;
     auto& lock = LockInfo;
     return {
+        // clang-format off
         {2, false, "endless", "oneway", nullptr, [] { return ModeRoad(G::Endless, D::OneWay); }, &lock.endlessOneWayLevelOwned},
         {4, false, nullptr, nullptr, "horn2", &LanguageHelper::GetFeatureHornText, nullptr},
         {6, false, "timeTrial", "oneway", nullptr, [] { return ModeRoad(G::TimeTrial, D::OneWay); }, &lock.timeTrialOneWayLevelOwned},
@@ -78,6 +79,7 @@ std::vector<FeatureRow> FeatureRows() {
         {36, true, "city", "night", nullptr, [] { return PlaceTime(L::City, T::Night); }, &lock.cityNightOwned},
         {38, true, "winter", "evening", nullptr, [] { return PlaceTime(L::Winter, T::Evening); }, &lock.winterEveningOwned},
         {40, true, "winter", "night", nullptr, [] { return PlaceTime(L::Winter, T::Night); }, &lock.winterNightOwned},
+        // clang-format on
     };
 }
 }  // namespace
@@ -162,7 +164,7 @@ void InGameHUDManager::EndOfRewards() {
 
 void InGameHUDManager::OnPanelRewardOkClicked() {
     if (!MenuGlobals.IsButtonsReady() || !isPanelLevelRewardActive) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (panelLevelRewardTweener) panelLevelRewardTweener->MoveOut(0, true);
     isPanelLevelRewardActive = false;
     if (featureUnlockPanelToBeShown)
@@ -175,7 +177,7 @@ void InGameHUDManager::OnPanelRewardOkClicked() {
 
 void InGameHUDManager::OnFeatureUnlockOkClicked() {
     if (!MenuGlobals.IsButtonsReady() || !isPanelFeatureUnlockActive) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     const int count = static_cast<int>(bikeListToBeUnlocked.size());
     if (count > 1 && bikeListToBeUnlockedIndex < count - 1) {
         ChangeBikeFeature();
@@ -192,7 +194,7 @@ void InGameHUDManager::OnFeatureUnlockOkClicked() {
 
 void InGameHUDManager::OnMissionRewardOkClicked() {
     if (!MenuGlobals.IsButtonsReady() || !isPanelMissionRewardActive) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SetModalBackground2Enabled(false);
     if (panelMissionRewardTweener) panelMissionRewardTweener->MoveOut(0, true);
     isPanelMissionRewardActive = false;
@@ -221,7 +223,7 @@ engine::Sequence InGameHUDManager::ChangeBikeFeatureSequence() {
             if (w) w->gameObject().transform().localScale = {s, s, 1};
     };
     MenuGlobals.BlockButtons();
-    AudioManager::Instance()->PlayFeatureUnlock();
+    if (auto* audio = AudioManager::Find()) audio->PlayFeatureUnlock();
     float t = 0;
     while (t < 0.22f) {
         co_await engine::NextFrame();
@@ -245,8 +247,8 @@ void InGameHUDManager::ShakePanel(float dly, SparkleLocation sLoc) { StartSequen
 engine::Sequence InGameHUDManager::ShakePanelSequence(float dly, SparkleLocation sLoc) {
     co_await engine::WaitSeconds(dly);
     if (panelShaker) panelShaker->Shake();
-    AudioManager::Instance()->PlayHit();
-    AudioManager::Instance()->PlayExplosion();
+    if (auto* audio = AudioManager::Find()) audio->PlayHit();
+    if (auto* audio = AudioManager::Find()) audio->PlayExplosion();
     if (sLoc == SparkleLocation::None) co_return;
     engine::GameObject* sparkle = SceneObjectHolder::Instance()->menuSparkle.Get();
     const engine::Label* at = sLoc == SparkleLocation::HighScore ? lblGameOverNegativeResult.Get() : lblGameOverLevel.Get();

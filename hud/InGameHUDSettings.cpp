@@ -24,11 +24,9 @@
 
 namespace {
 using settings_look::NameOf;
-using settings_look::SetButtonEnabled;
 using settings_look::SetCaption;
-using settings_look::SetGrey;
 
-void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+void ClickSound() { if (auto* audio = AudioManager::Find()) audio->PlayButtonClick(); }
 
 }  // namespace
 
@@ -94,13 +92,13 @@ void InGameHUDManager::OnSettingsCloseButtonClicked() {
 void InGameHUDManager::OnCbMusicValueChanged(bool value) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetMusicMute(!value);
+    if (auto* audio = AudioManager::Find()) audio->SetMusicMute(!value);
 }
 
 void InGameHUDManager::OnCbSoundFXValueChanged(bool value) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetSfxMute(!value);
+    if (auto* audio = AudioManager::Find()) audio->SetSfxMute(!value);
 }
 
 void InGameHUDManager::OnSteeringValueChanged(const std::string& item) {
@@ -148,29 +146,20 @@ void InGameHUDManager::OnSldSensitivityValueChanged(float value) {
     ControllerStates.sensitivity = value;
 }
 
-void InGameHUDManager::UpdateControlsWrtSteering() {
-    const ControlDependencies allowed = ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType);
-    if (!allowed.detachBrakes) {
-        if (cbDetachBrakes) cbDetachBrakes->Set(false);
-        // The toggle's handler does nothing before the first physics step; the setting must
-        // follow the toggle all the same.
-        ControllerStates.detachBrakes = false;
-    }
-    SetButtonEnabled(cbDetachBrakesBtn, allowed.detachBrakes);
-    SetButtonEnabled(sldSensitivityBtn, allowed.sensitivity);
-    SetGrey(lblDetachBrakes, !allowed.detachBrakes);
-    SetGrey(lblSensitivity, !allowed.sensitivity);
-    SetGrey(imgSensitivity, !allowed.sensitivity);
-    UpdateControlsWrtThrottle();
+settings_look::ControlLockWidgets InGameHUDManager::SettingsLockWidgets() const {
+    settings_look::ControlLockWidgets w;
+    w.detachBrakes = cbDetachBrakes;
+    w.invertControls = cbInvertControls;
+    w.detachBrakesBtn = cbDetachBrakesBtn;
+    w.sensitivityBtn = sldSensitivityBtn;
+    w.invertControlsBtn = cbInvertControlsBtn;
+    w.detachBrakesLabel = lblDetachBrakes;
+    w.sensitivityLabel = lblSensitivity;
+    w.invertControlsLabel = lblInvertControls;
+    w.sensitivityImage = imgSensitivity;
+    return w;
 }
 
-void InGameHUDManager::UpdateControlsWrtThrottle() {
-    const bool invertAllowed =
-        ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType).invertControls;
-    if (!invertAllowed) {
-        if (cbInvertControls) cbInvertControls->Set(false);
-        ControllerStates.invertControls = false;  // as for detached brakes above
-    }
-    SetButtonEnabled(cbInvertControlsBtn, invertAllowed);
-    SetGrey(lblInvertControls, !invertAllowed);
-}
+void InGameHUDManager::UpdateControlsWrtSteering() { settings_look::ApplySteeringLocks(SettingsLockWidgets()); }
+
+void InGameHUDManager::UpdateControlsWrtThrottle() { settings_look::ApplyThrottleLocks(SettingsLockWidgets()); }

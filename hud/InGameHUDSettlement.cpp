@@ -74,7 +74,7 @@ void InGameHUDManager::SettleAndShowResults(const RideNumbers& ride) {
     isRideSettled = true;
     ADManager::ShowYS();
     isPanelGameOverActive = true;
-    AudioManager::Instance()->StopAll(true, false);
+    if (auto* audio = AudioManager::Find()) audio->StopAll(true, false);
     if (sparkleCam) sparkleCam->SetActive(true);
     StartSequence(PopupAdSequence());
 

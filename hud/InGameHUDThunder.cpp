@@ -60,7 +60,7 @@ engine::Sequence InGameHUDManager::ThunderSequence() {
             alpha += f.speed * dt;
             lift = std::min(maxLift, lift + riseLift * dt);
             showAlpha();
-            RideAmbient::Instance()->SetFlashLift(lift);
+            if (auto* ambient = RideAmbient::Find()) ambient->SetFlashLift(lift);
             if (alpha > f.peak) break;
             co_await engine::NextFrame();
         }
@@ -69,12 +69,12 @@ engine::Sequence InGameHUDManager::ThunderSequence() {
             alpha -= f.speed * dt * kFallShare;
             lift = std::max(0.0f, lift - fallLift * dt);
             showAlpha();
-            RideAmbient::Instance()->SetFlashLift(lift);
+            if (auto* ambient = RideAmbient::Find()) ambient->SetFlashLift(lift);
             if (alpha < f.endAlpha) break;
             co_await engine::NextFrame();
         }
     }
     if (overlay) overlay->gameObject().SetActive(false);
     // Back to the weather's light, shaded as it is now: never to a level an earlier flash left.
-    RideAmbient::Instance()->SetFlashLift(0);
+    if (auto* ambient = RideAmbient::Find()) ambient->SetFlashLift(0);
 }

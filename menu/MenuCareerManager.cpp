@@ -118,7 +118,7 @@ void MenuCareerManager::StopTweenForSelectedMissionPin() {
 }
 
 void MenuCareerManager::OnCareerPanelActivated() {
-    if (auto* hub = MenuManager::Instance()) hub->hooks.updateRateMeButton();
+    if (auto* hub = MenuManager::Find()) hub->hooks.updateRateMeButton();
     StopTweenForSelectedMissionPin();
     MissionManager* missions = Missions();
     if (!missions) return;
@@ -133,7 +133,7 @@ void MenuCareerManager::OnCareerPanelActivated() {
     bool tutorialStarted = false;
     if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorialStarted = tutorials->RunCareerScreenTrigger();
     if (!tutorialStarted && missions->AreAllMissionsCompleted() && !MenuGlobals.hasShownMissionsFinishedMessage) {
-        if (auto* box = MenuMessageManager::Instance())
+        if (auto* box = MenuMessageManager::Find())
             box->Show(MessageBoxType::Info, LanguageHelper::GetMessageMissionsCompletedText(), LanguageHelper::GetOkText(),
                       true, false, MessageBoxImage::None, "");
         MenuGlobals.hasShownMissionsFinishedMessage = true;
@@ -243,7 +243,7 @@ void MenuCareerManager::OnMissionWarningNextClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     const Mission* mission = Missions() ? Missions()->GetSelectedMission() : nullptr;
     if (!mission || mission->IsHard()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SetActive(panelMissionWarning, false);
     SetActive(btnPlay, true);
 }
@@ -312,7 +312,7 @@ void MenuCareerManager::OnMissionPinClicked(engine::GameObject& pin) {
 void MenuCareerManager::OnWorldClicked(int world) {
     MissionManager* missions = Missions();
     if (!MenuGlobals.IsButtonsReady() || !missions || world < 0 || world > 1) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     StopTweenForSelectedMissionPin();
     missions->selectedWorldIndex = world;
     missions->selectedMissionIndex = std::max(0, missions->GetLastAvailableMissionForWorld(world));
@@ -321,7 +321,7 @@ void MenuCareerManager::OnWorldClicked(int world) {
 
 void MenuCareerManager::OnCareerHelpButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     PlayerStats.everOpenedCareerHelpMenu = true;
     SaveManager::SavePlayerActions();
     MenuGlobals.isModalBackgroundLevel1Active = true;
@@ -331,7 +331,7 @@ void MenuCareerManager::OnCareerHelpButtonClicked() {
 
 void MenuCareerManager::OnCareerHelpCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.isModalBackgroundLevel1Active = false;
     MoveOut(panelCareerHelpTweener);
     MenuGlobals.isCareerHelpActive = false;

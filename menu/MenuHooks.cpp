@@ -4,11 +4,9 @@ void MenuHooks::ClearFlagOf(BackKeyTarget target) {
     using T = BackKeyTarget;
     auto& m = MenuGlobals;
     switch (target) {
-        case T::RateMe: m.isRateMeActive = false; break;
         case T::CloudInfo: m.isCloudInfoActive = false; break;
         case T::Cloud: m.isCloudActive = false; break;
-        case T::DailyBonus: m.isDailyBonusActive = false; break;
-        case T::FreeCashPanel: m.isFreeCashPanelActive = false; break;
+        case T::SavedGamesList: m.isSavedGamesListActive = false; break;
         case T::PaintPreview: m.isPaintPreviewActive = false; break;
         default: break;
     }

@@ -36,6 +36,10 @@ struct MenuHooks {
     // --- free rewards
     std::function<void()> checkForInternet = [] {};
     std::function<void()> updateRateMeButton = [] {};
+    // The back key's closes of the free-rewards panels.
+    std::function<void()> closeRateMe = [] { MenuGlobals.isRateMeActive = false; };
+    std::function<void()> closeDailyBonus = [] { MenuGlobals.isDailyBonusActive = false; };
+    std::function<void()> closeFreeCashPanel = [] { MenuGlobals.isFreeCashPanelActive = false; };
     // --- cloud: the settings panel's cloud button opens the saved-games panel
     std::function<void()> openCloud = [] {};
 

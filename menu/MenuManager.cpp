@@ -56,10 +56,12 @@ void MenuManager::Awake() {
 
 void MenuManager::RegisterHostCallbacks() {
     const std::pair<const char*, VideoOffer> callbacks[] = {
+        // clang-format off
         {"YesADOneWayClicked", VideoOffer::OneWay},     {"YesADTwoWayClicked", VideoOffer::TwoWay},
         {"YesADlockNoonClicked", VideoOffer::Noon},     {"YesADlockEveningClicked", VideoOffer::Evening},
         {"YeslockNightClicked", VideoOffer::Night},     {"GiftCash", VideoOffer::Cash},
         {"GiftGold", VideoOffer::Gold},
+        // clang-format on
     };
     for (auto [method, offer] : callbacks) RegisterMessage(method, [this, offer](const std::string&) {
             OnVideoWatched(offer);
@@ -125,13 +127,13 @@ void MenuManager::FixedUpdate() {
     }
     // The hand-over from a ride.
     if (MenuGlobals.willOpenCareerMenu) {
-        if (auto* career = MenuCareerManager::Instance()) career->InitializeCareerMenu();
+        if (auto* career = MenuCareerManager::Find()) career->InitializeCareerMenu();
         if (panelDashedBackgroundAlpha) panelDashedBackgroundAlpha->ShowImmediately();
         for (auto panel : rightInfoFrame)
             if (panel) panel->MoveInImmediately(true);
         ShowRightInfoBike();
         MenuGlobals.menuMode = MenuMode::Career;
-        if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelActivated();
+        if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
         if (panelCareerTweener) panelCareerTweener->MoveIn(0.1f, true, true);
         MenuGlobals.willOpenCareerMenu = false;
     } else if (MenuGlobals.willOpenGarageMenu) {
@@ -174,7 +176,7 @@ bool MenuManager::IsPlayAllowed() const {
     s.bikeOwned = bike && bike->isOwned;
     s.difficultyModeAvailable = MenuGlobals.isDifficultyModeAvailable;
     s.timeOfDayAvailable = MenuGlobals.isTimeOfDayAvailable;
-    if (auto* missions = MissionManager::Instance()) {
+    if (auto* missions = MissionManager::Find()) {
         s.selectedWorld = missions->selectedWorldIndex;
         s.selectedMission = missions->selectedMissionIndex;
         s.activeWorld = missions->activeWorldIndex;
@@ -227,6 +229,8 @@ void MenuManager::HandleBackKey() {
             if (box->CanBeClosed()) box->OnCloseButtonClicked();
             break;
         case T::ExitPanelNo: OnExitPanelNoClicked(); break;
+        case T::RateMe: hooks.closeRateMe(); break;
+        case T::DailyBonus: hooks.closeDailyBonus(); break;
         case T::TutorialPowerUpgradeOnMission:
         case T::TutorialImpossibleMission:
         case T::TutorialCareer:
@@ -251,11 +255,12 @@ void MenuManager::HandleBackKey() {
         case T::Settings: OnSettingsCloseButtonClicked(); break;
         case T::Profile: OnProfileCloseClicked(); break;
         case T::CareerHelp:
-            if (auto* career = MenuCareerManager::Instance()) career->OnCareerHelpCloseClicked();
+            if (auto* career = MenuCareerManager::Find()) career->OnCareerHelpCloseClicked();
             break;
         case T::Social: OnSocialCloseButtonClicked(); break;
         case T::ShareScreen: OnShareScreenCloseButtonClicked(); break;
         case T::TrafficDensity: OnTrafficDensityCloseClicked(); break;
+        case T::FreeCashPanel: hooks.closeFreeCashPanel(); break;
         case T::Store: OnStoreCloseButtonClicked(); break;
         case T::PaintPreview: hooks.exitPaintPreview(); hooks.closeLaterPanel(target); break;
         case T::UpgradeTab: MenuGlobals.isUpgradeActive = false; break;

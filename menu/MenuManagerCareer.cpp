@@ -31,7 +31,7 @@ Mission* GradedActiveMission() {
 
 void MenuManager::GoToGarageFromCareerMenu() {
     hasComeToGarageFromCareer = true;
-    if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelDeactivated();
+    if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelDeactivated();
     MoveOut(panelCareerTweener);
     if (MenuGlobals.isGarageActive) {
         MoveGaragePanels(true, MenuGlobals.animationDelay);
@@ -55,14 +55,14 @@ void MenuManager::GoToGarageFromCareerMenu() {
 
 void MenuManager::GoToGarageFromCareerMenuForUpgrade() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     GoToGarageFromCareerMenu();
     if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorials->RunPowerUpgradeTrigger();
 }
 
 void MenuManager::GoToGarageFromCareerMenuForNewBike() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MissionManager* missions = MissionManager::Instance();
     const Mission* mission = missions ? missions->GetSelectedMission() : nullptr;
     GoToGarageFromCareerMenu();

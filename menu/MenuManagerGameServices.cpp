@@ -33,7 +33,7 @@ void MenuManager::ShowSignedIn(bool signedIn) {
 
 void MenuManager::OnGooglePlaySignInClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.showGooglePlayServicesPopup = true;
     MenuGlobals.BlockButtons();
     PlayerStats.tryToConnectGPGSAtStart = true;
@@ -43,7 +43,7 @@ void MenuManager::OnGooglePlaySignInClicked() {
 
 void MenuManager::OnGooglePlaySignOutClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.showGooglePlayServicesPopup = false;
     MenuGlobals.BlockButtons();
     PlayerStats.tryToConnectGPGSAtStart = false;

@@ -65,10 +65,10 @@ void MenuManager::OnStartButtonClicked() {
     // again here, so a choice that just became locked cannot start.
     if (!IsPlayAllowed()) return;
     ADManager::ShowYS();
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SaveOfferTimers();
     if (MenuGlobals.isPaintActive && MenuGlobals.isPaintPreviewActive) {
-        if (auto* box = MenuMessageManager::Instance())
+        if (auto* box = MenuMessageManager::Find())
             box->Show(MessageBoxType::ApplyPaint, LanguageHelper::GetMessageApplyColorText(),
                       LanguageHelper::GetYesText(), true, true, MessageBoxImage::None, "");
         return;
@@ -83,7 +83,7 @@ void MenuManager::OnStartButtonClicked() {
                 else MoveOut(panelMainBottomButtonsTweener);
                 if (hasComeToGarageFromCareer) {
                     MenuGlobals.menuMode = MenuMode::Career;
-                    if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelActivated();
+                    if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
                     MoveIn(panelCareerTweener, delay, true);
                     hasComeToGarageFromCareer = false;
                 } else {
@@ -105,7 +105,7 @@ void MenuManager::OnStartButtonClicked() {
                 MoveOut(panelGameModeTweener);
                 if (GameStateManager.gameMode == GameMode::Career) {
                     MenuGlobals.menuMode = MenuMode::Career;
-                    if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelActivated();
+                    if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
                     MoveIn(panelCareerTweener, delay, true);
                 } else {
                     const bool bonus = GameStateManager.gameMode != GameMode::Relax;
@@ -129,7 +129,7 @@ void MenuManager::OnStartButtonClicked() {
 
 void MenuManager::OnBackButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     const float delay = MenuGlobals.animationDelay;
     switch (MenuGlobals.menuMode) {
         case MenuMode::Garage:
@@ -139,7 +139,7 @@ void MenuManager::OnBackButtonClicked() {
                 if (MenuGlobals.isGarageActive) MoveGaragePanels(false, 0);
                 else MoveOut(panelMainBottomButtonsTweener);
                 MenuGlobals.menuMode = MenuMode::Career;
-                if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelActivated();
+                if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
                 MoveIn(panelCareerTweener, delay, false);
                 if (panelDashedBackgroundAlpha) panelDashedBackgroundAlpha->Show(delay, true);
                 MoveRightInfoFrame(true, delay);
@@ -169,7 +169,7 @@ void MenuManager::OnBackButtonClicked() {
             UpdateCareerMissionPowerLabel();
             break;
         case MenuMode::Career:
-            if (auto* career = MenuCareerManager::Instance()) career->OnCareerPanelDeactivated();
+            if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelDeactivated();
             MoveOut(panelCareerTweener);
             MoveIn(panelGameModeTweener, delay, true);
             MenuGlobals.menuMode = MenuMode::GameMode;
@@ -228,7 +228,7 @@ void MenuManager::CloseGarage() {
 void MenuManager::OnMainGarageButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     ADManager::ShowYS();
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (MenuGlobals.isGarageActive) {
         CloseGarage();
     } else {
@@ -256,7 +256,7 @@ void MenuManager::OnTouchToStartButtonClicked() {
 
 void MenuManager::OnShareScreenButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     const int last = hooks.lastSelectableMotorIndex();
     if (last != GameStateManager.selectedMotorIndex) hooks.checkAndLoadMotor(last);
     SetActive(btnTouchToStartObj, false);
@@ -279,7 +279,7 @@ void MenuManager::OnShareScreenButtonClicked() {
 
 void MenuManager::OnShareScreenCloseButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     hooks.moveCameraToClose(0, false);
     for (auto panel : {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
         MoveOut(panel);

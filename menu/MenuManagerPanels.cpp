@@ -32,7 +32,7 @@ void MenuManager::CloseModal(H<MenuItemTweener> panel, bool& flag) {
 void MenuManager::OnMainSettingsButtonClicked() {
     ADManager::ShowYS();
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (MenuGlobals.isGarageActive) CloseGarage();
     OpenModal(panelSettingsTweener, MenuGlobals.isSettingsActive);
     if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->RefreshComboTexts();
@@ -40,7 +40,7 @@ void MenuManager::OnMainSettingsButtonClicked() {
 
 void MenuManager::OnSettingsCloseButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SaveManager::SaveSettings();
     SaveManager::SaveLanguage();
     SaveManager::SaveAllGameData();
@@ -50,13 +50,13 @@ void MenuManager::OnSettingsCloseButtonClicked() {
 void MenuManager::OnMainStoreButtonClicked() {
     ADManager::ShowYS();
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     OpenModal(panelStoreTweener, MenuGlobals.isStoreActive);
 }
 
 void MenuManager::OnStoreCloseButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
     CloseModal(panelStoreTweener, MenuGlobals.isStoreActive);
@@ -64,7 +64,7 @@ void MenuManager::OnStoreCloseButtonClicked() {
 
 void MenuManager::OnMainSocialButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (MenuGlobals.isGarageActive) CloseGarage();
     OpenModal(panelGooglePlayTweener, MenuGlobals.isSocialActive);
 }
@@ -73,7 +73,7 @@ void MenuManager::OnSocialCloseButtonClicked() { CloseModal(panelGooglePlayTween
 
 void MenuManager::OnMainMoreGamesButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.BlockButtons();
     ADManager::ShowAD("MoreGame");
 }
@@ -97,7 +97,7 @@ void MenuManager::StartExitPanel() {
 
 void MenuManager::OnExitPanelNoClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.isModalBackgroundLevel1Active = false;
     MenuGlobals.isExitPanelActive = false;
     MoveOut(panelExitTopTweener);

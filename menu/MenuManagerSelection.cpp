@@ -139,7 +139,7 @@ void MenuManager::OnGameModeClicked(GameMode mode) {
     if (!MenuGlobals.IsButtonsReady()) return;
     // Career clicks even when it is chosen already; the others only on a change.
     if (mode == GameStateManager.gameMode && mode != GameMode::Career) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (mode == GameStateManager.gameMode) return;
     GameStateManager.gameMode = mode;
     HandleGameModeSelection();
@@ -150,7 +150,7 @@ void MenuManager::OnGameModeClicked(GameMode mode) {
 void MenuManager::OnDifficultyClicked(DifficultyMode roadKind) {
     if (!MenuGlobals.IsButtonsReady() || roadKind == GameStateManager.difficultyMode) return;
     if (!(roadKind == DifficultyMode::OneWay ? IsOneWayAvailable() : IsTwoWayAvailable())) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     GameStateManager.difficultyMode = roadKind;
     HandleDifficultyModeSelection();
     SaveManager::SaveSelections();
@@ -158,7 +158,7 @@ void MenuManager::OnDifficultyClicked(DifficultyMode roadKind) {
 
 void MenuManager::OnLocationClicked(Location location) {
     if (!MenuGlobals.IsButtonsReady() || location == GameStateManager.location) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     GameStateManager.location = location;
     HandleLocationSelection();
     SaveManager::SaveSelections();
@@ -167,7 +167,7 @@ void MenuManager::OnLocationClicked(Location location) {
 void MenuManager::OnTimeOfDayClicked(TimeOfDay time) {
     if (!MenuGlobals.IsButtonsReady() || time == GameStateManager.timeOfDay) return;
     if (!IsTimeOfDayAvailable(GameStateManager.location, time)) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     GameStateManager.timeOfDay = time;
     HandleTimeOfDaySelection();
     SaveManager::SaveSelections();

@@ -68,7 +68,7 @@ void MenuManager::ShowOffer(VideoOffer offer) {
 
 void MenuManager::OnDifficultyModeUnlockClicked(DifficultyMode roadKind) {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (PlayerStats.totalKeys <= 0) {
         ShowOffer(OfferOf(roadKind));
         return;
@@ -78,12 +78,12 @@ void MenuManager::OnDifficultyModeUnlockClicked(DifficultyMode roadKind) {
     GameStateManager.difficultyMode = roadKind;
     HandleGameModeSelection();
     SaveUnlock();
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
 }
 
 void MenuManager::OnTimeOfDayBuyClicked(TimeOfDay time) {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     const Location location = GameStateManager.location;
     // Highway at noon is never sold: there is nothing to buy.
     const auto price = TimeOfDayPrice(location, time);
@@ -93,12 +93,12 @@ void MenuManager::OnTimeOfDayBuyClicked(TimeOfDay time) {
     GameStateManager.timeOfDay = time;
     HandleLocationSelection();
     SaveUnlock();
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
 }
 
 void MenuManager::OnTimeOfDayUnlockClicked(TimeOfDay time) {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     const Location location = GameStateManager.location;
     const auto price = TimeOfDayPrice(location, time);
     if (!price) return;
@@ -109,7 +109,7 @@ void MenuManager::OnTimeOfDayUnlockClicked(TimeOfDay time) {
         GameStateManager.timeOfDay = time;
         HandleLocationSelection();
         SaveUnlock();
-        AudioManager::Instance()->PlayBuy();
+        if (auto* audio = AudioManager::Find()) audio->PlayBuy();
     } else {
         ShowOffer(OfferOf(time));
     }
@@ -150,7 +150,7 @@ void MenuManager::OnVideoWatched(VideoOffer offer) {
         HandleLocationSelection();
     }
     SaveUnlock();
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
 }
 
 void MenuManager::OpenTrafficDensityPanel() {
@@ -177,7 +177,7 @@ void MenuManager::OnTrafficDensitySliderValueChanged(float value) {
 
 void MenuManager::OnTrafficDensityPlayClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.isModalBackgroundLevel1Active = false;
     MenuGlobals.isTrafficDensityActive = false;
     SaveManager::SaveSettings();
@@ -187,7 +187,7 @@ void MenuManager::OnTrafficDensityPlayClicked() {
 
 void MenuManager::OnTrafficDensityCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     MenuGlobals.isModalBackgroundLevel1Active = false;
     MoveOut(panelTrafficDensityTweener);
     MenuGlobals.isTrafficDensityActive = false;

@@ -107,31 +107,29 @@ void MenuSettingsManager::OnSldSensitivityValueChanged(float value) {
     if (settingsInitialized) ControllerStates.sensitivity = value;
 }
 
+settings_look::ControlLockWidgets MenuSettingsManager::LockWidgets() const {
+    settings_look::ControlLockWidgets w;
+    w.detachBrakes = cbDetachBrakes;
+    w.invertControls = cbInvertControls;
+    w.detachBrakesBtn = cbDetachBrakesBtn;
+    w.calibrateBtn = btnCalibrateBtn;
+    w.sensitivityBtn = sldSensitivityBtn;
+    w.invertControlsBtn = cbInvertControlsBtn;
+    w.detachBrakesLabel = lblDetachBrakes;
+    w.calibrateLabel = lblCalibrate;
+    w.sensitivityLabel = lblSensitivity;
+    w.invertControlsLabel = lblInvertControls;
+    w.sensitivityImage = imgSensitivity;
+    return w;
+}
+
 void MenuSettingsManager::UpdateControlsWrtSteering() {
-    const ControlDependencies allowed = ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType);
-    if (!allowed.detachBrakes) {
-        if (cbDetachBrakes) cbDetachBrakes->Set(false);
-        ControllerStates.detachBrakes = false;
-    }
-    SetButtonEnabled(cbDetachBrakesBtn, allowed.detachBrakes);
-    SetButtonEnabled(btnCalibrateBtn, allowed.calibrate);
-    SetButtonEnabled(sldSensitivityBtn, allowed.sensitivity);
-    SetGrey(lblDetachBrakes, !allowed.detachBrakes);
-    SetGrey(lblCalibrate, !allowed.calibrate);
-    SetGrey(lblSensitivity, !allowed.sensitivity);
-    SetGrey(imgSensitivity, !allowed.sensitivity);
-    UpdateControlsWrtThrottle();
+    ApplySteeringLocks(LockWidgets());
+    AdjustPreview();
 }
 
 void MenuSettingsManager::UpdateControlsWrtThrottle() {
-    const bool invertAllowed =
-        ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType).invertControls;
-    if (!invertAllowed) {
-        if (cbInvertControls) cbInvertControls->Set(false);
-        ControllerStates.invertControls = false;
-    }
-    SetButtonEnabled(cbInvertControlsBtn, invertAllowed);
-    SetGrey(lblInvertControls, !invertAllowed);
+    ApplyThrottleLocks(LockWidgets());
     AdjustPreview();
 }
 

@@ -11,6 +11,7 @@
 #include "core/SceneSingleton.h"
 #include "core/StateProbeFields.h"
 #include "engine/core/Handle.h"
+#include "widgets/SettingsWidgetLook.h"
 
 namespace engine {
 class Button;
@@ -105,6 +106,7 @@ private:
     // What the steering scheme and throttle allow: the locked toggles are switched off, and the
     // settings with them even while the handlers are still muted.
     void UpdateControlsWrtSteering();
+    settings_look::ControlLockWidgets LockWidgets() const;
     void UpdateControlsWrtThrottle();
     void AdjustPreview();
     void CountDownCalibration(float step);

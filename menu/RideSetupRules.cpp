@@ -162,6 +162,7 @@ BackKeyTarget BackKeyTargetFor(const MenuGlobalsHolder& m, bool messageBoxOpen) 
     const bool garageView = m.menuMode == MenuMode::Garage && m.isGarageActive;
     const std::pair<bool, T> chain[] = {
         {messageBoxOpen, T::MessageBox},
+        {m.isSavedGamesListActive, T::SavedGamesList},
         {m.isExitPanelActive, T::ExitPanelNo},
         {m.isTutorialPowerUpgradeOnMissionActive, T::TutorialPowerUpgradeOnMission},
         {m.isTutorialImpossibleMissionActive, T::TutorialImpossibleMission},

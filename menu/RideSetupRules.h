@@ -87,6 +87,7 @@ enum class BackKeyTarget {
     DecalsTab,
     Back,
     ExitPanel,
+    SavedGamesList,  // the service's list screen, right after the message box
 };
 BackKeyTarget BackKeyTargetFor(const MenuGlobalsHolder& menu, bool messageBoxOpen);
 

@@ -43,7 +43,7 @@ void GameManager::Awake() {
     if (!motorMover) motorMover = SpawnRideBike(start);
 
     GameStateManager.Reset();
-    AudioManager::Instance()->FadeIn();
+    if (auto* audio = AudioManager::Find()) audio->FadeIn();
     currentMission = MissionManager::Instance()->GetSelectedMission();
     rulesMode = GameStateManager.gameMode;
     if (rulesMode == GameMode::Career && !currentMission) {
@@ -99,7 +99,7 @@ void GameManager::SetUpLaneLayout() {
         GameStateManager.terrainLeftBorder = s.lanes.front() - s.laneWidth * 0.5f - 0.2f;
 }
 
-void GameManager::Start() { WeatherManager::Instance()->SetRandomWeather(); }
+void GameManager::Start() { if (auto* weather = WeatherManager::Find()) weather->SetRandomWeather(); }
 
 void GameManager::FixedUpdate() {
     // Without a bike there is no ride to judge (a scene that shows only the HUD).

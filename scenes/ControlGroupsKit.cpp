@@ -82,22 +82,24 @@ ControlGroupPads BuildControlGroups(GameObject& controls, ControllerGUIManager& 
     using L = ControllerGUIManager::ObjectList;
     gui.goTiltList = L{tilt};
     gui.goGamepadList = L{gamepad};
-    gui.goLeftHandleList = L{left.handle, left.handleThumbParent};
-    gui.goLeftArrowLeftList = L{Obj(left.pads.arrowLeft)};
-    gui.goLeftArrowRightList = L{Obj(left.pads.arrowRight)};
-    gui.goLeftThrottleBrakeList = L{left.throttleBrake};
-    gui.goLeftBigBrakeList = L{Obj(left.pads.bigBrake)};
-    gui.goLeftBrakeList = L{Obj(left.pads.brake)};
-    gui.goLeftBigThrottleList = L{Obj(left.pads.bigThrottle)};
-    gui.goLeftThrottleList = L{Obj(left.pads.throttle)};
-    gui.goRightHandleList = L{right.handle, right.handleThumbParent};
-    gui.goRightArrowLeftList = L{Obj(right.pads.arrowLeft)};
-    gui.goRightArrowRightList = L{Obj(right.pads.arrowRight)};
-    gui.goRightThrottleBrakeList = L{right.throttleBrake};
-    gui.goRightBigBrakeList = L{Obj(right.pads.bigBrake)};
-    gui.goRightBrakeList = L{Obj(right.pads.brake)};
-    gui.goRightBigThrottleList = L{Obj(right.pads.bigThrottle)};
-    gui.goRightThrottleList = L{Obj(right.pads.throttle)};
+    // Each side's eight groups stand in the same order, the left side's first.
+    using G = ControllerGroup;
+    static_assert(static_cast<int>(G::RightHandle) - static_cast<int>(G::LeftHandle) == 8 &&
+                  static_cast<int>(G::RightThrottle) - static_cast<int>(G::LeftThrottle) == 8);
+    auto listSide = [&gui](const Side& s, G handleGroup) {
+        const int first = static_cast<int>(handleGroup);
+        auto list = [&](int offset) -> L& { return gui.List(static_cast<G>(first + offset)); };
+        list(0) = L{s.handle, s.handleThumbParent};
+        list(1) = L{Obj(s.pads.arrowLeft)};
+        list(2) = L{Obj(s.pads.arrowRight)};
+        list(3) = L{s.throttleBrake};
+        list(4) = L{Obj(s.pads.bigBrake)};
+        list(5) = L{Obj(s.pads.brake)};
+        list(6) = L{Obj(s.pads.bigThrottle)};
+        list(7) = L{Obj(s.pads.throttle)};
+    };
+    listSide(left, G::LeftHandle);
+    listSide(right, G::RightHandle);
     gui.goBottomBrakeList = L{Obj(pads.bottomBrake)};
     return pads;
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/ui/GaragePictures.h"
 #include "core/AudioManager.h"
 #include "core/BikeTable.h"
 #include "core/MainManager.h"
@@ -42,6 +43,8 @@ void BuildMainScene(engine::Scene& scene) {
         ApplyBikeTableRow(row, *bike);
         motorManager->motorProperties.emplace_back(bike);
     }
+    // The bikes' pictures, for the garage and for the ride's unlock panels alike.
+    GaragePictures::AddForRoster(*motorManager);
 
     mainObject->AddChild("MissionManager")->AddComponent<MissionManager>();
 }

@@ -8,6 +8,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuRightInfoPanelManager.h"
 #include "scenes/MenuSceneKit.h"
+#include "scenes/MenuSceneGarageRoom.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
@@ -29,32 +30,18 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
     hub.modalBackgroundScript[level] = cover;
 }
 
-// The garage's pictures: each roster bike's thumbnail and icon, and the gloves.
-void AddGaragePictures() {
-    engine::UiAtlas& atlas = UiSkin::Install();
-    const int count = MotorManager::GetMotorCount();
-    for (int i = 0; i < count; ++i) {
-        const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
-        if (bike) GaragePictures::AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
-    }
-    GaragePictures::AddGloves(atlas);
-}
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
-    AddGaragePictures();
-    scenekit::AddCamera(scene, {0.1f, 0.12f, 0.16f, 1});
+    GaragePictures::AddForRoster(*MotorManager::Instance());
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");
     MenuSceneParts parts{};
     parts.hub = hubObject->AddComponent<MenuManager>();
     parts.career = scene.CreateObject("MenuCareerManager")->AddComponent<MenuCareerManager>();
     parts.rightInfo = scene.CreateObject("MenuRightInfoPanelManager")->AddComponent<MenuRightInfoPanelManager>();
-
-    // A backdrop in place of the 3D garage until the menu cameras show it.
-    auto* backdrop = AddLayer(*ui, "Backdrop", 0);
-    scenekit::AddSprite(*backdrop, "BackdropFloor", "white", {2400, 420}, {0, -330}, {0.16f, 0.18f, 0.23f, 1});
-    scenekit::AddSprite(*backdrop, "BackdropGlow", "glow", {900, 600}, {0, 20}, {0.3f, 0.4f, 0.6f, 0.35f});
+    parts.room = BuildMenuGarageRoom(scene, *parts.hub);
+    for (const auto& stand : parts.room.motorStands) parts.motorStands.push_back(stand.Get());
 
     parts.screens = AddLayer(*ui, "Screens", kScreens);
     parts.locks = AddLayer(*ui, "Offers", kLocks);
@@ -75,7 +62,9 @@ void BuildMenuScene(engine::Scene& scene) {
     BuildMenuSettings(parts);
     BuildMenuProfile(parts);
     BuildMenuTutorials(parts);
+    BuildMenuFreeCash(scene, parts);
     AddDimmer(*ui, *parts.hub, 1, kDimmer2);
+    BuildMenuCloud(*ui, parts);
     AddDimmer(*ui, *parts.hub, 2, kDimmer3);
     auto* wait = AddLayer(*ui, "PleaseWaitLayer", kPleaseWait);
     auto* pleaseWait = AddText(*wait, "lblPleaseWait", Text("MessagePleaseWait"), 36, {0, 0});

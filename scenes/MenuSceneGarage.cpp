@@ -236,13 +236,14 @@ MenuItemTweener* BuildArrow(engine::GameObject& screens, bool left, MenuGarageMa
     const std::string side = left ? "Left" : "Right";
     auto* panel = AddTweenerPanel(screens, "panelGarage" + side + "Arrow", {left ? -535.0f : 80.0f, 45},
                                   left ? ScreenOrientation::Left : ScreenOrientation::Right);
-    auto* button = AddButton(panel->gameObject(), "btn" + side + "Arrow", "button_round", {76, 76}, {0, 0},
-                             kPanelColor, "", [left] {
+    scenekit::AddSprite(panel->gameObject(), "img" + side + "ArrowBg", "button_round", {76, 76}, {0, 0}, kPanelColor);
+    // The arrow itself is the button's face, so a disabled arrow is a greyed one.
+    auto* button = AddButton(panel->gameObject(), "btn" + side + "Arrow", left ? "arrow_left" : "arrow_right", {56, 56},
+                             {0, 0}, engine::Color::White(), "", [left] {
                                  left ? Garage().OnGarageLeftArrowClicked() : Garage().OnGarageRightArrowClicked();
                              });
-    scenekit::AddSprite(button->gameObject(), "img" + side + "ArrowIcon", left ? "arrow_left" : "arrow_right", {44, 44},
-                        {0, 0})
-        ->depth = 1;
+    button->gameObject().GetComponent<engine::Sprite>()->depth = 1;
+    button->disabledColor = {0.28f, 0.3f, 0.34f, 1};
     (left ? g.btnLeftArrow : g.btnRightArrow) = button;
     return panel;
 }
@@ -256,7 +257,7 @@ MenuThumbnail* MakeThumbnail(engine::GameObject& parent, int index) {
     button->onClick.Add([thumb = engine::Handle<MenuThumbnail>(thumb)](engine::GameObject&) {
         if (thumb) thumb->OnClick();
     });
-    auto* glow = scenekit::AddSprite(object, "imgThumbnailGlow" + number, "glow", {230, 150}, {0, 0},
+    auto* glow = scenekit::AddSprite(object, "imgThumbnailGlow" + number, "glow", {260, 170}, {0, 0},
                                      {1, 0.55f, 0.15f, 1});
     glow->depth = -1;
     auto* bike = scenekit::AddSprite(object, "imgThumbnailBike" + number, "", {114, 72}, {0, 10});
@@ -361,7 +362,7 @@ void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts) {
     hub.garagePanels = {right, leftArrow, rightArrow, top, thumbnails};
     if (auto* icon = screens.FindInChildren("btnMainGarageIcon")) {
         auto* sprite = icon->GetComponent<engine::Sprite>();
-        sprite->size = {56, 36};
+        sprite->size = {66, 44};
         garage->btnGarageSprite = sprite;
     }
     WireStands(scene, parts, *garage);

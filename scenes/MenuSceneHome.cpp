@@ -26,8 +26,10 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
     hub.panelStartScreenBottomTweener = bottom;
 
     auto* right = AddTweenerPanel(screens, "panelStartScreenRight", {360, 60}, ScreenOrientation::Right);
-    scenekit::AddSprite(right->gameObject(), "imgStartWheel", "ring", {220, 220}, {0, 0}, kAccent);
-    scenekit::AddSprite(right->gameObject(), "imgStartMark", "play", {100, 100}, {8, 0});
+    // The big play mark starts as the band below it does.
+    auto* wheel = AddButton(right->gameObject(), "btnStartPlay", "ring", {220, 220}, {0, 0}, kAccent, "",
+                            [] { Hub().OnTouchToStartButtonClicked(); });
+    scenekit::AddSprite(wheel->gameObject(), "imgStartMark", "play", {100, 100}, {8, 0});
     auto* share = right->gameObject().AddChild("panelShareScreenButtons");
     share->transform().localPosition = {0, -170, 0};
     auto* close = AddButton(*share, "btnShareScreenClose", "button_round", {72, 72}, {0, 0}, kGrey, "",
@@ -97,6 +99,7 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
         scenekit::AddSprite(button->gameObject(), std::string(e.name) + "Icon", e.icon, {34, 34}, {0, 12});
         auto* caption = AddText(button->gameObject(), std::string(e.name) + "Label", Text(e.caption), 18, {0, -20});
         caption->size = {136, 27};
+        caption->shrinkToWidth = 140 - 2 * kCaptionMargin;
         if (std::string(e.name) == "btnMainSocial") hub.lblSocialButton = caption;
         x += 150;
     }

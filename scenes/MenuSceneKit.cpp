@@ -43,6 +43,7 @@ engine::Button* AddButton(engine::GameObject& parent, const std::string& name, c
     if (!caption.empty()) {
         auto* label = AddText(face->gameObject(), name + "Label", caption, fontSize, {0, 0});
         label->size = {size.x, static_cast<float>(fontSize) * 1.5f};
+        label->shrinkToWidth = size.x - 2 * kCaptionMargin;
         label->depth = 1;
     }
     return button;
@@ -86,6 +87,26 @@ engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name
 void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at, std::function<void()> onClick) {
     auto* close = AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
     scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
+}
+
+engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                          engine::Vec2 thumbSize) {
+    auto* object = parent.AddChild(name);
+    object->transform().localPosition = {position.x, position.y, 0};
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->size = size;
+    slider->backgroundSprite = "bar_fill";
+    slider->foregroundSprite = "bar_fill";
+    slider->color = kGrey;
+    slider->foregroundColor = kAccent;
+    slider->depth = 1;
+    if (thumbSize.x > 0) {
+        slider->thumbSprite = "circle";
+        slider->thumbSize = thumbSize;
+    } else {
+        slider->catchesTouches = false;
+    }
+    return slider;
 }
 
 void RaiseChildren(engine::GameObject& object, int by) {

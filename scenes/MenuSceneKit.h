@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/SceneKit.h"
 #include "widgets/MenuItemMover.h"
@@ -27,6 +28,8 @@ enum Layer : int {
     kTutorials = 150,    // the menu tutorials' spotlight and bubbles
     kDimmer2 = 200,
     kSettingsSubPanels = 210,  // the settings' advanced and controls panels
+    kCloud = 220,              // the cloud panel and its confirmation, over dimmer 2
+    kSavedGamesList = 280,     // the saved-games service's list screen
     kDimmer3 = 290,      // under the message box (300)
     kCalibrationPanel = 292,
     kPleaseWait = 295,
@@ -43,6 +46,8 @@ engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name
 engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                        engine::Vec2 position, engine::Color color = engine::Color::White());
 // A button face (sprite) with an optional caption child named "<name>Label"; clicks call onClick.
+// Room a caption leaves on each side of the face it is printed on.
+inline constexpr float kCaptionMargin = 8;
 engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
                           std::function<void()> onClick, int fontSize = 26);
@@ -57,6 +62,10 @@ MenuItemMover* AddMoverPanel(engine::GameObject& parent, const std::string& name
 engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size, const char* title);
 // A card's round red close button.
 void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at, std::function<void()> onClick);
+// A bar in the menu's grey and orange; with a thumb it is a slider the player drags, without
+// one (thumbSize zero) a bar that only shows its value.
+engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                          engine::Vec2 thumbSize);
 // Lifts every widget below the object (not the object's own) by the amount, so a cover's
 // contents draw and take presses above the cover.
 void RaiseChildren(engine::GameObject& object, int by);

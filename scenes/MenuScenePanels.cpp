@@ -46,17 +46,7 @@ void BuildMenuPanels(MenuSceneParts& parts) {
     AddCloseButton(densityCard, "btnTrafficDensityClose", {290, 150}, [] { Hub().OnTrafficDensityCloseClicked(); });
     hub.lblTrafficDensityValue = AddText(densityCard, "lblTrafficDensityValue", "30%", 36, {0, 40});
     hub.lblTrafficDensityValue->depth = 1;
-    auto* sliderObject = densityCard.AddChild("sldTrafficDensity");
-    sliderObject->transform().localPosition = {0, -20, 0};
-    auto* slider = sliderObject->AddComponent<engine::Slider>();
-    slider->size = {480, 24};
-    slider->backgroundSprite = "bar_fill";
-    slider->foregroundSprite = "bar_fill";
-    slider->color = kGrey;
-    slider->foregroundColor = kAccent;
-    slider->thumbSprite = "circle";
-    slider->thumbSize = {44, 44};
-    slider->depth = 1;
+    auto* slider = AddSlider(densityCard, "sldTrafficDensity", {0, -20}, {480, 24}, {44, 44});
     slider->onChange.Add([](float value) { Hub().OnTrafficDensitySliderValueChanged(value); });
     hub.sldTrafficDensity = slider;
     AddButton(densityCard, "btnTrafficDensityPlay", "button", {220, 72}, {0, -110}, kGreen, Text("Play"),

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "scenes/MenuSceneGarageRoom.h"
 
 class MenuManager;
 class MenuCareerManager;
@@ -16,8 +17,9 @@ struct MenuSceneParts {
     MenuManager* hub;
     MenuCareerManager* career;
     MenuRightInfoPanelManager* rightInfo;
-    // The garage room's bike stands in roster order (one per bike, at the world origin); empty
-    // until the room is built.
+    GarageRoomParts room;  // the 3D garage: stands, clock hands, camera rig
+    // The garage room's bike stands in roster order (one per bike, at the world origin), each
+    // with its painter.
     std::vector<engine::GameObject*> motorStands;
 };
 
@@ -25,9 +27,12 @@ void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
 void BuildMenuPanels(MenuSceneParts& parts);     // store, game services, exit, density, help
+void BuildMenuFreeCash(engine::Scene& scene, MenuSceneParts& parts);  // free cash, daily bonus, rate-me
 void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards
 // The garage view, its managers, stands and the hub's garage hooks; after BuildMenuHome.
 void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts);
 void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
 void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button
 void BuildMenuTutorials(MenuSceneParts& parts);  // the tutorials' spotlight, bubbles and targets
+// The cloud panel, its confirmation panel and the saved-games list screen, as layers of the UI root.
+void BuildMenuCloud(engine::GameObject& ui, MenuSceneParts& parts);

@@ -28,17 +28,7 @@ engine::Label* AddFigure(engine::GameObject& card, const std::string& field, con
 }
 
 engine::Slider* AddLevelBar(engine::GameObject& card, const std::string& name, Vec2 at) {
-    auto* object = card.AddChild(name);
-    object->transform().localPosition = {at.x, at.y, 0};
-    auto* bar = object->AddComponent<engine::Slider>();
-    bar->size = {110, 16};
-    bar->backgroundSprite = "bar_fill";
-    bar->foregroundSprite = "bar_fill";
-    bar->color = kGrey;
-    bar->foregroundColor = kAccent;
-    bar->catchesTouches = false;
-    bar->depth = 1;
-    return bar;
+    return AddSlider(card, name, at, {110, 16}, {0, 0});
 }
 }  // namespace
 

@@ -39,18 +39,7 @@ void AddClose(GameObject& card, const std::string& name, Vec2 at, std::function<
 }
 
 engine::Slider* AddSlider(GameObject& parent, const std::string& name, Vec2 at, float width) {
-    auto* object = parent.AddChild(name);
-    object->transform().localPosition = {at.x, at.y, 0};
-    auto* slider = object->AddComponent<engine::Slider>();
-    slider->size = {width, 20};
-    slider->backgroundSprite = "bar_fill";
-    slider->foregroundSprite = "bar_fill";
-    slider->color = kGrey;
-    slider->foregroundColor = kAccent;
-    slider->thumbSprite = "circle";
-    slider->thumbSize = {34, 34};
-    slider->depth = 1;
-    return slider;
+    return menukit::AddSlider(parent, name, at, {width, 20}, {34, 34});
 }
 
 // A toggle whose caption may be greyed and whose presses a button on its object may keep away.

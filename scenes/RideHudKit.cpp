@@ -56,7 +56,9 @@ engine::Button* AddTextButton(GameObject& parent, const std::string& name, const
     engine::Sprite* face = scenekit::AddSprite(parent, name, "button", size, position, colour);
     face->type = engine::SpriteType::Sliced;
     face->catchesTouches = true;
-    AddCaption(face->gameObject(), name + "Caption", captionKey, 26, {0, 2})->color = engine::Color::White();
+    engine::Label* caption = AddCaption(face->gameObject(), name + "Caption", captionKey, 26, {0, 2});
+    caption->color = engine::Color::White();
+    caption->shrinkToWidth = size.x - 16;
     return face->gameObject().AddComponent<engine::Button>();
 }
 
@@ -95,6 +97,7 @@ engine::PopupList* AddChoice(GameObject& parent, const std::string& name, const 
     face->catchesTouches = true;
     engine::Label* current = scenekit::AddLabel(face->gameObject(), captionName, "", 24, {0, 1});
     current->size = {180, 36};
+    current->shrinkToWidth = 190 - 16;
     if (caption) *caption = current;
     return face->gameObject().AddComponent<engine::PopupList>();
 }

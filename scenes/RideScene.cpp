@@ -1,5 +1,8 @@
+#include "core/SceneObjectHolder.h"
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
+#include "hud/InGameHUDManager.h"
+#include "ride/bike/DebugStreamer.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
@@ -11,10 +14,14 @@
 void BuildRideScene(engine::Scene& scene) {
     scenekit::AddCamera(scene, {0.45f, 0.6f, 0.8f, 1});
     engine::GameObject* ui = scenekit::AddUiRoot(scene);
-    BuildRideHud(*ui);
+    InGameHUDManager* hud = BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    scene.CreateObject("DebugStreamer")->AddComponent<DebugStreamer>();
     AddRideRules(scene);
     AddRideWorld(scene);
+    if (hud && hud->sparkleCam)
+        FindOrAddInScene<SceneObjectHolder>(scene, "SceneObjectHolder")->menuSparkle =
+            hud->sparkleCam->FindInChildren("menuSparkle");
     AddRideWeather(scene);
     AddRideBike(scene);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Widget.h"
 #include "hud/InGameHUDManager.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/SceneKit.h"
@@ -13,6 +14,7 @@
 #include "widgets/MenuItemScaler.h"
 #include "widgets/MenuItemTweener.h"
 #include "widgets/PanelShaker.h"
+#include "widgets/SparkleBurst.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kContinueDepth = 115;
 constexpr int kResultsDepth = 120;
+constexpr int kSparklesDepth = 130;  // over the results, under the promotion and reward panels
+constexpr int kSparkleCount = 18;
 constexpr int kPromotionDepth = 150;
 constexpr int kRewardDepth = 210;  // over the second cover
 
@@ -251,6 +255,24 @@ void BuildPromotion(GameObject& ui, InGameHUDManager& hud) {
 
 }  // namespace
 
+// The results' sparkles: a layer over the results panels (switched on by the settlement) holding
+// the burst that the shakes move to a headline and replay.
+void BuildSparkles(GameObject& ui, InGameHUDManager& hud) {
+    GameObject* layer = ui.AddChild("sparkleCam");
+    layer->AddComponent<engine::Panel>()->depth = kSparklesDepth;
+    hud.sparkleCam = layer;
+    GameObject* burst = layer->AddChild("menuSparkle");
+    burst->AddComponent<engine::Widget>()->size = {0, 0};
+    burst->AddComponent<SparkleBurst>();
+    const engine::Color gold{1, 0.85f, 0.35f, 1}, white{1, 1, 0.92f, 1};
+    for (int i = 0; i < kSparkleCount; ++i) {
+        const bool big = i % 3 == 0;
+        scenekit::AddSprite(*burst, "sparkle" + std::to_string(i), big ? "star" : "glow",
+                            big ? Vec2{30, 30} : Vec2{22, 22}, {0, 0}, i % 2 ? gold : white);
+    }
+    burst->SetActive(false);  // the first shake switches it on
+}
+
 void BuildRideResults(GameObject& ui, InGameHUDManager& hud) {
     BuildContinueOffer(ui, hud);
     BuildScorePanel(ui, hud);
@@ -259,4 +281,5 @@ void BuildRideResults(GameObject& ui, InGameHUDManager& hud) {
     BuildResultsButtons(ui, hud);
     BuildPromotion(ui, hud);
     BuildRewardPanels(ui, hud);
+    BuildSparkles(ui, hud);
 }

@@ -86,7 +86,7 @@ bool MenuMessageManager::IgnoresPresses() const {
 
 bool MenuMessageManager::BeginButtonPress() {
     if (IgnoresPresses()) return false;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (!isMenu && !oldIsGamePaused) Utility::ResumeGame();
     return true;
 }

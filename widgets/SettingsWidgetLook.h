@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 
 namespace settings_look {
 
@@ -37,5 +39,19 @@ std::string NameOf(E value) {
 inline void SetCaption(const engine::Handle<engine::Label>& label, const std::string& key) {
     if (label) label->text = LanguageHelper::GetTextFromKey(key);
 }
+
+// The controls a steering scheme and throttle may lock (see ControlDependenciesFor); a panel
+// without one of them leaves its handles empty.
+struct ControlLockWidgets {
+    engine::Handle<engine::Toggle> detachBrakes, invertControls;
+    engine::Handle<engine::Button> detachBrakesBtn, calibrateBtn, sensitivityBtn, invertControlsBtn;
+    engine::Handle<engine::Label> detachBrakesLabel, calibrateLabel, sensitivityLabel, invertControlsLabel;
+    engine::Handle<engine::Sprite> sensitivityImage;
+};
+// Locks what the current steering scheme and throttle do not allow: a locked toggle is switched
+// off, and its setting with it, even while the panel's handlers are still muted. The first
+// covers every control, the second only inverted controls (all a throttle change touches).
+void ApplySteeringLocks(const ControlLockWidgets& w);
+void ApplyThrottleLocks(const ControlLockWidgets& w);
 
 }  // namespace settings_look

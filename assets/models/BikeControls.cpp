@@ -3,6 +3,7 @@
 // animators ("throttle" twists the right grip, "brake" pulls the right lever, "activateClutch"
 // the left one) and jacket sleeves reaching back to the shoulders.
 #include "assets/GloveMaterials.h"
+#include "assets/models/BikePaint.h"
 #include "assets/models/BikeParts.h"
 #include "engine/anim/Animator.h"
 
@@ -51,9 +52,10 @@ void AddBar(MeshBuilder& b, const BikeModel& model, const BikeFamilySpec& s) {
     const float gh = s.gripHalfWidth, rise = s.gripRise, back = s.gripBack;
     switch (s.bars) {
         case BikeBars::Flat: {
-            b.Add(BevelBoxShape({0.46f, 0.11f, 0.2f}, 0.045f), Place({0, 0.04f, -0.01f}, {-8, 0, 0}),
-                  Shade(Scale(model.paint, 0.6f), model.paint));
-            b.Add(BoxShape({0.3f, 0.012f, 0.02f}), Place({0, 0.093f, -0.1f}, {-8, 0, 0}), model.trim);
+            // The headset in the bike's paint (part 1 of the bar's mesh).
+            b.Part(1).Add(BevelBoxShape({0.46f, 0.11f, 0.2f}, 0.045f), Place({0, 0.04f, -0.01f}, {-8, 0, 0}),
+                          kPaintShade);
+            b.Part(0).Add(BoxShape({0.3f, 0.012f, 0.02f}), Place({0, 0.093f, -0.1f}, {-8, 0, 0}), model.trim);
             for (float side : {-1.0f, 1.0f}) {
                 const Vec3 stub[] = {{side * 0.2f, rise, -back}, {side * (gh - 0.1f), rise, -back}};
                 b.Add(Tube(stub, 0.013f), Place({}), kMetal);
@@ -97,7 +99,7 @@ void AddBar(MeshBuilder& b, const BikeModel& model, const BikeFamilySpec& s) {
     }
 }
 
-void AddBarMirrors(engine::GameObject& bar, const BikeModel& model, const BikeFamilySpec& s, MotorMover& cockpit) {
+void AddBarMirrors(engine::GameObject& bar, const BikeFamilySpec& s, MotorMover& cockpit) {
     MeshBuilder b;
     const bool round = s.family == BikeFamily::Cruiser;
     for (float side : {-1.0f, 1.0f}) {
@@ -111,7 +113,7 @@ void AddBarMirrors(engine::GameObject& bar, const BikeModel& model, const BikeFa
             b.Part(1).Add(DiscFacingBack(0.056f, 0.004f, 14), Place(top + Vec3{0, 0.05f, -0.016f}, euler));
         } else {
             b.Add(BevelBoxShape({0.14f, 0.075f, 0.04f}, 0.016f), Place(top + Vec3{0, 0.03f, 0.01f}, euler),
-                  Shade(kBlack, Scale(model.paint, 0.5f)));
+                  Shade(kBlack, kDarkMetal));
             b.Part(1).Add(BoxShape({0.12f, 0.058f, 0.004f}), Place(top + Vec3{0, 0.03f, -0.011f}, euler));
         }
         b.Part(0);
@@ -172,9 +174,9 @@ engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& mod
     MeshBuilder b;
     AddBar(b, model, spec);
     const auto& m = Materials();
-    AddMesh(*bar, "Bars", {}, {}, b, {m.paint});
+    AddMesh(*bar, "Bars", {}, {}, b, {m.paint, BikePaintMaterial(model)});
     if (spec.front != BikeFront::Fairing && spec.front != BikeFront::FullFairing)
-        AddBarMirrors(*bar, model, spec, cockpit);
+        AddBarMirrors(*bar, spec, cockpit);
 
     engine::GameObject* left = BuildHand(*bar, spec, -1);
     engine::GameObject* right = BuildHand(*bar, spec, 1);

@@ -102,7 +102,7 @@ void BuildGauges(engine::GameObject& root, engine::GameObject& handlebar, const 
         case BikeDash::AnalogSpeed:
             UseSpeedNeedle(cockpit,
                            AddDial(handlebar, "SpeedDial", {0, 0.125f, -0.04f}, eyeFromBar, 0.056f, 8, 0,
-                                   Scale(model.paint, 0.7f), cockpit),
+                                   kDarkMetal, cockpit),
                            speedScale);
             break;
         case BikeDash::AnalogPair:

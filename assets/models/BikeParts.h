@@ -40,6 +40,10 @@ inline const Color kChrome{0.8f, 0.81f, 0.84f, 1};
 inline const Color kJacket{0.3f, 0.32f, 0.38f, 1};
 
 Color Scale(Color c, float k);
+// The mesh part of a body drawn with the bike's own paint material (assets/models/BikePaint.h),
+// and the shading its vertex colours give the paint: darker underneath.
+inline constexpr int kPaintPart = 3;
+inline const Shade kPaintShade{Color{0.58f, 0.58f, 0.58f, 1}, Color{1, 1, 1, 1}};
 
 // A round tube along the path (6 sides).
 engine::MeshData Tube(std::span<const Vec3> path, float radius, int sides = 6);

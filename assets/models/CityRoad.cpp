@@ -2,6 +2,7 @@
 // lamps on both pavements, and crossroads with zebra crossings, traffic lights and a
 // CrossroadDetector volume over the junction.
 #include "assets/models/LocationRoads.h"
+#include "assets/models/MovingScenery.h"
 #include "assets/models/RoadKit.h"
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
@@ -59,6 +60,8 @@ void BuildCityPart(engine::GameObject& part, const PartRequest& r, const WorldMa
             const Color wall = walls[(unsigned(n) + c.seed + (side > 0 ? 2u : 0u)) % 5];
             AddBuilding(m, {front + side * depth / 2, 0, (z0 + z1) / 2}, {depth, height, z1 - z0 - 0.6f}, wall, side,
                         c.seed + unsigned(n));
+            // Every third roof carries a spinning ventilation fan.
+            if (n % 3 == 1 && z1 - z0 > 6) AddRoofFan(part, m, {front + side * depth / 2, height, (z0 + z1) / 2}, mats);
             z = z1 + 0.6f;
             ++n;
         }
@@ -81,6 +84,9 @@ void BuildCityPart(engine::GameObject& part, const PartRequest& r, const WorldMa
         AddBoxVolume(*detector, {(c.left + c.right) / 2, 1, (kJunctionStart + kJunctionEnd) / 2},
                      {c.right - c.left + 2, 2, kJunctionEnd - kJunctionStart}, true);
     }
+    // A shop's sign turns on its pole at the pavement's edge on every other street.
+    if (!r.underTunnel && !r.crossroad && r.number % 2 == 1)
+        AddTurningSign(part, m, {kerbR + 1.0f, 0.16f, 55}, 5, Color{0.85f, 0.15f, 0.2f, 1}, mats);
     if (r.role == PartRole::Starting) AddGantry(m, c, 20, Color{0.1f, 0.3f, 0.6f, 1});
     FinishPart(part, m, mats, mats.city);
 }

@@ -1,5 +1,6 @@
 // Highway: grass verges behind guard rails, broadleaf trees, rolling hills, blue signs, lamps.
 #include "assets/models/LocationRoads.h"
+#include "assets/models/MovingScenery.h"
 #include "assets/models/RoadKit.h"
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
@@ -36,6 +37,10 @@ void BuildHighwayPart(engine::GameObject& part, const PartRequest& r, const Worl
         if (lamps) AddStreetLamp(m, {c.right + 1.8f, 0, z}, 1, 2.6f);
     if (lamps && !r.layout->hasOppositeLanes)
         for (float z : {42.0f, 87.0f}) AddStreetLamp(m, {c.left - 1.8f, 0, z}, -1, 2.6f);
+    // Now and then a stream runs beside the far verge, and a service area's sign turns on its pole.
+    if (!r.railway && r.number % 4 == 1) AddScrollingWater(part, c.right + 22, c.right + 30, mats);
+    if (!r.underTunnel && r.number % 3 == 0)
+        AddTurningSign(part, m, {c.left - 6, 0, 30}, 7, Color{0.95f, 0.55f, 0.1f, 1}, mats);
     if (r.role == PartRole::Starting) AddGantry(m, c, 45, Color{0.1f, 0.3f, 0.65f, 1});
     if (r.role == PartRole::Ending || r.number % 3 == 2) AddRoadSign(m.common, {c.right + 2.5f, 0, 55}, Color{0.1f, 0.3f, 0.65f, 1});
     FinishPart(part, m, mats, mats.highway);

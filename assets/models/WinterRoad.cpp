@@ -1,5 +1,6 @@
 // Winter: snow fields and snow banks along the rails, snowy pines and white mountains.
 #include "assets/models/LocationRoads.h"
+#include "assets/models/MovingScenery.h"
 #include "assets/models/RoadKit.h"
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
@@ -32,6 +33,9 @@ void BuildWinterPart(engine::GameObject& part, const PartRequest& r, const World
     }
     for (float z : {30.0f, 75.0f})
         if (!r.underTunnel) AddStreetLamp(m, {c.right + 1.8f, 0, z}, 1, 2.6f);
+    // Wind turbines stand on the open snow field beyond the pines, their rotors facing the road.
+    if (r.number % 2 == 0) AddWindTurbine(part, m, {c.right + 48 + 10 * c.Rand(70u), 0, 35}, 26, mats);
+    if (r.number % 3 == 1) AddWindTurbine(part, m, {c.left - 50 - 10 * c.Rand(71u), 0, 60}, 24, mats);
     if (r.role == PartRole::Starting) AddGantry(m, c, 45, Color{0.1f, 0.3f, 0.6f, 1});
     if (r.role == PartRole::Ending) AddRoadSign(m.common, {c.right + 2.5f, 0, 50}, Color{0.8f, 0.15f, 0.1f, 1});
     FinishPart(part, m, mats, mats.winter);

@@ -35,10 +35,26 @@ std::shared_ptr<engine::Texture> SoftSpotTexture(int size) {
     return std::make_shared<engine::Texture>(size, size, std::move(px));
 }
 
+// Bands of lighter and darker blue across v, which a scroll along v sets flowing.
+std::shared_ptr<engine::Texture> RippleTexture(int size = 32) {
+    std::vector<uint8_t> px(size_t(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float wave = 0.5f + 0.5f * std::sin((float(y) / size + 0.08f * std::sin(float(x) / size * 6.2832f)) *
+                                                      6.2832f * 3);
+            uint8_t* p = &px[(size_t(y) * size + x) * 4];
+            p[0] = uint8_t(40 + 50 * wave);
+            p[1] = uint8_t(90 + 60 * wave);
+            p[2] = uint8_t(150 + 70 * wave);
+            p[3] = 255;
+        }
+    return std::make_shared<engine::Texture>(size, size, std::move(px));
+}
+
 std::vector<std::shared_ptr<Material>> WorldMaterials::All() const {
     return {carBody, carGlass, headLamp, tailLamp, stopLamp, signalLamp, groundLight, carShadow, highway,
             desert,  city,     winter,   common,   windowGlow, lampPool, rain,   splash,   snow,
-            streak,  spark,    lightCast, lensDrop};
+            streak,  spark,    lightCast, lensDrop, water};
 }
 
 std::shared_ptr<WorldMaterials> MakeWorldMaterials() {
@@ -65,6 +81,9 @@ std::shared_ptr<WorldMaterials> MakeWorldMaterials() {
     w->windowGlow = Make("World_WindowGlow", ShaderKind::Unlit, {1, 0.85f, 0.55f, 1}, 0);
     w->lampPool = Make("World_LampPool", ShaderKind::Transparent, {1, 0.8f, 0.5f, 0});
     w->lampPool->SetTexture("_MainTex", spot);
+    w->water = Make("World_Water", ShaderKind::Lit, Color::White());
+    w->water->SetTexture("_MainTex", RippleTexture());
+    w->water->SetVector("_MainTex_ST", {3, 24, 0, 0});  // ripples a few metres apart along the part
     w->rain = Make("Effect_Rain", ShaderKind::Transparent, {0.75f, 0.8f, 0.9f, 0.5f});
     w->splash = Make("Effect_Splash", ShaderKind::Transparent, {0.8f, 0.85f, 0.9f, 0.5f});
     w->snow = Make("Effect_Snow", ShaderKind::Transparent, {1, 1, 1, 0.9f});

@@ -13,10 +13,12 @@ struct Palette {
     engine::Color ground, patch, water, road, roadEdge, tree;
 };
 const Palette kPalettes[2] = {
+    // clang-format off
     {{0.35f, 0.55f, 0.28f, 1}, {0.42f, 0.63f, 0.32f, 1}, {0.27f, 0.5f, 0.75f, 1}, {0.28f, 0.28f, 0.3f, 1},
      {0.95f, 0.92f, 0.8f, 1}, {0.18f, 0.38f, 0.18f, 1}},
     {{0.82f, 0.68f, 0.45f, 1}, {0.92f, 0.93f, 0.97f, 1}, {0.45f, 0.65f, 0.85f, 1}, {0.3f, 0.28f, 0.27f, 1},
      {0.98f, 0.95f, 0.85f, 1}, {0.55f, 0.42f, 0.25f, 1}},
+    // clang-format on
 };
 
 // Repeatable scatter without the game's random stream.

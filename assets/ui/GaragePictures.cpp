@@ -7,6 +7,8 @@
 #include "assets/models/BikeModels.h"
 #include "assets/ui/PixelCanvas.h"
 #include "assets/ui/SkinPalette.h"
+#include "assets/ui/UiSkin.h"
+#include "core/MotorManager.h"
 #include "engine/ui/UiAtlas.h"
 
 namespace {
@@ -154,4 +156,11 @@ void GaragePictures::AddGloves(engine::UiAtlas& atlas) {
         c.StrokeRoundedRect({14, 28}, {50, 50}, 8, 1.2f, Darker(s.main, 0.5f));
         atlas.Add(name, c.image());
     }
+}
+
+void GaragePictures::AddForRoster(const MotorManager& roster) {
+    engine::UiAtlas& atlas = UiSkin::Install();
+    for (const auto& handle : roster.motorProperties)
+        if (const MotorProperties* bike = handle.Get()) AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
+    AddGloves(atlas);
 }

@@ -7,6 +7,7 @@
 namespace engine {
 class UiAtlas;
 }
+class MotorManager;
 
 class GaragePictures {
 public:
@@ -15,4 +16,6 @@ public:
     static void AddBike(engine::UiAtlas& atlas, const std::string& prefab, const std::string& thumbnailName,
                         const std::string& iconName);
     static void AddGloves(engine::UiAtlas& atlas);
+    // Every bike of the roster and the gloves, into the skin's atlas; pictures already there stay.
+    static void AddForRoster(const MotorManager& roster);
 };

@@ -83,9 +83,11 @@ std::vector<Picture> Pictures() {
                                     {static_cast<float>(x * 8 + 8), static_cast<float>(y * 8 + 8)}, kWhite);
              c.StrokeRoundedRect({0, 0}, {32, 48}, 2, 2, kWhite);
          }},
+        // clang-format off
         {"boost_one", 96, 64, [](PixelCanvas& c) { BoostBadge(c, 1, {0.2f, 0.75f, 0.1f, 1}); }},
         {"boost_two", 96, 64, [](PixelCanvas& c) { BoostBadge(c, 2, {0.15f, 0.6f, 0.05f, 1}); }},
         {"boost_wheelie", 96, 64, [](PixelCanvas& c) { BoostBadge(c, 3, {0.85f, 0.35f, 0.85f, 1}); }},
+        // clang-format on
     };
 }
 

@@ -51,9 +51,11 @@ void Gear(PixelCanvas& c, Vec2 centre, float radius) {
 
 std::vector<Piece> Pieces() {
     return {
+        // clang-format off
         {"white", 8, 8, {}, [](PixelCanvas& c) { c.FillRect({0, 0}, {8, 8}, kW); }},
         {"dimmer", 8, 8, {}, [](PixelCanvas& c) { c.FillRect({0, 0}, {8, 8}, kW); }},
         {"panel", 64, 64, {22, 22, 22, 22},
+        // clang-format on
          [](PixelCanvas& c) {
              c.FillRoundedRect({1, 1}, {63, 63}, 18, {0.86f, 0.87f, 0.9f, 1});
              c.FillRoundedRect({3, 3}, {61, 61}, 16, kW);
@@ -81,6 +83,7 @@ std::vector<Piece> Pieces() {
          [](PixelCanvas& c) { c.FillRoundedRect({0, 0}, {64, 24}, 12, {0.06f, 0.07f, 0.08f, 0.75f}); }},
         {"bar_fill", 64, 24, {},
          [](PixelCanvas& c) { c.FillRoundedRectGradient({0, 2}, {64, 22}, 4, kW, {0.78f, 0.78f, 0.8f, 1}); }},
+        // clang-format off
         {"glow", 128, 128, {}, [](PixelCanvas& c) { c.Glow({64, 64}, 63, kW); }},
         {"circle", 64, 64, {}, [](PixelCanvas& c) { c.FillCircle({32, 32}, 31, kW); }},
         // A cover with a round hole through it (the tutorials' spotlight).
@@ -93,6 +96,7 @@ std::vector<Piece> Pieces() {
         {"line", 16, 4, {}, [](PixelCanvas& c) { c.FillRect({0, 0}, {16, 4}, kW); }},
         {"separator", 4, 64, {}, [](PixelCanvas& c) { c.FillRoundedRect({0, 0}, {4, 64}, 2, {1, 1, 1, 0.6f}); }},
         {"thumbnail_frame", 64, 64, {20, 20, 20, 20},
+        // clang-format on
          [](PixelCanvas& c) {
              c.FillRoundedRect({1, 1}, {63, 63}, 14, {0.1f, 0.11f, 0.13f, 0.8f});
              c.StrokeRoundedRect({1, 1}, {63, 63}, 14, 3, kW);
@@ -126,11 +130,13 @@ std::vector<Piece> Pieces() {
              c.FillRoundedRect({12, 30}, {52, 58}, 6, kW);
              c.FillCircle({32, 42}, 4, {0, 0, 0, 0.6f});
          }},
+        // clang-format off
         {"arrow_left", 64, 64, {}, [](PixelCanvas& c) { Chevron(c, {18, 32}, {42, 32}, 18, 10); }},
         {"arrow_right", 64, 64, {}, [](PixelCanvas& c) { Chevron(c, {46, 32}, {22, 32}, 18, 10); }},
         {"arrow_up", 64, 64, {}, [](PixelCanvas& c) { Chevron(c, {32, 18}, {32, 42}, 18, 10); }},
         {"arrow_down", 64, 64, {}, [](PixelCanvas& c) { Chevron(c, {32, 46}, {32, 22}, 18, 10); }},
         {"back", 64, 64, {},
+        // clang-format on
          [](PixelCanvas& c) {
              Chevron(c, {12, 32}, {30, 32}, 14, 9);
              c.Line({14, 32}, {52, 32}, 9, kW);

@@ -22,8 +22,6 @@ using K = CloudSnapshotKeys;
 
 namespace {
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 std::string DateText(const engine::DateTime& date) { return ValueText::FormatInt64(date.ToBinary()); }
 
 int OwnedBikeCount() {
@@ -66,7 +64,7 @@ std::string CloudSnapshot::FormatHundredths(float value) {
 std::string CloudSnapshot::FormatDate(const engine::DateTime& date) {
     const engine::CalendarTime t = engine::ToCalendarTime(date);
     return std::to_string(t.year) + "/" + std::to_string(t.month) + "/" + std::to_string(t.day) + " " +
-           std::to_string(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+           std::to_string(t.hour) + ":" + engine::TwoDigits(t.minute) + ":" + engine::TwoDigits(t.second);
 }
 
 cloud::StringPairs CloudSnapshot::Build(const engine::DateTime& now) {

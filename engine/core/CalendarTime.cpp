@@ -23,4 +23,18 @@ CalendarTime ToCalendarTime(const DateTime& date) {
     return t;
 }
 
+DateTime ToDateTime(const CalendarTime& time, DateTimeKind kind) {
+    // Civil date to days since 0001-01-01, by the same eras as above.
+    const int64_t y = time.year - (time.month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t mp = time.month > 2 ? time.month - 3 : time.month + 9;
+    const int64_t doy = (153 * mp + 2) / 5 + time.day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = era * 146097 + doe - 306;
+    const int64_t seconds = days * 86400 + int64_t{time.hour} * 3600 + int64_t{time.minute} * 60 + time.second;
+    return DateTime(seconds * DateTime::kTicksPerSecond, kind);
+}
+std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+
 }  // namespace engine

@@ -12,6 +12,7 @@ struct TouchEvent {
     int fingerId;
     Vec2 position;
     TouchPhase phase;
+    PointerKind kind;
 };
 
 struct State {
@@ -64,8 +65,8 @@ Vec3 Input::acceleration() { return S().acceleration; }
 void Input::FeedKey(const std::string& key, bool down) { S().keyEvents.push_back({key, down}); }
 void Input::FeedAxis(const std::string& axis, float value) { S().axes[axis] = std::clamp(value, -1.0f, 1.0f); }
 void Input::FeedButton(const std::string& b, bool down) { S().buttonEvents.push_back({b, down}); }
-void Input::FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
-    S().touchEvents.push_back({fingerId, position, phase});
+void Input::FeedTouch(int fingerId, Vec2 position, TouchPhase phase, PointerKind kind) {
+    S().touchEvents.push_back({fingerId, position, phase, kind});
 }
 void Input::FeedAcceleration(Vec3 g) { S().acceleration = g; }
 
@@ -73,7 +74,7 @@ void Input::ReleaseAll() {
     auto& s = S();
     for (auto& k : s.held) s.keyEvents.push_back({k, false});
     for (auto& b : s.buttonsHeld) s.buttonEvents.push_back({b, false});
-    for (auto& t : s.touches) s.touchEvents.push_back({t.fingerId, t.position, TouchPhase::Canceled});
+    for (auto& t : s.touches) s.touchEvents.push_back({t.fingerId, t.position, TouchPhase::Canceled, t.kind});
     for (auto& [name, value] : s.axes) value = 0;
 }
 
@@ -109,7 +110,7 @@ void Input::BeginFrame() {
         auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.fingerId == e.fingerId; });
         if (e.phase == TouchPhase::Began) {
             if (it != s.touches.end()) continue;
-            s.touches.push_back({e.fingerId, e.position, {0, 0}, TouchPhase::Began});
+            s.touches.push_back({e.fingerId, e.position, {0, 0}, TouchPhase::Began, e.kind});
         } else if (it != s.touches.end()) {
             it->deltaPosition += e.position - it->position;
             it->position = e.position;

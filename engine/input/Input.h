@@ -14,11 +14,19 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What a touch is: a finger on a touch screen, or a held mouse button (the window feeds the first
+// button as finger 0 and the second as kSecondMouseButtonFinger). The values are the ones drag
+// reports carry.
+enum class PointerKind { Touch = 0, FirstMouseButton = 1, SecondMouseButton = 2 };
+// The finger id of the second mouse button while it is held; no touch screen hands out negatives.
+inline constexpr int kSecondMouseButtonFinger = -1;
+
 struct Touch {
     int fingerId = 0;
     Vec2 position{0, 0};       // screen pixels, origin bottom-left
     Vec2 deltaPosition{0, 0};  // since the previous frame
     TouchPhase phase = TouchPhase::Began;
+    PointerKind kind = PointerKind::Touch;  // set when the touch begins
 };
 
 class Input {
@@ -40,7 +48,8 @@ public:
     static void FeedKey(const std::string& key, bool down);
     static void FeedAxis(const std::string& axis, float value);
     static void FeedButton(const std::string& button, bool down);
-    static void FeedTouch(int fingerId, Vec2 position, TouchPhase phase);
+    // The kind counts when the touch begins; later events of that finger keep it.
+    static void FeedTouch(int fingerId, Vec2 position, TouchPhase phase, PointerKind kind = PointerKind::Touch);
     static void FeedAcceleration(Vec3 g);
     // Releases every held key, button and touch (focus lost).
     static void ReleaseAll();

@@ -85,6 +85,21 @@ void SdlInputSource::ControllerButton(const SDL_ControllerButtonEvent& e) {
     }
 }
 
+// The first button is finger 0 (it presses widgets); the second is a pointer of its own that
+// only drags (the menu camera hears it).
+void SdlInputSource::MouseButton(const SDL_MouseButtonEvent& e) {
+    if (e.which == SDL_TOUCH_MOUSEID) return;
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    const bool first = e.button == SDL_BUTTON_LEFT;
+    if (!first && e.button != SDL_BUTTON_RIGHT) return;
+    bool& held = first ? mouseDown_ : secondDown_;
+    if (held == down) return;
+    held = down;
+    Input::FeedTouch(first ? 0 : kSecondMouseButtonFinger, ToScreen(e.x, e.y),
+                     down ? TouchPhase::Began : TouchPhase::Ended,
+                     first ? PointerKind::FirstMouseButton : PointerKind::SecondMouseButton);
+}
+
 bool SdlInputSource::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -97,18 +112,12 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return true;
-            mouseDown_ = true;
-            Input::FeedTouch(0, ToScreen(e.button.x, e.button.y), TouchPhase::Began);
-            return true;
+        case SDL_MOUSEBUTTONUP: MouseButton(e.button); return true;
         case SDL_MOUSEMOTION:
-            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::FeedTouch(0, ToScreen(e.motion.x, e.motion.y), TouchPhase::Moved);
-            return true;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return true;
-            mouseDown_ = false;
-            Input::FeedTouch(0, ToScreen(e.button.x, e.button.y), TouchPhase::Ended);
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (mouseDown_) Input::FeedTouch(0, ToScreen(e.motion.x, e.motion.y), TouchPhase::Moved);
+            if (secondDown_)
+                Input::FeedTouch(kSecondMouseButtonFinger, ToScreen(e.motion.x, e.motion.y), TouchPhase::Moved);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -138,7 +147,7 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP: ControllerButton(e.cbutton); return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                mouseDown_ = false;
+                mouseDown_ = secondDown_ = false;
                 leftHeld_ = rightHeld_ = false;
                 fingers_.clear();
                 Input::FeedFocus(false);

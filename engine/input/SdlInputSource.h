@@ -31,10 +31,12 @@ private:
     int FingerFor(SDL_FingerID id, bool create);
     void ControllerAxis(const SDL_ControllerAxisEvent& e);
     void ControllerButton(const SDL_ControllerButtonEvent& e);
+    void MouseButton(const SDL_MouseButtonEvent& e);
 
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
+    bool secondDown_ = false;
     bool leftHeld_ = false, rightHeld_ = false;
     float stickTilt_ = 0;
     float tilt_ = 0;

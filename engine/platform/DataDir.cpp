@@ -46,7 +46,7 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
         error = "cannot create the data folder " + name + ": " + ec.message();
         return false;
     }
-    const fs::path probe = dir / (".write-check-" + std::to_string(getpid()));
+    const fs::path probe = dir / (kWriteProbePrefix + std::to_string(getpid()));
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = "cannot write in the data folder " + name + ": " + std::strerror(errno);

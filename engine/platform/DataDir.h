@@ -14,4 +14,8 @@ std::filesystem::path DefaultDataDir();
 // On failure returns false with a one-line reason in error.
 bool PrepareDataDir(const std::filesystem::path& dir, std::string& error);
 
+// The probe's name is this and the process id; a probe left by a killed game is removed with the
+// profile's temporary files at the next start.
+inline constexpr const char* kWriteProbePrefix = ".write-check-";
+
 }  // namespace engine

@@ -12,7 +12,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsFileFormat.h"
 #include "engine/platform/PrefsFileReader.h"
 
@@ -20,28 +22,6 @@ namespace engine {
 namespace {
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    errno = savedErrno;
-    return ok;
-}
 
 // "20261227-135713" for the wall clock's current UTC second.
 std::string UtcStamp() {
@@ -74,12 +54,13 @@ FilePrefsStore::FilePrefsStore(std::filesystem::path dataDir, PrefsFileReadFunct
 }
 
 void FilePrefsStore::RemoveLeftoverTempFiles() {
-    // Only a save of this folder writes these, and the lock says no other game is saving now.
+    // Only a save of this folder (and the start-up's write probe) writes these, and the lock says
+    // no other game is using it now.
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        if (name.rfind(kTempPrefix, 0) != 0 && name.rfind(kWriteProbePrefix, 0) != 0) continue;
         std::error_code kindError;
         if (it->symlink_status(kindError).type() == std::filesystem::file_type::directory) continue;
         if (::unlink(it->path().c_str()) == 0) ++removed;
@@ -149,7 +130,7 @@ void FilePrefsStore::CopyDamagedFileAside(const std::string& text, const std::st
     const std::string head = "prefs: " + filePath_.string() + " is damaged (" + reason + "); ";
     const std::string tail = ", loading the " + std::to_string(entries_.size()) + " entries that still read";
     const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool copied = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool copied = fd >= 0 && WriteAllBytes(fd, text) && ::fsync(fd) == 0;
     const int error = errno;
     if (fd >= 0 && ::close(fd) != 0) copied = false;
     if (!copied) {
@@ -188,28 +169,9 @@ bool FilePrefsStore::Flush() {
         LogSaveFailure(filePath_, "cannot create its folder", ec.value());
         return false;
     }
-    std::string tempPath = filePath_.string() + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
-    if (fd < 0) {
-        LogSaveFailure(filePath_, "cannot create a temporary file", errno);
-        return false;
-    }
-    const auto fail = [&](std::string_view step) {
-        const int error = errno;
-        ::unlink(tempPath.c_str());
-        LogSaveFailure(filePath_, step, error);
-        return false;
-    };
-    const bool written = WriteAll(fd, PrefsFileFormat::Write(entries_)) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        if (!written) errno = writeErrno;
-        return fail("cannot write the temporary file");
-    }
-    if (std::rename(tempPath.c_str(), filePath_.c_str()) != 0) return fail("cannot replace the old file");
-    // The new name is durable only once the folder itself is on disk.
-    if (!SyncFolder(dataDir_)) {
-        LogSaveFailure(filePath_, "cannot sync its folder", errno);
+    const AtomicWriteResult result = WriteFileAtomically(filePath_, PrefsFileFormat::Write(entries_));
+    if (!result.ok) {
+        LogSaveFailure(filePath_, result.failedStep, result.error);
         return false;
     }
     return true;

@@ -20,10 +20,16 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+// A whole word that is a number; a number of a script is finite (no inf, no nan).
 template <class T>
 bool Number(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 // Parses one event from the words after the time stamp; returns an error text or "".
@@ -34,7 +40,11 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         return w.size() == n ? "" : std::string("expected: ") + usage;
     };
     auto xy = [&](size_t at) { return Number(w[at], e.x) && Number(w[at + 1], e.y); };
-    auto finger = [&](size_t at) { return w.size() <= at || Number(w[at], e.finger); };
+    // A finger number, or "right" for the second mouse button.
+    auto finger = [&](size_t at) {
+        if (w.size() > at && w[at] == "right") return e.secondButton = true;
+        return w.size() <= at || Number(w[at], e.finger);
+    };
     if (verb == "key") {
         if (auto err = need(3, "key down|up NAME"); !err.empty()) return err;
         if (w[1] != "down" && w[1] != "up") return "key takes down or up, not " + w[1];
@@ -42,10 +52,10 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         e.down = w[1] == "down";
         e.name = w[2];
     } else if (verb == "tap" || verb == "press" || verb == "drag") {
-        if (w.size() < 3 || w.size() > 4 || !xy(1) || !finger(3)) return "expected: " + verb + " X Y [FINGER]";
+        if (w.size() < 3 || w.size() > 4 || !xy(1) || !finger(3)) return "expected: " + verb + " X Y [FINGER|right]";
         e.kind = verb == "tap" ? K::Tap : verb == "press" ? K::Press : K::Drag;
     } else if (verb == "release") {
-        if (w.size() > 2 || !finger(1)) return "expected: release [FINGER]";
+        if (w.size() > 2 || !finger(1)) return "expected: release [FINGER|right]";
         e.kind = K::Release;
     } else if (verb == "tapon") {
         if (auto err = need(2, "tapon OBJECT_NAME"); !err.empty()) return err;

@@ -4,6 +4,7 @@
 //
 //   0.5  key down escape        key up NAME
 //   1.0  tap 576 324            press X Y [FINGER] / drag X Y [FINGER] / release [FINGER]
+//   1.2  press 576 324 right    FINGER "right": the second mouse button (it only drags)
 //   1.5  tapon ButtonPlay       a tap on the active widget of that object name
 //   2.0  tilt -0.4              axis NAME VALUE / button NAME down|up
 //   2.5  focus lost             the window loses the player (focus lost, minimised); focus back
@@ -36,6 +37,7 @@ struct ScriptEvent {
     double number = 0, tolerance = 0;  // expect FIELD ~ number ± tolerance
     float x = 0, y = 0;  // canvas coordinates, or the tilt / axis value in x
     int finger = 0;
+    bool secondButton = false;  // press, drag, release: the second mouse button, not a finger
 };
 
 struct ParsedScript {

@@ -11,7 +11,8 @@ GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
     : width_(std::max(16, width)),
       height_(std::max(16, initialHeight)),
       maxHeight_(std::max(height_, maxHeight)),
-      pixels_(size_t(width_) * height_, 0) {}
+      pixels_(size_t(width_) * height_, 0),
+      packer_(width_, maxHeight_) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
     static GlyphAtlas atlas;
@@ -24,24 +25,9 @@ Vec4 GlyphAtlas::Uv(const AtlasGlyph& g) const {
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    const int paddedW = w + kPadding, paddedH = h + kPadding;
-    if (paddedW > width_) return false;
-    // Reuse a shelf that is tall enough but not much taller, so small glyphs do not waste rows.
-    for (Shelf& s : shelves_) {
-        if (s.height >= paddedH && s.height <= paddedH + paddedH / 4 + 2 && s.usedWidth + paddedW <= width_) {
-            x = s.usedWidth;
-            y = s.y;
-            s.usedWidth += paddedW;
-            return true;
-        }
-    }
-    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (top + paddedH > maxHeight_) return false;
-    while (top + paddedH > height_) height_ = std::min(height_ * 2, maxHeight_);
+    if (!packer_.Pack(w + kPadding, h + kPadding, x, y)) return false;
+    while (y + h + kPadding > height_) height_ = std::min(height_ * 2, maxHeight_);
     pixels_.resize(size_t(width_) * height_, 0);  // rows are appended; existing glyphs stay put
-    shelves_.push_back({top, paddedH, paddedW});
-    x = 0;
-    y = top;
     return true;
 }
 

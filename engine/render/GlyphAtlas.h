@@ -1,4 +1,4 @@
-// CPU glyph atlas: glyphs rasterised on first use and packed on shelves into one 8-bit page
+// CPU glyph atlas: glyphs rasterised on first use and packed (RectPacker) into one 8-bit page
 // whose width is fixed and whose height doubles on demand. Glyph rectangles are kept in page
 // pixels, so growing the page never moves a glyph; UVs are derived against the current size.
 // The renderer uploads the page again whenever Version() changes. Main thread only.
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RectPacker.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -42,16 +43,13 @@ public:
     static GlyphAtlas& Shared();
 
 private:
-    struct Shelf {
-        int y, height, usedWidth;
-    };
     static constexpr int kPadding = 1;
 
     bool Place(int w, int h, int& x, int& y);
 
     int width_, height_, maxHeight_;
     std::vector<uint8_t> pixels_;
-    std::vector<Shelf> shelves_;
+    RectPacker packer_;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     uint64_t version_ = 1;
     bool reportedFull_ = false;

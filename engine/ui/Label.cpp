@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/ui/TextMeasurer.h"
@@ -14,23 +15,34 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 void Label::Refresh() const {
     const long serial = TextMeasurerSerial();
     if (serial == measuredSerial_ && fontSize == measuredFontSize_ && maxWidth == measuredMaxWidth_ &&
-        text == measuredText_)
+        shrinkToWidth == measuredShrinkWidth_ && text == measuredText_)
         return;
     // Assignments reuse the buffers: a label rewritten every frame does not allocate.
     measuredText_ = text;
     measuredFontSize_ = fontSize;
     measuredMaxWidth_ = maxWidth;
+    measuredShrinkWidth_ = shrinkToWidth;
     measuredSerial_ = serial;
     const TextMeasurer& m = CurrentTextMeasurer();
-    TextWrapper::Wrap(text, fontSize, maxWidth, m, printed_);
+    int size = fontSize;
+    TextWrapper::Wrap(text, size, maxWidth, m, printed_);
+    printedSize_ = printed_.empty() ? Vec2(0, 0) : m.Measure(printed_, size);
+    // Smaller steps until the widest line fits; the width scales with the size, so few are needed.
+    constexpr int kSmallestFont = 8;
+    while (shrinkToWidth > 0 && printedSize_.x > shrinkToWidth && size > kSmallestFont) {
+        const int guess = static_cast<int>(static_cast<float>(size) * shrinkToWidth / printedSize_.x);
+        size = std::max(kSmallestFont, std::min(size - 1, guess));
+        TextWrapper::Wrap(text, size, maxWidth, m, printed_);
+        printedSize_ = printed_.empty() ? Vec2(0, 0) : m.Measure(printed_, size);
+    }
+    printedFontSize_ = size;
     lines_.clear();
-    printedSize_ = printed_.empty() ? Vec2(0, 0) : m.Measure(printed_, fontSize);
     if (printed_.empty()) return;
     size_t start = 0;
     while (true) {
         const size_t nl = printed_.find('\n', start);
         const size_t len = (nl == std::string::npos ? printed_.size() : nl) - start;
-        const float width = len ? m.Measure(std::string_view(printed_).substr(start, len), fontSize).x : 0.0f;
+        const float width = len ? m.Measure(std::string_view(printed_).substr(start, len), size).x : 0.0f;
         lines_.push_back({start, len, width});
         if (nl == std::string::npos) break;
         start = nl + 1;
@@ -45,6 +57,11 @@ Vec2 Label::printedSize() const {
 const std::string& Label::printedText() const {
     Refresh();
     return printed_;
+}
+
+int Label::printedFontSize() const {
+    Refresh();
+    return printedFontSize_;
 }
 
 int Label::lineCount() const {
@@ -89,7 +106,7 @@ void Label::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out
             cmd.clipRect = ctx.clipRect;
             cmd.depth = depth;
             cmd.text = std::string_view(printed_).substr(line.start, line.length);
-            cmd.fontSize = fontSize;
+            cmd.fontSize = printedFontSize_;
             cmd.lineSize = {line.width, lineHeight};
             cmd.transform = ctx.transform * place;
         };

@@ -22,6 +22,9 @@ public:
     int fontSize = 24;
     TextAlignment alignment = TextAlignment::Left;
     float maxWidth = 0;  // 0: never wrap
+    // When set, a text wider than this prints in a smaller font, just small enough to fit (the
+    // caption of a button keeps inside its face); 0: always at fontSize.
+    float shrinkToWidth = 0;
     Color gradientTop = Color::White();
     Color gradientBottom = Color::White();
     LabelEffect effect = LabelEffect::None;
@@ -33,6 +36,8 @@ public:
     // The text as printed: wrapped lines joined by '\n'.
     const std::string& printedText() const;
     int lineCount() const;
+    // The font size the text prints at: fontSize, or smaller when shrunk to fit.
+    int printedFontSize() const;
 
     void PrepareLayout() override;
     void AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out) const override;
@@ -48,6 +53,8 @@ private:
     mutable std::string measuredText_;
     mutable int measuredFontSize_ = -1;
     mutable float measuredMaxWidth_ = -1;
+    mutable float measuredShrinkWidth_ = -1;
+    mutable int printedFontSize_ = 0;
     mutable long measuredSerial_ = -1;
     mutable std::string printed_;
     mutable std::vector<Line> lines_;

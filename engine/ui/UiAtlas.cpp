@@ -14,7 +14,8 @@ constexpr int kPlaceholderSize = 16;
 UiAtlas* g_current = nullptr;
 }  // namespace
 
-UiAtlas::UiAtlas(int pageWidth) : page_(std::max(64, pageWidth), std::max(64, pageWidth) / 4) {
+UiAtlas::UiAtlas(int pageWidth)
+    : page_(std::max(64, pageWidth), std::max(64, pageWidth) / 4), packer_(page_.width(), kMaxPageHeight) {
     // A magenta and black checker: impossible to mistake for real art.
     std::vector<uint8_t> checker(kPlaceholderSize * kPlaceholderSize * 4);
     for (int y = 0; y < kPlaceholderSize; ++y)
@@ -37,19 +38,13 @@ UiAtlas::UiAtlas(int pageWidth) : page_(std::max(64, pageWidth), std::max(64, pa
 
 bool UiAtlas::Place(int width, int height, int& x, int& y) {
     const int cellW = width + 2 * kPadding, cellH = height + 2 * kPadding;
-    if (cellW > page_.width()) return false;
-    if (shelfX_ + cellW > page_.width()) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
+    int cellX = 0, cellY = 0;
+    if (!packer_.Pack(cellW, cellH, cellX, cellY)) return false;
     int newHeight = page_.height();
-    while (shelfY_ + cellH > newHeight) newHeight *= 2;
+    while (cellY + cellH > newHeight) newHeight *= 2;
     if (newHeight != page_.height()) page_.Resize(page_.width(), newHeight);
-    x = shelfX_ + kPadding;
-    y = shelfY_ + kPadding;
-    shelfX_ += cellW;
-    shelfHeight_ = std::max(shelfHeight_, cellH);
+    x = cellX + kPadding;
+    y = cellY + kPadding;
     return true;
 }
 
@@ -57,7 +52,7 @@ bool UiAtlas::Add(const std::string& name, int width, int height, const uint8_t*
     if (name.empty() || width <= 0 || height <= 0 || !rgba) return false;
     int x = 0, y = 0;
     if (!Place(width, height, x, y)) {
-        Log::Write("UI atlas: sprite \"" + name + "\" is wider than the page");
+        Log::Write("UI atlas: sprite \"" + name + "\" does not fit in the page");
         return false;
     }
     auto& px = page_.pixels();

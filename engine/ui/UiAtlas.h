@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RectPacker.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
@@ -50,14 +51,15 @@ public:
     static void SetCurrent(UiAtlas* atlas);
 
 private:
-    // Reserves a padded cell; grows the page downwards when full.
+    // Reserves a padded cell; grows the page downwards when it reaches below the page.
     bool Place(int width, int height, int& x, int& y);
+    static constexpr int kMaxPageHeight = 16384;
 
     UiImage page_;
     std::vector<AtlasSprite> sprites_;  // [0] is the placeholder
     std::map<std::string, size_t, std::less<>> index_;
     mutable std::set<std::string, std::less<>> reportedMissing_;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    RectPacker packer_;
     uint64_t serial_ = 1;
 };
 

@@ -17,6 +17,14 @@ Vec2 UiInput::lastScreenPosition() {
 
 int UiInput::captureCount() { return Engine::HasCurrent() ? Engine::Current().ui().pointers().captureCount() : 0; }
 
+int UiInput::SubscribeDrags(DragReports::Handler handler) {
+    return Engine::HasCurrent() ? Engine::Current().ui().drags().Subscribe(std::move(handler)) : 0;
+}
+
+void UiInput::UnsubscribeDrags(int id) {
+    if (Engine::HasCurrent()) Engine::Current().ui().drags().Unsubscribe(id);
+}
+
 void UiInput::Reset() {
     if (Engine::HasCurrent()) Engine::Current().ui().pointers().Reset();
 }

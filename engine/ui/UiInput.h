@@ -4,6 +4,7 @@
 // answer as an empty UI does.
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/ui/DragReports.h"
 #include "engine/ui/UiPointerRouter.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     static int captureCount();
     // Forgets every capture without calling anyone.
     static void Reset();
+    // The drag reports of the current engine (see DragReports); with no engine current a
+    // subscription is refused (0) and unsubscribing does nothing.
+    static int SubscribeDrags(DragReports::Handler handler);
+    static void UnsubscribeDrags(int id);
 };
 
 }  // namespace engine

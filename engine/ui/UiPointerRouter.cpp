@@ -148,6 +148,7 @@ void UiPointerRouter::Process(const std::vector<UiRoot*>& roots) {
     // A copy (handlers may feed input) into a kept buffer.
     touches_.assign(Input::touches().begin(), Input::touches().end());
     for (const Touch& t : touches_) {
+        if (t.kind == PointerKind::SecondMouseButton) continue;  // it only drags (DragReports)
         const Vec2 canvas = canvasRoot.ScreenToCanvas(t.position);
         lastScreen_ = t.position;
         size_t i = Find(t.fingerId);

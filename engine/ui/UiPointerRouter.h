@@ -3,7 +3,8 @@
 // does. A finger is captured by the widget it pressed until it lifts; lifting anywhere, a lost
 // touch (Input::ReleaseAll on focus loss) or the widget being disabled or deactivated releases it.
 // A press on an object whose Button is disabled is taken (nothing beneath gets it) but reaches
-// no handler. See PointerHandler for the calls. One router belongs to the engine's UiSystem.
+// no handler. The second mouse button presses nothing (it only drags). See PointerHandler for
+// the calls. One router belongs to the engine's UiSystem.
 #pragma once
 #include <vector>
 

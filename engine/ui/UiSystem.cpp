@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/ui/UiRoot.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void UiSystem::Step() {
     // Index loop: a root's layout may enable or disable another.
     for (size_t i = 0; i < roots.size(); ++i) roots[i]->PrepareFrame();
     pointers_.Process(Roots());
+    drags_.Step(Input::touches());
 }
 
 void UiSystem::SetScreenSize(Vec2 pixels) { screenSize_ = glm::max(pixels, Vec2(1, 1)); }

@@ -1,7 +1,10 @@
 #include "ride/bike/DebugStreamer.h"
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ImmediateGui.h"
 #include "ride/bike/MotorMover.h"
 
@@ -11,15 +14,22 @@ void DebugStreamer::Lines(std::string (&lines)[4]) {
     MotorMover* m = motor.Get();
     for (auto& line : lines) line.clear();
     if (!m) return;
-    lines[0] = "Max Speed: " + std::to_string(m->GetMaxSpeed() * 2.5f);
-    lines[1] = "Max Rpm: " + std::to_string(m->MaxEngineRPM);
-    lines[2] = "Rpm: " + std::to_string(m->curRpm);
+    // Whole numbers: six decimals of a float say nothing here.
+    auto whole = [](float v) { return std::to_string(std::lround(std::isfinite(v) ? v : 0)); };
+    lines[0] = "Max Speed: " + whole(m->GetMaxSpeed() * 2.5f);
+    lines[1] = "Max Rpm: " + whole(m->MaxEngineRPM);
+    lines[2] = "Rpm: " + whole(m->curRpm);
     lines[3] = "Gear: " + std::to_string(m->GetGear());
     for (auto& line : lines)
         if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);
 }
 
+void DebugStreamer::Update() {
+    if (engine::Input::GetKeyDown("f3")) shown = !shown;
+}
+
 void DebugStreamer::OnGUI() {
+    if (!shown) return;
     std::string lines[4];
     Lines(lines);
     const float lineHeight = 24;

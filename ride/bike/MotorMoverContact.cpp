@@ -78,11 +78,11 @@ void MotorMover::HitTrafficSlowly(TrafficMover& v, float dKmh) {
 void MotorMover::Crash() {
     if (GameStateManager.gameState == GameState::Finished) return;
     isCrashed = true;
-    AudioManager::Instance()->StopMetalScrapeLoop();
+    if (auto* audio = AudioManager::Find()) audio->StopMetalScrapeLoop();
     SceneRideHud().HandleGameOver();
     if (auto* mover = cameraMover()) mover->Push();
     SceneRideHud().StartCrashEffect();
-    AudioManager::Instance()->PlayCarCrash();
+    if (auto* audio = AudioManager::Find()) audio->PlayCarCrash();
     AddSaturating(PlayerStats.lifetimeCrashes, 1);
     if (!InputController::Instance()->everBrakePressedInGame) Globals.needToShowTutorialBrake = true;
     SetRenderersVisible(false);
@@ -111,7 +111,7 @@ void MotorMover::ResetMotor(bool isResuming) {
     }
     if (Globals.graphicsQuality == GraphicsQuality::High && GameStateManager.isRaining &&
         !TerrainManager::Instance()->isMotorInTunnel)
-        AudioManager::Instance()->PlayRain();
+        if (auto* audio = AudioManager::Find()) audio->PlayRain();
 }
 
 void MotorMover::BlinkMotor() { StartSequence(Blink(++blinkGeneration_)); }

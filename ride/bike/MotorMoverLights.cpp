@@ -198,7 +198,7 @@ void MotorMover::ApplyTunnelShade(float value) {
     tunnelShadeValue = value;
     const float m = std::max(0.2f, value);
     // The shade scales the base ambient the weather gave the scene; a lightning flash adds on top.
-    RideAmbient::Instance()->SetShade(m);
+    if (auto* ambient = RideAmbient::Find()) ambient->SetShade(m);
     if (engine::Light* sun = directionalLight.Get()) sun->color = Scaled(orjDirectionalColor, m);
     if (engine::Camera* cam = engine::Camera::main())
         cam->farClip = Lerp(nightCameraFarDistance, orjCameraFarDistance, value);

@@ -31,7 +31,7 @@ void MotorMover::Update() {
     // 1. After the ride: only a bike that finished upright rides on behind the results.
     if (GameStateManager.gameState == GameState::Finished) {
         if (isCrashed || !SceneRideHud().IsPanelGameOverActive()) {
-            AudioManager::Instance()->StopMetalScrapeLoop();
+            if (auto* audio = AudioManager::Find()) audio->StopMetalScrapeLoop();
             WindDownEngine(dt);
             return;
         }
@@ -42,7 +42,7 @@ void MotorMover::Update() {
     isScrapingLeft = isScrapingRight = false;
     // 3. Barriers; 4. the scrape sound.
     if (!ApplyBarriers()) {
-        AudioManager::Instance()->StopMetalScrapeLoop();
+        if (auto* audio = AudioManager::Find()) audio->StopMetalScrapeLoop();
         return;
     }
     UpdateScrapeSound();
@@ -90,7 +90,7 @@ bool MotorMover::ApplyBarriers() {
     EndWheelie();
     t.localPosition = {atRight ? right - quarterWidth : left + quarterWidth, 0, t.localPosition.z};
     if (canPlayHit) {
-        AudioManager::Instance()->PlayCarImpact();
+        if (auto* audio = AudioManager::Find()) audio->PlayCarImpact();
         curSpeed = std::max(baseSpeed, curSpeed - 13 * kKmhToMs);
         canPlayHit = false;
         if (auto* shaker = cameraShaker()) shaker->CrashWithSpeed(GetSpeedKmh());
@@ -104,10 +104,12 @@ bool MotorMover::ApplyBarriers() {
 }
 
 void MotorMover::UpdateScrapeSound() {
+    AudioManager* audio = AudioManager::Find();
+    if (!audio) return;
     if (GameStateManager.gameState == GameState::Running && (isScrapingLeft || isScrapingRight))
-        AudioManager::Instance()->PlayMetalScrapeLoop();
+        audio->PlayMetalScrapeLoop();
     else
-        AudioManager::Instance()->StopMetalScrapeLoop();
+        audio->StopMetalScrapeLoop();
 }
 
 void MotorMover::UpdateSpeed(float dt) {

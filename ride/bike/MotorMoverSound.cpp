@@ -23,12 +23,12 @@ using engine::Lerp;
 
 void MotorMover::HornPressed() {
     isHorning = true;
-    AudioManager::Instance()->PlayMotorHorn();
+    if (auto* audio = AudioManager::Find()) audio->PlayMotorHorn();
 }
 
 void MotorMover::HornReleased() {
     isHorning = false;
-    AudioManager::Instance()->StopMotorHorn();
+    if (auto* audio = AudioManager::Find()) audio->StopMotorHorn();
 }
 
 engine::EngineSound* MotorMover::GetEngineSound() const {

@@ -64,7 +64,7 @@ void MotorMover::UpdateWheelie(float dt) {
         if (curWheelieValue <= 0.101f) {
             curWheelieValue = 0;
             if (auto* shaker = cameraShaker()) shaker->FallShake(maxWheelieValue);
-            AudioManager::Instance()->PlayWheelieEnd();
+            if (auto* audio = AudioManager::Find()) audio->PlayWheelieEnd();
         }
     }
     if (wheelieState == WheelieState::Charging) {

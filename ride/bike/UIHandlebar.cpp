@@ -27,7 +27,7 @@ void UIHandlebar::UpdateThumb(const engine::PointerEvent& e) {
     if (!w) return;
     const float x = ClampThumbX(w->CanvasToLocal(e.canvasPosition).x, w->width());
     if (auto* thumb = thumbTrans.Get()) thumb->transform().localPosition.x = x;
-    InputController::Instance()->handlebarTilt = TiltFromThumbX(x, w->width());
+    if (auto* input = InputController::Find()) input->handlebarTilt = TiltFromThumbX(x, w->width());
 }
 
 void UIHandlebar::FixedUpdate() {

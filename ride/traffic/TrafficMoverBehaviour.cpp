@@ -78,9 +78,9 @@ void TrafficMover::CheckCloseCall(const BikeReading& bike, float d) {
     if (bike.speedKmh <= GameStateManager.minOvertakeSpeed) return;
     const float x = GetPosX();
     if (std::fabs(x - bike.posX) >= halfWidth + motorHalfWidth + 1) return;
-    AudioManager::Instance()->PlayTrafficPass();
+    if (auto* audio = AudioManager::Find()) audio->PlayTrafficPass();
     hasGivenOvertakeScore = true;
-    GameManager::Instance()->CloseCall(x < bike.posX);
+    if (auto* game = GameManager::Find()) game->CloseCall(x < bike.posX);
 }
 
 void TrafficMover::FollowTraffic(float dt) {

@@ -54,7 +54,7 @@ void WeatherManager::SetRandomWeather() {
 
     ApplySky(drawn);
     engine::RenderSettings::fog.color = drawn.fogColor;
-    RideAmbient::Instance()->SetBase(drawn.ambientColor);
+    if (auto* ambient = RideAmbient::Find()) ambient->SetBase(drawn.ambientColor);
     if (drawn.sunOrientation != SunOrientation::Middle)
         if (engine::GameObject* sun = SceneObjectHolder::Instance()->directionalLight.Get())
             sun->transform().Rotate({0, drawn.sunOrientation == SunOrientation::Right ? kSunTurn : -kSunTurn, 0});

@@ -247,6 +247,8 @@ TEST(DesktopHostCommandLine, HostSettingsAreCheckedWhenRead) {
         {{"--host", "videos"}, false},
         {{"--host", "colour=red"}, false},
         {{"--host"}, false},
+        {{"--host", "cloud=local"}, true},
+        {{"--host", "cloud=on"}, false},
         {{"--host", "network=off"}, true},
         {{"--host", "network=0"}, false},
         {{"--host", "services=ok"}, true},
@@ -259,4 +261,7 @@ TEST(DesktopHostCommandLine, HostSettingsAreCheckedWhenRead) {
     }
     EXPECT_EQ(CommandLine::Parse({"--host", "videos=never"}).host.videos, DesktopHostSettings::Videos::Never);
     EXPECT_EQ(CommandLine::Parse({}).host.videos, DesktopHostSettings::Videos::Complete);
+    // No saved-games service unless asked for: the edition's panel never opens.
+    EXPECT_EQ(CommandLine::Parse({}).host.cloud, DesktopHostSettings::Cloud::Off);
+    EXPECT_EQ(CommandLine::Parse({"--host", "cloud=local"}).host.cloud, DesktopHostSettings::Cloud::Local);
 }

@@ -12,6 +12,7 @@ TEST(DevRide, ReadsTheFourPartsAndNamesTheBadOne) {
         const char* error;  // start of the error; "" when it reads
     };
     const Case cases[] = {
+        // clang-format off
         {"Endless,TwoWay,Highway,Night", ""},
         {"TimeTrial,OneWay,Winter,Evening", ""},
         {"Relax,OneWay,City,Noon", ""},
@@ -23,6 +24,7 @@ TEST(DevRide, ReadsTheFourPartsAndNamesTheBadOne) {
         {"Endless,TwoWay,Moon,Night", "--ride: unknown location 'Moon'"},
         {"Endless,TwoWay,Highway,night", "--ride: unknown time of day 'night' (one of Noon|Evening|Night)"},
         {"Endless, TwoWay,Highway,Night", "--ride: unknown road ' TwoWay'"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

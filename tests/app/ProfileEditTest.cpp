@@ -35,12 +35,14 @@ TEST(ProfileEdit, ValuesAreWrittenInTheSavedFormUnderTheGamesKeys) {
         {"language=English", std::string(SaveConstants::language), "English"},
         {"firstTimeTheGameOpened=638712864000000001", std::string(SaveConstants::firstTimeTheGameOpened),
          "638712864000000001"},
+        // clang-format off
         {"motorIsOwned#3=true", owned + "3", "True"},
         {"motorSelectedColorThumbPosition#3.y=0.5", std::string(SaveConstants::motorSelectedColorThumbPosition) + "31", "0.5"},
         {"mission#1_7=3", std::string(SaveConstants::mission) + "_1_7", "3"},
         // Not in the profile yet: the holder field's type decides.
         {"lifetimeWheelieTimer=2.5", std::string(SaveConstants::lifetimeWheelieTimer), "2.5"},
         {"everRatedMe=true", std::string(SaveConstants::everRatedMe), "True"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -59,6 +61,7 @@ TEST(ProfileEdit, UnknownNamesAndBadValuesAreRefusedByName) {
         const char* error;
     };
     const Case cases[] = {
+        // clang-format off
         {"nothing=1", "no saved value is named 'nothing'"},
         {"level#3=1", "no saved value is named 'level#3'"},
         {"motorIsOwned=true", "no saved value is named 'motorIsOwned'"},
@@ -75,6 +78,7 @@ TEST(ProfileEdit, UnknownNamesAndBadValuesAreRefusedByName) {
         {"everRatedMe=yes", "everRatedMe holds true or false, not 'yes'"},
         {"motorIsOwned#3=yes", "motorIsOwned#3 holds true, false or a number, not 'yes'"},
         {"level", "not NAME=VALUE: 'level'"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.assignment);

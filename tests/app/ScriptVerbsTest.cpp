@@ -74,6 +74,7 @@ TEST(ScriptVerbs, ExpectationsOnWidgetsPassOrNameWhatDiffered) {
         const char* failure;  // "" when the expectation holds
     };
     const Case cases[] = {
+        // clang-format off
         {"expect text LblScore = 1,200", ""},
         {"expect text LblScore = 1200", "expected the text of LblScore to be '1200', got '1,200'"},
         {"expect text LblPaused = Paused", ""},  // a hidden label still has its text
@@ -91,6 +92,7 @@ TEST(ScriptVerbs, ExpectationsOnWidgetsPassOrNameWhatDiffered) {
         {"expect Dashboard.language ~ 1 ± 1", "Dashboard.language is not a number: English"},
         {"expect Dashboard.nothing ~ 1 ± 1", "no state field named Dashboard.nothing"},
         {"expect Dashboard.language = English", ""},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

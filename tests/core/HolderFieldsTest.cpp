@@ -29,10 +29,10 @@ void ExpectFields(const Holder& holder, int count, const char* first, const char
 
 TEST(HolderFields, EachHolderVisitsEveryFieldOnceInDeclarationOrder) {
     ExpectFields(PlayerStatsHolder{}, 69, "totalCash", "lastPlayCountWhenMoreAppsClicked");
-    ExpectFields(GlobalsHolder{}, 32, "graphicsQuality", "notchShiftValue");
+    ExpectFields(GlobalsHolder{}, 35, "graphicsQuality", "notchShiftValue");
     ExpectFields(GameStateManagerHolder{}, 21, "gameMode", "braking");
     ExpectFields(ControllerStatesHolder{}, 7, "steeringType", "calibrationOffset");
-    ExpectFields(MenuGlobalsHolder{}, 49, "animationDuration", "bikeIdToBeShown");
+    ExpectFields(MenuGlobalsHolder{}, 50, "animationDuration", "bikeIdToBeShown");
     ExpectFields(LockInfoHolder{}, 48, "hornLevelRequirement", "winterNightLevelRequirement");
 }
 

@@ -215,6 +215,7 @@ TEST_F(MissionManagerTest, GoalTextsAreLocalisedWithTheirNumbers) {
         const char* text;
     };
     const Case cases[] = {
+        // clang-format off
         {0, 0, SpeedUnit::Kmh, "English", "Reach the finish in time"},
         {0, 4, SpeedUnit::Kmh, "English", "Overtake 10 times in 40 seconds"},
         {0, 15, SpeedUnit::Kmh, "English", "Reach a 8 combo in 45 seconds"},
@@ -224,6 +225,7 @@ TEST_F(MissionManagerTest, GoalTextsAreLocalisedWithTheirNumbers) {
         {0, 4, SpeedUnit::Mph, "English", "Overtake 10 times in 40 seconds"},
         {0, 6, SpeedUnit::Kmh, "Chinese", "50 秒内骑行 2 公里"},
         {0, 6, SpeedUnit::Mph, "Chinese", "50 秒内骑行 1.2 英里"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world << "/" << c.index << " " << EnumName(c.unit) << " "

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/SaveHelper.h"
@@ -198,4 +199,37 @@ TEST(SaveHelperOnDisk, ProfileSurvivesARestart) {
     EXPECT_EQ(SaveHelper::LoadFloat("volume", 0), 0.7f);
     EXPECT_EQ(SaveHelper::LoadString("language", ""), "English");
     engine::SetPrefs(nullptr);
+}
+
+// A value that can never load again (a copy missing, the two disagreeing) is dropped from the
+// store, so later saves stop carrying it, and every unusable value asks for its group to be saved;
+// a good value or one never saved asks for nothing.
+TEST_F(SaveHelperTest, AnUnusableValueIsDroppedAndNotedForRepair) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        bool dropped;
+        bool repair;
+    };
+    const std::string mainName = StringEncryptor::EncryptStr("totalcash1");
+    const std::string controlName = StringEncryptor::EncryptStrControl("totalcash1");
+    const Case cases[] = {
+        {"good", [] {}, false, false},
+        {"never saved", [&] { store_.DeleteAll(); }, true, false},
+        {"control copy missing", [&] { store_.DeleteKey(controlName); }, true, true},
+        {"main copy missing", [&] { store_.DeleteKey(mainName); }, true, true},
+        {"copies disagree", [&] { PutMainCopy("totalcash1", "900"); }, true, true},
+        {"not a number", [&] { SaveHelper::SaveString("totalcash1", "lots"); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_.DeleteAll();
+        SaveHelper::SaveInt("totalcash1", 250);
+        SaveHelper::TakeRepairs();
+        c.damage();
+        const int loaded = SaveHelper::LoadInt("totalcash1", 7);
+        EXPECT_EQ(loaded, c.repair || c.dropped ? 7 : 250);
+        EXPECT_EQ(!store_.HasKey(mainName) && !store_.HasKey(controlName), c.dropped);
+        EXPECT_EQ(SaveHelper::TakeRepairs(), c.repair);
+    }
 }

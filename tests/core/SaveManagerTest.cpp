@@ -8,9 +8,11 @@
 #include "KnownProfile.h"
 #include "SaveProfileFixture.h"
 #include "core/FieldText.h"
+#include "core/MissionManager.h"
 #include "core/SaveConstants.h"
 #include "core/SaveHelper.h"
 #include "core/StringEncryptor.h"
+#include "engine/core/GameObject.h"
 
 using namespace save_profile_test;
 
@@ -134,6 +136,7 @@ TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepai
         std::function<std::string()> field;
         std::string loaded;  // the field's text after the load
     } cases[] = {
+        // clang-format off
         {SaveConstants::level, "-2147483648", [] { return FieldToText(PlayerStats.level); }, "1"},
         {SaveConstants::level, "0", [] { return FieldToText(PlayerStats.level); }, "1"},
         {SaveConstants::level, "1", [] { return FieldToText(PlayerStats.level); }, "1"},
@@ -142,30 +145,37 @@ TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepai
         {SaveConstants::totalKeys, "-3", [] { return FieldToText(PlayerStats.totalKeys); }, "0"},
         {SaveConstants::lifetimeCrashes, "-1", [] { return FieldToText(PlayerStats.lifetimeCrashes); }, "0"},
         {SaveConstants::lastTakenDailyBonusDay, "-1", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
+        // clang-format on
          "0"},
         {SaveConstants::lastTakenDailyBonusDay, "9", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
          "9"},
+        // clang-format off
         {SaveConstants::sensitivity, "NaN", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
         {SaveConstants::sensitivity, "Infinity", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
         {SaveConstants::sensitivity, "1.5", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
         {SaveConstants::sensitivity, "1", [] { return FieldToText(ControllerStates.sensitivity); }, "1"},
         {SaveConstants::sensitivity, "0", [] { return FieldToText(ControllerStates.sensitivity); }, "0"},
         {SaveConstants::calibrationOffset, "-Infinity", [] { return FieldToText(ControllerStates.calibrationOffset); },
+        // clang-format on
          "0"},
+        // clang-format off
         {SaveConstants::calibrationOffset, "NaN", [] { return FieldToText(ControllerStates.calibrationOffset); }, "0"},
         {SaveConstants::musicVolume, "2", [] { return FieldToText(AudioManager::Instance()->MusicVolume()); }, "0.7"},
         {SaveConstants::sfxVolume, "-0.5", [] { return FieldToText(AudioManager::Instance()->SfxVolume()); }, "0.7"},
+        // clang-format on
         {SaveConstants::trafficDensityForRelaxMode, "101",
          [] { return FieldToText(GameStateManager.trafficDensityForRelaxMode); }, "30"},
         {SaveConstants::trafficDensityForRelaxMode, "100",
          [] { return FieldToText(GameStateManager.trafficDensityForRelaxMode); }, "100"},
         {SaveConstants::lifetimeDistanceTraveled, "NaN",
          [] { return FieldToText(PlayerStats.lifetimeDistanceTraveled); }, "0"},
+        // clang-format off
         {SaveConstants::lifetimeMaxSpeed, "-1", [] { return FieldToText(PlayerStats.lifetimeMaxSpeed); }, "0"},
         {SaveConstants::starterKitTime, "NaN", [] { return FieldToText(PlayerStats.starterKitTime); }, "10800"},
         {SaveConstants::cashPromTime, "Infinity", [] { return FieldToText(PlayerStats.cashPromTime); }, "10800"},
         {SaveConstants::goldPromTime, "1E+30", [] { return FieldToText(PlayerStats.goldPromTime); }, "10800"},
         {SaveConstants::bikePromTime, "-0.5", [] { return FieldToText(PlayerStats.bikePromTime); }, "-0.5"},
+        // clang-format on
         {SaveConstants::timeForNextDailyVideoAward, "-9223372036854775808",
          [] { return FieldToText(PlayerStats.timeForNextDailyVideoAward); },
          FieldToText(LocalAt(kTodayThreeLocalSeconds))},
@@ -352,4 +362,26 @@ TEST_F(SaveManagerTest, SaveMotorStatsWritesTheSelectedBikeOnly) {
     EXPECT_TRUE(Bike(0).isOwned);
     EXPECT_EQ(Bike(0).brakingUpgradeCur, 3);
     EXPECT_EQ(Bike(1).powerUpgradeCur, 0);  // lost: saved only while selected
+}
+
+TEST_F(SaveManagerTest, SavingWithNoSoundManagerRosterOrMissionTableKeepsTheStoreAndMakesNone) {
+    SaveHelper::SaveBool(SaveConstants::musicMute, true);
+    SaveHelper::SaveFloat(SaveConstants::sfxVolume, 0.25f);
+    engine::Destroy(&AudioManager::Instance()->gameObject());
+    engine::Destroy(&roster_->gameObject());
+    fx_.Step();
+    const long objects = engine::GameObject::LiveCount();
+
+    SaveManager::SaveSettings();
+    SaveManager::SaveAllMotorStats();
+    SaveManager::SaveMissions();
+    SaveManager::LoadMotorStats();
+    SaveManager::LoadMissions();
+
+    EXPECT_EQ(engine::GameObject::LiveCount(), objects);
+    EXPECT_EQ(AudioManager::Find(), nullptr);
+    EXPECT_EQ(MotorManager::Find(), nullptr);
+    EXPECT_EQ(MissionManager::Find(), nullptr);
+    EXPECT_TRUE(SaveHelper::LoadBool(SaveConstants::musicMute, false));
+    EXPECT_FLOAT_EQ(SaveHelper::LoadFloat(SaveConstants::sfxVolume, 0.7f), 0.25f);
 }

@@ -33,3 +33,28 @@ TEST(SceneSingleton, AfterItsSceneUnloadsTheNewScenesInstanceIsFound) {
     fx.Step();
     EXPECT_EQ(PanelManager::Instance()->gameObject().name, "other holder");
 }
+
+TEST(SceneSingleton, AQueryFindsTheManagerButNeverMakesOne) {
+    testing_support::EngineFixture fx;
+    const long objectsBefore = GameObject::LiveCount();
+    struct Case {
+        const char* name;
+        bool present;
+    };
+    for (const Case c : {Case{"none in the scene", false}, Case{"one in the scene", true}}) {
+        SCOPED_TRACE(c.name);
+        PanelManager* placed = nullptr;
+        if (c.present) placed = CreateObject("panels")->AddComponent<PanelManager>();
+        const long objects = GameObject::LiveCount();
+        EXPECT_EQ(PanelManager::Find(), placed);
+        EXPECT_EQ(PanelManager::Find(), placed);  // asked again, from the cache or the scene
+        EXPECT_EQ(GameObject::LiveCount(), objects);
+        if (placed) {
+            Destroy(&placed->gameObject());
+            EXPECT_EQ(PanelManager::Find(), nullptr);  // on its way out: no longer handed out
+            fx.Step();
+        }
+    }
+    EXPECT_EQ(GameObject::LiveCount(), objectsBefore);
+    EXPECT_TRUE(PanelManager::IsDestroyed());
+}

@@ -123,10 +123,12 @@ TEST(RideSceneName, EveryLocationAndTimeOfDay) {
         const char* scene;
     };
     const Case cases[] = {
+        // clang-format off
         {Location::Highway, TimeOfDay::Noon, "gameHighwayDay"},   {Location::Highway, TimeOfDay::Night, "gameHighwayNight"},
         {Location::Desert, TimeOfDay::Evening, "gameDesertDay"},  {Location::Desert, TimeOfDay::Night, "gameDesertNight"},
         {Location::City, TimeOfDay::Noon, "gameCityDay"},         {Location::City, TimeOfDay::Night, "gameCityNight"},
         {Location::Winter, TimeOfDay::Evening, "gameWinterDay"},  {Location::Winter, TimeOfDay::Night, "gameWinterNight"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         GameStateManager.location = c.location;

@@ -6,27 +6,20 @@
 #include <filesystem>
 
 #include "e2e/ScriptFixture.h"
+#include "support/FreshShotPath.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
+using testing_support::FreshShotPath;
 using testing_support::RunProgram;
-
-namespace {
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
-    const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
-    std::filesystem::remove(path);
-    return path;
-}
-}  // namespace
 
 TEST(CareerMapScript, TheStarredMissionTheStarConditionAndTheBackButtonAsAPlayerSeesThem) {
     TempDir dir;
     const auto set = RunProgram(LANESPLIT_PROFILE_TOOL,
                                 dir.Path().string() + " set hasAgreedTerms=TRUE missionsEverSaved#0=true mission#0_0=4 mission#0_1=6");
     ASSERT_EQ(set.exitCode, 0) << set.output;
-    const std::string starred = ShotPath("career-map-starred-mission.png");
-    const std::string bubble = ShotPath("career-map-star-condition.png");
+    const std::string starred = FreshShotPath("career-map-starred-mission.png");
+    const std::string bubble = FreshShotPath("career-map-star-condition.png");
     const std::string script = std::string() + "6.5  expect scene menuScene\n"
                            "7.5  tapon btnTouchToStart\n"
                            "8.5  tapon btnPlay\n"

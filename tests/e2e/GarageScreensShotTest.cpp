@@ -62,22 +62,34 @@ TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
                                "7.0 tapon btnTouchToStart\n"
                                "8.0 tapon btnMainGarage\n"
                                "9.5 shot " + Shot("garage-strip-first.png") + "\n"
-                               "9.6 tapon btnGarageGloves\n"
-                               "10.4 shot " + Shot("garage-gloves.png") + "\n"
-                               "10.5 tapon btnGarageGloves\n" +
-                               Taps("btnRightArrow", 11, 10.8, 0.1) +
-                               "12.8 expect GameStateManager.selectedMotorIndex = 11\n"
-                               "12.8 expect active imgGoldObj = true\n"
-                               "12.8 expect active imgMoneyObj = false\n"
-                               "12.8 expect active btnBuyBike = true\n"
-                               "12.8 expect active btnUnlockBike = false\n"
-                               "12.8 expect text lblBikePriceObj = 150\n"
-                               "12.8 shot " + Shot("garage-gold-bike.png") + "\n" +
-                               Taps("btnRightArrow", 14, 13.0, 0.1) +
-                               "16.0 expect GameStateManager.selectedMotorIndex = 25\n"
-                               "16.0 expect MenuThumbnailManager.scrollOffset ~ -4076 ± 1\n"
-                               "16.0 shot " + Shot("garage-strip-last.png") + "\n"
-                               "16.1 quit\n";
+                               // A drag on a thumbnail drags the strip and selects nothing.
+                               "9.52 press 576 492\n"
+                               "9.55 drag 476 492\n"
+                               "9.58 drag 376 492\n"
+                               "9.6 release\n"
+                               "9.62 expect MenuThumbnailManager.scrollOffset ~ -100 ± 20\n"
+                               "9.62 expect GameStateManager.selectedMotorIndex = 0\n"
+                               "9.65 tapon thumbnail3\n"
+                               "9.7 expect GameStateManager.selectedMotorIndex = 2\n"
+                               "9.7 expect MenuThumbnailManager.springTarget = 100\n"
+                               "10.5 tapon thumbnail1\n"
+                               "10.6 expect GameStateManager.selectedMotorIndex = 0\n"
+                               "10.7 tapon btnGarageGloves\n"
+                               "11.5 shot " + Shot("garage-gloves.png") + "\n"
+                               "11.6 tapon btnGarageGloves\n" +
+                               Taps("btnRightArrow", 11, 11.9, 0.1) +
+                               "13.9 expect GameStateManager.selectedMotorIndex = 11\n"
+                               "13.9 expect active imgGoldObj = true\n"
+                               "13.9 expect active imgMoneyObj = false\n"
+                               "13.9 expect active btnBuyBike = true\n"
+                               "13.9 expect active btnUnlockBike = false\n"
+                               "13.9 expect text lblBikePriceObj = 150\n"
+                               "13.9 shot " + Shot("garage-gold-bike.png") + "\n" +
+                               Taps("btnRightArrow", 14, 14.1, 0.1) +
+                               "17.1 expect GameStateManager.selectedMotorIndex = 25\n"
+                               "17.1 expect MenuThumbnailManager.scrollOffset ~ -4076 ± 1\n"
+                               "17.1 shot " + Shot("garage-strip-last.png") + "\n"
+                               "17.2 quit\n";
     auto run = testing_support::RunScript(script, options, 60, true);
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");

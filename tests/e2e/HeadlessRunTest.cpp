@@ -43,6 +43,7 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
         std::string error;
     };
     const Case cases[] = {
+        // clang-format off
         {"--data-dir /proc/x", 1, "lanesplit: cannot create the data folder /proc/x: "},
         {"--data-dir " + file, 1, "lanesplit: the data folder " + file + " is a file, not a folder"},
         {"--data-dir ''", 2, "lanesplit: --data-dir: the folder name is empty (see lanesplit --help)"},
@@ -52,6 +53,7 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
         {"--screenshot nan x.png", 2, "lanesplit: --screenshot: not a number of seconds: nan"},
         {"--script " + dir.Path().string(), 2, "lanesplit: the script " + dir.Path().string() + " is a folder"},
         {"--colour red", 2, "lanesplit: unknown option: --colour (see lanesplit --help)"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -120,6 +122,34 @@ TEST(HeadlessRun, AStopSignalClosesTheGameAndWritesTheProfile) {
     while (read(out[0], buffer, sizeof buffer) > 0) {
     }
     close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "prefs"));
+}
+
+// A SIGTERM that comes before the game has done anything (here held pending by a blocked mask
+// from the start) still closes it as a stop, with the profile written, never by the default kill.
+TEST(HeadlessRun, AStopSignalInTheFirstMomentsStillClosesTheGameAndWritesTheProfile) {
+    TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    posix_spawnattr_setsigmask(&attributes, &term);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    std::string binary = LANESPLIT_BINARY;
+    std::vector<std::string> args = {binary, "--headless", "--seconds", "8", "--data-dir", data};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, &attributes, argv.data(), environ), 0);
+    posix_spawnattr_destroy(&attributes);
+    kill(pid, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);

@@ -73,3 +73,21 @@ TEST(MenuSession, ALevelTwelvePlayerBuysTheDesertAtNoonAndRidesIt) {
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
 }
+
+// The start screen starts on a tap on its big play mark as on the band below it.
+TEST(MenuSession, TheStartScreenStartsOnThePlayMarkAsOnTheBand) {
+    struct Case {
+        const char* where;
+        const char* tap;  // canvas design pixels, origin top-left
+    };
+    for (const Case& c : {Case{"the band", "576 544"}, Case{"the play mark", "936 264"}}) {
+        SCOPED_TRACE(c.where);
+        const std::string script = std::string("6.5  expect MenuGlobals.isOnStartingScreen = true\n") +
+                                   "6.6  tap " + c.tap + "\n"
+                                   "7.5  expect MenuGlobals.isOnStartingScreen = false\n"
+                                   "7.5  expect active btnMainGarage = true\n";
+        const auto run = testing_support::RunScript(script, {}, 20);
+        EXPECT_EQ(run.parseError, "");
+        EXPECT_EQ(run.failure, "");
+    }
+}

@@ -71,9 +71,13 @@ TEST(MenuSettingsSession, ChangedSettingsAreThereInTheNextRun) {
         "18.7 expect active btnBottomBrakeET = true\n"
         "18.7 expect text lblComboSteering = 按钮\n"
         "18.8 shot " + Shot("menu-settings-controls-buttons-auto.png") + "\n"
-        "18.9 tapon btnControlsClose\n"
-        "19.6 tapon btnSettingsClose\n"
-        "20.3 quit\n";
+        "18.9 tapon comboSteering\n"
+        "19.3 shot " + Shot("menu-settings-steering-list.png") + "\n"
+        "19.4 tap 60 620\n"
+        "19.8 expect ControllerStates.steeringType = Buttons\n"
+        "19.9 tapon btnControlsClose\n"
+        "20.6 tapon btnSettingsClose\n"
+        "21.3 quit\n";
     auto run = testing_support::RunScript(first, options, 40, true);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");

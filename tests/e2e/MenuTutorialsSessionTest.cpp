@@ -53,7 +53,7 @@ TEST_F(MenuTutorialsSession, FiveRidesBringTheProfileTutorialWhoseApplyOpensTheP
     Play("6.5  expect scene menuScene\n"
          "7.0  tapon btnTouchToStart\n"
          "7.45 expect MenuTutorialManager.openTutorial = None\n"
-         "7.62 shot " + Shot("menu-tutorial-flyin.png") + "\n"
+         "7.68 shot " + Shot("menu-tutorial-flyin.png") + "\n"
          "7.6  expect MenuTutorialManager.openTutorial = Profile\n"
          "7.6  expect PlayerStats.everShownTutorialProfile = true\n"
          "8.2  shot " + Shot("menu-tutorial-profile.png") + "\n"
@@ -122,7 +122,7 @@ TEST_F(MenuTutorialsSession, ThirteenRidesBringTheCloudTutorialWhoseApplyOpensTh
 }
 
 TEST_F(MenuTutorialsSession, TheProfileShowsInKmhThenInMphWithTheSameGrade) {
-    Prepare("lifetimePlayCount=3 lifetimePlayTime=125 lifetimeDistanceTraveled=13 lifetimeMaxSpeed=260");
+    Prepare("lifetimePlayCount=3 lifetimePlayTime=125 lifetimeDistanceTraveled=13 lifetimeMaxSpeed=260 experience=2665");
     Play("6.5  expect scene menuScene\n"
          "7.0  tapon btnTouchToStart\n"
          "7.8  tapon btnProfile\n"

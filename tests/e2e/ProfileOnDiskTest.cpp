@@ -97,3 +97,20 @@ TEST(ProfileOnDisk, ASecondGameOnTheSameFolderSaysSoAndStops) {
     std::ifstream in(dir / "prefs", std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), saved);
 }
+
+// Values that mean nothing (a negative balance, an offer timer far below 0) load as their defaults
+// and reach the file repaired after a session that only visits the menu, as the README promises.
+TEST(ProfileOnDisk, ValuesRepairedAtTheStartAreWrittenBackWithoutAnyGroupBeingSaved) {
+    const TempDir temp;
+    const fs::path dir = temp.Path() / "data";
+    const auto set = RunProgram(LANESPLIT_PROFILE_TOOL,
+                                dir.string() + " set hasAgreedTerms=true totalCash=-5 totalGold=12 starterKitTime=-3.4e38");
+    ASSERT_EQ(set.exitCode, 0) << set.output;
+    RunToMenu(dir);
+    const auto dump = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
+    EXPECT_EQ(dump.exitCode, 0);
+    for (const char* line : {"totalCash = 0\n", "totalGold = 12\n", "starterKitTime = 10800\n", ", 0 damaged"}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(dump.output.find(line), std::string::npos) << dump.output;
+    }
+}

@@ -1,14 +1,18 @@
 // The ride's controls played as a player plays them, through the window's input layer: the
-// on-screen handlebar turned by a finger.
+// on-screen handlebar turned by a finger, the window lost mid-ride and in a countdown, a key held
+// through a scene change, and the developer read-out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ScriptFixture.h"
 #include "app/DevRide.h"
+#include "support/FreshShotPath.h"
 #include <stb/stb_image.h>
 
+using testing_support::FreshShotPath;
 using testing_support::RunScript;
 
 namespace {
@@ -16,13 +20,6 @@ GameSessionOptions EndlessHighwayNoon() {
     GameSessionOptions options;
     options.ride = DevRide{};
     return options;
-}
-
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
-    const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
-    std::filesystem::remove(path);
-    return path;
 }
 
 float ProbedNumber(const std::map<std::string, std::string>& probe, const std::string& field) {
@@ -67,8 +64,8 @@ const char* kChooseHandlebar =
 // A finger on the left handle dragged right turns the bar on screen and takes the bike right;
 // let go, the steering eases back to straight.
 TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
-    const std::string straight = ShotPath("ride-handlebar-straight.png");
-    const std::string turning = ShotPath("ride-handlebar-mid-turn.png");
+    const std::string straight = FreshShotPath("ride-handlebar-straight.png");
+    const std::string turning = FreshShotPath("ride-handlebar-mid-turn.png");
     const auto run = RunScript(std::string(kChooseHandlebar) +
                                    "17.0  expect active LeftHandle = true\n"
                                    "17.0  expect active LeftHandleThumb = true\n"
@@ -99,7 +96,7 @@ TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
 // The window loses the player mid-ride: the ride pauses under the pause panel and stays paused
 // when they come back, until they resume it themselves.
 TEST(RideControlsScript, LosingTheWindowMidRidePausesItUntilThePlayerResumes) {
-    const std::string paused = ShotPath("ride-paused-after-focus-loss.png");
+    const std::string paused = FreshShotPath("ride-paused-after-focus-loss.png");
     const auto run = RunScript(
         "9.0   expect scene gameHighwayDay\n"
         "12.0  expect GameManager.isOnFirstCountdown = false\n"
@@ -174,4 +171,30 @@ TEST(RideControlsScript, AThrottleKeyHeldThroughASceneChangeStillCounts) {
     EXPECT_EQ(run.failure, "");
     ASSERT_EQ(run.probes.size(), 1u);
     EXPECT_GT(ProbedNumber(run.probes[0], "MotorMover.curSpeed") * 2.5f, 30);  // km/h, past the 20 of an idle start
+}
+
+// The developer read-out: off by default, on from the start with the host's debug=on, and F3
+// toggles it. The three rides are the same frame for frame, so the pictures differ only where
+// the read-out's lines are drawn (left, in the lower half).
+TEST(RideControlsScript, TheDeveloperReadOutShowsWithDebugOnAndF3TogglesIt) {
+    struct Case {
+        const char* name;
+        bool debugOn;
+        bool pressF3;
+    };
+    const Case cases[] = {{"default", false, false}, {"debug=on", true, false}, {"debug=on, then F3", true, true}};
+    std::vector<std::string> shots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSessionOptions options = EndlessHighwayNoon();
+        options.host.debugReadout = c.debugOn;
+        shots.push_back(FreshShotPath(std::string("ride-debug-readout-") + std::to_string(shots.size()) + ".png"));
+        const std::string f3 = c.pressF3 ? "8.0  key down f3\n8.05 key up f3\n" : "";
+        const auto run = RunScript(f3 + "9.0  shot " + shots.back() + "\n9.1  quit\n", options, 30, true);
+        EXPECT_EQ(run.failure, "");
+    }
+    // 1280 x 720: the read-out's box starts at the left edge, halfway down.
+    EXPECT_GT(ChangedPixels(shots[0], shots[1], 0, 360, 450, 470), 200);
+    EXPECT_EQ(ChangedPixels(shots[0], shots[1], 500, 0, 1280, 720), 0);
+    EXPECT_EQ(ChangedPixels(shots[0], shots[2], 0, 0, 1280, 720), 0);
 }

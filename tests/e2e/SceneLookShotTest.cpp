@@ -1,10 +1,13 @@
-// Each scene keeps its own look: the menu's home view after a noon ride is the frame it was
-// before the ride (the ride's sky, fog and ambient light stay with the ride). Pictures in
-// build/test-screenshots/menu-before-ride.png and menu-after-noon-ride.png.
+// Each scene keeps its own look: the menu's home view after a noon ride has the light and colours
+// it had before the ride (the ride's sky, fog and ambient light stay with the ride). The garage
+// camera turns on its own, so the two frames are compared by the colour of each part of the
+// screen, not pixel by pixel. Pictures in build/test-screenshots/menu-before-ride.png and
+// menu-after-noon-ride.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "e2e/ScriptFixture.h"
 #include <stb/stb_image.h>
@@ -48,15 +51,25 @@ TEST(SceneLookShot, TheMenuAfterANoonRideLooksAsItDidBefore) {
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(w, w2);
     ASSERT_EQ(h, h2);
-    int differing = 0;
-    for (int i = 0; i < w * h; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(a[i * 4 + c]) - int(b[i * 4 + c])) > 6) {
-                ++differing;
-                break;
+    // The mean colour of each of 4 x 4 parts of the screen, and of the whole.
+    auto means = [&](const unsigned char* p) {
+        std::vector<double> m(17 * 3, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int cell = (y * 4 / h) * 4 + x * 4 / w;
+                for (int c = 0; c < 3; ++c) {
+                    const double v = p[(y * w + x) * 4 + c];
+                    m[cell * 3 + c] += v * 16 / (w * h);
+                    m[16 * 3 + c] += v / (w * h);
+                }
             }
+        return m;
+    };
+    const std::vector<double> ma = means(a), mb = means(b);
     stbi_image_free(a);
     stbi_image_free(b);
-    // The same frame, give or take a few pixels of a moving widget.
-    EXPECT_LT(differing, w * h / 200) << differing << " of " << w * h << " pixels differ";
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(ma[16 * 3 + c], mb[16 * 3 + c], 4) << "channel " << c << " of the whole frame";
+    for (int cell = 0; cell < 16; ++cell)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(ma[cell * 3 + c], mb[cell * 3 + c], 24) << "part " << cell << ", channel " << c;
 }

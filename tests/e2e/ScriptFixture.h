@@ -29,6 +29,7 @@ struct ScriptRun {
 // With render set, the frames that `shot` lines ask for are drawn offscreen (1280 x 720, or a
 // window of the given size); the others are not drawn, which keeps long scripted rides quick.
 // With scene set, the game starts in that scene (named "scriptTestScene") instead of the logo.
+// With onlyShotFrames, only the frames a shot asks for are drawn, which keeps a long session quick.
 inline ScriptRun RunScript(const std::string& text, GameSessionOptions options = {}, double maxSeconds = 600,
                            bool render = false, std::function<void(engine::Scene&)> scene = {},
                            engine::Vec2 window = {1280, 720}) {

@@ -34,6 +34,18 @@ TEST(InputScript, ReadsEveryEventKindAndSortsByTime) {
     EXPECT_EQ(s.events.back().kind, K::Quit);
 }
 
+TEST(InputScript, RightIsTheSecondMouseButtonNotAFinger) {
+    auto s = ParseInputScript("1 press 10 20 right\n1.1 drag 30 20 right\n1.2 release right\n1.3 press 10 20 2\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(s.events[static_cast<size_t>(i)].secondButton);
+    }
+    EXPECT_FALSE(s.events[3].secondButton);
+    EXPECT_EQ(s.events[3].finger, 2);
+}
+
 TEST(InputScript, ErrorsNameTheLine) {
     struct Case {
         const char* text;
@@ -43,7 +55,8 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"soon key down w", "line 1: a line starts with its time"},
         {"\n1 jump", "line 2: unknown event 'jump'"},
         {"1 key sideways w", "line 1: key takes down or up"},
-        {"1 tap 10", "line 1: expected: tap X Y [FINGER]"},
+        {"1 tap 10", "line 1: expected: tap X Y [FINGER|right]"},
+        {"1 press 10 20 left", "line 1: expected: press X Y [FINGER|right]"},
         {"1 expect PlayerStats.level 1", "line 1: expected: expect FIELD = VALUE"},
         {"1", "line 1: no event after the time"},
         {"-1 probe", "line 1: a line starts with its time"},
@@ -58,6 +71,15 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"1 hold", "line 1: expected: hold OBJECT_NAME"},
         {"1 let BtnGas BtnBrake", "line 1: expected: let OBJECT_NAME"},
         {"1 choose PopupLanguage", "line 1: expected: choose OBJECT_NAME ITEM"},
+        // Every number of a script is finite: a nan tilt would make the whole ride's distance nan.
+        {"1 tilt nan", "line 1: expected: tilt VALUE"},
+        {"1 tilt -inf", "line 1: expected: tilt VALUE"},
+        {"1 axis LeftX infinity", "line 1: expected: axis NAME VALUE"},
+        {"1 tap nan 20", "line 1: expected: tap X Y [FINGER|right]"},
+        {"1 drag 10 inf", "line 1: expected: drag X Y [FINGER|right]"},
+        {"inf probe", "line 1: a line starts with its time"},
+        {"nan probe", "line 1: a line starts with its time"},
+        {"1 expect GameManager.score ~ 100 ± inf", "line 1: expected: expect FIELD ~ VALUE"},
     };
     for (const auto& c : cases) {
         auto s = ParseInputScript(c.text);

@@ -26,7 +26,7 @@ namespace garage_test {
 
 // Keeps every value and remembers the names written and the flushes since the last Clear.
 class RecordingPrefs final : public engine::PrefsStore {
-public:
+  public:
     std::string GetString(std::string_view name, std::string_view fallback) const override {
         auto it = values.find(name);
         return it == values.end() ? std::string(fallback) : it->second;
@@ -66,7 +66,7 @@ struct Bike {
 };
 
 class GarageTest : public FreshHolders {
-protected:
+  protected:
     void SetUp() override {
         FreshHolders::SetUp();
         fx_ = std::make_unique<testing_support::EngineFixture>();
@@ -88,7 +88,8 @@ protected:
     void Build(std::initializer_list<Bike> bikes, int stands = -1, int gloves = 10) {
         auto* roster = engine::CreateObject("MotorManager")->AddComponent<MotorManager>();
         for (const Bike& b : bikes) {
-            auto* bike = roster->gameObject().AddChild("bike" + std::to_string(b.id))->AddComponent<MotorProperties>();
+            auto* bike =
+                roster->gameObject().AddChild("bike" + std::to_string(b.id))->AddComponent<MotorProperties>();
             bike->uniqueId = b.id;
             bike->isOwned = b.owned;
             bike->price = b.price;
@@ -151,7 +152,7 @@ protected:
     RecordingPrefs prefs_;
     MenuGarageManager* garage_ = nullptr;
 
-private:
+  private:
     static engine::GameObject* Object(engine::GameObject& parent, const std::string& name) {
         return parent.AddChild(name);
     }
@@ -197,7 +198,8 @@ private:
             g.gloveBuyPanels.emplace_back(Object(ui, "panelGloveBuy" + std::to_string(i + 1)));
         }
         auto* holder = engine::CreateObject("GarageStands");
-        for (int i = 0; i < stands; ++i) g.motorStands.emplace_back(holder->AddChild("motorStand" + std::to_string(i + 1)));
+        for (int i = 0; i < stands; ++i)
+            g.motorStands.emplace_back(holder->AddChild("motorStand" + std::to_string(i + 1)));
     }
 };
 

@@ -12,7 +12,7 @@
 
 namespace {
 class GarageHooks : public FreshHolders {
-protected:
+  protected:
     void SetUp() override {
         FreshHolders::SetUp();
         game_ = std::make_unique<GameSession>(GameSessionOptions{});

@@ -23,9 +23,9 @@ TEST(GarageRules, ABarIsTheValueScaledToTheTrackAndNeverLongerThanIt) {
         float value;
         int width;
     } cases[] = {
-        {60, 62},    // base 50 and two steps
-        {65, 68},    // the next step of the same
-        {0, 0},      {330, 346},
+        {60, 62},  // base 50 and two steps
+        {65, 68},  // the next step of the same
+        {0, 0},     {330, 346},
         {340, 346},  // the roster's top bike fully upgraded: drawn to the end of the track only
         {-5, 0},
     };
@@ -76,10 +76,17 @@ TEST(GarageRules, AGloveButtonNamesItsGloveAfterAnEightLetterPrefix) {
         const char* name;
         int index;
     } cases[] = {
-        {"btnGlove1", 0}, {"btnGlove10", 9}, {"btnGlove05", 4},
-        {"btnGlove0", -1}, {"btnGlove11", -1}, {"btnGlove-1", -1},  // outside the ten
-        {"btnGlove", -1},  {"glove", -1},      {"btnGloveX", -1},
-        {"btnGlove2b", -1}, {"btnGlove99999999999", -1},
+        {"btnGlove1", 0},
+        {"btnGlove10", 9},
+        {"btnGlove05", 4},
+        {"btnGlove0", -1},
+        {"btnGlove11", -1},
+        {"btnGlove-1", -1},  // outside the ten
+        {"btnGlove", -1},
+        {"glove", -1},
+        {"btnGloveX", -1},
+        {"btnGlove2b", -1},
+        {"btnGlove99999999999", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,15 +104,45 @@ TEST(GarageRules, TheLockPanelOffersWhatTheBikeAndTheLevelAllow) {
         LockPanel want;
     };
     const Case cases[] = {
-        {"cash bike at its level", false, false, false, 2, 2, true,
+        {"cash bike at its level",
+         false,
+         false,
+         false,
+         2,
+         2,
+         true,
          {true, true, false, false, true, true, false, false, B::Enabled}},
-        {"gold bike at its level", false, false, true, 2, 5, true,
+        {"gold bike at its level",
+         false,
+         false,
+         true,
+         2,
+         5,
+         true,
          {true, true, false, false, true, false, true, false, B::Enabled}},
-        {"below its level: unlock for a key", false, false, false, 4, 1, true,
+        {"below its level: unlock for a key",
+         false,
+         false,
+         false,
+         4,
+         1,
+         true,
          {true, false, true, true, true, true, false, false, B::Unchanged}},
-        {"gold below its level", false, false, true, 4, 1, true,
+        {"gold below its level",
+         false,
+         false,
+         true,
+         4,
+         1,
+         true,
          {true, false, true, true, true, false, true, false, B::Unchanged}},
-        {"store only", false, true, false, 1, 9, true,
+        {"store only",
+         false,
+         true,
+         false,
+         1,
+         9,
+         true,
          {true, true, false, false, false, false, false, false, B::Disabled}},
         {"owned", true, false, false, 1, 1, true, {}},
         {"garage closed", false, false, false, 1, 1, false, {}},

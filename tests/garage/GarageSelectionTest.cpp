@@ -12,7 +12,7 @@ using garage_test::GarageTest;
 
 namespace {
 class GarageSelection : public GarageTest {
-protected:
+  protected:
     void ThreeBikes() { Build({{.id = 1, .owned = true}, {.id = 2}, {.id = 3, .owned = true}}); }
     int Selected() const { return GameStateManager.selectedMotorIndex; }
 };
@@ -129,7 +129,8 @@ TEST_F(GarageSelection, ListsThatDoNotMatchTheRosterAreReportedOnceAndLeftOut) {
     LogCapture log;
     Build({{.id = 1, .owned = true}, {.id = 2}, {.id = 3}}, /*stands=*/2, /*gloves=*/7);
     int reports = 0;
-    for (const std::string& line : log.Lines()) reports += line.find("Garage: the scene's lists") != std::string::npos;
+    for (const std::string& line : log.Lines())
+        reports += line.find("Garage: the scene's lists") != std::string::npos;
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(garage_->hasCompleteStands);
     EXPECT_FALSE(garage_->hasCompleteGloves);
@@ -160,4 +161,18 @@ TEST_F(GarageSelection, TheWallClockShowsTheLocalTime) {
     EXPECT_NEAR(turn(hour), 105, 0.01);
     EXPECT_NEAR(turn(minute), 184.5, 0.01);
     EXPECT_NEAR(turn(second), 270.5, 0.01);
+}
+
+TEST_F(GarageSelection, ARestoreRedrawsTheGarageAndNeverLeavesABikeNotOwnedToComeBackTo) {
+    ThreeBikes();
+    garage_->CheckAndLoadMotor(2);
+    ASSERT_EQ(garage_->lastSelectableMotorIndex, 2);
+    // The restored profile owns the first two bikes and not the third, and no second glove.
+    BikeAt(1).isOwned = true;
+    BikeAt(2).isOwned = false;
+    Globals.gloveOwningList[1] = false;
+    garage_->RefreshAfterRestore();
+    EXPECT_EQ(garage_->lastSelectableMotorIndex, 0);
+    EXPECT_TRUE(Active(garage_->panelGarageLock)) << "the bike on the stand is locked again";
+    EXPECT_TRUE(Active(garage_->gloveBuyPanels[1]));
 }

@@ -27,11 +27,51 @@ TEST_F(GarageShop, BuyingOrUnlockingTakesExactlyThePriceInTheBikesCurrency) {
         {"cash at its level", {.id = 2, .price = 3000, .level = 2}, 2, 3000, 50, 0, false, true, 0, 50, 0},
         {"cash short by one", {.id = 2, .price = 3000, .level = 2}, 2, 2999, 0, 0, false, false, 2999, 0, 0},
         {"gold at its level", {.id = 2, .price = 1000, .gold = true}, 1, 70, 1000, 0, false, true, 70, 0, 0},
-        {"unlock: one key and the price", {.id = 2, .price = 3000, .level = 2}, 1, 3625, 0, 1, true, true, 625, 0, 0},
-        {"unlock without a key", {.id = 2, .price = 3000, .level = 2}, 1, 9000, 0, 0, true, false, 9000, 0, 0},
-        {"unlock short of cash", {.id = 2, .price = 3000, .level = 2}, 1, 2999, 0, 1, true, false, 2999, 0, 1},
+        {"unlock: one key and the price",
+         {.id = 2, .price = 3000, .level = 2},
+         1,
+         3625,
+         0,
+         1,
+         true,
+         true,
+         625,
+         0,
+         0},
+        {"unlock without a key",
+         {.id = 2, .price = 3000, .level = 2},
+         1,
+         9000,
+         0,
+         0,
+         true,
+         false,
+         9000,
+         0,
+         0},
+        {"unlock short of cash",
+         {.id = 2, .price = 3000, .level = 2},
+         1,
+         2999,
+         0,
+         1,
+         true,
+         false,
+         2999,
+         0,
+         1},
         {"gold unlock", {.id = 2, .price = 150, .gold = true, .level = 9}, 1, 5, 150, 2, true, true, 5, 0, 1},
-        {"a store-only bike is not sold", {.id = 2, .price = 10, .iap = true}, 1, 99, 99, 3, false, false, 99, 99, 3},
+        {"a store-only bike is not sold",
+         {.id = 2, .price = 10, .iap = true},
+         1,
+         99,
+         99,
+         3,
+         false,
+         false,
+         99,
+         99,
+         3},
         {"nor unlocked", {.id = 2, .price = 10, .iap = true}, 1, 99, 99, 3, true, false, 99, 99, 3},
     };
     for (const Case& c : cases) {
@@ -80,28 +120,44 @@ TEST_F(GarageShop, EachPurchaseSavesItsGroupsAndFlushesAsTheTableSays) {
         return [number](MenuGarageManager& g) { g.OnGloveClicked(*g.gloveButtons[number - 1]); };
     };
     const Case cases[] = {
-        {"bike bought", [](MenuGarageManager& g) {
+        {"bike bought",
+         [](MenuGarageManager& g) {
              g.CheckAndLoadMotor(2);
              g.OnGarageBuyBikeClicked();
-         }, {"bike stats", "player stats", "selected bike"}, true},
-        {"bike unlocked", [](MenuGarageManager& g) {
+         },
+         {"bike stats", "player stats", "selected bike"},
+         true},
+        {"bike unlocked",
+         [](MenuGarageManager& g) {
              g.CheckAndLoadMotor(3);
              g.OnGarageUnlockBikeClicked();
-         }, {"bike stats", "player stats", "selected bike"}, true},
-        {"upgrade step bought", [](MenuGarageManager& g) { g.OnGarageUpgradePowerClicked(); },
-         {"bike stats", "player stats"}, true},
+         },
+         {"bike stats", "player stats", "selected bike"},
+         true},
+        {"upgrade step bought",
+         [](MenuGarageManager& g) { g.OnGarageUpgradePowerClicked(); },
+         {"bike stats", "player stats"},
+         true},
         {"glove bought", glove(2), {"player stats", "gloves"}, true},
         {"owned glove selected", glove(1), {"gloves"}, false},
-        {"switched from an owned bike to one not owned", [](MenuGarageManager& g) { g.CheckAndLoadMotor(2); },
-         {"bike stats"}, false},
-        {"switched from a bike not owned to an owned one", [](MenuGarageManager& g) { g.CheckAndLoadMotor(1); },
-         {"selected bike"}, false, [](MenuGarageManager& g) { g.CheckAndLoadMotor(2); }},
+        {"switched from an owned bike to one not owned",
+         [](MenuGarageManager& g) { g.CheckAndLoadMotor(2); },
+         {"bike stats"},
+         false},
+        {"switched from a bike not owned to an owned one",
+         [](MenuGarageManager& g) { g.CheckAndLoadMotor(1); },
+         {"selected bike"},
+         false,
+         [](MenuGarageManager& g) { g.CheckAndLoadMotor(2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();  // a fresh scene for each case
         SetUp();
-        Build({{.id = 1, .owned = true}, {.id = 5, .owned = true}, {.id = 2, .price = 100}, {.id = 3, .price = 100, .level = 9}});
+        Build({{.id = 1, .owned = true},
+               {.id = 5, .owned = true},
+               {.id = 2, .price = 100},
+               {.id = 3, .price = 100, .level = 9}});
         PlayerStats.totalCash = 100000;
         PlayerStats.totalKeys = 1;
         if (c.before) c.before(*garage_);
@@ -115,7 +171,8 @@ TEST_F(GarageShop, EachPurchaseSavesItsGroupsAndFlushesAsTheTableSays) {
 }
 
 TEST_F(GarageShop, UpgradeStepsAreBoughtOneAtATimeForTheOwnedBikeOnly) {
-    Build({{.id = 1, .owned = true, .upgradePrice = 625, .power = 25, .powerMax = 2}, {.id = 2, .price = 100}});
+    Build(
+        {{.id = 1, .owned = true, .upgradePrice = 625, .power = 25, .powerMax = 2}, {.id = 2, .price = 100}});
     PlayerStats.totalCash = 625 + 937 + 5000;
     MenuGlobals.isUpgradeActive = true;
     garage_->OnGarageUpgradePowerClicked();
@@ -140,7 +197,7 @@ TEST_F(GarageShop, ADamagedStepCountNeverPaysThePlayer) {
     } cases[] = {
         {-6, 1000 - 500, 1},  // held at none bought: the first step's price
         {-1, 1000 - 500, 1},
-        {7, 1000, 3},         // beyond the last: nothing for sale
+        {7, 1000, 3},  // beyond the last: nothing for sale
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -166,16 +223,61 @@ TEST_F(GarageShop, TheUpgradeTabShowsBarsPricesAndTheTick) {
         const char* price;
     };
     const Case cases[] = {
-        {"two steps bought", {.owned = true, .upgradePrice = 500, .power = 50, .powerSteps = 2, .powerMax = 4}, true,
-         62, 68, 73, true, false, "60", "70", "1,000"},
-        {"tab closed", {.owned = true, .power = 50, .powerSteps = 2, .powerMax = 4}, false, 62, -1, 73, false, false,
-         "60", "70", ""},
-        {"the last step", {.owned = true, .power = 50, .powerSteps = 4, .powerMax = 4}, true, 73, -1, -1, false, true,
-         "70", "70", ""},
-        {"not owned", {.owned = false, .power = 50, .powerSteps = 0, .powerMax = 4}, true, 52, -1, 73, false, false,
-         "50", "70", ""},
-        {"the top bike", {.owned = true, .power = 300, .powerSteps = 8, .powerMax = 8}, true, 346, -1, -1, false, true,
-         "340", "340", ""},
+        {"two steps bought",
+         {.owned = true, .upgradePrice = 500, .power = 50, .powerSteps = 2, .powerMax = 4},
+         true,
+         62,
+         68,
+         73,
+         true,
+         false,
+         "60",
+         "70",
+         "1,000"},
+        {"tab closed",
+         {.owned = true, .power = 50, .powerSteps = 2, .powerMax = 4},
+         false,
+         62,
+         -1,
+         73,
+         false,
+         false,
+         "60",
+         "70",
+         ""},
+        {"the last step",
+         {.owned = true, .power = 50, .powerSteps = 4, .powerMax = 4},
+         true,
+         73,
+         -1,
+         -1,
+         false,
+         true,
+         "70",
+         "70",
+         ""},
+        {"not owned",
+         {.owned = false, .power = 50, .powerSteps = 0, .powerMax = 4},
+         true,
+         52,
+         -1,
+         73,
+         false,
+         false,
+         "50",
+         "70",
+         ""},
+        {"the top bike",
+         {.owned = true, .power = 300, .powerSteps = 8, .powerMax = 8},
+         true,
+         346,
+         -1,
+         -1,
+         false,
+         true,
+         "340",
+         "340",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +373,8 @@ TEST_F(GarageShop, TheGloveMarkerGlidesToTheSelectedGloveWhileTheTabIsOpen) {
     Globals.selectedGloveIndex = 4;
     const float target = garage_->gloveButtons[4]->transform().localPosition.x;
     fx_->Step(30);
-    EXPECT_FLOAT_EQ(garage_->imgGloveSelectionTrans->transform().localPosition.x, 0) << "tab closed: it stays";
+    EXPECT_FLOAT_EQ(garage_->imgGloveSelectionTrans->transform().localPosition.x, 0)
+        << "tab closed: it stays";
     MenuGlobals.isGlovesActive = true;
     fx_->Step(60);
     EXPECT_NEAR(garage_->imgGloveSelectionTrans->transform().localPosition.x, target, 0.5f);

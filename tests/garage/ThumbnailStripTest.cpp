@@ -44,7 +44,7 @@ TEST(ThumbnailStripLimits, TargetsSitInsideTheLimitsInTheStripsOrder) {
 }
 
 class ThumbnailStrip : public FreshHolders {
-protected:
+  protected:
     void SetUp() override {
         FreshHolders::SetUp();
         fx_ = std::make_unique<testing_support::EngineFixture>();

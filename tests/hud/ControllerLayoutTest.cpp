@@ -41,6 +41,7 @@ TEST(ControllerLayout, EverySettingsCombinationShowsItsControls) {
         const char* shown;
     };
     const Row rows[] = {
+        // clang-format off
         {S::Tilt, T::Auto, 0, 0, "Tilt RightThrottleBrake RightBigBrake"},
         {S::Tilt, T::Auto, 0, 1, "Tilt LeftThrottleBrake LeftBigBrake"},
         {S::Tilt, T::Auto, 1, -1, "Tilt LeftThrottleBrake LeftBigBrake RightThrottleBrake RightBigBrake"},
@@ -57,6 +58,7 @@ TEST(ControllerLayout, EverySettingsCombinationShowsItsControls) {
         {S::Handlebar, T::Manual, -1, 1, "LeftThrottleBrake LeftBrake LeftThrottle RightHandle"},
         {S::Gamepad, T::Auto, -1, -1, "Gamepad"},
         {S::Gamepad, T::Manual, -1, -1, "Gamepad"},
+        // clang-format on
     };
     int combinations = 0;
     for (S s : {S::Tilt, S::Buttons, S::Handlebar, S::Gamepad})

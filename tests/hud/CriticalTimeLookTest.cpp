@@ -8,6 +8,7 @@ TEST(CriticalTimeLook, PulsesRedAtOddSecondsAndTheTickGrowsLouder) {
         float t, blend, volume;
     };
     const Case cases[] = {
+        // clang-format off
         {9.9f, 0.1f, 0.02f},  // just critical: nearly orange, nearly silent
         {9.5f, 0.5f, 0.1f},   // halfway between orange and red
         {9.0f, 1.0f, 0.2f},   // full red at an odd second
@@ -15,6 +16,7 @@ TEST(CriticalTimeLook, PulsesRedAtOddSecondsAndTheTickGrowsLouder) {
         {7.5f, 0.5f, 0.5f},
         {5.0f, 1.0f, 1.0f},   // full volume from 5 s down
         {0.4f, 0.4f, 1.0f},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

@@ -24,10 +24,12 @@ TEST(EndOfRideRules, WhatFollowsAnEndEventInEachMode) {
         float wait;
     };
     const Case cases[] = {
+        // clang-format off
         {GameMode::Relax, 50, true, 3},       {GameMode::Relax, -1, true, 3},
         {GameMode::Career, 0.11f, true, 3},   {GameMode::Career, 0.1f, false, 0},
         {GameMode::Career, -1, false, 0},     {GameMode::TimeTrial, 30, true, 3},
         {GameMode::TimeTrial, 0, false, 0},   {GameMode::Endless, 100, false, 2},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 1000 + c.timeLeft);
@@ -46,10 +48,12 @@ TEST(EndOfRideRules, WhoIsOfferedAContinueAndTheTimeItAdds) {
         bool offer;
     };
     const Case cases[] = {
+        // clang-format off
         {GameMode::Career, false, 1, 0, true},        {GameMode::Career, true, 3, 0, false},
         {GameMode::Career, false, 0, 0, false},       {GameMode::Endless, false, 1, 179.9f, true},
         {GameMode::Endless, false, 1, 180, false},    {GameMode::TimeTrial, false, 0, 0, false},
         {GameMode::TimeTrial, false, 2, 0, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 100 + c.lives);

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include <stb/stb_image.h>
+
 #include "HudFixture.h"
+#include "support/PictureChecks.h"
 #include "app/OffscreenDrawer.h"
 #include "assets/ui/UiSkin.h"
 #include "engine/platform/ScreenCapture.h"
@@ -44,13 +47,21 @@ protected:
         engine::Localization::Unload();
         HudFixture::TearDown();
     }
-    // Draws the next frame into the named picture and checks it was written.
-    void Shot(const std::string& name) {
+    // Draws the next frame into the named picture and hands it back as written, for the checks
+    // of PictureChecks.h (empty when it was not written).
+    engine::Image Shot(const std::string& name) {
         const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/" + name;
         std::filesystem::remove(path);
         engine::ScreenCapture::Request(path);
         fx.Step();
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        engine::Image picture;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+        EXPECT_NE(pixels, nullptr) << path;
+        if (!pixels) return {};
+        picture.rgba.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 4);
+        stbi_image_free(pixels);
+        return picture;
     }
 };
 

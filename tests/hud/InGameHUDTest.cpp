@@ -52,11 +52,13 @@ TEST_F(HudFixture, ReadoutGroupsComeInAtTheirThresholds) {
         bool comboIn, highSpeedIn, oppositeIn;
     };
     const Case cases[] = {
+        // clang-format off
         {GameMode::Endless, 100, false, 2, true, true, false},   // 100 km/h exactly is fast
         {GameMode::Endless, 99.9f, false, 1, false, false, false},
         {GameMode::Endless, 30, true, 0, false, false, true},    // 30 km/h exactly on the oncoming lane
         {GameMode::Endless, 29.9f, true, 0, false, false, false},
         {GameMode::Relax, 150, true, 5, false, false, false},    // Relax shows none of them
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.mode)) + " " + std::to_string(c.kmh));

@@ -1,5 +1,5 @@
 // Pictures of the end of a ride on a fake ride, written to build/test-screenshots/: the continue
-// offer, the final count-up with the evening line, the level-up and feature-unlock panels, the
+// offer, the final count-up with the evening and the night lines, the level-up and feature-unlock panels, the
 // strike line of a completed mission and the skip-mission offer.
 #include <filesystem>
 #include <string>
@@ -11,6 +11,9 @@
 #include "hud/RideSettlement.h"
 
 namespace {
+
+using testing_support::ExpectDrawn;
+using testing_support::ExpectTextShown;
 
 class ResultsShot : public testing_support::HudShotFixture {
 protected:
@@ -58,17 +61,27 @@ TEST_F(ResultsShot, TheContinueOffer) {
     GameStateManager.lifeCount = 1;
     hud->HandleGameOver();
     RunRealSeconds(3);
-    Shot("results-continue-offer.png");
+    const engine::Image picture = Shot("results-continue-offer.png");
+    ExpectTextShown(picture, "lblContinuePrice");
+    ExpectDrawn(picture, "btnContinueYes");
+    ExpectDrawn(picture, "btnContinueNo");
 }
 
-TEST_F(ResultsShot, TheFinalCountUpWithTheEveningLine) {
-    PlayerStats.level = 9;
-    PlayerStats.experience = 1000;
-    RideNumbers ride = AGoodRide();
-    ride.timeOfDay = TimeOfDay::Evening;
-    Settle(ride);
-    RunRealSeconds(2.6);  // the rows are done and the evening line has counted up
-    Shot("results-count-evening.png");
+TEST_F(ResultsShot, TheFinalCountUpWithTheEveningAndTheNightLines) {
+    for (TimeOfDay time : {TimeOfDay::Evening, TimeOfDay::Night}) {
+        SCOPED_TRACE(time == TimeOfDay::Evening ? "evening" : "night");
+        PlayerStats.level = 9;
+        PlayerStats.experience = 1000;
+        RideNumbers ride = AGoodRide();
+        ride.timeOfDay = time;
+        Settle(ride);
+        RunRealSeconds(2.6);  // the rows are done and the bonus line has counted up
+        const engine::Image picture =
+            Shot(time == TimeOfDay::Evening ? "results-count-evening.png" : "results-count-night.png");
+        for (const char* label : {"lblGameOverScoreValue", "lblGameOverDistanceMoney", "lblGameOverOvertakeMoney",
+                                  "lblGameOverTotalMoney", "lblGameOverTotalTimeOfDay"})
+            ExpectTextShown(picture, label);
+    }
 }
 
 TEST_F(ResultsShot, TheLevelUpAndTheFeatureUnlock) {
@@ -78,10 +91,14 @@ TEST_F(ResultsShot, TheLevelUpAndTheFeatureUnlock) {
     RunRealSeconds(1);
     for (int i = 0; i < 600 && !hud->isPanelLevelRewardActive; ++i) fx.Step();
     RunRealSeconds(0.6);
-    Shot("results-level-up.png");
+    const engine::Image levelUp = Shot("results-level-up.png");
+    ExpectTextShown(levelUp, "lblLevelRewardDesc");
+    ExpectDrawn(levelUp, "btnLevelRewardOk");
     Tap("btnLevelRewardOk");
     RunRealSeconds(0.8);
-    Shot("results-feature-unlock.png");
+    const engine::Image unlock = Shot("results-feature-unlock.png");
+    ExpectTextShown(unlock, "lblFeatureUnlockHeader");
+    ExpectDrawn(unlock, "btnFeatureUnlockOk");
 }
 
 TEST_F(ResultsShot, TheStrikeLineOfACompletedMission) {
@@ -91,7 +108,9 @@ TEST_F(ResultsShot, TheStrikeLineOfACompletedMission) {
     ride.isMissionCompleted = true;
     Settle(ride);
     RunRealSeconds(2.15);  // the line has grown across the description
-    Shot("results-mission-strike.png");
+    const engine::Image picture = Shot("results-mission-strike.png");
+    ExpectDrawn(picture, "imgMissionCompletedLine");
+    ExpectTextShown(picture, "lblGameOverMissionValue");
 }
 
 TEST_F(ResultsShot, TheSkipMissionOffer) {
@@ -102,7 +121,9 @@ TEST_F(ResultsShot, TheSkipMissionOffer) {
     Settle(ride);
     Globals.gamesPlayed = 1;
     RunRealSeconds(1.5);
-    Shot("results-skip-offer.png");
+    const engine::Image picture = Shot("results-skip-offer.png");
+    ExpectTextShown(picture, "lblPromotionMessage");
+    ExpectDrawn(picture, "btnPromotionOk");
 }
 
 }  // namespace

@@ -262,3 +262,75 @@ TEST_F(SkipOffer, WithoutEnoughGoldTheSkipOnlyClosesTheOffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Evening and night each explain their bonus: the line with its share comes in as the total
+// climbs from the rows' sum to the bonus total, and stays while it counts.
+TEST_F(Results, EveningAndNightBonusesEachShowTheirLine) {
+    struct Case {
+        TimeOfDay time;
+        std::string text;
+    };
+    for (const Case& c : {Case{TimeOfDay::Evening, LanguageHelper::GetEveningText() + " +15%"},
+                          Case{TimeOfDay::Night, LanguageHelper::GetNightText() + " +30%"}}) {
+        SCOPED_TRACE(c.text);
+        RideNumbers ride;
+        ride.mode = GameMode::Endless;
+        ride.timeOfDay = c.time;
+        ride.distanceInMeters = 470;  // 35 on the distance row
+        Settle(ride);
+        const int sum = hud->targetGameOverTotalMoney;
+        ASSERT_TRUE(RunUntil([&] { return !hud->isHandlingCoinCounting && hud->currentGameOverTotalMoney == sum; }, 3));
+        ASSERT_TRUE(RunUntil([&] { return hud->currentGameOverTotalMoney > sum; }, 1));
+        EXPECT_TRUE(Inside(hud->lblGameOverTotalTimeOfDayMover));
+        EXPECT_EQ(hud->lblGameOverTotalTimeOfDay->text, c.text);
+        ASSERT_TRUE(RunUntil([&] { return hud->currentGameOverTotalMoney == hud->targetGameOverTotalMoneyFinal; }, 2));
+        EXPECT_TRUE(Inside(hud->lblGameOverTotalTimeOfDayMover));
+        EXPECT_GT(hud->targetGameOverTotalMoneyFinal, sum);
+    }
+}
+
+// The coin sound belongs to the count-up: it plays while figures count and is silent once the
+// last line has reached its figure, however many bonus lines follow, and when the player leaves.
+TEST_F(Results, TheCoinSoundStopsWhenTheCountingEnds) {
+    struct Case {
+        const char* name;
+        TimeOfDay time;
+        bool doubleCash;
+    };
+    for (const Case& c : {Case{"noon", TimeOfDay::Noon, false}, Case{"evening", TimeOfDay::Evening, false},
+                          Case{"night", TimeOfDay::Night, false}, Case{"night and double", TimeOfDay::Night, true}}) {
+        SCOPED_TRACE(c.name);
+        PlayerStats.hasPermanentDoubleCash = c.doubleCash;
+        RideNumbers ride;
+        ride.mode = GameMode::Endless;
+        ride.timeOfDay = c.time;
+        ride.overtakeCount = 100;
+        ride.distanceInMeters = 1000;
+        Settle(ride);
+        RunRealSeconds(0.6);
+        EXPECT_TRUE(sound->coinLoopSource->IsPlaying());
+        ASSERT_TRUE(RunUntil([&] { return hud->currentGameOverTotalMoney == hud->targetGameOverTotalMoneyFinal; }, 8));
+        fx.Step();
+        EXPECT_FALSE(sound->coinLoopSource->IsPlaying());
+        RunRealSeconds(3);
+        EXPECT_FALSE(sound->coinLoopSource->IsPlaying());
+    }
+}
+
+TEST_F(Results, LeavingWhileTheCoinsCountSilencesThem) {
+    RideNumbers ride;
+    ride.mode = GameMode::Endless;
+    ride.overtakeCount = 100;
+    Settle(ride);
+    RunRealSeconds(0.6);
+    ASSERT_TRUE(hud->isHandlingCoinCounting);
+    ASSERT_TRUE(sound->coinLoopSource->IsPlaying());
+    MenuGlobals.UnblockButtons();
+    hud->OnRestartButtonClicked();
+    fx.Step();
+    EXPECT_FALSE(sound->coinLoopSource->IsPlaying());
+}
+
+}  // namespace

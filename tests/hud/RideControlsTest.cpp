@@ -37,11 +37,13 @@ TEST_F(HudFixture, FeatureButtonsFollowTheLevelGatesAndInversion) {
         LoadRide();
         std::string inside;
         const std::pair<const char*, engine::Handle<MenuItemMover>*> movers[] = {
+            // clang-format off
             {"wheelieL", &hud->btnWheelieLeftMover},    {"wheelieR", &hud->btnWheelieRightMover},
             {"hornL", &hud->btnHornLeftMover},          {"hornR", &hud->btnHornRightMover},
             {"lookLeftL", &hud->btnLookLeftLeftMover},  {"lookLeftR", &hud->btnLookLeftRightMover},
             {"lookRightL", &hud->btnLookRightLeftMover}, {"lookRightR", &hud->btnLookRightRightMover},
             {"gearUpL", &hud->btnGearUpLeftMover},      {"gearDownR", &hud->btnGearDownRightMover},
+            // clang-format on
         };
         for (auto& [name, mover] : movers)
             if (Inside(*mover)) inside += (inside.empty() ? "" : " ") + std::string(name);

@@ -11,6 +11,9 @@
 
 namespace {
 
+using testing_support::ExpectDrawn;
+using testing_support::ExpectTextShown;
+
 class RideHudShot : public testing_support::HudShotFixture {
 protected:
     void Riding() {
@@ -34,16 +37,26 @@ TEST_F(RideHudShot, CountdownMidRidePausePanelAndSettings) {
     PlayerStats.level = 30;
     LoadRide();
     RunRealSeconds(0.6);
-    Shot("ride-hud-countdown.png");
+    const engine::Image countdown = Shot("ride-hud-countdown.png");
+    ExpectTextShown(countdown, "lblCountdown");
     RunRealSeconds(1.5);
     Riding();
-    Shot("ride-hud-default.png");
+    const engine::Image riding = Shot("ride-hud-default.png");
+    for (const char* readout : {"lblScoreValue", "lblSpeedValue", "lblDistanceValue", "lblHighSpeedValue"})
+        ExpectTextShown(riding, readout);
+    ExpectDrawn(riding, "btnPause");
     Tap("btnPause");
     RunRealSeconds(0.8);
-    Shot("ride-hud-pause.png");
+    const engine::Image paused = Shot("ride-hud-pause.png");
+    ExpectTextShown(paused, "lblPaused");
+    for (const char* button : {"btnPauseContinue", "btnPauseHome", "btnPauseRestart", "btnPauseSettings"})
+        ExpectDrawn(paused, button);
     Tap("btnPauseSettings");
     RunRealSeconds(0.8);
-    Shot("ride-hud-settings.png");
+    const engine::Image settings = Shot("ride-hud-settings.png");
+    ExpectTextShown(settings, "lblSettingsTitle");
+    ExpectDrawn(settings, "btnSettingsClose");
+    ExpectDrawn(settings, "sldSensitivity");
 }
 
 TEST_F(RideHudShot, ButtonsWithAutomaticThrottle) {
@@ -52,7 +65,10 @@ TEST_F(RideHudShot, ButtonsWithAutomaticThrottle) {
     PlayerStats.level = 10;
     LoadRideAndGo();
     Riding();
-    Shot("ride-hud-buttons-auto.png");
+    const engine::Image picture = Shot("ride-hud-buttons-auto.png");
+    for (const char* control :
+         {"btnLeftArrowLeftET", "btnRightArrowRightET", "btnBottomBrakeET", "btnHornLeft", "btnWheelieLeft"})
+        ExpectDrawn(picture, control);
 }
 
 TEST_F(RideHudShot, TimeTrialClockTurnsRed) {
@@ -61,5 +77,10 @@ TEST_F(RideHudShot, TimeTrialClockTurnsRed) {
     Riding();
     rules->timeLeft = 9.0f;
     fx.Step(2);
-    Shot("ride-hud-critical-time.png");
+    const engine::Image picture = Shot("ride-hud-critical-time.png");
+    // The last ten seconds show in red.
+    ExpectTextShown(picture, "lblTimeValue");
+    const engine::Color clock = engine::GameObject::Find("lblTimeValue")->GetComponent<engine::Label>()->color;
+    EXPECT_GT(clock.r, 0.8f);
+    EXPECT_LT(clock.g, 0.4f);
 }

@@ -11,6 +11,9 @@
 
 namespace {
 
+using testing_support::ExpectDrawn;
+using testing_support::ExpectTextShown;
+
 class RideOverlaysShot : public testing_support::HudShotFixture {
 protected:
     void SetUp() override {
@@ -33,7 +36,19 @@ TEST_F(RideOverlaysShot, CloseCallPopupsMidRise) {
     RunRealSeconds(0.1);
     hud->AnimateCloseCall(hud->textGreenColor, "+10", CloseCallLocation::Center, true, true);
     RunRealSeconds(0.1);
-    Shot("ride-overlays-popups.png");
+    const engine::Image picture = Shot("ride-overlays-popups.png");
+    // Each of the four pop-ups shows where it rises, its colour fading as it goes; the idle one is
+    // parked off the screen.
+    int onScreen = 0;
+    for (const auto& text : hud->closeCallTexts) {
+        engine::Label* label = text.Get();
+        ASSERT_NE(label, nullptr);
+        const auto rect = testing_support::WidgetRect(label->gameObject(), picture);
+        if (!rect || rect->Area() == 0) continue;
+        ExpectDrawn(picture, label->gameObject());
+        ++onScreen;
+    }
+    EXPECT_EQ(onScreen, 4);
 }
 
 TEST_F(RideOverlaysShot, CrashGlassAndBlood) {
@@ -41,11 +56,15 @@ TEST_F(RideOverlaysShot, CrashGlassAndBlood) {
     LoadRideAndGo();
     hud->StartCrashEffect();
     RunRealSeconds(0.1);
-    Shot("ride-overlays-glass.png");
+    const engine::Image glass = Shot("ride-overlays-glass.png");
+    ASSERT_GE(hud->activeGlassBreakerIndex, 0);
+    ExpectDrawn(glass, hud->glassBreakers[hud->activeGlassBreakerIndex]->gameObject());
     Globals.showBloodEffects = true;
     hud->StartCrashEffect();
     RunRealSeconds(0.1);
-    Shot("ride-overlays-blood-and-glass.png");
+    const engine::Image blood = Shot("ride-overlays-blood-and-glass.png");
+    ASSERT_GE(hud->activeBloodSplatterIndex, 0);
+    ExpectDrawn(blood, hud->bloodSplatters[hud->activeBloodSplatterIndex]->gameObject());
 }
 
 TEST_F(RideOverlaysShot, ThrottleAndHighSpeedBubbles) {
@@ -53,12 +72,17 @@ TEST_F(RideOverlaysShot, ThrottleAndHighSpeedBubbles) {
     PlayerStats.everShownTutorialHighSpeed = false;
     LoadRide();
     RunRealSeconds(1.5 + 1.6);  // a second after "Go", and grown
-    Shot("ride-overlays-tutorial-throttle.png");
+    const engine::Image throttle = Shot("ride-overlays-tutorial-throttle.png");
+    ExpectDrawn(throttle, "panelTutorialThrottleBox");
+    ExpectTextShown(throttle, "panelTutorialThrottleText");
     RunRealSeconds(5);
     ride->speedKmh = 100;
     RunRealSeconds(0.8);
     ASSERT_TRUE(hud->isPanelTutorialHighSpeedActive);
-    Shot("ride-overlays-tutorial-highspeed.png");
+    const engine::Image highSpeed = Shot("ride-overlays-tutorial-highspeed.png");
+    ExpectDrawn(highSpeed, "panelTutorialHighSpeedBox");
+    ExpectTextShown(highSpeed, "panelTutorialHighSpeedText");
+    ExpectDrawn(highSpeed, "btnTutorialHighSpeedOK");
 }
 
 }  // namespace

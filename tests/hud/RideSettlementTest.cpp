@@ -331,12 +331,14 @@ TEST_F(RideSettlement, BalancesAndCountersNearTheTopStopAtTheLargestNumber) {
         int PlayerStatsHolder::*field;
     };
     const Case cases[] = {{"totalCash", &PlayerStatsHolder::totalCash},
+                          // clang-format off
                           {"totalGold", &PlayerStatsHolder::totalGold},
                           {"lifetimeCash", &PlayerStatsHolder::lifetimeCash},
                           {"lifetimeGold", &PlayerStatsHolder::lifetimeGold},
                           {"lifetimePlayCount", &PlayerStatsHolder::lifetimePlayCount},
                           {"lifetimePlayTime", &PlayerStatsHolder::lifetimePlayTime},
                           {"lifetimeOvertakes", &PlayerStatsHolder::lifetimeOvertakes},
+                          // clang-format on
                           {"lifetimePlayCountAboveMultistrada", &PlayerStatsHolder::lifetimePlayCountAboveMultistrada}};
     for (const Case& c : cases) PlayerStats.*c.field = kTop - 1;
     // A level-up with its cash and gold, a first star with its gold, and the ride's own money.

@@ -114,9 +114,11 @@ TEST_F(RideSetupRules, RoadKindsOpenAtTheirLevelOrWhenOwned) {
         int requirement;
     };
     const Case cases[] = {
+        // clang-format off
         {GameMode::Endless, DifficultyMode::OneWay, 2},    {GameMode::Endless, DifficultyMode::TwoWay, 20},
         {GameMode::TimeTrial, DifficultyMode::OneWay, 6},  {GameMode::TimeTrial, DifficultyMode::TwoWay, 24},
         {GameMode::Relax, DifficultyMode::OneWay, 14},     {GameMode::Relax, DifficultyMode::TwoWay, 32},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.mode)) + " " + std::string(EnumName(c.kind)));
@@ -186,11 +188,13 @@ TEST_F(RideSetupRules, ALockedChoiceFallsBackToAnOpenOne) {
         T expected;
     };
     const Case cases[] = {
+        // clang-format off
         {T::Noon, true, false, false, T::Evening},  {T::Noon, true, true, false, T::Night},
         {T::Noon, true, true, true, T::Noon},       {T::Evening, false, true, false, T::Noon},
         {T::Evening, true, true, false, T::Night},  {T::Night, false, false, true, T::Noon},
         {T::Night, true, false, true, T::Evening},  {T::Night, true, true, true, T::Night},
         {T::Evening, true, false, true, T::Evening},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.current)) + (c.noon ? " noon" : "") + (c.evening ? " evening" : "") +

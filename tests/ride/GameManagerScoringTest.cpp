@@ -75,12 +75,14 @@ TEST_F(GameManagerScoringTest, CloseCallPointsAndPopUps) {
         bool fromBottom;
     };
     const Case cases[] = {
+        // clang-format off
         {100, 0, false, false, 100, RecordingHud::kOrange, false},  // min(500, 100)
         {123.4f, 9, false, false, 960, RecordingHud::kOrange, false},  // 968 in tens
         {200, 29, false, false, 2500, RecordingHud::kOrange, false},
         {200, 29, true, false, 7500, RecordingHud::kGreen, false},
         {200, 29, false, true, 5000, RecordingHud::kWheelie, true},
         {200, 29, true, true, 15000, RecordingHud::kWheelie, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kmh) + " combo " + std::to_string(c.comboBefore + 1));

@@ -17,12 +17,14 @@ TEST_F(TrafficManagerTest, SizingByLanesAndTopSpeed) {
         int min, max;
     };
     const Case cases[] = {
+        // clang-format off
         {Layout("one", {1, 2, 3}), 180, 8, 11},
         {Layout("one", {1, 2, 3}), 149, 9, 12},
         {Layout("one", {1, 2, 3}), 200, 7, 10},
         {Layout("one", {1, 2, 3}), 250, 6, 9},
         {Layout("one", {1, 2, 3}), 299, 6, 9},
         {Layout("two", {1, 2, 3}, {-1, -2, -3}), 300, 5, 17},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout.segmentName + " " + std::to_string(c.topKmh));

@@ -29,6 +29,15 @@ class ShotPixels {
         return {p[0], p[1], p[2]};
     }
 
+    // How many pixels of the canvas box centred on (x, y) pass the test, sampled every 2 units.
+    template <class Pred>
+    int CountIn(float x, float y, float w, float h, Pred pass) const {
+        int n = 0;
+        for (float dy = -h / 2; dy <= h / 2; dy += 2)
+            for (float dx = -w / 2; dx <= w / 2; dx += 2) n += pass(AtCanvas(x + dx, y + dy)) ? 1 : 0;
+        return n;
+    }
+
   private:
     struct Free {
         void operator()(unsigned char* p) const { stbi_image_free(p); }

@@ -102,12 +102,14 @@ TEST_F(SdlInputSourceTest, TheWindowLostOrBackIsTheApplicationsPauseAndResume) {
         std::vector<bool> pauses;
     };
     const Case cases[] = {
+        // clang-format off
         {"focus lost", {SDL_WINDOWEVENT_FOCUS_LOST}, {true}},
         {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, {true}},
         {"minimised after the focus went", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}, {true}},
         {"away and back in one frame", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {true, false}},
         {"focus gained while never lost", {SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
         {"a resize", {SDL_WINDOWEVENT_SIZE_CHANGED}, {}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -64,12 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BroadPhaseRandomTest,
 
 TEST(BroadPhaseTest, BoxesThatOnlyTouchAlongZOrSitInsideEachOtherArePairs) {
     const std::vector<Aabb> boxes{
+        // clang-format off
         {{0, 0, 0}, {1, 1, 1}},
         {{0, 0, 2}, {1, 1, 1}},      // touches box 0 at z = 1
         {{0, 0, 0}, {3, 3, 3}},      // contains both
         {{0, 0, 10}, {0, 0, 0}},     // a point, alone
         {{0, 0, 10}, {0, 0, 0}},     // the same point again
         {{5, 0, 0}, {1, 1, 1}},      // same z as box 0, apart along x
+        // clang-format on
     };
     BroadPhase broadPhase;
     EXPECT_EQ(broadPhase.FindPairs(boxes), (std::vector<BoxPair>{{0, 1}, {0, 2}, {1, 2}, {3, 4}}));

@@ -214,9 +214,11 @@ TEST_F(FilePrefsStoreTest, APipeADeviceOrAHugeFileIsKeptAsideWithoutBlockingOrRe
         std::function<void(const fs::path&)> make;
         const char* reason;
     } cases[] = {
+        // clang-format off
         {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
         {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
         {"link to /dev/urandom", [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); }, "a device"},
+        // clang-format on
         {"file over the bound",
          [](const fs::path& p) { WriteFile(p, std::string(engine::kMaxPrefsFileBytes + 1, 'x')); }, "larger than"},
     };
@@ -256,13 +258,15 @@ TEST_F(FilePrefsStoreTest, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) 
     WriteFile(dir_.Path() / "prefs.tmp-Ab12Cd", newer);
     WriteFile(dir_.Path() / "prefs.tmp-zz99zz", "");
     WriteFile(dir_.Path() / "notes.tmp-Ab12Cd", "not ours");
+    // A game killed between making its start-up write probe and removing it leaves that too.
+    WriteFile(dir_.Path() / ".write-check-4242", "");
     LogCapture log;
     engine::FilePrefsStore store(dir_.Path());
 
     EXPECT_EQ(store.GetString("cash", ""), "100");  // the rename never happened: the old file counts
     EXPECT_EQ(FileNames(dir_.Path()), (std::set<std::string>{"notes.tmp-Ab12Cd", "prefs"}));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("removed 2 temporary"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("removed 3 temporary"), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(FilePrefsStoreTest, ASecondStoreOnAHeldFolderReadsButNeverWrites) {

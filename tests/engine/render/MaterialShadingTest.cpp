@@ -93,10 +93,12 @@ TEST_F(MaterialShading, PropertiesChangeTheColourAsDocumented) {
         Color centre, upper;  // at the quad's centre-left and a quarter of its height above
     };
     const Case cases[] = {
+        // clang-format off
         {"plain lit grey", [](Material&) {}, {0.25f, 0.25f, 0.25f}, {0.25f, 0.25f, 0.25f}},
         {"_Color", [](Material& m) { m.SetColor("_Color", {1, 0.4f, 0.2f, 1}); }, {0.5f, 0.2f, 0.1f}, {0.5f, 0.2f, 0.1f}},
         {"_TintColor", [](Material& m) { m.SetColor("_TintColor", {1, 0, 0.5f, 1}); }, {0.25f, 0, 0.125f}, {0.25f, 0, 0.125f}},
         {"unlit", [](Material& m) { m.kind = engine::ShaderKind::Unlit; }, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
+        // clang-format on
         {"_EmissionColor glows through the dark",
          [](Material& m) { m.SetColor("_EmissionColor", {0.5f, 0.2f, 0, 1}); }, {0.75f, 0.45f, 0.25f}, {0.75f, 0.45f, 0.25f}},
         {"_EmissionFactor adds the base colour",

@@ -19,10 +19,12 @@ struct Case {
 
 TEST(MeshBuilders, FrontFacesWindClockwiseOutwards) {
     const Case cases[] = {
+        // clang-format off
         {"cube", [] { return engine::MakeCube({2, 1, 4}); }, 12, {2, 1, 4}},
         {"plane", [] { return engine::MakePlane(10, 6, 3); }, 18, {10, 0, 6}},
         {"quad", [] { return engine::MakeQuad(2, 3); }, 2, {2, 3, 0}},
         {"cylinder", [] { return engine::MakeCylinder(0.5f, 2, 16); }, 16 * 4, {1, 2, 1}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         const auto mesh = c.build();

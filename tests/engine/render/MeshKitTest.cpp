@@ -53,14 +53,17 @@ struct ShapeCase {
 
 TEST(MeshKit, ShapesHaveKnownCountsAndBoundsAndFaceOutwards) {
     const ShapeCase cases[] = {
+        // clang-format off
         {"box", [] { return engine::BoxShape({2, 1, 4}); }, 24, 12, {2, 1, 4}},
         {"bevel box", [] { return engine::BevelBoxShape({2, 1, 4}, 0.1f); }, 96, 44, {2, 1, 4}},
         // A bevel past half the smallest side is clamped: the faces of no area drop out, the
         // outline stays (2 y faces + 8 strips as quads, 8 corners).
         {"bevel box, bevel too big", [] { return engine::BevelBoxShape({2, 1, 4}, 5); }, 64, 28, {2, 1, 4}},
         {"box of no size", [] { return engine::BevelBoxShape({0, 0, 0}, 0.1f); }, 0, 0, {0, 0, 0}},
+        // clang-format on
         {"closed profile with caps",
          [] { return engine::ExtrudeShape(kSquare, kStraight, {.closed = true, .caps = true}); }, 40, 20,
+         // clang-format off
          {1, 1, 10}},
         {"open rail profile", [] { return engine::ExtrudeShape(kRail, kStraight, {}); }, 24, 12, {0.1f, 0.3f, 10}},
         {"rail along a climbing bend", [] { return engine::ExtrudeShape(kRail, kBend, {}); }, 36, 18, {}},
@@ -69,6 +72,7 @@ TEST(MeshKit, ShapesHaveKnownCountsAndBoundsAndFaceOutwards) {
         {"pole with a cap", [] { return engine::LatheShape(kPole, 6); }, 6 * 4 + 6 * 3, 6 * 3, {}},
         {"lathe below 3 segments", [] { return engine::LatheShape(kCone, 1); }, 18, 6, {}},
         {"wheel", [] { return engine::WheelShape({.radius = 0.3f, .width = 0.12f, .rimRadius = 0.2f, .segments = 12}); },
+         // clang-format on
          34 * 12, 16 * 12, {0.12f, 0.6f, 0.6f}},
     };
     for (const ShapeCase& c : cases) {

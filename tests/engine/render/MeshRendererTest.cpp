@@ -86,12 +86,14 @@ TEST(MeshRenderer, SwapsSlotsByNameContainmentBothWays) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
+        // clang-format off
         {"unknown name", "Mirror", on, 0, {"Glass (Instance)", "Lamp_Off (Instance)", "", "Lamp_Off"}},
         {"empty name matches nothing", "", on, 0, {"Glass (Instance)", "Lamp_Off (Instance)", "", "Lamp_Off"}},
         {"no replacement", "Lamp_Off", nullptr, 0, {"Glass (Instance)", "Lamp_Off (Instance)", "", "Lamp_Off"}},
         {"night swap", "Lamp_Off", on, 2, {"Glass (Instance)", "Lamp_On", "", "Lamp_On"}},
         {"again: nothing left", "Lamp_Off", on, 0, {"Glass (Instance)", "Lamp_On", "", "Lamp_On"}},
         {"restore", "Lamp_On", off, 2, {"Glass (Instance)", "Lamp_Off", "", "Lamp_Off"}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

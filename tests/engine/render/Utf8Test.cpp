@@ -14,6 +14,7 @@ struct Case {
 
 TEST(Utf8, DecodesWellFormedAndReplacesEachBadByte) {
     const Case cases[] = {
+        // clang-format off
         {"ascii", "Go!", U"Go!"},
         {"two-byte", "\xC3\xA9", U"\u00E9"},
         {"three-byte CJK", "\xE8\xAE\xBE\xE7\xBD\xAE", U"\u8BBE\u7F6E"},
@@ -27,6 +28,7 @@ TEST(Utf8, DecodesWellFormedAndReplacesEachBadByte) {
         {"lead byte then ascii", "\xE8" "ab", {kBad, U'a', U'b'}},
         {"invalid lead", "\xFF", {kBad}},
         {"empty", "", U""},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(engine::DecodeUtf8(c.input), c.expected) << c.name;
 }

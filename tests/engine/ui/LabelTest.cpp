@@ -73,12 +73,14 @@ TEST(TextWrapperTest, BreaksAtSpacesAndBetweenIdeographsWithinTheWidth) {
         float width;
         std::string expected;
     } cases[] = {
+        // clang-format off
         {"one two three", 80, "one two\nthree"},
         {"one two three", 0, "one two three"},       // no limit
         {"unbreakable word", 50, "unbreakable\nword"},  // a long word keeps its own line
         {kChinese, 45, "\xE9\xAB\x98\xE9\x80\x9F\n\xE5\x85\xAC\xE8\xB7\xAF"},
         {"a b\nc d", 30, "a b\nc d"},  // existing breaks stay
         {"ab   cd", 40, "ab\ncd"},     // spaces at the break go
+        // clang-format on
     };
     for (const Case& c : cases) {
         std::string out;

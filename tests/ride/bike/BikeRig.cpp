@@ -32,6 +32,7 @@ BikeRig::BikeRig(const RigOptions& o) {
     GameStateManager.terrainLeftBorder =
         (o.twoWay ? s.oppositeLanes.back() : s.lanes.front()) - kLaneWidth * 0.5f - 0.2f;
 
+    engine::CreateObject("RideAmbient")->AddComponent<RideAmbient>();  // the scene's ambient owner
     game = engine::CreateObject("GameManager")->AddComponent<GameManager>();
     game->isOnFirstCountdown = false;
     hud = engine::CreateObject("HUD")->AddComponent<ride_test::RecordingHudComponent>();

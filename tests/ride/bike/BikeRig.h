@@ -26,6 +26,7 @@
 #include "ride/camera/CameraShaker.h"
 #include "ride/traffic/TrafficManager.h"
 #include "ride/traffic/TrafficMover.h"
+#include "ride/weather/RideAmbient.h"
 #include "scenes/RideSceneBike.h"
 
 namespace bike_rig {

@@ -54,9 +54,11 @@ TEST_F(InputControllerTest, TiltWithCalibration) {
         float accelX, offset, sensitivity, steer;
     };
     const Case cases[] = {
+        // clang-format off
         {0, 0, 0.5f, 0},       {0.1f, 0, 0.5f, 0.5f},   {0.2f, 0, 0.5f, 1},      {0.5f, 0, 0.5f, 1},
         {-0.3f, 0, 0.5f, -1},  {0.1f, 0.1f, 0.5f, 0},   {0.15f, 0.1f, 0.5f, 0.25f}, {-0.1f, -0.2f, 1, 0.7f},
         {0.1f, 0, 0, 0.3f},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.accelX << " offset " << c.offset << " sens " << c.sensitivity);
@@ -73,10 +75,12 @@ TEST_F(InputControllerTest, GamepadDpadThenStick) {
         float dpad, stick, steer;
     };
     const Case cases[] = {
+        // clang-format off
         {0, 0.5f, 0.4375f},   // 0.5 x gain 5 x 0.175
         {0, 1, 0.875f},       {0, -1, -0.875f},
         {0.1f, 0.5f, 0.4375f}, {-0.1f, 0, 0},  // at the threshold: the stick decides
         {0.2f, 0.5f, 0.2f},   {-1, 1, -1},     // past it: the d-pad, unscaled
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dpad " << c.dpad << " stick " << c.stick);
@@ -115,9 +119,11 @@ TEST_F(InputControllerTest, ButtonsSteerAndCentre) {
         float from, raw;
     };
     const Case cases[] = {
+        // clang-format off
         {"left", true, false, 0, -0.1f},          {"left at full lock", true, false, -1, -1},
         {"right", false, true, 0.5f, 0.6f},       {"neither, from the right", false, false, 0.05f, 0},
         {"neither, from the left", false, false, -0.5f, -0.4f}, {"both, like neither", true, true, 0.5f, 0.4f},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

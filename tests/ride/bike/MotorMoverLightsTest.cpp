@@ -76,10 +76,12 @@ TEST(MotorMoverLights, HeadlightStateByTimeOfDayTunnelAndHorn) {
         bool noon, tunnel, horn;
         SpotLightState state;
     } cases[] = {
+        // clang-format off
         {true, false, true, SpotLightState::LongInLight},   {true, false, false, SpotLightState::Closed},
         {true, true, true, SpotLightState::LongInTunnel},   {true, true, false, SpotLightState::ShortInTunnel},
         {false, false, true, SpotLightState::LongInDark},   {false, false, false, SpotLightState::ShortInDark},
         {false, true, true, SpotLightState::LongInDark},    {false, true, false, SpotLightState::ShortInDark},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.noon << c.tunnel << c.horn);

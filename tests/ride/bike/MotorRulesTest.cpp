@@ -17,11 +17,13 @@ TEST(MotorRules, DerivedStatsFromBaseValuesAndSteps) {
         float topKmh, brakeKmhPerS, handlingOut;
     };
     const Case cases[] = {
+        // clang-format off
         {50, 50, 50, 129, 39.5f, 550},
         {55, 50, 50, 133.5f, 39.5f, 550},  // one power step: +4.5 km/h
         {50, 55, 50, 129, 39.5f, 575},     // one handling step: +25
         {50, 50, 55, 129, 42.25f, 550},    // one braking step: +2.75 km/h per second
         {340, 265, 275, 390, 163.25f, 1625},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.power << "/" << c.handling << "/" << c.braking);
@@ -52,12 +54,14 @@ TEST(MotorRules, LeanTargetGrowsWithHandlingSpeedAndWheelie) {
         float lean;
     };
     const Case cases[] = {
+        // clang-format off
         {550, 15, 1, false, 11.1f},          // 550 x 0.002 + 0 + 10
         {550, 40, 1, false, 13.6f},          // + (40 - 15) x 0.1
         {550, 40, -0.5f, false, -6.8f},
         {550, 40, 1, true, 13.6f * 1.8f},
         {300, 8, 1, false, 9.9f},            // slower than 15 units/s leans less
         {550, 40, 0, true, 0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.handling << " " << c.speed << " " << c.tilt << " " << c.wheeling);

@@ -96,12 +96,14 @@ TEST_F(EffectManagerTest, TheSparksFollowTheSideThatScrapes) {
         float x, yaw;
     };
     const Row rows[] = {
+        // clang-format off
         {false, true, true, 0.4f, 160},   // right
         {true, false, true, -0.4f, 200},  // left: the effect moves over and turns back
         {true, true, true, -0.4f, 200},   // both: stays left
         {false, true, true, 0.4f, 160},   // right again
         {false, false, false, 0.4f, 160}, // none: stopped where it was
         {true, false, true, -0.4f, 200},
+        // clang-format on
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.left) + std::to_string(r.right));

@@ -55,6 +55,7 @@ struct WeatherManagerTest : FreshHolders {
         auto* cam = engine::CreateObject("SkyCamera");
         skyCamera = cam->AddComponent<engine::Camera>();
         holder->skyCamera = cam;
+        engine::CreateObject("RideAmbient")->AddComponent<RideAmbient>();  // as the ride scene has it
         weather = engine::CreateObject("WeatherManager")->AddComponent<WeatherManager>();
     }
     void TearDown() override {

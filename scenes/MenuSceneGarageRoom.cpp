@@ -1,0 +1,133 @@
+#include "scenes/MenuSceneGarageRoom.h"
+
+#include <algorithm>
+
+#include "assets/models/BikeExterior.h"
+#include "assets/models/BikeModels.h"
+#include "assets/models/GarageRoomModels.h"
+#include "core/GameStateManager.h"
+#include "core/MenuGlobals.h"
+#include "core/MotorManager.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "garage/MenuMotorPainter.h"
+#include "menu/CameraTweener.h"
+#include "menu/MenuManager.h"
+#include "menu/RTSCam.h"
+
+namespace {
+using engine::Vec3;
+
+// The model row of a roster bike, by its template name.
+const BikeModel* ModelOf(const MotorProperties& bike) {
+    for (const BikeModel& m : BikeModels())
+        if (bike.prefabName == m.prefab) return &m;
+    return nullptr;
+}
+
+void AddLights(engine::Scene& scene) {
+    engine::RenderSettings::fog = {};
+    engine::RenderSettings::skybox.reset();
+    engine::RenderSettings::ambientLight = {0.46f, 0.47f, 0.52f, 1};
+    auto* sun = scene.CreateObject("Directional light");
+    auto* light = sun->AddComponent<engine::Light>();
+    light->intensity = 0.95f;
+    light->color = {1, 0.97f, 0.92f, 1};
+    sun->transform().SetLocalEulerAngles({52, 150, 0});
+    // The showroom spot straight down on the stand.
+    auto* spotObject = scene.CreateObject("StandSpot");
+    spotObject->transform().localPosition = {0.6f, 4.0f, 0.8f};
+    spotObject->transform().SetLocalEulerAngles({80, 200, 0});
+    auto* spot = spotObject->AddComponent<engine::Light>();
+    spot->type = engine::LightType::Spot;
+    spot->intensity = 1.3f;
+    spot->spotAngle = 70;
+    spot->range = 9;
+}
+
+engine::GameObject* AddStand(engine::Scene& scene, const MotorProperties& bike, const BikeModel& model) {
+    engine::GameObject* stand = scene.CreateObject("MotorStand_" + bike.prefabName);
+    engine::GameObject* body = stand->AddChild("Bike");
+    body->transform().localPosition = {0, kTurntableHeight, 0};
+    BikeExteriorLists lists = BuildBikeExterior(*body, model);
+    auto* painter = stand->AddComponent<MenuMotorPainter>();
+    painter->materialsToBeColored = lists.materialsToBeColored;
+    for (engine::GameObject* o : lists.toBeDeactivatedOnLowGfx) painter->toBeDeactivatedOnLowGfx.emplace_back(o);
+    for (int slot = 1; slot <= 4; ++slot)
+        for (engine::GameObject* o : lists.decalObjects[static_cast<size_t>(slot - 1)]) painter->DecalObjects(slot).emplace_back(o);
+    return stand;
+}
+
+void AddCameraRig(engine::Scene& scene, GarageRoomParts& parts) {
+    engine::GameObject* pivot = scene.CreateObject("CameraPivot");
+    pivot->transform().localPosition = {0, 0.62f, 0};
+    // A three-quarter view of the bike's right front, a little from above.
+    pivot->transform().SetLocalEulerAngles({12, 225, 0});
+    engine::GameObject* cameraObject = pivot->AddChild("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.1f, 0.11f, 0.13f, 1};
+    camera->fieldOfView = 38;
+    camera->nearClip = 0.1f;
+    camera->farClip = 40;
+    auto* dolly = cameraObject->AddComponent<CameraTweener>();
+    // The garage's panels sit on the right, so there the bike stands left of the middle.
+    dolly->closePosition = {0.8f, -0.2f, -4.7f};
+    dolly->normalPosition = {0, 0.06f, -4.5f};
+    // Far stays inside the room's walls (7.5 m from the stand) at every turn of the pivot.
+    dolly->farPosition = {0, 0.25f, -6.3f};
+    cameraObject->transform().localPosition = dolly->farPosition;
+    // Back from a ride there is no start screen to touch: the home view comes in from far to
+    // normal on the first frame, as it does after the touch, instead of staying far off.
+    if (MenuGlobals.hasShownStartScreen) dolly->MoveToNormal(0, false);
+    parts.cameraPivot = pivot;
+    parts.dolly = dolly;
+    parts.orbit = cameraObject->AddComponent<RTSCam>();
+}
+
+void FillCameraHooks(MenuManager& hub, const GarageRoomParts& parts) {
+    const engine::Handle<CameraTweener> dolly(parts.dolly);
+    const engine::Handle<RTSCam> orbit(parts.orbit);
+    auto move = [dolly](void (CameraTweener::*to)(float, bool)) {
+        return [dolly, to](float delay, bool block) {
+            if (CameraTweener* d = dolly.Get())
+                (d->*to)(delay, block);
+            else
+                MenuHooks::BlockIf(block);
+        };
+    };
+    hub.hooks.moveCameraToClose = move(&CameraTweener::MoveToClose);
+    hub.hooks.moveCameraToNormal = move(&CameraTweener::MoveToNormal);
+    hub.hooks.moveCameraToFar = move(&CameraTweener::MoveToFar);
+    hub.hooks.setOrbitCameraEnabled = [orbit](bool on) {
+        if (RTSCam* o = orbit.Get()) o->SetEnabled(on);
+    };
+}
+}  // namespace
+
+GarageRoomParts BuildMenuGarageRoom(engine::Scene& scene, MenuManager& hub) {
+    GarageRoomParts parts;
+    AddLights(scene);
+    engine::GameObject* room = scene.CreateObject("Garage");
+    const GarageClockHands hands = BuildGarageRoomModels(*room);
+    parts.clockAkrep = hands.hour;
+    parts.clockYelkovan = hands.minute;
+    parts.clockSaniye = hands.second;
+    const int count = MotorManager::GetMotorCount();
+    for (int i = 0; i < count; ++i) {
+        const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
+        const BikeModel* model = bike ? ModelOf(*bike) : nullptr;
+        if (!model) {
+            parts.motorStands.emplace_back();  // keeps roster order: an empty place
+            continue;
+        }
+        parts.motorStands.emplace_back(AddStand(scene, *bike, *model));
+    }
+    motor_stands::HideAll(parts.motorStands);
+    const int selected = std::clamp(GameStateManager.selectedMotorIndex, 0, std::max(0, count - 1));
+    if (MenuMotorPainter* painter = motor_stands::Show(parts.motorStands, selected)) painter->AdjustGraphics();
+    AddCameraRig(scene, parts);
+    FillCameraHooks(hub, parts);
+    return parts;
+}

@@ -1,0 +1,73 @@
+#include "engine/ui/UiAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AtlasSprite;
+using engine::UiAtlas;
+
+// A picture of one colour, so a sprite's pixels in the page show whether a neighbour wrote over it.
+std::vector<uint8_t> Filled(int w, int h, uint8_t shade) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, shade);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return rgba;
+}
+
+bool PageHolds(const UiAtlas& atlas, const AtlasSprite& s, uint8_t shade) {
+    const auto& px = atlas.image().pixels();
+    for (int y = s.y; y < s.y + s.height; ++y)
+        for (int x = s.x; x < s.x + s.width; ++x)
+            if (px[(static_cast<size_t>(y) * atlas.image().width() + x) * 4] != shade) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(UiAtlas, SpritesOfEverySizeGetCellsOfTheirOwnInsideThePage) {
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    // Wide and flat, tall and thin, large, and many small ones: the page grows downwards.
+    const Case cases[] = {{"bar", 200, 12},  {"pole", 10, 180},  {"panel", 240, 200}, {"icon0", 32, 32},
+                          {"icon1", 32, 32}, {"icon2", 48, 24},  {"icon3", 24, 48},  {"dot", 1, 1},
+                          {"full", 252, 4},  {"frame", 120, 90}, {"strip", 250, 30}, {"chip", 17, 9}};
+    UiAtlas atlas(256);
+    uint8_t shade = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rgba = Filled(c.width, c.height, shade);
+        ASSERT_TRUE(atlas.Add(c.name, c.width, c.height, rgba.data()));
+        shade += 20;
+    }
+    shade = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AtlasSprite* s = atlas.Find(c.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->width, c.width);
+        EXPECT_EQ(s->height, c.height);
+        EXPECT_GE(s->x, 0);
+        EXPECT_GE(s->y, 0);
+        EXPECT_LE(s->x + s->width, atlas.image().width());
+        EXPECT_LE(s->y + s->height, atlas.image().height());
+        EXPECT_TRUE(PageHolds(atlas, *s, shade)) << "overwritten by a neighbour";
+        shade += 20;
+    }
+}
+
+TEST(UiAtlas, ASpriteWiderThanThePageIsRefusedAndTheRestStay) {
+    UiAtlas atlas(128);
+    const auto small = Filled(20, 20, 90);
+    ASSERT_TRUE(atlas.Add("small", 20, 20, small.data()));
+    const auto wide = Filled(126, 8, 200);  // with its padding it no longer fits
+    EXPECT_FALSE(atlas.Add("wide", 126, 8, wide.data()));
+    EXPECT_FALSE(atlas.Has("wide"));
+    EXPECT_TRUE(PageHolds(atlas, *atlas.Find("small"), 90));
+    const auto fits = Filled(124, 8, 150);
+    EXPECT_TRUE(atlas.Add("fits", 124, 8, fits.data()));
+}
