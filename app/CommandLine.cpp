@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/DataDir.h"
+
 namespace {
 // A time in seconds: a finite number, zero or more ("nan" and "inf" would never end a run).
 bool ParseSeconds(const std::string& text, double& out) {
@@ -21,9 +23,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // The next argument as this option's value; an option name there means the value is
+        // missing (--screenshot 5 --data-dir D lacks the file), not a file called --data-dir.
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size()) {
                 cl.error = a + " needs " + what;
+                return nullptr;
+            }
+            if (args[i + 1].rfind("--", 0) == 0 && args[i + 1].size() > 2) {
+                cl.error = a + " needs " + what + ", not the option " + args[i + 1];
                 return nullptr;
             }
             return &args[++i];
@@ -108,7 +116,10 @@ std::string CommandLine::Usage() {
     return "usage: lanesplit [options]\n"
            "  --headless        run with no window, no sound card and a stepped clock\n"
            "  --seconds S       run S seconds of game time, then exit\n"
-           "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit)\n"
+           "  --data-dir DIR    keep the saved profile in DIR (default: $XDG_DATA_HOME/lanesplit,\n"
+           "                    else ~/.local/share/lanesplit; here " +
+           engine::DefaultDataDir().string() +
+           ")\n"
            "  --screenshot T FILE  save the frame at game time T to FILE (PNG), then exit\n"
            "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"

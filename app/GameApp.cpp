@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,23 @@ std::set<std::string> RequiredShots(const CommandLine& cl, const std::vector<eng
 
 }  // namespace
 
+namespace {
+// Picks the window system for SDL from the environment, unless the user named one: with no
+// display at all there is nothing to show a window on (false); with only an X display SDL is
+// told so, as trying Wayland first prints its complaint about a missing runtime folder.
+bool ChooseVideoDriver() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("SDL_VIDEODRIVER")) return true;
+    if (set("WAYLAND_DISPLAY")) return true;
+    if (!set("DISPLAY")) return false;
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+    return true;
+}
+}  // namespace
+
 int GameApp::Run() {
     // Every label reads the texts table, so a broken one stops the game before anything shows.
     std::string error;
@@ -133,6 +151,11 @@ int GameApp::Run() {
         std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
         return 1;
     }
+    // Another game on the folder is refused here, in one line, before any of this one's output.
+    if (engine::DataDirLock(cl_.dataDir).state() == engine::DataDirLock::State::InUse) {
+        std::fprintf(stderr, "lanesplit: %s\n", engine::DataDirInUse(cl_.dataDir).what());
+        return 1;
+    }
     const bool hasScript = !cl_.script.empty();
     try {
         return cl_.headless ? RunHeadless(std::move(events), hasScript) : RunWindowed(std::move(events), hasScript);
@@ -161,6 +184,12 @@ int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript
 }
 
 int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript) {
+    if (!ChooseVideoDriver()) {
+        std::fprintf(stderr,
+                     "lanesplit: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "run with --headless to play without a window\n");
+        return 1;
+    }
     RunLimits limits{cl_, RequiredShots(cl_, events)};
     engine::WindowOptions wo;
     wo.width = engine::Screen::width;

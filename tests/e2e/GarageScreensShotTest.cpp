@@ -99,8 +99,8 @@ TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
     // The gold coin beside the price, in the lock panel on the right.
     EXPECT_GT(gold.Count(0.6f, 0.35f, 1.0f, 0.6f, Gold), 100);
     const Picture gloves(Shot("garage-gloves.png"));
-    // Ten glove pictures fill the panel on the left.
-    EXPECT_GT(gloves.Count(0.05f, 0.3f, 0.37f, 0.62f, Lit), 2000);
+    // Ten glove pictures fill the panel on the right, over the properties.
+    EXPECT_GT(gloves.Count(0.62f, 0.3f, 0.98f, 0.62f, Lit), 2000);
 }
 
 TEST(GarageScreensShot, AWideWindowSpreadsTheStripAcrossIt) {

@@ -51,6 +51,9 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
         {"--seconds inf", 2, "lanesplit: --seconds: not a number of seconds: inf (see lanesplit --help)"},
         {"--seconds soon", 2, "lanesplit: --seconds: not a number of seconds: soon (see lanesplit --help)"},
         {"--screenshot nan x.png", 2, "lanesplit: --screenshot: not a number of seconds: nan"},
+        {"--screenshot 5 --data-dir " + dir.Path().string(), 2,
+         "lanesplit: --screenshot needs a file after the time, not the option --data-dir (see lanesplit --help)"},
+        {"--screenshot", 2, "lanesplit: --screenshot needs a time and a file (see lanesplit --help)"},
         {"--script " + dir.Path().string(), 2, "lanesplit: the script " + dir.Path().string() + " is a folder"},
         {"--colour red", 2, "lanesplit: unknown option: --colour (see lanesplit --help)"},
         // clang-format on
@@ -64,6 +67,20 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
         EXPECT_EQ(r.output.find("usage:"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("scene:"), std::string::npos) << r.output;
     }
+}
+
+// Without --headless and with no display to show a window on, the game says so in one line and
+// points to --headless, instead of running where nobody can see it.
+TEST(HeadlessRun, AWindowWithNoDisplayIsRefusedWithAPointerToHeadless) {
+    TempDir dir;
+    const Result r = testing_support::RunProgramSplit(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + LANESPLIT_BINARY,
+        "--seconds 1 --data-dir " + (dir.Path() / "data").string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.errors,
+              "lanesplit: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); run with "
+              "--headless to play without a window\n");
+    EXPECT_EQ(r.output.find("scene:"), std::string::npos) << r.output;
 }
 
 TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -94,6 +95,7 @@ TEST(ProfileOnDisk, ASecondGameOnTheSameFolderSaysSoAndStops) {
               std::string::npos)
         << second.output;
     EXPECT_EQ(second.output.find("scene: "), std::string::npos) << second.output;  // it never started
+    EXPECT_EQ(std::count(second.output.begin(), second.output.end(), '\n'), 1) << second.output;  // one line
     std::ifstream in(dir / "prefs", std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), saved);
 }
