@@ -125,12 +125,13 @@ void EngineSynth::RenderBlock(Voice& v, std::span<float> out, double stepDelta, 
         volume[k] = volumeFrom_ + volumeDelta * f;
     }
     const float raspGain = raspGain_;
+    const float outputGain = outputGain_;
     for (size_t k = 0; k < n; ++k) {
         const float in = x[k];
-        x[k] = 0.35f * in + 1.1f * v.body.Process(in) + 0.8f * v.mid.Process(in) + raspGain * v.rasp.Process(in);
+        const float resonant =
+            0.35f * in + 1.1f * v.body.Process(in) + 0.8f * v.mid.Process(in) + raspGain * v.rasp.Process(in);
+        x[k] = v.dcBlock.HighPass(resonant) * outputGain * volume[k];
     }
-    const float outputGain = outputGain_;
-    for (size_t k = 0; k < n; ++k) x[k] = v.dcBlock.HighPass(x[k]) * outputGain * volume[k];
     for (size_t k = 0; k < n; ++k) out[k] = dsp::SoftLimit(x[k]);
 }
 
