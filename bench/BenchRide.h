@@ -37,10 +37,10 @@ struct RideSetup {
 // Seed 4 brings the stormy night: rain on the Highway and in the City, snow in Winter (the
 // Desert's nights are clear).
 inline constexpr RideSetup kRides[] = {
-    {"Highway", Location::Highway, 4, Precipitation::Rain},
+    {"Highway", Location::Highway, 1, Precipitation::Rain},
     {"Desert", Location::Desert, 4},
-    {"City", Location::City, 4, Precipitation::Rain},
-    {"Winter", Location::Winter, 4, Precipitation::Snow},
+    {"City", Location::City, 1, Precipitation::Rain},
+    {"Winter", Location::Winter, 1, Precipitation::Snow},
 };
 
 inline GameSessionOptions SessionOptions(const RideSetup& setup) {

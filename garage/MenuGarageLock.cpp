@@ -9,7 +9,6 @@
 #include "core/SaturatingAdd.h"
 #include "core/SaveManager.h"
 #include "core/UtilityFormats.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -92,7 +91,7 @@ void MenuGarageManager::CompletePurchase(MotorProperties& bike) {
     MotorManager::UpdateMotorOwningStates();
     AdjustGarageLock();
     HandleUpgradesUI();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>())
+    if (auto* strip = MenuThumbnailManager::Find())
         strip->UnlockThumbnail(GameStateManager.selectedMotorIndex);
     CloseAllTabs();
     lastSelectableMotorIndex = GameStateManager.selectedMotorIndex;

@@ -8,12 +8,12 @@
 #include "core/Globals.h"
 #include "core/MenuGlobals.h"
 #include "core/MotorManager.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
 #include "garage/MenuThumbnailManager.h"
+#include "garage/MotorStands.h"
 #include "menu/MenuWidgets.h"
 #include "widgets/MenuItemMover.h"
 
@@ -44,12 +44,7 @@ void MenuGarageManager::CheckSceneLists() {
 
 void MenuGarageManager::Start() {
     CheckSceneLists();
-    for (const auto& stand : motorStands) {
-        if (!stand) continue;
-        stand->SetActive(false);
-        stand->transform().localPosition = {0, 0, 0};
-        stand->transform().SetLocalEulerAngles({0, 0, 0});
-    }
+    motor_stands::HideAll(motorStands);
     RefreshGloves();
     HandleArrows();
     for (const auto& glow : {imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow})
@@ -59,7 +54,7 @@ void MenuGarageManager::Start() {
         Command(mover, false);
     panelGarageMotorPropertiesTransToBeSet = false;
     LoadSelectedMotor();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->ScrollThumbnailsToSelectedMotor();
+    if (auto* strip = MenuThumbnailManager::Find()) strip->ScrollThumbnailsToSelectedMotor();
 }
 
 void MenuGarageManager::FixedUpdate() {

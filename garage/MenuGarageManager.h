@@ -26,6 +26,7 @@ class Sprite;
 class Button;
 }  // namespace engine
 class MenuItemMover;
+class MenuMotorPainter;
 class MotorProperties;
 
 class MenuGarageManager : public SceneSingleton<MenuGarageManager>, public ProbedComponent {
@@ -74,6 +75,8 @@ public:
 
     // --- run-time state
     H<engine::GameObject> activeStand;
+    // The shown stand's painter; the settings panel refreshes it after a quality change.
+    H<MenuMotorPainter> activeMotorPainter;
     // Roster index of the last owned bike loaded on the stand; the hub returns to it.
     int lastSelectableMotorIndex = 0;
     int oldMotorIndex = -1;  // selection at the last upgrade redraw

@@ -5,13 +5,14 @@
 #include "core/MenuGlobals.h"
 #include "core/MotorManager.h"
 #include "core/SaveManager.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "garage/MenuGarageManager.h"
+#include "garage/MenuMotorPainter.h"
 #include "garage/MenuThumbnailManager.h"
+#include "garage/MotorStands.h"
 
 void MenuGarageManager::OnGarageLeftArrowClicked() {
     if (!MenuGlobals.IsButtonsReady() || GameStateManager.selectedMotorIndex == 0) return;
@@ -49,7 +50,7 @@ void MenuGarageManager::SelectMotor(int index) {
     SaveManager::SaveSelectedMotorIndex();
     LoadSelectedMotor();
     HandleArrows();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->ScrollThumbnailsToSelectedMotor();
+    if (auto* strip = MenuThumbnailManager::Find()) strip->ScrollThumbnailsToSelectedMotor();
 }
 
 void MenuGarageManager::LoadSelectedMotor() {
@@ -57,13 +58,11 @@ void MenuGarageManager::LoadSelectedMotor() {
     if (!bike) return;
     const int index = GameStateManager.selectedMotorIndex;
     if (bike->isOwned) lastSelectableMotorIndex = index;
+    // Only the selected bike's stand is shown; one the room lacks shows nothing.
+    activeMotorPainter = motor_stands::Show(motorStands, index);
     activeStand = {};
-    if (index >= 0 && index < static_cast<int>(motorStands.size())) {
-        if (auto* stand = motorStands[static_cast<size_t>(index)].Get()) {
-            stand->SetActive(true);
-            activeStand = stand;
-        }
-    }
+    if (index >= 0 && index < static_cast<int>(motorStands.size())) activeStand = motorStands[static_cast<size_t>(index)];
+    if (auto* painter = activeMotorPainter.Get()) painter->AdjustGraphics();
     if (btnGarageSprite) btnGarageSprite->spriteName = bike->iconName;
     ApplyStandPaint(*bike);
     if (lblPaintConfirmPrice) lblPaintConfirmPrice->text = std::to_string(bike->paintPrice);
@@ -80,7 +79,7 @@ void MenuGarageManager::HandleArrows() {
 
 void MenuGarageManager::RefreshAfterRestore() {
     RefreshGloves();
-    if (auto* strip = engine::FindObjectOfType<MenuThumbnailManager>()) strip->RefreshAllThumbnails();
+    if (auto* strip = MenuThumbnailManager::Find()) strip->RefreshAllThumbnails();
     // The bike to return to must still be the player's.
     const MotorProperties* last = MotorManager::GetMotorBySelectionIndex(lastSelectableMotorIndex);
     if (!last || !last->isOwned) {

@@ -1,13 +1,12 @@
 #include "garage/MenuThumbnail.h"
 
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "garage/MenuGarageManager.h"
 
 void MenuThumbnail::OnClick() {
-    if (auto* garage = engine::FindObjectOfType<MenuGarageManager>()) garage->OnGarageThumbnailClicked(sIndex);
+    if (auto* garage = MenuGarageManager::Find()) garage->OnGarageThumbnailClicked(sIndex);
 }
 
 void MenuThumbnail::SetSelected(bool selected) {

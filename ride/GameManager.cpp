@@ -30,6 +30,7 @@ RideHud& GameManager::Hud() { return hud ? *hud : SceneRideHud(); }
 void GameManager::Awake() {
     isOnFirstCountdown = true;
     score = distanceInMeters = maxSpeedAchieved = 0;
+    worldShiftZ = 0;
     combo = overtakeCount = 0;
     curHighSpeedTimer = totalHighSpeedTimer = curOpposingLaneTimer = totalOpposingLaneTimer = 0;
     totalWheelieTimer = gamePlayTime = endlessNonThrottleTime = 0;

@@ -41,6 +41,7 @@ public:
     float score = 0;
     float distanceInMeters = 0;    // the bike's z
     int combo = 0;                 // close overtakes in the current chain
+    float worldShiftZ = 0;         // metres the world was moved back (a long Relax ride), in the distance
     float comboTimer = 3.5f;       // seconds left in the chain
     int overtakeCount = 0;         // close overtakes this ride
     float maxSpeedAchieved = 0;    // km/h

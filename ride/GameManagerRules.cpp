@@ -75,7 +75,7 @@ void GameManager::UpdateStatistics(float dt) {
         maxSpeedAchieved = std::max(maxSpeedAchieved, v);
     }
     if (bike.isWheeling) totalWheelieTimer += dt;
-    distanceInMeters = bike.posZ;
+    distanceInMeters = bike.posZ + worldShiftZ;
 
     const float minOvertake = GameStateManager.minOvertakeSpeed;
     if (v < minOvertake) combo = 0;

@@ -41,7 +41,6 @@ void BuildMenuScene(engine::Scene& scene) {
     parts.career = scene.CreateObject("MenuCareerManager")->AddComponent<MenuCareerManager>();
     parts.rightInfo = scene.CreateObject("MenuRightInfoPanelManager")->AddComponent<MenuRightInfoPanelManager>();
     parts.room = BuildMenuGarageRoom(scene, *parts.hub);
-    for (const auto& stand : parts.room.motorStands) parts.motorStands.push_back(stand.Get());
 
     parts.screens = AddLayer(*ui, "Screens", kScreens);
     parts.locks = AddLayer(*ui, "Offers", kLocks);

@@ -1,8 +1,8 @@
 // The garage view's 2D layout: the arrows, the four tab buttons and the share button, the
 // properties panel with its stat bars, the upgrade buttons that slide over it, the lock panel,
 // the gloves panel, the empty paint and decal panels, and the thumbnail strip along the bottom.
-// Every object is named after the field it fills. Also the garage's managers, the stands (the
-// room's, or bare placeholders when the scene has none) and the hub's garage hooks.
+// Every object is named after the field it fills. Also the garage's managers, wired to the room's
+// stands and clock, and the hub's garage hooks.
 #include <string>
 
 #include "assets/GloveMaterials.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "garage/MenuGarageManager.h"
+#include "garage/MenuMotorPainter.h"
 #include "garage/MenuThumbnail.h"
 #include "garage/MenuThumbnailManager.h"
 #include "menu/MenuManager.h"
@@ -29,6 +30,8 @@ constexpr engine::Color kBarNext{0.45f, 0.85f, 0.3f, 1};
 constexpr engine::Color kBarMax{0.3f, 0.32f, 0.38f, 1};
 constexpr engine::Color kMuted{0.7f, 0.72f, 0.78f, 1};
 constexpr float kBarLeft = -200;
+// The tab panels cover the properties panel they slide over.
+constexpr engine::Color kSolidPanel{0.1f, 0.12f, 0.16f, 1};
 
 MenuGarageManager& Garage() { return *MenuGarageManager::Instance(); }
 
@@ -186,21 +189,28 @@ void BuildShareButton(engine::GameObject& screens, MenuGarageManager& g) {
     g.panelShareButtonMover = share;
 }
 
+// A tab's panel over the properties panel: a layer of its own, so it covers every widget there.
+MenuItemMover* AddTabPanel(engine::GameObject& screens, const std::string& name, Vec2 at) {
+    auto* mover = AddMoverPanel(screens, name, at, ScreenOrientation::Right, 700);
+    mover->gameObject().AddComponent<engine::Panel>()->depth = kScreens + 2;
+    return mover;
+}
+
 void BuildGloves(engine::GameObject& screens, MenuGarageManager& g) {
-    auto* mover = AddMoverPanel(screens, "panelGarageGloves", {-290, 45}, ScreenOrientation::Left, 700);
+    auto* mover = AddTabPanel(screens, "panelGarageGloves", {340, 45});
     auto& panel = mover->gameObject();
-    scenekit::AddSprite(panel, "imgGarageGlovesBg", "panel", {380, 250}, {0, 0}, kPanelColor);
-    AddText(panel, "lblGarageGlovesTitle", Text("Gloves"), 24, {0, 100}, kAccent);
-    auto* marker = scenekit::AddSprite(panel, "imgGloveSelection", "panel_outline", {70, 70}, {-140, 45}, kAccent);
+    scenekit::AddSprite(panel, "imgGarageGlovesBg", "panel", {476, 326}, {0, 0}, kSolidPanel);
+    AddText(panel, "lblGarageGlovesTitle", Text("Gloves"), 26, {0, 118}, kAccent);
+    auto* marker = scenekit::AddSprite(panel, "imgGloveSelection", "panel_outline", {72, 72}, {-160, 50}, kAccent);
     marker->depth = 3;
     g.imgGloveSelectionTrans = &marker->gameObject();
     const auto& styles = GloveStyles();
     for (int i = 0; i < Globals.gloveCount; ++i) {
         const int column = i % 5, row = i / 5;
-        const Vec2 at{-140.0f + 70.0f * static_cast<float>(column), 45.0f - 95.0f * static_cast<float>(row)};
+        const Vec2 at{-160.0f + 80.0f * static_cast<float>(column), 50.0f - 105.0f * static_cast<float>(row)};
         const std::string number = std::to_string(i + 1);
         // The name is the glove's number behind an 8-character prefix.
-        auto* button = AddButton(panel, "btnGlove" + number, "button", {62, 62}, at, kGrey, "", {});
+        auto* button = AddButton(panel, "btnGlove" + number, "button", {64, 64}, at, kGrey, "", {});
         engine::GameObject* object = &button->gameObject();
         button->onClick.Add([](engine::GameObject& sender) { Garage().OnGloveClicked(sender); });
         const engine::Color tint = i < static_cast<int>(styles.size()) ? engine::Color::White() : kGrey;
@@ -216,17 +226,18 @@ void BuildGloves(engine::GameObject& screens, MenuGarageManager& g) {
     g.panelGarageGlovesMover = mover;
 }
 
-// The paint and decal panels slide in and out with their tabs; the paint screens fill them.
+// The paint and decal panels slide in and out with their tabs over the properties panel; the
+// paint screens fill them.
 void BuildPaintAndDecalPanels(engine::GameObject& screens, MenuGarageManager& g) {
-    auto* picker = AddMoverPanel(screens, "colorPicker", {-290, 45}, ScreenOrientation::Left, 700);
-    scenekit::AddSprite(picker->gameObject(), "imgColorPickerBg", "panel", {380, 250}, {0, 0}, kPanelColor);
-    AddText(picker->gameObject(), "lblColorPickerTitle", Text("Paint"), 24, {0, 100}, kAccent);
+    auto* picker = AddTabPanel(screens, "colorPicker", {340, 45});
+    scenekit::AddSprite(picker->gameObject(), "imgColorPickerBg", "panel", {476, 326}, {0, 0}, kSolidPanel);
+    AddText(picker->gameObject(), "lblColorPickerTitle", Text("Paint"), 26, {0, 118}, kAccent);
     g.colorPickerMover = picker;
-    auto* confirm = AddMoverPanel(screens, "panelGaragePaint", {-290, -95}, ScreenOrientation::Left, 700);
+    auto* confirm = AddTabPanel(screens, "panelGaragePaint", {340, -95});
     g.panelGaragePaintMover = confirm;
-    auto* decals = AddMoverPanel(screens, "panelGarageDecals", {-290, 45}, ScreenOrientation::Left, 700);
-    scenekit::AddSprite(decals->gameObject(), "imgGarageDecalsBg", "panel", {380, 250}, {0, 0}, kPanelColor);
-    AddText(decals->gameObject(), "lblGarageDecalsTitle", Text("Decals"), 24, {0, 100}, kAccent);
+    auto* decals = AddTabPanel(screens, "panelGarageDecals", {340, 45});
+    scenekit::AddSprite(decals->gameObject(), "imgGarageDecalsBg", "panel", {476, 326}, {0, 0}, kSolidPanel);
+    AddText(decals->gameObject(), "lblGarageDecalsTitle", Text("Decals"), 26, {0, 118}, kAccent);
     g.panelGarageDecalsMover = decals;
     auto* price = AddText(confirm->gameObject(), "lblPaintConfirmPrice", "", 24, {0, 0}, kAccent);
     g.lblPaintConfirmPrice = price;
@@ -234,7 +245,7 @@ void BuildPaintAndDecalPanels(engine::GameObject& screens, MenuGarageManager& g)
 
 MenuItemTweener* BuildArrow(engine::GameObject& screens, bool left, MenuGarageManager& g) {
     const std::string side = left ? "Left" : "Right";
-    auto* panel = AddTweenerPanel(screens, "panelGarage" + side + "Arrow", {left ? -535.0f : 80.0f, 45},
+    auto* panel = AddTweenerPanel(screens, "panelGarage" + side + "Arrow", {left ? -535.0f : 80.0f, -5},
                                   left ? ScreenOrientation::Left : ScreenOrientation::Right);
     scenekit::AddSprite(panel->gameObject(), "img" + side + "ArrowBg", "button_round", {76, 76}, {0, 0}, kPanelColor);
     // The arrow itself is the button's face, so a disabled arrow is a greyed one.
@@ -303,22 +314,12 @@ MenuItemTweener* BuildThumbnailStrip(engine::GameObject& screens, MenuThumbnailM
     return panel;
 }
 
-// The room's stands when the scene has them; otherwise one bare object per bike, so the garage's
-// selection has its stands to show.
-void WireStands(engine::Scene& scene, MenuSceneParts& parts, MenuGarageManager& g) {
-    std::vector<engine::GameObject*> stands = parts.motorStands;
-    if (stands.empty()) {
-        auto* holder = scene.CreateObject("GarageStands");
-        for (int i = 0; i < MotorManager::GetMotorCount(); ++i)
-            stands.push_back(holder->AddChild("motorStand" + std::to_string(i + 1)));
-    }
-    for (auto* stand : stands) g.motorStands.emplace_back(stand);
-    // The wall clock's hands, when the room has a clock.
-    for (const auto& root : scene.roots()) {
-        if (auto* h = root->FindInChildren("clockAkrep")) g.clockAkrep = h;
-        if (auto* m = root->FindInChildren("clockYelkovan")) g.clockYelkovan = m;
-        if (auto* s = root->FindInChildren("clockSaniye")) g.clockSaniye = s;
-    }
+// The room's stands (roster order, each with its painter) and the wall clock's hands.
+void WireRoom(const GarageRoomParts& room, MenuGarageManager& g) {
+    g.motorStands = room.motorStands;
+    g.clockAkrep = room.clockAkrep;
+    g.clockYelkovan = room.clockYelkovan;
+    g.clockSaniye = room.clockSaniye;
 }
 
 void FillGarageHooks(MenuHooks& hooks, MenuGarageManager& garage, MenuThumbnailManager& strip) {
@@ -340,6 +341,9 @@ void FillGarageHooks(MenuHooks& hooks, MenuGarageManager& garage, MenuThumbnailM
         if (t) t->InitializeScrollView();
     };
     hooks.canBuyPowerStep = [g] { return g && g->CanBuyPowerUpgrade(); };
+    hooks.adjustPainterGraphics = [g] {
+        if (MenuMotorPainter* painter = g ? g->activeMotorPainter.Get() : nullptr) painter->AdjustGraphics();
+    };
     hooks.buyOnePowerStep = [g] {
         if (g) g->OnGarageUpgradePowerClicked();
     };
@@ -365,6 +369,6 @@ void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts) {
         sprite->size = {66, 44};
         garage->btnGarageSprite = sprite;
     }
-    WireStands(scene, parts, *garage);
+    WireRoom(parts.room, *garage);
     FillGarageHooks(hub.hooks, *garage, *strip);
 }

@@ -18,9 +18,6 @@ struct MenuSceneParts {
     MenuCareerManager* career;
     MenuRightInfoPanelManager* rightInfo;
     GarageRoomParts room;  // the 3D garage: stands, clock hands, camera rig
-    // The garage room's bike stands in roster order (one per bike, at the world origin), each
-    // with its painter.
-    std::vector<engine::GameObject*> motorStands;
 };
 
 void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home view, Play, back
@@ -29,7 +26,8 @@ void BuildMenuCareer(MenuSceneParts& parts);     // the career map
 void BuildMenuPanels(MenuSceneParts& parts);     // store, game services, exit, density, help
 void BuildMenuFreeCash(engine::Scene& scene, MenuSceneParts& parts);  // free cash, daily bonus, rate-me
 void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards
-// The garage view, its managers, stands and the hub's garage hooks; after BuildMenuHome.
+// The garage view, its managers on the room's stands and clock, and the hub's garage hooks;
+// after the room and BuildMenuHome.
 void BuildMenuGarage(engine::Scene& scene, MenuSceneParts& parts);
 void BuildMenuSettings(MenuSceneParts& parts);   // the settings manager and its four panels
 void BuildMenuProfile(MenuSceneParts& parts);    // the profile panel and the home view's profile button

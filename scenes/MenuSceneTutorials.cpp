@@ -34,6 +34,7 @@ struct BubbleRow {
 };
 constexpr BubbleRow kBubbles[] = {
     {T::PowerUpgradeOnMission, "panelTutorialPowerUpgradeOnMissionShower", "TutorialPowerUpgradeOnMission", "Upgrade",
+     // clang-format off
      {-420, 40}},
     {T::ImpossibleMission, "panelTutorialImpossibleMissionShower", "TutorialImpossibleMission", "Ok", {330, 150}},
     {T::Career, "panelTutorialCareerShower", "TutorialCareer", "Inspect", {-230, -170}},
@@ -43,6 +44,7 @@ constexpr BubbleRow kBubbles[] = {
     {T::BikeProm, "panelTutorialBikePromShower", "TutorialBikeProm", "Inspect", {0, 210}},
     {T::Profile, "panelTutorialProfileShower", "TutorialProfile", "Inspect", {330, -160}},
     {T::Cloud, "panelTutorialCloudShower", "TutorialCloud", "Inspect", {150, 210}},
+     // clang-format on
 };
 
 void BuildMask(GameObject& layer, MenuTutorialManager& m) {

@@ -2,6 +2,7 @@
 #include "core/TakeScreenshot.h"
 #include "engine/core/GameObject.h"
 #include "hud/InGameHUDManager.h"
+#include "ride/WorldShift.h"
 #include "ride/bike/DebugStreamer.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/RideSceneBike.h"
@@ -17,6 +18,7 @@ void BuildRideScene(engine::Scene& scene) {
     InGameHUDManager* hud = BuildRideHud(*ui);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
     scene.CreateObject("DebugStreamer")->AddComponent<DebugStreamer>();
+    scene.CreateObject("WorldShifter")->AddComponent<WorldShifter>();
     AddRideRules(scene);
     AddRideWorld(scene);
     if (hud && hud->sparkleCam)

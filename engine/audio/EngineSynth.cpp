@@ -83,7 +83,9 @@ void EngineSynth::FollowSettings() {
     outputGain_ = (0.75f + 0.35f * load) * 0.36f / std::sqrt(duty);
 }
 
-float EngineSynth::NextSample(Voice& v, double cycleStep, float volume) const {
+// The combustion pulses and the exhaust hiss of one sample: the only part that depends on the
+// cycle phase and draws noise, so it runs first for a whole block.
+float EngineSynth::NextPulse(Voice& v, double cycleStep) const {
     v.phase += cycleStep;
     if (v.phase >= 1.0) v.phase -= std::floor(v.phase);
 
@@ -106,16 +108,37 @@ float EngineSynth::NextSample(Voice& v, double cycleStep, float volume) const {
     }
 
     float hiss = v.noiseTone.LowPass(v.noise.Next()) * noiseGain_ * (0.15f + pulses);
-    float x = pulses + hiss;
-    float y = 0.35f * x + 1.1f * v.body.Process(x) + 0.8f * v.mid.Process(x) + raspGain_ * v.rasp.Process(x);
-    y = v.dcBlock.HighPass(y) * outputGain_ * volume;
-    return dsp::SoftLimit(y);
+    return pulses + hiss;
+}
+
+// One block in three passes over a small buffer: the pulses, then the resonances and the output
+// stage (recursive filters, each its own chain the processor overlaps), then the limiter, which
+// has no state and runs several samples at once.
+void EngineSynth::RenderBlock(Voice& v, std::span<float> out, double stepDelta, float volumeDelta) {
+    const size_t n = out.size();
+    float x[kBlockFrames];
+    float volume[kBlockFrames];
+    for (size_t k = 0; k < n; ++k) {
+        ++blockPosition_;
+        const float f = static_cast<float>(blockPosition_) / kBlockFrames;
+        x[k] = NextPulse(v, stepFrom_ + stepDelta * f);
+        volume[k] = volumeFrom_ + volumeDelta * f;
+    }
+    const float raspGain = raspGain_;
+    const float outputGain = outputGain_;
+    for (size_t k = 0; k < n; ++k) {
+        const float in = x[k];
+        const float resonant =
+            0.35f * in + 1.1f * v.body.Process(in) + 0.8f * v.mid.Process(in) + raspGain * v.rasp.Process(in);
+        x[k] = v.dcBlock.HighPass(resonant) * outputGain * volume[k];
+    }
+    for (size_t k = 0; k < n; ++k) out[k] = dsp::SoftLimit(x[k]);
 }
 
 bool EngineSynth::Generate(std::span<float> out) {
     Voice voice = voice_;
     size_t done = 0;
-    // A block at a time, so the per-sample loop carries no block bookkeeping.
+    // A block at a time, so the per-sample loops carry no block bookkeeping.
     while (done < out.size() && !ended_) {
         if (blockPosition_ == 0) {
             stepFrom_ = cycleStep_;
@@ -128,13 +151,7 @@ bool EngineSynth::Generate(std::span<float> out) {
             toPulse_ = pulseCycles_ > 0 ? static_cast<float>(1.0 / pulseCycles_) : 0.0f;
         }
         const size_t n = std::min(out.size() - done, static_cast<size_t>(kBlockFrames - blockPosition_));
-        const double stepDelta = cycleStep_ - stepFrom_;
-        const float volumeDelta = volume_ - volumeFrom_;
-        for (size_t k = 0; k < n; ++k) {
-            ++blockPosition_;
-            const float f = static_cast<float>(blockPosition_) / kBlockFrames;
-            out[done + k] = NextSample(voice, stepFrom_ + stepDelta * f, volumeFrom_ + volumeDelta * f);
-        }
+        RenderBlock(voice, out.subspan(done, n), cycleStep_ - stepFrom_, volume_ - volumeFrom_);
         done += n;
         if (blockPosition_ == kBlockFrames) {
             blockPosition_ = 0;

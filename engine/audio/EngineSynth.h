@@ -67,7 +67,8 @@ class EngineSynth : public SampleGenerator {
     };
 
     void FollowSettings();
-    float NextSample(Voice& voice, double cycleStep, float volume) const;
+    float NextPulse(Voice& voice, double cycleStep) const;
+    void RenderBlock(Voice& voice, std::span<float> out, double stepDelta, float volumeDelta);
 
     EngineSoundProfile profile_;
     float sampleRate_;

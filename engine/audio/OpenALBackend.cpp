@@ -127,7 +127,7 @@ OpenALBackend::OpenALBackend(ALCdevice* device, ALCcontext* context, Output outp
     : device_(device), context_(context), output_(output), scratch_(kChunkFrames * 2) {
     openALInUse = true;
     if (const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER)) deviceName_ = name;
-    floatBuffers_ = alIsExtensionPresent("AL_EXT_FLOAT32");
+    clipBuffers_ = std::make_unique<OpenALClipBuffers>(alIsExtensionPresent("AL_EXT_FLOAT32"));
     LoadReverb();
 }
 
@@ -191,7 +191,7 @@ std::string OpenALBackend::Description() const {
 }
 
 std::unique_ptr<AudioVoice> OpenALBackend::CreateVoice() {
-    return std::make_unique<OpenALVoice>(slot_, floatBuffers_);
+    return std::make_unique<OpenALVoice>(slot_, *clipBuffers_);
 }
 
 std::unique_ptr<StreamVoice> OpenALBackend::CreateStreamVoice(SampleGenerator& generator, int sampleRate) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/OpenALClipBuffers.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ class OpenALBackend : public AudioBackend {
     void Update(float dt) override;
     bool Render(std::span<float> out) override;
 
+    // Clip buffers some voice holds (one per clip however many voices play it).
+    size_t ClipBufferCount() const { return clipBuffers_->LiveCount(); }
+
     void AddStream(OpenALStreamVoice* stream);
     void RemoveStream(OpenALStreamVoice* stream);
 
@@ -56,7 +60,7 @@ class OpenALBackend : public AudioBackend {
     ALCcontext* context_;
     Output output_;
     std::string deviceName_;
-    bool floatBuffers_ = false;
+    std::unique_ptr<OpenALClipBuffers> clipBuffers_;
     LPALCRENDERSAMPLESSOFT renderSamples_ = nullptr;
     double pendingFrames_ = 0;
     std::vector<float> scratch_;

@@ -1,28 +1,8 @@
 #include "engine/audio/OpenALVoice.h"
 
-#include <AL/alext.h>
 #include <AL/efx.h>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 namespace engine {
-namespace {
-ALenum FormatOf(const AudioClip& clip, bool asFloat) {
-    if (asFloat) return clip.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    return clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-}
-
-std::vector<int16_t> ToPcm16(std::span<const float> samples) {
-    std::vector<int16_t> out(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
-        out[i] = static_cast<int16_t>(std::lrint(s * 32767.0f));
-    }
-    return out;
-}
-}  // namespace
 
 ALuint CreateFlatALSource(ALuint auxSlot) {
     ALuint source = 0;
@@ -37,8 +17,8 @@ ALuint CreateFlatALSource(ALuint auxSlot) {
     return source;
 }
 
-OpenALVoice::OpenALVoice(ALuint auxSlot, bool floatBuffers)
-    : source_(CreateFlatALSource(auxSlot)), floatBuffers_(floatBuffers) {}
+OpenALVoice::OpenALVoice(ALuint auxSlot, OpenALClipBuffers& buffers)
+    : source_(CreateFlatALSource(auxSlot)), buffers_(buffers) {}
 
 OpenALVoice::~OpenALVoice() {
     if (source_ == 0) return;
@@ -49,8 +29,8 @@ OpenALVoice::~OpenALVoice() {
 }
 
 void OpenALVoice::ReleaseBuffer() {
-    if (buffer_ != 0) alDeleteBuffers(1, &buffer_);
-    buffer_ = 0;
+    // Detached from the source already; the buffer goes with the last voice holding it.
+    buffer_.reset();
 }
 
 void OpenALVoice::SetClip(const std::shared_ptr<const AudioClip>& clip) {
@@ -60,18 +40,8 @@ void OpenALVoice::SetClip(const std::shared_ptr<const AudioClip>& clip) {
     ReleaseBuffer();
     if (!clip || clip->Frames() == 0) return;
 
-    alGenBuffers(1, &buffer_);
-    auto bytes = clip->Bytes();
-    if (clip->SampleFormat() == AudioClip::Format::Float32 && !floatBuffers_) {
-        auto pcm = ToPcm16(clip->Float32());
-        alBufferData(buffer_, FormatOf(*clip, false), pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
-                     clip->SampleRate());
-    } else {
-        bool asFloat = clip->SampleFormat() == AudioClip::Format::Float32;
-        alBufferData(buffer_, FormatOf(*clip, asFloat), bytes.data(), static_cast<ALsizei>(bytes.size()),
-                     clip->SampleRate());
-    }
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+    buffer_ = buffers_.For(clip);
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_->id()));
 }
 
 void OpenALVoice::SetGain(float gain) {
@@ -87,7 +57,7 @@ void OpenALVoice::SetLooping(bool loop) {
 }
 
 void OpenALVoice::Play() {
-    if (source_ == 0 || buffer_ == 0) return;
+    if (source_ == 0 || !buffer_) return;
     // A playing source restarts from the beginning.
     alSourcePlay(source_);
 }

@@ -1,10 +1,13 @@
-// A clip voice on OpenAL: one source with the clip uploaded into its own buffer. Gain, pitch and
+// A clip voice on OpenAL: one source playing the clip's shared buffer. Gain, pitch and
 // looping are the source's own; the source is flat (listener-relative at the origin, no
 // distance fall-off) and sends to the reverb slot when there is one.
 #pragma once
 #include <AL/al.h>
 
+#include <memory>
+
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/OpenALClipBuffers.h"
 
 namespace engine {
 
@@ -13,8 +16,8 @@ ALuint CreateFlatALSource(ALuint auxSlot);
 
 class OpenALVoice : public AudioVoice {
   public:
-    // floatBuffers: the device takes float samples (AL_EXT_FLOAT32); else they are converted.
-    OpenALVoice(ALuint auxSlot, bool floatBuffers);
+    // buffers: the backend's, which outlive every voice.
+    OpenALVoice(ALuint auxSlot, OpenALClipBuffers& buffers);
     ~OpenALVoice() override;
 
     void SetClip(const std::shared_ptr<const AudioClip>& clip) override;
@@ -30,8 +33,8 @@ class OpenALVoice : public AudioVoice {
     void ReleaseBuffer();
 
     ALuint source_ = 0;
-    ALuint buffer_ = 0;
-    bool floatBuffers_;
+    OpenALClipBuffers& buffers_;
+    std::shared_ptr<const OpenALClipBuffer> buffer_;
 };
 
 }  // namespace engine

@@ -11,6 +11,11 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     float fieldOfView = 60;
     float nearClip = 0.3f;
     float farClip = 1000;

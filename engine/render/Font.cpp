@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/render/ShapedLineCache.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ struct Font::Impl {
     hb_language_t chinese = nullptr, latin = nullptr;
     mutable std::mutex mutex;
     mutable int currentPixelSize = 0;
+    ShapedLineCache shapedLines;  // under the mutex
 
     ~Impl() {
         if (buffer) hb_buffer_destroy(buffer);
@@ -112,6 +114,7 @@ void Font::Shape(std::string_view utf8Line, int pixelSize, std::vector<ShapedGly
     out.clear();
     if (utf8Line.empty() || pixelSize <= 0) return;
     std::lock_guard lock(impl_->mutex);
+    if (impl_->shapedLines.Find(utf8Line, pixelSize, out)) return;
     // Split the line into script runs: a run ends where a character of another script begins.
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     hb_script_t runScript = HB_SCRIPT_COMMON;
@@ -127,6 +130,7 @@ void Font::Shape(std::string_view utf8Line, int pixelSize, std::vector<ShapedGly
         runScript = script;
     }
     impl_->ShapeRun(utf8Line, runStart, utf8Line.size() - runStart, runScript, pixelSize, out);
+    impl_->shapedLines.Store(utf8Line, pixelSize, out);
 }
 
 LineMetrics Font::Line(int pixelSize) const {

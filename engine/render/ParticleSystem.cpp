@@ -81,4 +81,9 @@ void ParticleSystem::Collect(RenderFrame& frame) const {
         frame.AddParticles(material.get(), std::span<const Particle>(out_.data(), static_cast<size_t>(drawn)), additive);
 }
 
+void ParticleSystem::ShiftWorld(Vec3 by) {
+    if (!simulateInWorld) return;
+    for (int i = 0; i < count_; ++i) pool_[static_cast<size_t>((head_ + i) % capacity_)].position += by;
+}
+
 }  // namespace engine

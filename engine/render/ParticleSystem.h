@@ -34,6 +34,9 @@ public:
     void Play();
     void Stop();  // stops emitting; live particles run out
     void Clear();
+    // Moves the particles already in the world by `by` (a world moved under them keeps them in
+    // place); particles that follow the object need nothing.
+    void ShiftWorld(Vec3 by);
     bool isPlaying() const { return playing_; }
     // Particles emitted and not yet at the end of their lifetime.
     int particleCount() const;

@@ -16,6 +16,10 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba) {
     SetPixels(width, height, std::move(rgba));
 }
 
+Texture::Texture(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba) {
+    SetPixels(width, height, std::move(rgba));
+}
+
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba)
         throw std::invalid_argument("texture needs a positive size and pixels");
@@ -29,7 +33,11 @@ std::shared_ptr<Texture> Texture::Solid(Color c) {
 }
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4)
+    SetPixels(width, height, std::make_shared<const std::vector<uint8_t>>(std::move(rgba)));
+}
+
+void Texture::SetPixels(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba) {
+    if (width <= 0 || height <= 0 || !rgba || rgba->size() != size_t(width) * height * 4)
         throw std::invalid_argument("texture pixels must be width * height * 4 bytes");
     width_ = width;
     height_ = height;
@@ -40,7 +48,7 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+    const uint8_t* p = &(*pixels_)[(size_t(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

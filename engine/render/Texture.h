@@ -19,6 +19,8 @@ class Texture : public RenderResource {
 public:
     // rgba holds width * height * 4 bytes; throws std::invalid_argument otherwise.
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    // Pixels kept by someone else too (never written through this texture).
+    Texture(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba);
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba);
     // A 1x1 texture of one colour.
     static std::shared_ptr<Texture> Solid(Color color);
@@ -29,15 +31,16 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const { return *pixels_; }
     // Colour at (x, y), clamped to the edges; y counts from the top row.
     Color GetPixel(int x, int y) const;
     // Replaces every pixel (same size rule as the constructor).
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    void SetPixels(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba);
 
 private:
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::shared_ptr<const std::vector<uint8_t>> pixels_;
 };
 
 }  // namespace engine

@@ -8,10 +8,11 @@ namespace engine {
 const Texture* WidgetDrawBridge::TextureFor(const UiImage& image) {
     Copy& copy = textures_[&image];
     if (!copy.texture || copy.version != image.version()) {
+        // The texture shares the picture's pixels; the picture copies them before its next write.
         if (copy.texture)
-            copy.texture->SetPixels(image.width(), image.height(), image.pixels());
+            copy.texture->SetPixels(image.width(), image.height(), image.SharedPixels());
         else
-            copy.texture = std::make_shared<Texture>(image.width(), image.height(), image.pixels());
+            copy.texture = std::make_shared<Texture>(image.width(), image.height(), image.SharedPixels());
         copy.version = image.version();
     }
     return copy.texture.get();

@@ -10,32 +10,39 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 2
 
 UiImage::UiImage(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+      pixels_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0)) {}
+
+std::vector<uint8_t>& UiImage::pixels() {
+    if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<uint8_t>>(*pixels_);
+    return *pixels_;
+}
 
 Color UiImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+    const std::vector<uint8_t>& px = *pixels_;
+    return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, px[i + 3] / 255.0f};
 }
 
 void UiImage::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    pixels_[i] = ToByte(c.r);
-    pixels_[i + 1] = ToByte(c.g);
-    pixels_[i + 2] = ToByte(c.b);
-    pixels_[i + 3] = ToByte(c.a);
+    std::vector<uint8_t>& px = pixels();
+    px[i] = ToByte(c.r);
+    px[i + 1] = ToByte(c.g);
+    px[i + 2] = ToByte(c.b);
+    px[i + 3] = ToByte(c.a);
     ++version_;
 }
 
 void UiImage::Resize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
-    std::vector<uint8_t> next(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    auto next = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     const int w = std::min(width, width_), h = std::min(height, height_);
     for (int y = 0; y < h; ++y)
-        std::copy_n(pixels_.begin() + static_cast<long>(y) * width_ * 4, static_cast<size_t>(w) * 4,
-                    next.begin() + static_cast<long>(y) * width * 4);
+        std::copy_n(pixels_->begin() + static_cast<long>(y) * width_ * 4, static_cast<size_t>(w) * 4,
+                    next->begin() + static_cast<long>(y) * width * 4);
     pixels_ = std::move(next);
     width_ = width;
     height_ = height;

@@ -1,7 +1,10 @@
 // RGBA pixels the UI shows: the atlas page and the pictures of texture widgets. Rows run from the
 // top of the picture down; the renderer uploads the image again whenever its version changes.
+// Copies share their pixels until one of them is written (the renderer's copy of the atlas page
+// costs no second page).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,8 +18,12 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }
+    const std::vector<uint8_t>& pixels() const { return *pixels_; }
+    // For writing: the image's own pixels from here on (taken apart from any copy first).
+    std::vector<uint8_t>& pixels();
+    // The pixels as they are now, for a reader that keeps them: later writes to the image leave
+    // them as they were.
+    std::shared_ptr<const std::vector<uint8_t>> SharedPixels() const { return pixels_; }
     // Bumped by every change made through this class; call Touch after writing pixels() directly.
     uint64_t version() const { return version_; }
     void Touch() { ++version_; }
@@ -29,7 +36,7 @@ public:
 
 private:
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::shared_ptr<std::vector<uint8_t>> pixels_ = std::make_shared<std::vector<uint8_t>>();
     uint64_t version_ = 1;
 };
 

@@ -197,6 +197,8 @@ public:
     void EndWheelie();
     void Crash();
     void ResetMotor(bool isResuming);
+    // The world moved back along the road by `metres` (a long ride): the bike goes with it.
+    void ShiftBack(float metres);
     void BlinkMotor();
     // A bump into a vehicle that is not a crash: d is how far below its speed the bike ends (km/h).
     void HitTrafficSlowly(TrafficMover& vehicle, float dKmh);

@@ -24,6 +24,11 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 
 float MotorMover::GetPosX() const { return transform().position().x; }
 float MotorMover::GetPosZ() const { return transform().position().z; }
+
+void MotorMover::ShiftBack(float metres) {
+    transform().localPosition.z -= metres;
+    lastLocalPos.z -= metres;
+}
 float MotorMover::GetHorizontal() const { return InputController::Instance()->tilt; }
 
 void MotorMover::Update() {

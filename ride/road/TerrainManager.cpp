@@ -119,6 +119,17 @@ void TerrainManager::TrackTunnel(float b) {
     }
 }
 
+void TerrainManager::ShiftBack(float metres) {
+    targetZ -= metres;
+    tunnelPosZ -= metres;
+    for (auto& handle : activeTerrains)
+        if (engine::GameObject* part = handle.Get()) part->transform().localPosition.z -= metres;
+    engine::GameObject* tunnel = tunnelObject.Get();
+    if (tunnel && isTunnelActive) tunnel->transform().localPosition.z -= metres;
+    engine::GameObject* train = trainObject.Get();
+    if (train && isTrainActive) train->transform().localPosition.z -= metres;
+}
+
 void TerrainManager::LayNextPart() {
     const float partZ = targetZ + 3.5f * roadLength;
     if (engine::GameObject* part = TakeNextPart(partZ)) {

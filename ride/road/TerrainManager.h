@@ -71,6 +71,9 @@ public:
     bool IsInTunnel(float posZ) const {
         return isTunnelActive && posZ > tunnelPosZ - tunnelHalfLength && posZ < tunnelPosZ + tunnelHalfLength;
     }
+    // The world moved back along the road by `metres`: the parts on the road, the laying point,
+    // the tunnel and the train go with it.
+    void ShiftBack(float metres);
     // False when the road data could not be laid at all (fewer than five distinct parts).
     bool canLayRoad() const { return canLayRoad_; }
 

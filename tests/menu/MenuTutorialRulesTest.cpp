@@ -114,9 +114,11 @@ TEST_F(MenuTutorialRulesTest, ATutorialAppearsOnlyWhileItsScreenIsUpAndUncovered
         bool may;
     };
     const Case cases[] = {
+        // clang-format off
         {"home view", TutorialScreen::Home, [](MenuGlobalsHolder&) {}, true},
         {"home left for the garage", TutorialScreen::Home, [](MenuGlobalsHolder& m) { m.isGarageActive = true; }, false},
         {"home left for the modes", TutorialScreen::Home, [](MenuGlobalsHolder& m) { m.menuMode = MenuMode::GameMode; }, false},
+        // clang-format on
         {"settings over the home view", TutorialScreen::Home,
          [](MenuGlobalsHolder& m) { m.isModalBackgroundLevel1Active = true; }, false},
         {"a message box over the home view", TutorialScreen::Home,

@@ -30,6 +30,7 @@ TEST_F(ProfileFiguresTest, TheGradeFollowsTheKmhAverageWhateverTheUnit) {
         const char *grade, *average, *distance;
     };
     const Case cases[] = {
+        // clang-format off
         {3, 125, 13, SpeedUnit::Kmh, "A", "260.00 KMH", "13.00 KM"},  // exactly 260 is not above it
         {3, 125, 13, SpeedUnit::Mph, "A", "161.56 MPH", "8.08 MI."},
         {3, 125, 3, SpeedUnit::Kmh, "F", "60.00 KMH", "3.00 KM"},     // exactly 60 is not above it
@@ -38,6 +39,7 @@ TEST_F(ProfileFiguresTest, TheGradeFollowsTheKmhAverageWhateverTheUnit) {
         {3, 10, 13, SpeedUnit::Kmh, "F", "0.00 KMH", "13.00 KM"},     // 10 s: no average
         {3, 11, 0.1f, SpeedUnit::Kmh, "F", "22.73 KMH", "0.10 KM"},  // 11 s: a real average
         {2, 125, 13, SpeedUnit::Kmh, "-", "260.00 KMH", "13.00 KM"},  // two rides: no grade
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rides << " rides, " << c.seconds << " s, " << c.km << " km");

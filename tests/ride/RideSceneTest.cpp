@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "RideSceneFixture.h"
 #include "core/PlayerStats.h"
 #include "assets/models/WorldModels.h"
 #include "assets/models/WorldScale.h"
@@ -29,25 +30,10 @@ namespace {
 constexpr float kLane = 1.48092f;
 constexpr float kHalfLane = 2.96184f * 0.5f;
 
-struct RideSceneTest : ::testing::Test {
-    testing_support::EngineFixture fx{1.0 / 60.0};
-
+struct RideSceneTest : RideSceneFixture {
     void SetUp() override {
-        ResetProcessState();
-        engine::Input::Reset();
-        engine::Random::Seed(17);
-        auto* roster = testing_support::MakeRoster({{.id = 1, .owned = true, .power = 60}});
-        engine::DontDestroyOnLoad(&roster->gameObject());
-        world::RegisterWorldModels(fx.engine().resources());
-        // A rider who has seen the ride tutorials: their bubbles would stop the ride.
-        PlayerStats.everShownTutorialThrottle = PlayerStats.everShownTutorialBrake = true;
-        PlayerStats.everShownTutorialTimeLeft = PlayerStats.everShownTutorialHighSpeed = true;
-        PlayerStats.everShownTutorialWheelie = PlayerStats.everShownTutorialOvertake = true;
+        PrepareRide(17);
         fx.engine().RegisterScene("gameHighwayNight", BuildRideScene);
-    }
-    void TearDown() override {
-        ResetProcessState();
-        engine::Input::Reset();
     }
     void Load() {
         fx.engine().LoadScene("gameHighwayNight");

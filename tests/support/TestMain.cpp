@@ -49,6 +49,7 @@ void ResetProcessWideState() {
     engine::SetTextMeasurer(nullptr);
     engine::UiAtlas::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
+    engine::Prefs().DeleteAll();  // the in-memory store a test without one of its own writes to
     engine::SetWallClock(nullptr);
     engine::GameServices::SetCurrent(nullptr);
     engine::HostActivity::SetCurrent(nullptr);

@@ -1,0 +1,45 @@
+// Copies of a picture share its pixels until one is written: a write must never show through
+// in a copy or in pixels a reader kept (the renderer's texture of the atlas page).
+#include "engine/ui/UiImage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using engine::Color;
+using engine::UiImage;
+
+TEST(UiImage, AWriteLeavesCopiesAndKeptPixelsAsTheyWere) {
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Write {
+        const char* label;
+        std::function<void(UiImage&)> write;
+    };
+    const Write writes[] = {
+        {"SetPixel", [&](UiImage& i) { i.SetPixel(1, 1, blue); }},
+        {"through pixels()", [](UiImage& i) { i.pixels()[(1 * 4 + 1) * 4 + 2] = 255; }},
+        {"Resize", [](UiImage& i) { i.Resize(2, 2); }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.label);
+        UiImage picture(4, 4);
+        picture.SetPixel(1, 1, red);
+        const UiImage copy = picture;
+        const auto kept = picture.SharedPixels();
+        const uint64_t before = picture.version();
+        w.write(picture);
+        picture.Touch();
+        EXPECT_GT(picture.version(), before);
+        EXPECT_EQ(copy.GetPixel(1, 1), red) << "the copy";
+        EXPECT_EQ(copy.width(), 4);
+        ASSERT_EQ(kept->size(), 4u * 4u * 4u) << "the kept pixels";
+        EXPECT_EQ((*kept)[(1 * 4 + 1) * 4 + 0], 255);
+        EXPECT_EQ((*kept)[(1 * 4 + 1) * 4 + 2], 0);
+        EXPECT_NE(picture.pixels(), copy.pixels()) << "the picture itself changed";
+    }
+    // Writing a copy leaves the original alone the same way.
+    UiImage original(2, 2);
+    UiImage copy = original;
+    copy.SetPixel(0, 0, red);
+    EXPECT_EQ(original.GetPixel(0, 0), Color(0, 0, 0, 0));
+}
