@@ -5,9 +5,10 @@
 #include "garage/MenuGarageManager.h"
 
 namespace {
-// Hands turn clockwise as the clock faces the room: a negative turn about z.
+// A hand at 0 points at twelve; in the engine's left-handed frame a positive turn about z is
+// clockwise to the room the clock faces.
 void Turn(const engine::Handle<engine::GameObject>& hand, float degrees) {
-    if (hand) hand->transform().SetLocalEulerAngles({0, 0, -degrees});
+    if (hand) hand->transform().SetLocalEulerAngles({0, 0, degrees});
 }
 }  // namespace
 

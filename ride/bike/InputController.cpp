@@ -37,13 +37,24 @@ void InputController::HandleKeyReleases() {
     if (Input::GetKeyUp("down")) OnLeftBrakeReleased();
 }
 
+const InputController::GamepadNames& InputController::Names() const {
+    if (names_.dpad.empty() || names_.suffix != extentionStr) {
+        names_.suffix = extentionStr;
+        names_.dpad = "HorizontalDpad" + extentionStr;
+        names_.stick = "HorizontalStick" + extentionStr;
+        names_.brake = "Brake" + extentionStr;
+        names_.throttle = "Throttle" + extentionStr;
+    }
+    return names_;
+}
+
 float InputController::RawSteering(float dt) const {
     const float gain = Gain(ControllerStates.sensitivity);
     switch (ControllerStates.steeringType) {
         case SteeringType::Gamepad: {
-            const float dpad = Input::GetAxis("HorizontalDpad" + extentionStr);
+            const float dpad = Input::GetAxis(Names().dpad);
             if (dpad < -0.1f || dpad > 0.1f) return dpad;
-            return std::clamp(Input::GetAxis("HorizontalStick" + extentionStr) * gain * 0.175f, -1.0f, 1.0f);
+            return std::clamp(Input::GetAxis(Names().stick) * gain * 0.175f, -1.0f, 1.0f);
         }
         case SteeringType::Handlebar: return isHandlebarPressed ? handlebarTilt : 0.0f;
         case SteeringType::Buttons: {
@@ -64,11 +75,11 @@ void InputController::Tick(float dt) {
     if (GameStateManager.gameState == GameState::Finished) {
         steering = 0;
     } else {
-        brakePressed = gamepad ? Input::GetButton("Brake" + extentionStr) : (leftBrakePressed || rightBrakePressed);
+        brakePressed = gamepad ? Input::GetButton(Names().brake) : (leftBrakePressed || rightBrakePressed);
         // The touch and key presses count themselves; the gamepad's brake counts here.
         if (gamepad && brakePressed) everBrakePressedInGame = true;
         if (ControllerStates.throttleType == ThrottleType::Manual)
-            gasPressed = gamepad ? Input::GetButton("Throttle" + extentionStr)
+            gasPressed = gamepad ? Input::GetButton(Names().throttle)
                                  : (leftThrottlePressed || rightThrottlePressed);
         else
             gasPressed = !brakePressed;

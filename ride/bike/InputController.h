@@ -51,6 +51,14 @@ public:
     void Update() override;
 
 private:
+    // The gamepad's input names with the platform suffix, made once per suffix: a ride that
+    // steers by gamepad reads them every frame and must not build strings while riding.
+    struct GamepadNames {
+        std::string suffix, dpad, stick, brake, throttle;
+    };
+    const GamepadNames& Names() const;
+    mutable GamepadNames names_;
+
     float RawSteering(float dt) const;
     void HandleKeyReleases();
 };

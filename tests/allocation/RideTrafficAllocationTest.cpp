@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "ride/GameManager.h"
+#include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/traffic/TrafficManager.h"
 #include "scenes/SceneBuilders.h"
@@ -60,5 +61,23 @@ TEST(RideTrafficAllocation, ARidingFrameAllocatesNothingAfterTheWarmUp) {
     EXPECT_EQ(framesThatAllocated, 0) << "worst frame: " << worst << " allocations";
     EXPECT_GT(GameManager::Instance()->score, 0);
     EXPECT_GT(traffic->activeTrafficVehicleCount, 0);
+    ResetProcessState();
+}
+
+// A gamepad rider's input reads the pad's axes and buttons by name every frame; the names are made
+// once, so steering, braking and the throttle by gamepad allocate nothing either.
+TEST(RideTrafficAllocation, GamepadInputAllocatesNothingAfterItsFirstFrame) {
+    ResetProcessState();
+    engine::Input::Reset();
+    testing_support::EngineFixture fx{1.0 / 60.0};
+    ControllerStates.steeringType = SteeringType::Gamepad;
+    ControllerStates.throttleType = ThrottleType::Manual;
+    auto* input = fx.engine().CreateObject("InputController")->AddComponent<InputController>();
+    GameManager::Instance()->isOnFirstCountdown = false;
+    input->Tick(1.0f / 60);
+
+    alloc_count::Scope ticks;
+    for (int i = 0; i < 600; ++i) input->Tick(1.0f / 60);
+    EXPECT_EQ(ticks.allocations(), 0);
     ResetProcessState();
 }

@@ -7,17 +7,15 @@
 #include <string>
 
 #include "e2e/ScriptFixture.h"
-#include "support/RunProgram.h"
+#include "support/FreshShotPath.h"
 #include "support/TempDir.h"
+#include "support/ToolProfile.h"
 #include <stb/stb_image.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string Shot(const char* name) {
-    fs::create_directories(LANESPLIT_SHOT_DIR);
-    return std::string(LANESPLIT_SHOT_DIR) + "/" + name;
-}
+using testing_support::FreshShotPath;
 
 struct Picture {
     int w = 0, h = 0;
@@ -52,16 +50,13 @@ std::string Taps(const char* object, int times, double from, double step) {
 
 TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
     const TempDir temp;
-    const fs::path dir = temp.Path() / "data";
-    fs::create_directories(dir);
-    auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir.string() + " set level=14 totalGold=150");
-    ASSERT_EQ(set.exitCode, 0) << set.output;
-    GameSessionOptions options;
-    options.dataDir = dir.string();
+    const GameSessionOptions options = testing_support::ProfileSetByTool(temp.Path() / "data", "level=14 totalGold=150");
+    const std::string first = FreshShotPath("garage-strip-first.png"), gloves = FreshShotPath("garage-gloves.png"),
+                      gold = FreshShotPath("garage-gold-bike.png"), last = FreshShotPath("garage-strip-last.png");
     const std::string script = "6.5 expect scene menuScene\n"
                                "7.0 tapon btnTouchToStart\n"
                                "8.0 tapon btnMainGarage\n"
-                               "9.5 shot " + Shot("garage-strip-first.png") + "\n"
+                               "9.5 shot " + first + "\n"
                                // A drag on a thumbnail drags the strip and selects nothing.
                                "9.52 press 576 492\n"
                                "9.55 drag 476 492\n"
@@ -75,7 +70,7 @@ TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
                                "10.5 tapon thumbnail1\n"
                                "10.6 expect GameStateManager.selectedMotorIndex = 0\n"
                                "10.7 tapon btnGarageGloves\n"
-                               "11.5 shot " + Shot("garage-gloves.png") + "\n"
+                               "11.5 shot " + gloves + "\n"
                                "11.6 tapon btnGarageGloves\n" +
                                Taps("btnRightArrow", 11, 11.9, 0.1) +
                                "13.9 expect GameStateManager.selectedMotorIndex = 11\n"
@@ -84,27 +79,27 @@ TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
                                "13.9 expect active btnBuyBike = true\n"
                                "13.9 expect active btnUnlockBike = false\n"
                                "13.9 expect text lblBikePriceObj = 150\n"
-                               "13.9 shot " + Shot("garage-gold-bike.png") + "\n" +
+                               "13.9 shot " + gold + "\n" +
                                Taps("btnRightArrow", 14, 14.1, 0.1) +
                                "17.1 expect GameStateManager.selectedMotorIndex = 25\n"
                                "17.1 expect MenuThumbnailManager.scrollOffset ~ -4076 ± 1\n"
-                               "17.1 shot " + Shot("garage-strip-last.png") + "\n"
+                               "17.1 shot " + last + "\n"
                                "17.2 quit\n";
     auto run = testing_support::RunScript(script, options, 60, true);
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
 
-    const Picture gold(Shot("garage-gold-bike.png"));
-    ASSERT_FALSE(gold.rgba.empty());
+    const Picture goldBike(gold);
+    ASSERT_FALSE(goldBike.rgba.empty());
     // The gold coin beside the price, in the lock panel on the right.
-    EXPECT_GT(gold.Count(0.6f, 0.35f, 1.0f, 0.6f, Gold), 100);
-    const Picture gloves(Shot("garage-gloves.png"));
+    EXPECT_GT(goldBike.Count(0.6f, 0.35f, 1.0f, 0.6f, Gold), 100);
+    const Picture glovesTab(gloves);
     // Ten glove pictures fill the panel on the right, over the properties.
-    EXPECT_GT(gloves.Count(0.62f, 0.3f, 0.98f, 0.62f, Lit), 2000);
+    EXPECT_GT(glovesTab.Count(0.62f, 0.3f, 0.98f, 0.62f, Lit), 2000);
 }
 
 TEST(GarageScreensShot, AWideWindowSpreadsTheStripAcrossIt) {
-    const std::string wide = Shot("garage-wide-21x9.png");
+    const std::string wide = FreshShotPath("garage-wide-21x9.png");
     const std::string script = "6.5 expect scene menuScene\n"
                                "7.0 tapon btnTouchToStart\n"
                                "8.0 tapon btnMainGarage\n"

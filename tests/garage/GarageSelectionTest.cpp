@@ -156,8 +156,8 @@ TEST_F(GarageSelection, TheWallClockShowsTheLocalTime) {
     garage_->clockSaniye = second;
     garage_->SetClockHands();
     engine::SetWallClock(nullptr);
-    // Clockwise as the room sees the clock: a turn of -angle about z.
-    const auto turn = [](engine::GameObject* hand) { return 360 - hand->transform().localEulerAngles().z; };
+    // Clockwise as the room sees the clock: a positive turn about z in the left-handed frame.
+    const auto turn = [](engine::GameObject* hand) { return hand->transform().localEulerAngles().z; };
     EXPECT_NEAR(turn(hour), 105, 0.01);
     EXPECT_NEAR(turn(minute), 184.5, 0.01);
     EXPECT_NEAR(turn(second), 270.5, 0.01);
