@@ -1,10 +1,9 @@
 #include "app/CommandLine.h"
 
-#include "app/StartTime.h"
-
 #include <charconv>
 #include <cmath>
 
+#include "app/StartTime.h"
 #include "engine/platform/DataDir.h"
 
 namespace {
@@ -124,8 +123,7 @@ std::string CommandLine::Usage() {
            "  --script FILE     play the input script FILE (events stamped with seconds), then exit\n"
            "  --seed N          seed of the game's random numbers (default 1)\n"
            "  --help            show this text\n" +
-           DesktopHostSettings::Usage() +
-           "developer options:\n" + DevRide::Usage() +
+           DesktopHostSettings::Usage() + "developer options:\n" + DevRide::Usage() +
            "  --start-time YYYY-MM-DDTHH:MM\n"
            "                    with --headless: start the calendar at that local time (the zone from TZ)\n"
            "                    instead of 2027-01-01 00:00 UTC, e.g. to reach a later day's daily bonus\n";

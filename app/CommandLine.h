@@ -11,13 +11,13 @@
 
 struct CommandLine {
     bool headless = false;
-    std::optional<double> seconds;  // stop after this much game time
-    std::string dataDir;            // empty: the user's data folder
+    std::optional<double> seconds;         // stop after this much game time
+    std::string dataDir;                   // empty: the user's data folder
     std::optional<double> screenshotTime;  // with screenshotFile: capture the frame then, and exit
     std::string screenshotFile;
-    std::string script;             // input script to play (see engine/platform/InputScript.h)
+    std::string script;  // input script to play (see engine/platform/InputScript.h)
     uint64_t seed = 1;
-    std::optional<DevRide> ride;    // developer entry: start this ride once the menu is up
+    std::optional<DevRide> ride;                    // developer entry: start this ride once the menu is up
     std::optional<engine::CalendarTime> startTime;  // developer: a headless run's local start time
     DesktopHostSettings host;
     bool help = false;

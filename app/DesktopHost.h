@@ -19,7 +19,9 @@
 
 class SimulatedVideoAd;
 
-class DesktopHost : public engine::HostActivity, public engine::NetworkReachability, public engine::GameServices {
+class DesktopHost : public engine::HostActivity,
+                    public engine::NetworkReachability,
+                    public engine::GameServices {
   public:
     // The object the video rewards arrive on.
     static constexpr const char* kRewardObject = "MenuManager";

@@ -29,12 +29,14 @@ std::optional<DevRide> DevRide::Parse(const std::string& text, std::string& erro
     for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
     if (!text.empty() && text.back() == ',') parts.push_back("");
     if (parts.size() != 4) {
-        error = "--ride takes MODE,ROAD,LOCATION,TIME (e.g. Endless,TwoWay,Highway,Night), not '" + text + "'";
+        error =
+            "--ride takes MODE,ROAD,LOCATION,TIME (e.g. Endless,TwoWay,Highway,Night), not '" + text + "'";
         return std::nullopt;
     }
     DevRide ride;
     if (!ParsePart(parts[0], "mode", ride.mode, error) || !ParsePart(parts[1], "road", ride.road, error) ||
-        !ParsePart(parts[2], "location", ride.location, error) || !ParsePart(parts[3], "time of day", ride.time, error))
+        !ParsePart(parts[2], "location", ride.location, error) ||
+        !ParsePart(parts[3], "time of day", ride.time, error))
         return std::nullopt;
     return ride;
 }
@@ -43,8 +45,11 @@ std::string DevRide::Usage() {
     return "  --ride MODE,ROAD,LOCATION,TIME\n"
            "                    start as always, then start that ride from the menu\n"
            "                    (e.g. Endless,TwoWay,Highway,Night)\n"
-           "                    MODE " + Names<GameMode>() + ", ROAD " + Names<DifficultyMode>() + ",\n"
-           "                    LOCATION " + Names<Location>() + ", TIME " + Names<TimeOfDay>() + "\n";
+           "                    MODE " +
+           Names<GameMode>() + ", ROAD " + Names<DifficultyMode>() +
+           ",\n"
+           "                    LOCATION " +
+           Names<Location>() + ", TIME " + Names<TimeOfDay>() + "\n";
 }
 
 void DevRideStarter::OnFrame(const std::string& sceneName) {

@@ -23,13 +23,13 @@ struct DevRide {
 
 // Watches the frames of a run and starts the ride once, on the frame after the menu started.
 class DevRideStarter {
-public:
+  public:
     explicit DevRideStarter(DevRide ride) : ride_(ride) {}
     // Call from each frame's input step with the active scene's name.
     void OnFrame(const std::string& sceneName);
     bool started() const { return started_; }
 
-private:
+  private:
     DevRide ride_;
     int framesInMenu_ = 0;
     bool started_ = false;

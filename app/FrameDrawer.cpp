@@ -10,7 +10,8 @@
 #include "engine/ui/UiRoot.h"
 
 void FrameDrawer::Draw(engine::Engine& engine) {
-    const float aspect = renderer_.Height() > 0 ? static_cast<float>(renderer_.Width()) / renderer_.Height() : 1.0f;
+    const float aspect =
+        renderer_.Height() > 0 ? static_cast<float>(renderer_.Width()) / renderer_.Height() : 1.0f;
     engine::SceneRenderer::Collect(engine, frame_, aspect);
     engine::UiRoot::BuildDrawListForAll(widgets_);
     bridge_.Convert(widgets_, frame_.ui);
@@ -20,7 +21,8 @@ void FrameDrawer::Draw(engine::Engine& engine) {
         if (renderer_.SavePng(path))
             engine::Log::Write("screenshot: " + path);
         else
-            engine::ScreenCapture::ReportFailure(path, errno ? std::strerror(errno) : "the file could not be written");
+            engine::ScreenCapture::ReportFailure(
+                path, errno ? std::strerror(errno) : "the file could not be written");
     }
     renderer_.Present();
 }

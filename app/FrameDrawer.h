@@ -11,13 +11,13 @@ class Engine;
 }
 
 class FrameDrawer {
-public:
+  public:
     explicit FrameDrawer(engine::Renderer& renderer) : renderer_(renderer) {}
     void Draw(engine::Engine& engine);
     // What the last Draw collected (a benchmark counts its draws).
     const engine::RenderFrame& lastFrame() const { return frame_; }
 
-private:
+  private:
     engine::Renderer& renderer_;
     engine::RenderFrame frame_;
     engine::WidgetDrawList widgets_;

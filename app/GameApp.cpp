@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -62,7 +62,8 @@ struct RunLimits {
 
     bool Done(ScriptSession* script) {
         for (const engine::ScreenCapture::Failure& f : engine::ScreenCapture::TakeFailures()) {
-            std::fprintf(stderr, "lanesplit: cannot write the screenshot %s: %s\n", f.path.c_str(), f.reason.c_str());
+            std::fprintf(stderr, "lanesplit: cannot write the screenshot %s: %s\n", f.path.c_str(),
+                         f.reason.c_str());
             if (requiredShots.count(f.path)) shotFailed = true;
         }
         if (shotFailed || StopSignals::Received()) return true;
@@ -158,7 +159,8 @@ int GameApp::Run() {
     }
     const bool hasScript = !cl_.script.empty();
     try {
-        return cl_.headless ? RunHeadless(std::move(events), hasScript) : RunWindowed(std::move(events), hasScript);
+        return cl_.headless ? RunHeadless(std::move(events), hasScript)
+                            : RunWindowed(std::move(events), hasScript);
     } catch (const engine::DataDirInUse& e) {
         std::fprintf(stderr, "lanesplit: %s\n", e.what());
         return 1;
@@ -220,7 +222,8 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
         game.StepFrame();
         // Vsync paces the frames where the driver has it; otherwise hold to the target rate.
         const double budget = 1.0 / std::max(1, engine::Application::targetFrameRate);
-        const double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        const double spent =
+            double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
     return Finish(script.get(), limits);

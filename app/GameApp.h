@@ -8,12 +8,12 @@
 #include "engine/platform/InputScript.h"
 
 class GameApp {
-public:
+  public:
     explicit GameApp(const CommandLine& commandLine) : cl_(commandLine) {}
     // Returns the process exit code.
     int Run();
 
-private:
+  private:
     int RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript);
     int RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript);
     CommandLine cl_;

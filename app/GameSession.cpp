@@ -3,9 +3,9 @@
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
 #include "app/StartTime.h"
+#include "assets/ui/UiSkin.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
-#include "ride/bike/DebugStreamer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,17 +15,16 @@
 #include "engine/platform/GameServices.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/LocalSavedGamesService.h"
-#include "engine/platform/NetworkReachability.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/platform/ScreenCapture.h"
-#include "assets/ui/UiSkin.h"
-#include "engine/core/Application.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiLocalization.h"
 #include "engine/ui/UiRoot.h"
+#include "ride/bike/DebugStreamer.h"
 #include "scenes/GameScenes.h"
 
 GameSession::GameSession(const GameSessionOptions& options) : options_(options) {
@@ -47,7 +46,8 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
         clock_ = std::move(stepped);
         if (options.startTime)
             wallClock_ = std::make_unique<SessionWallClock>(
-                *stepped_, LocalTimeToUtcMicros(*options.startTime, engine::SystemClock()), &engine::SystemClock());
+                *stepped_, LocalTimeToUtcMicros(*options.startTime, engine::SystemClock()),
+                &engine::SystemClock());
         else
             wallClock_ = std::make_unique<SessionWallClock>(*stepped_);
         engine::SetWallClock(wallClock_.get());
@@ -69,8 +69,8 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     engine::GameServices::SetCurrent(host_.get());
     // Snapshots live beside the profile; a run with no data folder has nowhere to keep them.
     if (options.host.cloud == DesktopHostSettings::Cloud::Local && !options.dataDir.empty()) {
-        savedGames_ = std::make_unique<engine::LocalSavedGamesService>(std::filesystem::path(options.dataDir) /
-                                                                       "snapshots");
+        savedGames_ = std::make_unique<engine::LocalSavedGamesService>(
+            std::filesystem::path(options.dataDir) / "snapshots");
         engine::SetSavedGames(savedGames_.get());
     }
     ResetProcessState();
@@ -80,7 +80,8 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
     engine::SetTextMeasurer(measurer_.get());
     engine::UiLocalization::SetLookup([](std::string_view key) { return engine::Localization::Get(key); });
     UiSkin::Install();
-    engine::UiRoot::SetScreenSize({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    engine::UiRoot::SetScreenSize(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     engine::Input::Reset();
     engine::Application::quitRequested = false;
     engine_ = std::make_unique<engine::Engine>(clock_.get());

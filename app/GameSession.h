@@ -17,13 +17,13 @@
 #include "engine/platform/PrefsStore.h"
 
 struct GameSessionOptions {
-    std::string dataDir;       // empty: an in-memory profile (tests)
+    std::string dataDir;  // empty: an in-memory profile (tests)
     uint64_t seed = 1;
     bool steppedClock = true;  // headless: a fixed frame time, as fast as the machine allows, a
                                // wall clock that starts on a fixed date and moves with it, and
                                // sound mixed on no sound card
     double frameSeconds = 1.0 / 60.0;
-    DesktopHostSettings host;  // how the desktop host answers (videos, mail, links)
+    DesktopHostSettings host;         // how the desktop host answers (videos, mail, links)
     bool openLinksInBrowser = false;  // false: links are only logged (headless, tests)
     std::optional<DevRide> ride;      // started once the menu is up (see app/DevRide.h)
     // With the stepped clock: the local date and time the calendar starts at, in the machine's
@@ -37,10 +37,10 @@ class SavedGamesService;
 class PhysicsWorld;
 class UrlOpener;
 class TextMeasurer;
-}
+}  // namespace engine
 
 class GameSession {
-public:
+  public:
     explicit GameSession(const GameSessionOptions& options);
     ~GameSession();
 
@@ -54,7 +54,7 @@ public:
     // Called when the frame is drawn (the window installs its renderer here).
     std::function<void()> draw;
 
-private:
+  private:
     GameSessionOptions options_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     // Made before the engine and gone after it: the scenes' sources bind to it.

@@ -6,7 +6,7 @@
 #include "engine/render/Window.h"
 
 class OffscreenDrawer {
-public:
+  public:
     OffscreenDrawer(int width = 1280, int height = 720)
         : window_(Options(width, height)), renderer_(window_, width, height), drawer_(renderer_) {}
 
@@ -14,7 +14,7 @@ public:
     engine::GLRenderer& renderer() { return renderer_; }
     void Draw(engine::Engine& engine) { drawer_.Draw(engine); }
 
-private:
+  private:
     static engine::WindowOptions Options(int width, int height) {
         engine::WindowOptions wo;
         wo.offscreen = true;

@@ -28,7 +28,8 @@ struct NamedKey {
 std::optional<NamedKey> LogicalKeyOf(std::string_view name) {
     const size_t hash = name.find('#');
     const std::string_view field = name.substr(0, hash);
-    const std::string_view suffix = hash == std::string_view::npos ? std::string_view() : name.substr(hash + 1);
+    const std::string_view suffix =
+        hash == std::string_view::npos ? std::string_view() : name.substr(hash + 1);
     for (const SaveKey& key : SaveConstants::kAllKeys) {
         if (key.field != field) continue;
         const std::string text(key.text);
@@ -43,10 +44,13 @@ std::optional<NamedKey> LogicalKeyOf(std::string_view name) {
                 break;
             case SaveKeyScope::PerBikeVector: {
                 const size_t dot = suffix.find('.');
-                if (dot == std::string_view::npos || dot + 2 != suffix.size() || !AllDigits(suffix.substr(0, dot))) break;
+                if (dot == std::string_view::npos || dot + 2 != suffix.size() ||
+                    !AllDigits(suffix.substr(0, dot)))
+                    break;
                 const size_t axis = std::string_view("xyz").find(suffix.back());
                 if (axis == std::string_view::npos) break;
-                return NamedKey{text + std::string(suffix.substr(0, dot)) + static_cast<char>('0' + axis), key.scope};
+                return NamedKey{text + std::string(suffix.substr(0, dot)) + static_cast<char>('0' + axis),
+                                key.scope};
             }
             case SaveKeyScope::PerMission: {
                 const size_t underscore = suffix.find('_');
@@ -85,18 +89,24 @@ std::optional<std::string> SavedForm(Kind kind, const std::string& value) {
         case Kind::Number:
             if (auto f = ValueText::ParseFloat(value)) return ValueText::FormatFloat(*f);
             return std::nullopt;
-        case Kind::Text: return value;
+        case Kind::Text:
+            return value;
     }
     return std::nullopt;
 }
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::Flag: return "true or false";
-        case Kind::WholeNumber: return "a whole number";
-        case Kind::LongWholeNumber: return "a whole number";
-        case Kind::Number: return "a number";
-        case Kind::Text: return "a text";
+        case Kind::Flag:
+            return "true or false";
+        case Kind::WholeNumber:
+            return "a whole number";
+        case Kind::LongWholeNumber:
+            return "a whole number";
+        case Kind::Number:
+            return "a number";
+        case Kind::Text:
+            return "a text";
     }
     return "";
 }
@@ -160,19 +170,21 @@ std::optional<std::vector<ProfileWrite>> PlanProfileEdit(const ProfileDump& curr
         const std::string value = assignment.substr(eq + 1);
         auto key = LogicalKeyOf(name);
         if (!key) {
-            error = "no saved value is named '" + name + "' (names as the dump prints them, e.g. level, motorIsOwned#3)";
+            error = "no saved value is named '" + name +
+                    "' (names as the dump prints them, e.g. level, motorIsOwned#3)";
             return std::nullopt;
         }
         auto now = values.find(name);
-        const std::optional<Kind> kind = now != values.end() ? KindOf(now->second) : KindOfNewValue(name, *key, value);
+        const std::optional<Kind> kind =
+            now != values.end() ? KindOf(now->second) : KindOfNewValue(name, *key, value);
         if (!kind) {
             error = name + " holds true, false or a number, not '" + value + "'";
             return std::nullopt;
         }
         auto saved = SavedForm(*kind, value);
         if (!saved) {
-            error = name + " holds " + KindName(*kind) + (now != values.end() ? " (now " + now->second + ")" : "") +
-                    ", not '" + value + "'";
+            error = name + " holds " + KindName(*kind) +
+                    (now != values.end() ? " (now " + now->second + ")" : "") + ", not '" + value + "'";
             return std::nullopt;
         }
         writes.push_back({key->logical, *saved});

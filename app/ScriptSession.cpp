@@ -37,7 +37,8 @@ ScriptSession::ScriptSession(GameSession& game, std::vector<engine::ScriptEvent>
 }
 
 void ScriptSession::FeedDueEvents() {
-    for (int finger : releaseNextFrame_) engine::Input::FeedTouch(finger, lastPointer_, engine::TouchPhase::Ended);
+    for (int finger : releaseNextFrame_)
+        engine::Input::FeedTouch(finger, lastPointer_, engine::TouchPhase::Ended);
     releaseNextFrame_.clear();
     if (choosing_ && !finished_) ContinueChoose();
     const double now = engine::Time::unscaledTime + 1e-9;
@@ -80,7 +81,9 @@ void ScriptSession::Run(const engine::ScriptEvent& e) {
     using K = engine::ScriptEvent::Kind;
     using engine::Input;
     switch (e.kind) {
-        case K::Key: Input::FeedKey(e.name, e.down); break;
+        case K::Key:
+            Input::FeedKey(e.name, e.down);
+            break;
         case K::Press:
             lastPointer_ = canvasToScreen({e.x, e.y});
             FeedPointer(e, engine::TouchPhase::Began);
@@ -89,7 +92,9 @@ void ScriptSession::Run(const engine::ScriptEvent& e) {
             lastPointer_ = canvasToScreen({e.x, e.y});
             FeedPointer(e, engine::TouchPhase::Moved);
             break;
-        case K::Release: FeedPointer(e, engine::TouchPhase::Ended); break;
+        case K::Release:
+            FeedPointer(e, engine::TouchPhase::Ended);
+            break;
         case K::Tap:
             lastPointer_ = canvasToScreen({e.x, e.y});
             Input::FeedTouch(e.finger, lastPointer_, engine::TouchPhase::Began);
@@ -117,15 +122,33 @@ void ScriptSession::Run(const engine::ScriptEvent& e) {
             held_.erase(it);
             break;
         }
-        case K::Choose: RunChoose(e); break;
-        case K::Tilt: Input::FeedAcceleration({e.x, 0, -1}); break;
-        case K::Focus: Input::FeedFocus(e.down); break;
-        case K::Axis: Input::FeedAxis(e.name, e.x); break;
-        case K::Button: Input::FeedButton(e.name, e.down); break;
-        case K::Shot: engine::ScreenCapture::Request(e.name); break;
-        case K::Probe: onProbe(ProbeGameState(game_.sceneName())); break;
-        case K::Quit: finished_ = true; break;
-        default: RunExpectation(e); break;
+        case K::Choose:
+            RunChoose(e);
+            break;
+        case K::Tilt:
+            Input::FeedAcceleration({e.x, 0, -1});
+            break;
+        case K::Focus:
+            Input::FeedFocus(e.down);
+            break;
+        case K::Axis:
+            Input::FeedAxis(e.name, e.x);
+            break;
+        case K::Button:
+            Input::FeedButton(e.name, e.down);
+            break;
+        case K::Shot:
+            engine::ScreenCapture::Request(e.name);
+            break;
+        case K::Probe:
+            onProbe(ProbeGameState(game_.sceneName()));
+            break;
+        case K::Quit:
+            finished_ = true;
+            break;
+        default:
+            RunExpectation(e);
+            break;
     }
 }
 
@@ -160,7 +183,8 @@ void ScriptSession::RunExpectation(const engine::ScriptEvent& e) {
             auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
             if (!label) return Fail(e, "no label on an object named '" + e.name + "'");
             if (label->text != e.value)
-                return Fail(e, "expected the text of " + e.name + " to be '" + e.value + "', got '" + label->text + "'");
+                return Fail(e, "expected the text of " + e.name + " to be '" + e.value + "', got '" +
+                                   label->text + "'");
             break;
         }
         case K::ExpectActive: {
@@ -182,10 +206,12 @@ void ScriptSession::RunExpectation(const engine::ScriptEvent& e) {
             else
                 return Fail(e, "no button or widget on an object named '" + e.name + "'");
             if (enabled != e.down)
-                return Fail(e, "expected " + e.name + " enabled = " + BoolText(e.down) + ", got " + BoolText(enabled));
+                return Fail(e, "expected " + e.name + " enabled = " + BoolText(e.down) + ", got " +
+                                   BoolText(enabled));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -220,7 +246,9 @@ void ScriptSession::ContinueChoose() {
     for (const auto& child : list->popupObject()->children())
         if (child->name == choice.event.value) row = child.get();
     auto at = row && widgetCenter ? widgetCenter(*row) : std::nullopt;
-    if (!at) return Fail(choice.event, "the open list '" + choice.event.name + "' shows no item " + choice.event.value);
+    if (!at)
+        return Fail(choice.event,
+                    "the open list '" + choice.event.name + "' shows no item " + choice.event.value);
     TapAt(*at);
     choosing_.reset();
 }

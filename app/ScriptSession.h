@@ -22,10 +22,10 @@ class GameSession;
 namespace engine {
 class GameObject;
 class PopupList;
-}
+}  // namespace engine
 
 class ScriptSession {
-public:
+  public:
     ScriptSession(GameSession& game, std::vector<engine::ScriptEvent> events);
 
     // Feeds the events that are due; call it from the frame's input step.
@@ -40,7 +40,7 @@ public:
     // Screen centre of the active widget on the object, if it has one.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> widgetCenter;
 
-private:
+  private:
     void Run(const engine::ScriptEvent& e);
     void RunExpectation(const engine::ScriptEvent& e);
     void RunChoose(const engine::ScriptEvent& e);

@@ -7,7 +7,7 @@
 #include "engine/platform/Clock.h"
 
 class SessionWallClock : public engine::WallClock {
-public:
+  public:
     // 2027-01-01 00:00 UTC.
     static constexpr int64_t kDefaultStartMicros = 1798761600LL * 1000000;
 
@@ -22,7 +22,7 @@ public:
         return zone_ ? zone_->LocalOffsetSeconds(utcMicros) : 0;
     }
 
-private:
+  private:
     engine::FrameClock& frames_;
     int64_t start_;
     double frameStart_;

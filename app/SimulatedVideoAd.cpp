@@ -17,8 +17,8 @@
 namespace {
 float RealFrameSeconds() { return engine::Time::unscaledDeltaTime; }
 
-engine::Label* AddText(engine::GameObject& parent, const char* name, const std::string& text, int size, float y,
-                       engine::Color colour) {
+engine::Label* AddText(engine::GameObject& parent, const char* name, const std::string& text, int size,
+                       float y, engine::Color colour) {
     auto* object = parent.AddChild(name);
     object->transform().localPosition = {0, y, 0};
     auto* label = object->AddComponent<engine::Label>();

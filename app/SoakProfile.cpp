@@ -10,13 +10,21 @@
 
 std::vector<std::string> SoakProfileValues() {
     std::vector<std::string> values = {
-        "hasAgreedTerms=true", "level=40", "totalGold=1000000", "extraLifeCount=3",
-        "everShownTutorialThrottle=true", "everShownTutorialBrake=true", "everShownTutorialTimeLeft=true",
-        "everShownTutorialHighSpeed=true", "everShownTutorialWheelie=true", "everShownTutorialOvertake=true",
+        "hasAgreedTerms=true",
+        "level=40",
+        "totalGold=1000000",
+        "extraLifeCount=3",
+        "everShownTutorialThrottle=true",
+        "everShownTutorialBrake=true",
+        "everShownTutorialTimeLeft=true",
+        "everShownTutorialHighSpeed=true",
+        "everShownTutorialWheelie=true",
+        "everShownTutorialOvertake=true",
     };
     LockInfoHolder{}.ForEachField([&](const char* field, const auto&) {
         const std::string_view name(field);
-        if (name.size() > 5 && name.substr(name.size() - 5) == "Owned") values.push_back(std::string(name) + "=true");
+        if (name.size() > 5 && name.substr(name.size() - 5) == "Owned")
+            values.push_back(std::string(name) + "=true");
     });
     return values;
 }

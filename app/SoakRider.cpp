@@ -14,14 +14,14 @@
 #include "engine/ui/Button.h"
 
 namespace {
-constexpr double kDecisionSeconds = 0.25;   // how often the rider looks at the game
-constexpr double kAfterTapSeconds = 0.7;    // a tap's screen change settles first
-constexpr double kSampleAfterSeconds = 8;   // of riding, when the ride's figures are taken
-constexpr double kResultsLingerSeconds = 3; // the results are read before leaving them
-constexpr double kSteerAfterSeconds = 40;   // a ride still going then changes lanes now and then
+constexpr double kDecisionSeconds = 0.25;    // how often the rider looks at the game
+constexpr double kAfterTapSeconds = 0.7;     // a tap's screen change settles first
+constexpr double kSampleAfterSeconds = 8;    // of riding, when the ride's figures are taken
+constexpr double kResultsLingerSeconds = 3;  // the results are read before leaving them
+constexpr double kSteerAfterSeconds = 40;    // a ride still going then changes lanes now and then
 constexpr double kSteerEverySeconds = 12;
-constexpr double kStallSeconds = 60;        // nothing moving this long outside a ride fails
-constexpr double kLongestRideSeconds = 400; // riding this long without a crash fails
+constexpr double kStallSeconds = 60;         // nothing moving this long outside a ride fails
+constexpr double kLongestRideSeconds = 400;  // riding this long without a crash fails
 constexpr int kTapFinger = 0;
 
 double Number(const std::map<std::string, std::string>& fields, const std::string& name) {
@@ -113,7 +113,8 @@ void SoakRider::Decide(const Fields& fields) {
     const std::string scene = Text(fields, "scene");
     if (leaving_) {
         if (sceneStarts_ == leftAtSceneStart_) {
-            if (now - lastProgressAt_ > kStallSeconds) Fail("the ride scene " + scene + " did not go after its results were left");
+            if (now - lastProgressAt_ > kStallSeconds)
+                Fail("the ride scene " + scene + " did not go after its results were left");
             return;
         }
         leaving_ = false;
@@ -146,7 +147,8 @@ void SoakRider::BeginRide(const Fields& fields, const std::string& scene) {
         Text(fields, "GameStateManager.difficultyMode") != Name(ride.setup.road) ||
         Text(fields, "GameStateManager.location") != Name(ride.setup.location) ||
         Text(fields, "GameStateManager.timeOfDay") != Name(ride.setup.time))
-        Fail("ride " + std::to_string(ride.number) + " started on " + scene + ", not on the set-up the menu was given");
+        Fail("ride " + std::to_string(ride.number) + " started on " + scene +
+             ", not on the set-up the menu was given");
 }
 
 void SoakRider::Ride(const Fields& fields) {
@@ -165,8 +167,9 @@ void SoakRider::Ride(const Fields& fields) {
         throttleDown_ = true;
         const double riddenFor = rideSeconds - runningSince_;
         if (!ride.sample && riddenFor >= kSampleAfterSeconds) Sample(fields);
-        if (riddenFor > kLongestRideSeconds) Fail("ride " + std::to_string(ride.number) + " ran " +
-                                                   std::to_string(static_cast<int>(riddenFor)) + " s without a crash");
+        if (riddenFor > kLongestRideSeconds)
+            Fail("ride " + std::to_string(ride.number) + " ran " +
+                 std::to_string(static_cast<int>(riddenFor)) + " s without a crash");
         // A rider who has not met traffic yet changes lanes now and then, left and right in
         // turn, so the bike stays among the traffic rather than against the road's edge.
         const double steerPhase = riddenFor - kSteerAfterSeconds;

@@ -31,19 +31,19 @@ struct SoakSample {
 };
 
 struct SoakRide {
-    int number = 0;          // from 1
+    int number = 0;  // from 1
     DevRide setup;
     std::string scene;
-    double startedAt = 0;    // session seconds
+    double startedAt = 0;  // session seconds
     double endedAt = 0;
     int crashes = 0;
     int continues = 0;
-    std::string ending;      // "restart", "home", "end of soak"; empty while riding
+    std::string ending;  // "restart", "home", "end of soak"; empty while riding
     std::optional<SoakSample> sample;
 };
 
 class SoakRider {
-public:
+  public:
     // The first ride's set-up must be the one the session was started with (its --ride).
     SoakRider(GameSession& game, DevRide first, double gameSeconds);
     ~SoakRider();
@@ -63,7 +63,7 @@ public:
     // The set-up of the rotation's entry `index` (0 is the soak's first).
     static DevRide Rotation(const DevRide& first, int index);
 
-private:
+  private:
     using Fields = std::map<std::string, std::string>;
     void Decide(const Fields& fields);
     void BeginRide(const Fields& fields, const std::string& scene);
@@ -78,21 +78,21 @@ private:
     DevRide first_;
     double gameSeconds_;
     std::vector<SoakRide> rides_;
-    bool riding_ = false;        // a ride record is open
-    bool leaving_ = false;       // Restart or Home tapped; waiting for the scene to go
+    bool riding_ = false;   // a ride record is open
+    bool leaving_ = false;  // Restart or Home tapped; waiting for the scene to go
     std::function<void(const std::string&)> earlierSceneHook_;
     int sceneStarts_ = 0;
-    int leftAtSceneStart_ = 0;   // scene starts counted when Restart or Home was tapped
+    int leftAtSceneStart_ = 0;  // scene starts counted when Restart or Home was tapped
     DevRide nextSetup_;
     int rotationIndex_ = 0;
     double nextDecisionAt_ = 0;
     double lastProgressAt_ = 0;  // session seconds of the last tap or state change
     bool wasRunning_ = false;
-    double runningSince_ = 0;    // ride seconds when the bike last got going
+    double runningSince_ = 0;  // ride seconds when the bike last got going
     double resultsSince_ = -1;
     bool throttleDown_ = false;
-    int steering_ = 0;           // -1 left, 1 right, 0 straight
-    int continuedBefore_ = 0;   // PlayerStats.lifetimeContinued when the ride began
+    int steering_ = 0;         // -1 left, 1 right, 0 straight
+    int continuedBefore_ = 0;  // PlayerStats.lifetimeContinued when the ride began
     int releaseFinger_ = -1;
     engine::Vec2 releaseAt_{0, 0};
     bool finished_ = false;

@@ -18,13 +18,15 @@ int DaysInMonth(int year, int month) {
 
 std::optional<engine::CalendarTime> ParseStartTime(std::string_view text, std::string& error) {
     engine::CalendarTime t;
-    const bool shaped = text.size() == 16 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':';
+    const bool shaped =
+        text.size() == 16 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':';
     // Digits only: from_chars would take a sign.
     bool digits = shaped;
     for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
         digits = digits && text[i] >= '0' && text[i] <= '9';
     if (!digits || !ReadNumber(text, 0, 4, t.year) || !ReadNumber(text, 5, 2, t.month) ||
-        !ReadNumber(text, 8, 2, t.day) || !ReadNumber(text, 11, 2, t.hour) || !ReadNumber(text, 14, 2, t.minute)) {
+        !ReadNumber(text, 8, 2, t.day) || !ReadNumber(text, 11, 2, t.hour) ||
+        !ReadNumber(text, 14, 2, t.minute)) {
         error = "--start-time: expected YYYY-MM-DDTHH:MM, got " + std::string(text);
         return std::nullopt;
     }

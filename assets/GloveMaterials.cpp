@@ -34,12 +34,13 @@ std::shared_ptr<engine::Material> MakeGloveMaterial(int number) {
     const GloveStyle& style = kStyles[static_cast<size_t>(std::clamp(number, 1, kGloveCount) - 1)];
     auto texture = std::make_shared<engine::Texture>(
         2, 1,
-        std::vector<uint8_t>{Byte(style.main.r), Byte(style.main.g), Byte(style.main.b), 255, Byte(style.trim.r),
-                             Byte(style.trim.g), Byte(style.trim.b), 255});
+        std::vector<uint8_t>{Byte(style.main.r), Byte(style.main.g), Byte(style.main.b), 255,
+                             Byte(style.trim.r), Byte(style.trim.g), Byte(style.trim.b), 255});
     texture->name = "GloveTex" + std::to_string(number);
     texture->filter = engine::TextureFilter::Nearest;
     texture->wrap = engine::TextureWrap::Clamp;
-    auto material = std::make_shared<engine::Material>("GloveMat" + std::to_string(number), engine::ShaderKind::Lit);
+    auto material =
+        std::make_shared<engine::Material>("GloveMat" + std::to_string(number), engine::ShaderKind::Lit);
     material->SetTexture("_MainTex", texture);
     return material;
 }

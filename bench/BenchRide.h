@@ -79,7 +79,8 @@ inline std::string EnterRide(GameSession& game, const RideSetup& setup, double w
         bike = engine::FindObjectOfType<MotorMover>();
     }
     game.beforeInput = nullptr;
-    if (!bike || !TrafficManager::Instance()) return "no ride after a minute (scene " + game.sceneName() + ")";
+    if (!bike || !TrafficManager::Instance())
+        return "no ride after a minute (scene " + game.sceneName() + ")";
     game.StepFrame();  // the ride's components start
     if (auto* collider = bike->gameObject().GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
     TrafficManager* traffic = TrafficManager::Instance();

@@ -34,7 +34,8 @@ struct Options {
     bool batchRoadParts = true;  // false: every prop its own draw, to compare
 };
 
-inline std::shared_ptr<engine::Material> MakeMaterial(const char* name, engine::ShaderKind kind, Color color) {
+inline std::shared_ptr<engine::Material> MakeMaterial(const char* name, engine::ShaderKind kind,
+                                                      Color color) {
     auto m = std::make_shared<engine::Material>(name, kind);
     m->SetMainColor(color);
     return m;
@@ -44,11 +45,16 @@ struct Palette {
     std::shared_ptr<engine::Material> lit = MakeMaterial("Kit_Lit", engine::ShaderKind::Lit, Color::White());
     std::shared_ptr<engine::Material> glass =
         MakeMaterial("Kit_Glass", engine::ShaderKind::Transparent, {0.45f, 0.55f, 0.65f, 0.55f});
-    std::shared_ptr<engine::Material> headLamp = MakeMaterial("Kit_HeadLamp", engine::ShaderKind::Lit, {1, 1, 0.9f, 1});
-    std::shared_ptr<engine::Material> tailLamp = MakeMaterial("Kit_TailLamp", engine::ShaderKind::Lit, {0.8f, 0.05f, 0.05f, 1});
-    std::shared_ptr<engine::Material> streetLamp = MakeMaterial("Kit_StreetLamp", engine::ShaderKind::Lit, {1, 0.85f, 0.55f, 1});
-    std::shared_ptr<engine::Material> mirror = MakeMaterial("Kit_Mirror", engine::ShaderKind::Lit, Color::White());
-    std::shared_ptr<engine::Material> sky = std::make_shared<engine::Material>("SkyboxMat_Kit", engine::ShaderKind::SkyGradient);
+    std::shared_ptr<engine::Material> headLamp =
+        MakeMaterial("Kit_HeadLamp", engine::ShaderKind::Lit, {1, 1, 0.9f, 1});
+    std::shared_ptr<engine::Material> tailLamp =
+        MakeMaterial("Kit_TailLamp", engine::ShaderKind::Lit, {0.8f, 0.05f, 0.05f, 1});
+    std::shared_ptr<engine::Material> streetLamp =
+        MakeMaterial("Kit_StreetLamp", engine::ShaderKind::Lit, {1, 0.85f, 0.55f, 1});
+    std::shared_ptr<engine::Material> mirror =
+        MakeMaterial("Kit_Mirror", engine::ShaderKind::Lit, Color::White());
+    std::shared_ptr<engine::Material> sky =
+        std::make_shared<engine::Material>("SkyboxMat_Kit", engine::ShaderKind::SkyGradient);
 };
 
 // One road part, 90 long, four lanes, in the part's own frame (z from 0 to 90).
@@ -83,7 +89,8 @@ inline void BuildRoadPart(engine::GameObject& part, const Palette& p, int index,
             rail.Add(engine::BevelBoxShape({0.12f, 0.8f, 0.12f}, 0.02f), Place({side * 6.9f, 0.4f, z}),
                      Color{0.55f, 0.57f, 0.6f, 1});
     }
-    auto build = [&](const char* name, const MeshBuilder& b, Vec3 at, std::vector<std::shared_ptr<engine::Material>> m) {
+    auto build = [&](const char* name, const MeshBuilder& b, Vec3 at,
+                     std::vector<std::shared_ptr<engine::Material>> m) {
         engine::GameObject* o = part.AddChild(name);
         o->transform().localPosition = at;
         auto* r = o->AddComponent<engine::MeshRenderer>();
@@ -96,13 +103,15 @@ inline void BuildRoadPart(engine::GameObject& part, const Palette& p, int index,
     MeshBuilder lamp;
     const Vec2 pole[] = {{0.09f, 0}, {0.07f, 7}, {0, 7.05f}};
     lamp.Add(engine::LatheShape(pole, 6), Place({}), Color{0.4f, 0.42f, 0.45f, 1});
-    lamp.Add(engine::BevelBoxShape({2.2f, 0.1f, 0.12f}, 0.02f), Place({-1, 7, 0}), Color{0.4f, 0.42f, 0.45f, 1});
+    lamp.Add(engine::BevelBoxShape({2.2f, 0.1f, 0.12f}, 0.02f), Place({-1, 7, 0}),
+             Color{0.4f, 0.42f, 0.45f, 1});
     lamp.Part(1).Add(engine::BevelBoxShape({0.6f, 0.12f, 0.3f}, 0.04f), Place({-1.9f, 6.92f, 0}));
     MeshBuilder tree;
     const Vec2 trunk[] = {{0.15f, 0}, {0.12f, 1.2f}, {0, 1.2f}};
     const Vec2 crown[] = {{0, 1}, {1.4f, 1.4f}, {0.9f, 3}, {0, 4.5f}};
     tree.Add(engine::LatheShape(trunk, 5), Place({}), Color{0.35f, 0.25f, 0.15f, 1});
-    tree.Add(engine::LatheShape(crown, 7), Place({}), {Color{0.12f, 0.3f, 0.1f, 1}, Color{0.3f, 0.55f, 0.2f, 1}});
+    tree.Add(engine::LatheShape(crown, 7), Place({}),
+             {Color{0.12f, 0.3f, 0.1f, 1}, Color{0.3f, 0.55f, 0.2f, 1}});
     for (int i = 0; i < 3; ++i) build("StreetLamp", lamp, {8, 0, 15 + 30.0f * i}, {p.lit, p.streetLamp});
     for (int i = 0; i < 12; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f, z = 4 + 7.5f * i + float(index % 3);
@@ -137,10 +146,12 @@ inline std::shared_ptr<engine::Mesh> BuildVehicleMesh(const VehicleKind& k) {
     b.Add(engine::BevelBoxShape(cabin, 0.1f), Place({0, cabinY, k.cabinZ}), k.paint);
     b.Part(1).Add(engine::BoxShape(cabin * Vec3(1.03f, 0.55f, 1.03f)), Place({0, cabinY + 0.04f, k.cabinZ}));
     b.Part(0);
-    const engine::WheelSpec wheel{.radius = k.wheelRadius, .width = 0.25f, .rimRadius = k.wheelRadius * 0.6f, .segments = 10};
+    const engine::WheelSpec wheel{
+        .radius = k.wheelRadius, .width = 0.25f, .rimRadius = k.wheelRadius * 0.6f, .segments = 10};
     const float axle = k.body.z / 2 - k.wheelRadius * 1.6f;
     for (float x : {-k.body.x / 2, k.body.x / 2})
-        for (float z : {-axle, axle}) b.Add(engine::WheelShape(wheel), Place({x, k.wheelRadius, z}), {}, true);
+        for (float z : {-axle, axle})
+            b.Add(engine::WheelShape(wheel), Place({x, k.wheelRadius, z}), {}, true);
     return b.Build(k.name);
 }
 
@@ -148,7 +159,8 @@ inline void AddLamps(engine::GameObject& vehicle, const VehicleKind& k, const ch
                      const std::shared_ptr<engine::Material>& m, float z) {
     MeshBuilder b;
     for (float x : {-k.body.x * 0.38f, k.body.x * 0.38f})
-        b.Add(engine::BevelBoxShape({0.32f, 0.16f, 0.06f}, 0.02f), Place({x, k.wheelRadius * 0.8f + k.body.y * 0.7f, z}));
+        b.Add(engine::BevelBoxShape({0.32f, 0.16f, 0.06f}, 0.02f),
+              Place({x, k.wheelRadius * 0.8f + k.body.y * 0.7f, z}));
     auto* r = vehicle.AddChild(name)->AddComponent<engine::MeshRenderer>();
     r->mesh = b.Build(name);
     r->SetSharedMaterial(m);
@@ -157,16 +169,20 @@ inline void AddLamps(engine::GameObject& vehicle, const VehicleKind& k, const ch
 inline void BuildCockpit(engine::Scene& s, const Palette& p, Vec3 head) {
     MeshBuilder b;
     const Color black{0.06f, 0.06f, 0.07f, 1}, paint{0.1f, 0.25f, 0.6f, 1}, chrome{0.6f, 0.62f, 0.65f, 1};
-    b.Add(engine::BevelBoxShape({0.42f, 0.25f, 0.6f}, 0.1f), Place({0, -0.78f, 0.95f}, {-8, 0, 0}), {black, paint});
+    b.Add(engine::BevelBoxShape({0.42f, 0.25f, 0.6f}, 0.1f), Place({0, -0.78f, 0.95f}, {-8, 0, 0}),
+          {black, paint});
     b.Add(engine::BevelBoxShape({0.36f, 0.14f, 0.16f}, 0.04f), Place({0, -0.44f, 1.1f}, {-35, 0, 0}), black);
     const Vec2 tube[] = {{-0.015f, -0.015f}, {0.015f, -0.015f}, {0.015f, 0.015f}, {-0.015f, 0.015f}};
-    const Vec3 bars[] = {{-0.36f, -0.5f, 0.72f}, {-0.14f, -0.55f, 0.82f}, {0.14f, -0.55f, 0.82f}, {0.36f, -0.5f, 0.72f}};
+    const Vec3 bars[] = {
+        {-0.36f, -0.5f, 0.72f}, {-0.14f, -0.55f, 0.82f}, {0.14f, -0.55f, 0.82f}, {0.36f, -0.5f, 0.72f}};
     b.Add(engine::ExtrudeShape(tube, bars, {.closed = true}), Place({}), chrome);
     for (float side : {-1.0f, 1.0f}) {
-        b.Add(engine::BevelBoxShape({0.11f, 0.09f, 0.16f}, 0.03f), Place({side * 0.33f, -0.48f, 0.7f}), {black, Color{0.2f, 0.2f, 0.22f, 1}});
+        b.Add(engine::BevelBoxShape({0.11f, 0.09f, 0.16f}, 0.03f), Place({side * 0.33f, -0.48f, 0.7f}),
+              {black, Color{0.2f, 0.2f, 0.22f, 1}});
         const Vec3 stem[] = {{side * 0.26f, -0.5f, 0.8f}, {side * 0.3f, -0.3f, 0.78f}};
         b.Add(engine::ExtrudeShape(tube, stem, {.closed = true}), Place({}), chrome);
-        b.Part(1).Add(engine::BevelBoxShape({0.16f, 0.09f, 0.02f}, 0.01f), Place({side * 0.32f, -0.26f, 0.78f}, {0, side * 15, 0}));
+        b.Part(1).Add(engine::BevelBoxShape({0.16f, 0.09f, 0.02f}, 0.01f),
+                      Place({side * 0.32f, -0.26f, 0.78f}, {0, side * 15, 0}));
         b.Part(0);
     }
     engine::GameObject* bike = s.CreateObject("Cockpit");

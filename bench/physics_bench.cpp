@@ -11,15 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BroadPhase.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
 
 class ContactCounter : public engine::Component {
-public:
+  public:
     void OnTriggerEnter(engine::Collider&) override { ++contacts; }
     void OnTriggerExit(engine::Collider&) override { --contacts; }
     int contacts = 0;
@@ -65,8 +65,9 @@ std::vector<engine::Aabb> RideBoxes(int count) {
     engine::Random::Seed(3);
     std::vector<engine::Aabb> boxes;
     for (int i = 0; i < count; ++i)
-        boxes.push_back({{(engine::Random::Range(0, 4) - 1.5f) * 2.96184f, 0.75f, engine::Random::Range(0.0f, 300.0f)},
-                         {1, 0.75f, engine::Random::Range(1.0f, 6.0f)}});
+        boxes.push_back(
+            {{(engine::Random::Range(0, 4) - 1.5f) * 2.96184f, 0.75f, engine::Random::Range(0.0f, 300.0f)},
+             {1, 0.75f, engine::Random::Range(1.0f, 6.0f)}});
     return boxes;
 }
 

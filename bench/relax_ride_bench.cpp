@@ -40,7 +40,8 @@ void BM_RelaxRide(benchmark::State& state) {
         for (long frame = 0; frame < frames; ++frame) {
             const auto before = std::chrono::steady_clock::now();
             game.StepFrame();
-            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+            const double spent =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
             if (frame < window) firstSeconds += spent;
             if (frame >= frames - window) lastSeconds += spent;
             maxZ = std::max(maxZ, double(bike->GetPosZ()));

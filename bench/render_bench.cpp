@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/GLRenderer.h"
 #include "app/OffscreenDrawer.h"
+#include "assets/models/EffectModels.h"
 #include "bench/BenchRide.h"
 #include "bench/KitRideScene.h"
 #include "bench/PeakMemory.h"
-#include "engine/core/Log.h"
+#include "core/GameStateManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/SceneRenderer.h"
-#include "assets/models/EffectModels.h"
-#include "core/GameStateManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RideSceneStill.h"
 #include "scenes/RideSceneWorld.h"
@@ -115,7 +115,8 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Draws the engine's scenes once an iteration at 1280x720, with frames per second and the draws
 // of a frame as counters; the last frame drawn, for the caller's own counters.
-engine::RenderFrame DrawEachIteration(benchmark::State& state, engine::Engine& engine, engine::GLRenderer& renderer) {
+engine::RenderFrame DrawEachIteration(benchmark::State& state, engine::Engine& engine,
+                                      engine::GLRenderer& renderer) {
     engine::RenderFrame frame;
     for (auto _ : state) {
         engine::SceneRenderer::Collect(engine, frame, 1280.0f / 720);
@@ -161,7 +162,12 @@ void BM_WorldRideScene(benchmark::State& state) {
     state.SetLabel(renderer.DriverName());
     engine::RenderSettings::Reset();
 }
-BENCHMARK(BM_WorldRideScene)->ArgNames({"night"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorldRideScene)
+    ->ArgNames({"night"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Args: night (1) or day (0), road parts batched (1) or not (0).
 void BM_KitRideScene(benchmark::State& state) {

@@ -7,16 +7,17 @@
 // runs: without the renderer's walk; game_s_per_wall_s_walked with it), the cost of one frame
 // split by its steps in microseconds (*_us), allocs_per_frame and frames_allocating (heap
 // allocations of the main loop over the measured frames after the warm-up, the walk's apart in
-// walk_allocs_per_frame), vehicles (on the road, on average) and peak_MB (the process's peak resident memory so far: run one benchmark
-// per process for the figure of one ride, e.g. --benchmark_filter=BM_HeadlessRide/Highway).
+// walk_allocs_per_frame), vehicles (on the road, on average) and peak_MB (the process's peak resident memory
+// so far: run one benchmark per process for the figure of one ride, e.g.
+// --benchmark_filter=BM_HeadlessRide/Highway).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "app/FrameDrawer.h"
 #include "bench/BenchRide.h"
 #include "bench/PeakMemory.h"
-#include "app/FrameDrawer.h"
 #include "engine/core/FrameStepTimes.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
@@ -31,7 +32,7 @@ constexpr int kMeasuredFrames = 60 * 120;  // two minutes of riding after the wa
 // then what a drawn frame adds before the GPU: the scene and the widgets collected for the
 // renderer.
 class TimedHeadlessFrame {
-public:
+  public:
     struct Seconds {
         double audio = 0, gui = 0, walk = 0;
     };
@@ -58,12 +59,13 @@ public:
     Seconds seconds;
     long walkAllocs = 0;  // allocations of the renderer's walk
 
-private:
+  private:
     engine::NullRenderer renderer_;
     FrameDrawer drawer_;
 };
 
-void ReportSplit(benchmark::State& state, const engine::FrameStepTimes& steps, const TimedHeadlessFrame::Seconds& hook) {
+void ReportSplit(benchmark::State& state, const engine::FrameStepTimes& steps,
+                 const TimedHeadlessFrame::Seconds& hook) {
     const double perFrame = steps.frames > 0 ? 1e6 / double(steps.frames) : 0;
     state.counters["input_us"] = steps.input * perFrame;
     state.counters["fixed_us"] = steps.fixedSteps * perFrame;
@@ -104,7 +106,8 @@ void BM_HeadlessRide(benchmark::State& state, const benchride::RideSetup& setup)
         framesAllocating += made > 0 ? 1 : 0;
         vehicles += traffic->activeTrafficVehicleCount;
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     game.engine().stepTimes = nullptr;
     const std::string riding = benchride::StillRiding(game);
     engine::Log::SetSink(std::move(quiet));

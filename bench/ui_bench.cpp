@@ -9,7 +9,6 @@
 #include <string>
 
 #include "assets/ui/UiSkin.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -23,9 +22,9 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/WidgetDrawList.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/WidgetDrawList.h"
 
 using namespace engine;
 
@@ -145,7 +144,8 @@ void BM_LayoutAndDrawList500(benchmark::State& state) {
     Screen screen(false);
     long frame = 0;
     for (auto _ : state) {
-        screen.counters[static_cast<size_t>(frame % 100)]->text = Numbered("Score ", static_cast<int>(frame));  // labels change
+        screen.counters[static_cast<size_t>(frame % 100)]->text =
+            Numbered("Score ", static_cast<int>(frame));  // labels change
         ++frame;
         screen.root->BuildDrawList(screen.list);
         benchmark::DoNotOptimize(screen.list.commands.data());
@@ -195,7 +195,8 @@ void BM_WholeFrameWithADrag500(benchmark::State& state) {
         screen.Frame();
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WholeFrameWithADrag500)->Unit(benchmark::kMicrosecond);
 

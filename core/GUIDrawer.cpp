@@ -24,6 +24,6 @@ void GUIDrawer::Update() {
 
 void GUIDrawer::OnGUI() {
     engine::ImmediateGui::DrawTexture(
-        {0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)}, texture,
-        currentColor, -1);
+        {0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)},
+        texture, currentColor, -1);
 }

@@ -7,7 +7,7 @@
 #include "engine/sequence/Sequence.h"
 
 class GUIDrawer : public engine::Component {
-public:
+  public:
     std::string texture = "white";
     engine::Color startColor{1, 1, 1, 1};
     engine::Color endColor{1, 1, 1, 0};
@@ -19,6 +19,6 @@ public:
     void Update() override;
     void OnGUI() override;
 
-private:
+  private:
     engine::Sequence DestroyLater();
 };

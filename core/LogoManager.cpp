@@ -36,7 +36,8 @@ void LogoManager::StartOmbreluxAnimation(float delay) {
     options.ease = engine::Ease::OutExpo;
     options.time = engine::TweenTime::Scaled;
     options.onComplete = [this] { FadeComplete(); };
-    engine::Tween::Value(kFadeFrom, kFadeTo, [this](float value) { FadeUpdate(value); }, options, this);
+    engine::Tween::Value(
+        kFadeFrom, kFadeTo, [this](float value) { FadeUpdate(value); }, options, this);
 }
 
 void LogoManager::FadeUpdate(float value) {

@@ -2,12 +2,12 @@
 // "mainScene". The terms button may load it earlier; it is loaded once either way.
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Sprite.h"
 
 class LogoManager : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Sprite> imgOmbrelux;
     engine::Handle<engine::GameObject> panelTerms;
     engine::Handle<engine::GameObject> panelTermsRelated;
@@ -23,7 +23,7 @@ public:
     // Logo alpha for a fade value in degrees.
     static float AlphaForFadeValue(float value);
 
-private:
+  private:
     void LoadMainSceneOnce();
     bool mainSceneRequested_ = false;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 class MainManager : public engine::Component {
-public:
+  public:
     static constexpr int kExecutionOrder = -100;
 
     MainManager() { SetExecutionOrder(kExecutionOrder); }

@@ -2,8 +2,8 @@
 
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
-#include "core/LockInfo.h"
 #include "core/Globals.h"
+#include "core/LockInfo.h"
 #include "core/MainManager.h"
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"

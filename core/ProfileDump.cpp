@@ -35,7 +35,8 @@ std::optional<std::string> NameOf(std::string_view logical) {
                 if (suffix.size() < 2 || !AllDigits(suffix)) break;
                 const char axis = suffix.back();
                 if (axis < '0' || axis > '2') break;
-                return field + "#" + std::string(suffix.substr(0, suffix.size() - 1)) + "." + "xyz"[axis - '0'];
+                return field + "#" + std::string(suffix.substr(0, suffix.size() - 1)) + "." +
+                       "xyz"[axis - '0'];
             }
             case SaveKeyScope::PerMission: {
                 const size_t second = suffix.find('_', 1);

@@ -9,12 +9,12 @@
 
 // How a key is extended before it is stored.
 enum class SaveKeyScope {
-    Single,        // the key as it is
-    PerBike,       // key + bike id
-    PerBikeVector, // key + bike id, then "0", "1", "2" for x, y, z
-    PerGlove,      // key + glove index
-    PerWorld,      // key + world index
-    PerMission,    // key + "_" + world index + "_" + mission index
+    Single,         // the key as it is
+    PerBike,        // key + bike id
+    PerBikeVector,  // key + bike id, then "0", "1", "2" for x, y, z
+    PerGlove,       // key + glove index
+    PerWorld,       // key + world index
+    PerMission,     // key + "_" + world index + "_" + mission index
 };
 
 // clang-format off

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 
 class SaveHelper {
-public:
+  public:
     static void SaveString(std::string_view key, std::string_view value);
     static void SaveInt(std::string_view key, int value);
     static void SaveFloat(std::string_view key, float value);

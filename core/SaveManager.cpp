@@ -148,8 +148,8 @@ void SaveManager::LoadMotorProperties(MotorProperties& bike) {
     bike.handlingUpgradeCur = count(SC::motorHandlingUpgradeCur, bike.handlingUpgradeCur);
     bike.brakingUpgradeCur = count(SC::motorBrakingUpgradeCur, bike.brakingUpgradeCur);
     const engine::Vec3& factory = bike.defaultColorThumbPosition;
-    engine::Vec3 paint = SaveHelper::LoadVec3(SC::KeyForBike(SC::motorSelectedColorThumbPosition, id), factory.x,
-                                              factory.y, factory.z);
+    engine::Vec3 paint = SaveHelper::LoadVec3(SC::KeyForBike(SC::motorSelectedColorThumbPosition, id),
+                                              factory.x, factory.y, factory.z);
     // A picker position has to be somewhere.
     if (!std::isfinite(paint.x)) paint.x = factory.x;
     if (!std::isfinite(paint.y)) paint.y = factory.y;
@@ -239,8 +239,9 @@ int64_t SaveManager::LoadLatestClockTime() {
 
 void SaveManager::SaveLatestClockTime() {
     const int64_t micros = std::max(LoadLatestClockTime(), engine::CurrentWallClock().UtcNowMicros());
-    SaveHelper::SaveDateTime(SC::latestClockTime,
-                             engine::DateTime(engine::DateTime::kUnixEpochTicks + micros * 10, engine::DateTimeKind::Utc));
+    SaveHelper::SaveDateTime(
+        SC::latestClockTime,
+        engine::DateTime(engine::DateTime::kUnixEpochTicks + micros * 10, engine::DateTimeKind::Utc));
 }
 
 void SaveManager::SaveRepairsOfStartupLoad() {

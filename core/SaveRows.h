@@ -26,8 +26,8 @@ using LI = LockInfoHolder;
 inline constexpr float kOfferSeconds = 10800;
 
 // What the saved numbers can mean; anything else in a profile loads as the field's default.
-inline constexpr auto kCount = AtLeast(0);             // balances, counters, scores, bought steps
-inline constexpr auto kAmount = AtLeast(0.0f);         // distances, times and speeds added up
+inline constexpr auto kCount = AtLeast(0);              // balances, counters, scores, bought steps
+inline constexpr auto kAmount = AtLeast(0.0f);          // distances, times and speeds added up
 inline constexpr auto kUnitRange = Within(0.0f, 1.0f);  // sliders: sensitivity, volumes
 // An offer counts down by physics steps from its full time while above 0, so it ends less than a
 // step below 0; a second is room enough.
@@ -64,13 +64,15 @@ inline constexpr auto kAdStatsCounterFields = std::make_tuple(
 
 inline constexpr auto kPlayerStatsFields = std::make_tuple(
     SaveField{SC::totalCash, &PS::totalCash, 0, kCount}, SaveField{SC::totalGold, &PS::totalGold, 0, kCount},
-    SaveField{SC::totalKeys, &PS::totalKeys, 0, kCount}, SaveField{SC::extraLifeCount, &PS::extraLifeCount, 0, kCount},
+    SaveField{SC::totalKeys, &PS::totalKeys, 0, kCount},
+    SaveField{SC::extraLifeCount, &PS::extraLifeCount, 0, kCount},
     SaveField{SC::experience, &PS::experience, 0, kCount}, SaveField{SC::level, &PS::level, 1, AtLeast(1)},
     SaveField{SC::localMaxScoreEndlessOneWay, &PS::localMaxScoreEndlessOneWay, 0, kCount},
     SaveField{SC::localMaxScoreEndlessTwoWay, &PS::localMaxScoreEndlessTwoWay, 0, kCount},
     SaveField{SC::localMaxScoreTimeTrialOneWay, &PS::localMaxScoreTimeTrialOneWay, 0, kCount},
     SaveField{SC::localMaxScoreTimeTrialTwoWay, &PS::localMaxScoreTimeTrialTwoWay, 0, kCount},
-    SaveField{SC::lifetimeCash, &PS::lifetimeCash, 0, kCount}, SaveField{SC::lifetimeGold, &PS::lifetimeGold, 0, kCount},
+    SaveField{SC::lifetimeCash, &PS::lifetimeCash, 0, kCount},
+    SaveField{SC::lifetimeGold, &PS::lifetimeGold, 0, kCount},
     SaveField{SC::lifetimePlayCount, &PS::lifetimePlayCount, 0, kCount},
     SaveField{SC::lifetimePlayTime, &PS::lifetimePlayTime, 0, kCount},
     SaveField{SC::lifetimeContinued, &PS::lifetimeContinued, 0, kCount},
@@ -83,7 +85,8 @@ inline constexpr auto kPlayerStatsFields = std::make_tuple(
     SaveField{SC::lifetimePlayCountAboveMultistrada, &PS::lifetimePlayCountAboveMultistrada, 0, kCount});
 static_assert(std::tuple_size_v<decltype(kPlayerStatsFields)> == 22);
 
-inline constexpr auto kTermsFields = std::make_tuple(SaveField{SC::hasAgreedTerms, &PS::hasAgreedTerms, false});
+inline constexpr auto kTermsFields =
+    std::make_tuple(SaveField{SC::hasAgreedTerms, &PS::hasAgreedTerms, false});
 
 inline constexpr auto kPlayerActionFlagFields =
     std::make_tuple(SaveField{SC::hasPermanentDoubleCash, &PS::hasPermanentDoubleCash, false},

@@ -12,7 +12,7 @@
 #include "engine/ui/ProgressBar.h"
 
 class SceneLoader : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Label> lblLoading;
     engine::Handle<engine::Label> lblPoint;
     engine::Handle<engine::ProgressBar> sldProgress;
@@ -27,6 +27,6 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Sequence LoadRequestedScene();
 };

@@ -3,7 +3,7 @@
 #include "core/SceneSingleton.h"
 
 class SceneObjectHolder : public SceneSingleton<SceneObjectHolder> {
-public:
+  public:
     engine::Handle<engine::GameObject> skyCamera;
     engine::Handle<engine::GameObject> skyObject;
     engine::Handle<engine::GameObject> directionalLight;

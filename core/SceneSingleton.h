@@ -13,7 +13,7 @@
 
 template <class T>
 class SceneSingleton : public engine::Component {
-public:
+  public:
     // The manager, made when there is none: for the places that mean to bring one into being
     // (a scene's set-up, a manager the game keeps from its start). Refused during a teardown.
     static T* Instance() {
@@ -38,6 +38,6 @@ public:
         return !cached || cached->gameObject().isDestroyRequested();
     }
 
-private:
+  private:
     static inline engine::Handle<T> _instance;
 };

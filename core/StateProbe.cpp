@@ -10,11 +10,11 @@
 #include "core/MenuGlobals.h"
 #include "core/PlayerStats.h"
 #include "core/StateProbeFields.h"
-#include "engine/core/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace {
 template <class Holder>
@@ -44,11 +44,13 @@ void Collect(const engine::GameObject& object, bool parentActive, std::map<std::
 }
 
 class LineSink final : public ProbeFieldSink {
-public:
+  public:
     LineSink(ProbeLines& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
-    void Add(const char* field, std::string value) override { out_.emplace_back(prefix_ + field, std::move(value)); }
+    void Add(const char* field, std::string value) override {
+        out_.emplace_back(prefix_ + field, std::move(value));
+    }
 
-private:
+  private:
     ProbeLines& out_;
     std::string prefix_;
 };

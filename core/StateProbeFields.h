@@ -56,19 +56,19 @@ std::string ProbeText(const T& value) {
 
 // Receives a component's fields, in the order it gives them.
 class ProbeFieldSink {
-public:
+  public:
     template <class T>
     void operator()(const char* field, const T& value) {
         Add(field, ProbeText(value));
     }
     virtual void Add(const char* field, std::string value) = 0;
 
-protected:
+  protected:
     ~ProbeFieldSink() = default;
 };
 
 class ProbedComponent {
-public:
+  public:
     virtual ~ProbedComponent() = default;
     virtual void ProbeFields(ProbeFieldSink& sink) const = 0;
 };
@@ -88,14 +88,12 @@ public:
 #define PROBE_FIELD_ONE(name) sink(#name, name);
 
 // Exposes existing members by name.
-#define PROBE_FIELDS(...)                                                 \
-    void ProbeFields(ProbeFieldSink& sink) const override {               \
-        PROBE_FOR_EACH(PROBE_FIELD_ONE, __VA_ARGS__)                      \
-    }
+#define PROBE_FIELDS(...) \
+    void ProbeFields(ProbeFieldSink& sink) const override { PROBE_FOR_EACH(PROBE_FIELD_ONE, __VA_ARGS__) }
 
 // Declares the members of a holder-style field list and exposes them.
-#define PROBED_FIELDS(LIST)                                               \
-    HOLDER_FIELDS(LIST)                                                   \
-    void ProbeFields(ProbeFieldSink& sink) const override {               \
+#define PROBED_FIELDS(LIST)                                                              \
+    HOLDER_FIELDS(LIST)                                                                  \
+    void ProbeFields(ProbeFieldSink& sink) const override {                              \
         ForEachField([&](const char* field, const auto& value) { sink(field, value); }); \
     }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 class StringEncryptor {
-public:
+  public:
     static constexpr std::string_view kMainKey = "Vk4QeZ8rT";
     static constexpr std::string_view kControlKey = "wJP%D$XS&";
 

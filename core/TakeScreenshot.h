@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 
 class TakeScreenshot : public engine::Component {
-public:
+  public:
     int screenshotCount = 0;
     void Update() override;
     // The next free name, advancing screenshotCount; empty (and logged) when the folder cannot

@@ -16,10 +16,18 @@ void LoadScene(const std::string& scene) {
 std::string RideSceneName() {
     std::string name = "game";
     switch (GameStateManager.location) {
-        case Location::Highway: name += "Highway"; break;
-        case Location::Desert: name += "Desert"; break;
-        case Location::City: name += "City"; break;
-        case Location::Winter: name += "Winter"; break;
+        case Location::Highway:
+            name += "Highway";
+            break;
+        case Location::Desert:
+            name += "Desert";
+            break;
+        case Location::City:
+            name += "City";
+            break;
+        case Location::Winter:
+            name += "Winter";
+            break;
     }
     name += GameStateManager.timeOfDay == TimeOfDay::Night ? "Night" : "Day";
     return name;

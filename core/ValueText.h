@@ -11,7 +11,7 @@
 #include <string_view>
 
 class ValueText {
-public:
+  public:
     static std::string FormatInt(int value);
     static std::string FormatInt64(int64_t value);
     static std::string FormatFloat(float value);

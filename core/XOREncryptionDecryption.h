@@ -13,7 +13,7 @@
 #include <string_view>
 
 class XOREncryptionDecryption {
-public:
+  public:
     // Letters, digits, '-', '_' and '.': nothing that needs escaping anywhere, no blank, no '='.
     static constexpr std::string_view _b64 =
         "meCDkbwBuFSJ9-ohUjrsvN3_zWAxLt46gfEKdcV7M18Yin5ZTp.qGQaRyO02HXlIP";

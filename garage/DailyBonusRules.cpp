@@ -19,8 +19,8 @@ DailyBonusPayout DailyBonusPayoutFor(int takenDays) {
 
 // A local date holds wall-clock ticks, so whole days of ticks keep the wall time.
 DateTime SameTimeDaysLater(const DateTime& date, int days) {
-    const int64_t ticks = std::clamp<int64_t>(date.Ticks() + int64_t{days} * DateTime::kTicksPerDay, 0,
-                                              DateTime::kMaxTicks);
+    const int64_t ticks =
+        std::clamp<int64_t>(date.Ticks() + int64_t{days} * DateTime::kTicksPerDay, 0, DateTime::kMaxTicks);
     return DateTime(ticks, date.Kind());
 }
 

@@ -27,7 +27,8 @@ float StatValue(float base, int steps) {
 
 std::string StatText(float value) {
     if (!std::isfinite(value)) return "0";
-    if (value == std::trunc(value) && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
+    if (value == std::trunc(value) && std::fabs(value) < 1e9f)
+        return std::to_string(static_cast<long long>(value));
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
@@ -49,7 +50,8 @@ ClockAngles ClockHandAngles(int hours, int minutes, int seconds, int millisecond
     ClockAngles a;
     a.hour = static_cast<float>(mod(hours, 12)) * 30.0f + static_cast<float>(mod(minutes, 60)) * 0.5f;
     a.minute = static_cast<float>(mod(minutes, 60)) * 6.0f + static_cast<float>(mod(seconds, 60)) * 0.1f;
-    a.second = static_cast<float>(mod(seconds, 60)) * 6.0f + static_cast<float>(mod(milliseconds, 1000)) * 0.001f;
+    a.second =
+        static_cast<float>(mod(seconds, 60)) * 6.0f + static_cast<float>(mod(milliseconds, 1000)) * 0.001f;
     return a;
 }
 

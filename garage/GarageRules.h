@@ -35,13 +35,13 @@ ClockAngles ClockHandAngles(int hours, int minutes, int seconds, int millisecond
 
 // What the lock panel shows for the selected bike.
 struct LockPanel {
-    bool panel = false;         // panelGarageLock
-    bool buy = false;           // btnBuyBike
-    bool unlock = false;        // btnUnlockBike
+    bool panel = false;   // panelGarageLock
+    bool buy = false;     // btnBuyBike
+    bool unlock = false;  // btnUnlockBike
     bool levelRequirement = false;
-    bool price = false;         // lblBikePriceObj
+    bool price = false;  // lblBikePriceObj
     bool moneyIcon = false, goldIcon = false;
-    bool iapPrice = false;      // lblBikePriceIAPObj
+    bool iapPrice = false;  // lblBikePriceIAPObj
     enum class BuyButton { Enabled, Disabled, Unchanged } buyButton = BuyButton::Unchanged;
 };
 // garageOpen: the garage view is up on the Garage screen.

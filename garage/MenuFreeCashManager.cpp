@@ -31,8 +31,8 @@ bool IsButtonEnabled(const engine::Handle<engine::Button>& button) { return butt
 
 std::array<MenuFreeCashManager::FollowOffer, 3> MenuFreeCashManager::FollowOffers() {
     return {{
-        {btnFacebook, lblFacebookDescription, imgFacebookThick, &PlayerStats.everLikedFacebook, "FacebookLikeDesc",
-         &Globals.facebookPageLink},
+        {btnFacebook, lblFacebookDescription, imgFacebookThick, &PlayerStats.everLikedFacebook,
+         "FacebookLikeDesc", &Globals.facebookPageLink},
         {btnInstagram, lblInstagramDescription, imgInstagramThick, &PlayerStats.everFollowedInstagram,
          "InstagramFollowDesc", &Globals.instagramProfileLink},
         {btnYoutube, lblYoutubeDescription, imgYoutubeThick, &PlayerStats.everSubscribedYoutube,
@@ -75,8 +75,8 @@ void MenuFreeCashManager::ShowFollowOffer(const FollowOffer& offer, bool network
     const bool taken = *offer.flag;
     SetButtonEnabled(offer.button, networkReachable && !taken);
     SetActive(offer.tick, taken);
-    SetText(offer.description, taken ? LanguageHelper::GetAlreadyAwardedText()
-                                     : LanguageHelper::GetTextFromKey(offer.openText));
+    SetText(offer.description,
+            taken ? LanguageHelper::GetAlreadyAwardedText() : LanguageHelper::GetTextFromKey(offer.openText));
 }
 
 void MenuFreeCashManager::CheckForInternet() {
@@ -181,7 +181,8 @@ void MenuFreeCashManager::CheckDailyVideo() {
     }
     videoCheckTimer = 0;
     availableItemCount = 0;
-    for (const auto& button : {btnFacebook, btnInstagram, btnYoutube, btnVideo}) availableItemCount += IsButtonEnabled(button);
+    for (const auto& button : {btnFacebook, btnInstagram, btnYoutube, btnVideo})
+        availableItemCount += IsButtonEnabled(button);
     SetText(lblFreeCashRedPoint, std::to_string(availableItemCount));
     Command(panelFreeCashButtonMover, availableItemCount > 0 && IsHomeScreen());
 }

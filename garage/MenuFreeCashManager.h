@@ -49,9 +49,9 @@ class MenuFreeCashManager : public SceneSingleton<MenuFreeCashManager>, public P
     H<engine::GameObject> panelDailyReward, panelDailyRewardInner;
     // --- daily bonus
     H<MenuItemTweener> panelDailyBonusTweener;
-    std::array<H<engine::GameObject>, 5> btnDayTake;        // btnDay1Take ... btnDay5Take
-    std::array<H<engine::Label>, 5> lblDayCountDown;        // lblDay1CountDown ...
-    std::array<H<engine::GameObject>, 4> imgDayThick;       // imgDay1Thick ... imgDay4Thick
+    std::array<H<engine::GameObject>, 5> btnDayTake;   // btnDay1Take ... btnDay5Take
+    std::array<H<engine::Label>, 5> lblDayCountDown;   // lblDay1CountDown ...
+    std::array<H<engine::GameObject>, 4> imgDayThick;  // imgDay1Thick ... imgDay4Thick
     H<MenuItemMover> btnDailyBonusMover;
     H<engine::GameObject> imgDailyBonusRedPoint;
     // --- rate-me

@@ -17,8 +17,9 @@ void MenuGarageManager::SetClockHands() {
     int64_t ofDay = ticks % engine::DateTime::kTicksPerDay;
     if (ofDay < 0) ofDay += engine::DateTime::kTicksPerDay;
     const int64_t ms = ofDay / 10'000;
-    const auto a = garage_rules::ClockHandAngles(static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
-                                                 static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
+    const auto a =
+        garage_rules::ClockHandAngles(static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
+                                      static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
     Turn(clockAkrep, a.hour);
     Turn(clockYelkovan, a.minute);
     Turn(clockSaniye, a.second);

@@ -21,11 +21,16 @@
 namespace {
 int* SavedIndexOf(MotorProperties& bike, int slot) {
     switch (slot) {
-        case 1: return &bike.decal1Index;
-        case 2: return &bike.decal2Index;
-        case 3: return &bike.decal3Index;
-        case 4: return &bike.decal4Index;
-        default: return nullptr;
+        case 1:
+            return &bike.decal1Index;
+        case 2:
+            return &bike.decal2Index;
+        case 3:
+            return &bike.decal3Index;
+        case 4:
+            return &bike.decal4Index;
+        default:
+            return nullptr;
     }
 }
 bool ValidSlot(int slot) { return slot >= 1 && slot <= MenuGarageManager::kDecalSlots; }
@@ -39,7 +44,9 @@ int MenuGarageManager::CycleDecal(int index, int step, int count) {
 
 int MenuGarageManager::BoundedDecal(int index, int count) { return index >= 0 && index < count ? index : 0; }
 
-MenuGarageManager::DecalSlot& MenuGarageManager::Slot(int slot) { return decalSlots[static_cast<size_t>(slot - 1)]; }
+MenuGarageManager::DecalSlot& MenuGarageManager::Slot(int slot) {
+    return decalSlots[static_cast<size_t>(slot - 1)];
+}
 
 void MenuGarageManager::ResetDecals() {
     MotorProperties* bike = MotorManager::GetSelectedMotor();
@@ -76,7 +83,8 @@ void MenuGarageManager::UpdateDecalUI(int slot) {
     const bool onBike = saved && *saved == p;
     if (s.btnDecalApply) s.btnDecalApply->SetActive(!onBike);
     if (s.panelDecalPrice) s.panelDecalPrice->SetActive(!onBike && p != 0);
-    if (s.lblDecalPrice && bike && !onBike && p != 0) s.lblDecalPrice->text = std::to_string(bike->decalPrice);
+    if (s.lblDecalPrice && bike && !onBike && p != 0)
+        s.lblDecalPrice->text = std::to_string(bike->decalPrice);
 }
 
 void MenuGarageManager::ApplyDecal(int slot) {
@@ -85,13 +93,22 @@ void MenuGarageManager::ApplyDecal(int slot) {
     const int p = BoundedDecal(s.tmpSelectedIndex, static_cast<int>(decals.size()));
     if (MenuMotorPainter* painter = activeMotorPainter.Get()) {
         switch (slot) {
-            case 1: painter->SetDecal1Activation(p != 0); break;
-            case 2: painter->SetDecal2Activation(p != 0); break;
-            case 3: painter->SetDecal3Activation(p != 0); break;
-            default: painter->SetDecal4Activation(p != 0); break;
+            case 1:
+                painter->SetDecal1Activation(p != 0);
+                break;
+            case 2:
+                painter->SetDecal2Activation(p != 0);
+                break;
+            case 3:
+                painter->SetDecal3Activation(p != 0);
+                break;
+            default:
+                painter->SetDecal4Activation(p != 0);
+                break;
         }
     }
-    if (s.material && !decals.empty()) s.material->SetTexture("_TransparencyLM", decals[static_cast<size_t>(p)]);
+    if (s.material && !decals.empty())
+        s.material->SetTexture("_TransparencyLM", decals[static_cast<size_t>(p)]);
 }
 
 void MenuGarageManager::OnDecalApplyClicked(int slot) {

@@ -20,7 +20,9 @@
 using menu_widgets::SetActive;
 
 namespace {
-int& BalanceFor(const MotorProperties& bike) { return bike.isGold ? PlayerStats.totalGold : PlayerStats.totalCash; }
+int& BalanceFor(const MotorProperties& bike) {
+    return bike.isGold ? PlayerStats.totalGold : PlayerStats.totalCash;
+}
 void CloseAllTabs() {
     MenuGlobals.isUpgradeActive = false;
     MenuGlobals.isPaintActive = false;

@@ -30,16 +30,18 @@ bool SelectedBikeOwnedOnGarageScreen() {
 void MenuGarageManager::CheckSceneLists() {
     const int bikes = MotorManager::GetMotorCount();
     const int gloves = Globals.gloveCount;
-    hasCompleteStands = static_cast<int>(motorStands.size()) == bikes &&
-                        std::all_of(motorStands.begin(), motorStands.end(), [](const auto& s) { return bool(s); });
+    hasCompleteStands =
+        static_cast<int>(motorStands.size()) == bikes &&
+        std::all_of(motorStands.begin(), motorStands.end(), [](const auto& s) { return bool(s); });
     hasCompleteGloves = static_cast<int>(gloveButtons.size()) == gloves &&
                         static_cast<int>(gloveBuyPanels.size()) == gloves &&
                         static_cast<int>(Globals.gloveOwningList.size()) >= gloves;
     if (hasCompleteStands && hasCompleteGloves) return;
     engine::Log::Write("Garage: the scene's lists do not match the game (stands " +
-                       std::to_string(motorStands.size()) + " for " + std::to_string(bikes) + " bikes, glove buttons " +
-                       std::to_string(gloveButtons.size()) + " and price tags " + std::to_string(gloveBuyPanels.size()) +
-                       " for " + std::to_string(gloves) + " gloves); the missing ones are left out");
+                       std::to_string(motorStands.size()) + " for " + std::to_string(bikes) +
+                       " bikes, glove buttons " + std::to_string(gloveButtons.size()) + " and price tags " +
+                       std::to_string(gloveBuyPanels.size()) + " for " + std::to_string(gloves) +
+                       " gloves); the missing ones are left out");
 }
 
 void MenuGarageManager::Start() {
@@ -47,7 +49,8 @@ void MenuGarageManager::Start() {
     motor_stands::HideAll(motorStands);
     RefreshGloves();
     HandleArrows();
-    for (const auto& glow : {imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow})
+    for (const auto& glow :
+         {imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow})
         SetActive(glow, false);
     for (const auto& mover : {panelGarageUpgradeMover, panelGaragePaintMover, panelGarageGlovesMover,
                               panelGarageDecalsMover, colorPickerMover, panelShareButtonMover})

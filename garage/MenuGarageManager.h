@@ -37,7 +37,7 @@ class Texture;
 }  // namespace engine
 
 class MenuGarageManager : public SceneSingleton<MenuGarageManager>, public ProbedComponent {
-public:
+  public:
     template <class T>
     using H = engine::Handle<T>;
 
@@ -51,8 +51,8 @@ public:
     // --- the bike-properties panel
     H<engine::GameObject> panelGarageMotorPropertiesTrans;
     // --- slide panels
-    H<MenuItemMover> panelGarageUpgradeMover, panelGaragePaintMover, panelGarageGlovesMover, panelGarageDecalsMover,
-        colorPickerMover, panelShareButtonMover;
+    H<MenuItemMover> panelGarageUpgradeMover, panelGaragePaintMover, panelGarageGlovesMover,
+        panelGarageDecalsMover, colorPickerMover, panelShareButtonMover;
     // --- tab glows
     H<engine::GameObject> imgGarageUpgradeGlow, imgGaragePaintGlow, imgGarageGlovesGlow, imgGarageDecalsGlow;
     // --- upgrades: per stat its button, buy panel (price tag), tick at the last step, price,
@@ -69,8 +69,8 @@ public:
     // --- continues
     H<engine::Label> lblContinueCount;
     // --- lock panel
-    H<engine::GameObject> panelGarageLock, btnBuyBike, btnUnlockBike, lblBikePriceObj, lblBikePriceIAPObj, imgMoneyObj,
-        imgGoldObj;
+    H<engine::GameObject> panelGarageLock, btnBuyBike, btnUnlockBike, lblBikePriceObj, lblBikePriceIAPObj,
+        imgMoneyObj, imgGoldObj;
     H<engine::Label> lblBikePrice, lblBikePriceIAP, lblBikeLevelRequirement;
     H<engine::Button> buyBikeButton;
     // --- gloves: buttons and price tags in glove order, the selection marker
@@ -104,7 +104,8 @@ public:
     // Roster index of the last owned bike loaded on the stand; the hub returns to it.
     int lastSelectableMotorIndex = 0;
     int oldMotorIndex = -1;  // selection at the last upgrade redraw
-    bool oldIsPaintActive = false, oldIsUpgradeActive = false, oldIsGlovesActive = false, oldIsDecalsActive = false;
+    bool oldIsPaintActive = false, oldIsUpgradeActive = false, oldIsGlovesActive = false,
+         oldIsDecalsActive = false;
     bool panelGarageMotorPropertiesTransToBeSet = false;
     float elapsedClockTime = 0;
     H<engine::GameObject> lastClickedGlove;
@@ -180,7 +181,7 @@ public:
 
     void ProbeFields(ProbeFieldSink& sink) const override;
 
-private:
+  private:
     enum class Stat { Power, Handling, Braking };
     void OnTabClicked(bool MenuGlobalsHolder::*tab);
     void CheckSceneLists();

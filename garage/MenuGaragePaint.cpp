@@ -27,20 +27,23 @@ engine::Color MenuGarageManager::SavedColorOf(const MotorProperties& bike) const
 void MenuGarageManager::ApplyStandPaint(const MotorProperties& bike) {
     MyColorPicker* picker = MyColorPicker::Instance();
     if (picker) picker->SetThumbPosition(bike.selectedColorThumbPosition);
-    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker) painter->SetColor(picker->Value());
+    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker)
+        painter->SetColor(picker->Value());
 }
 
 void MenuGarageManager::OnGaragePaintCustomColorSelected() {
     if (!MenuGlobals.isPaintActive) return;
     MyColorPicker* picker = MyColorPicker::Instance();
-    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker) painter->SetColor(picker->Value());
+    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker)
+        painter->SetColor(picker->Value());
     EnterPaintPreview();
 }
 
 void MenuGarageManager::EnterPaintPreview() {
     if (!MenuGlobals.isPaintPreviewActive && activeMotorPainter) {
         previewPainter = activeMotorPainter;
-        if (const MotorProperties* bike = MotorManager::GetSelectedMotor()) previewRestoreColor = SavedColorOf(*bike);
+        if (const MotorProperties* bike = MotorManager::GetSelectedMotor())
+            previewRestoreColor = SavedColorOf(*bike);
     }
     Slide(panelGaragePaintMover, true);
     MenuGlobals.isPaintPreviewActive = true;
@@ -54,7 +57,8 @@ void MenuGarageManager::ExitPaintPreview() {
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
     MyColorPicker* picker = MyColorPicker::Instance();
     if (bike && picker) picker->SetThumbPosition(bike->selectedColorThumbPosition);
-    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker) painter->SetColor(picker->Value());
+    if (MenuMotorPainter* painter = activeMotorPainter.Get(); painter && picker)
+        painter->SetColor(picker->Value());
     Slide(panelGaragePaintMover, false);
     // Last: a listener called while the thumb moved back must not leave the preview standing.
     MenuGlobals.isPaintPreviewActive = false;
@@ -67,7 +71,8 @@ void MenuGarageManager::OnGaragePaintConfirmClicked() {
     if (!bike || !bike->isOwned || !MenuGlobals.isPaintPreviewActive) return;
     const int price = std::max(0, bike->paintPrice);
     if (PlayerStats.totalCash < price) return;  // the preview stays; the box closes
-    if (MyColorPicker* picker = MyColorPicker::Instance()) bike->selectedColorThumbPosition = picker->GetThumbPosition();
+    if (MyColorPicker* picker = MyColorPicker::Instance())
+        bike->selectedColorThumbPosition = picker->GetThumbPosition();
     AddSaturating(PlayerStats.totalCash, -price);
     ExitPaintPreview();
     SaveManager::SaveMotorStats();

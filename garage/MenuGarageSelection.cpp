@@ -21,7 +21,8 @@ void MenuGarageManager::OnGarageLeftArrowClicked() {
 }
 
 void MenuGarageManager::OnGarageRightArrowClicked() {
-    if (!MenuGlobals.IsButtonsReady() || GameStateManager.selectedMotorIndex + 1 >= MotorManager::GetMotorCount())
+    if (!MenuGlobals.IsButtonsReady() ||
+        GameStateManager.selectedMotorIndex + 1 >= MotorManager::GetMotorCount())
         return;
     AudioManager::Instance()->PlayButtonClick();
     SelectMotor(GameStateManager.selectedMotorIndex + 1);
@@ -29,7 +30,9 @@ void MenuGarageManager::OnGarageRightArrowClicked() {
 
 void MenuGarageManager::OnGarageThumbnailClicked(int mIndex) {
     if (!MenuGlobals.IsButtonsReady()) return;
-    if (mIndex < 0 || mIndex >= MotorManager::GetMotorCount() || mIndex == GameStateManager.selectedMotorIndex) return;
+    if (mIndex < 0 || mIndex >= MotorManager::GetMotorCount() ||
+        mIndex == GameStateManager.selectedMotorIndex)
+        return;
     AudioManager::Instance()->PlayButtonClick();
     SelectMotor(mIndex);
 }
@@ -61,7 +64,8 @@ void MenuGarageManager::LoadSelectedMotor() {
     // Only the selected bike's stand is shown; one the room lacks shows nothing.
     activeMotorPainter = motor_stands::Show(motorStands, index);
     activeStand = {};
-    if (index >= 0 && index < static_cast<int>(motorStands.size())) activeStand = motorStands[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(motorStands.size()))
+        activeStand = motorStands[static_cast<size_t>(index)];
     if (auto* painter = activeMotorPainter.Get()) painter->AdjustGraphics();
     if (btnGarageSprite) btnGarageSprite->spriteName = bike->iconName;
     ApplyStandPaint(*bike);

@@ -31,7 +31,9 @@ struct StatData {
 };
 
 void SetBar(const engine::Handle<engine::Sprite>& bar, float value) {
-    if (bar) bar->size.x = static_cast<float>(BarWidth(value, MenuGlobals.garageUiBarSize, MotorProperties::maxUpgrade));
+    if (bar)
+        bar->size.x =
+            static_cast<float>(BarWidth(value, MenuGlobals.garageUiBarSize, MotorProperties::maxUpgrade));
 }
 void ShowBar(const engine::Handle<engine::Sprite>& bar, bool shown) {
     if (bar) bar->gameObject().SetActive(shown);
@@ -39,9 +41,12 @@ void ShowBar(const engine::Handle<engine::Sprite>& bar, bool shown) {
 
 StatData DataOf(MotorProperties& bike, int stat) {
     switch (stat) {
-        case 0: return {bike.powerBase, bike.powerUpgradeCur, bike.powerUpgradeMax};
-        case 1: return {bike.handlingBase, bike.handlingUpgradeCur, bike.handlingUpgradeMax};
-        default: return {bike.brakingBase, bike.brakingUpgradeCur, bike.brakingUpgradeMax};
+        case 0:
+            return {bike.powerBase, bike.powerUpgradeCur, bike.powerUpgradeMax};
+        case 1:
+            return {bike.handlingBase, bike.handlingUpgradeCur, bike.handlingUpgradeMax};
+        default:
+            return {bike.brakingBase, bike.brakingUpgradeCur, bike.brakingUpgradeMax};
     }
 }
 }  // namespace
@@ -55,16 +60,17 @@ void MenuGarageManager::DrawStat(Stat stat, MotorProperties& bike) {
         H<engine::Label> price, value, max;
         H<engine::Sprite> cur, next, top;
     };
-    const Widgets w = stat == Stat::Power ? Widgets{btnUpgradePower, panelUpgradePowerBuy, imgUpgradePowerThick,
-                                                   lblUpgradePowerPrice, lblPowerValue, lblPowerMax, barPowerCur,
-                                                   barPowerNext, barPowerMax}
+    const Widgets w = stat == Stat::Power
+                          ? Widgets{btnUpgradePower,      panelUpgradePowerBuy, imgUpgradePowerThick,
+                                    lblUpgradePowerPrice, lblPowerValue,        lblPowerMax,
+                                    barPowerCur,          barPowerNext,         barPowerMax}
                       : stat == Stat::Handling
-                          ? Widgets{btnUpgradeHandling, panelUpgradeHandlingBuy, imgUpgradeHandlingThick,
-                                    lblUpgradeHandlingPrice, lblHandlingValue, lblHandlingMax, barHandlingCur,
-                                    barHandlingNext, barHandlingMax}
-                          : Widgets{btnUpgradeBraking, panelUpgradeBrakingBuy, imgUpgradeBrakingThick,
-                                    lblUpgradeBrakingPrice, lblBrakingValue, lblBrakingMax, barBrakingCur,
-                                    barBrakingNext, barBrakingMax};
+                          ? Widgets{btnUpgradeHandling,      panelUpgradeHandlingBuy, imgUpgradeHandlingThick,
+                                    lblUpgradeHandlingPrice, lblHandlingValue,        lblHandlingMax,
+                                    barHandlingCur,          barHandlingNext,         barHandlingMax}
+                          : Widgets{btnUpgradeBraking,      panelUpgradeBrakingBuy, imgUpgradeBrakingThick,
+                                    lblUpgradeBrakingPrice, lblBrakingValue,        lblBrakingMax,
+                                    barBrakingCur,          barBrakingNext,         barBrakingMax};
     const int steps = BoundedSteps(data.steps, data.maxSteps);
     const int maxSteps = BoundedSteps(data.maxSteps, data.maxSteps);
     const float value = StatValue(data.base, steps);
@@ -92,7 +98,8 @@ void MenuGarageManager::HandleUpgradesUI() {
     MotorProperties* bike = MotorManager::GetSelectedMotor();
     if (!bike) return;
     for (Stat stat : {Stat::Power, Stat::Handling, Stat::Braking}) DrawStat(stat, *bike);
-    SetText(lblContinueCount, "+" + std::to_string(SaturatingAdd(bike->lifeCount, PlayerStats.extraLifeCount)));
+    SetText(lblContinueCount,
+            "+" + std::to_string(SaturatingAdd(bike->lifeCount, PlayerStats.extraLifeCount)));
 }
 
 void MenuGarageManager::BuyUpgradeStep(Stat stat) {
@@ -120,5 +127,6 @@ void MenuGarageManager::OnGarageUpgradeBrakingClicked() { BuyUpgradeStep(Stat::B
 
 bool MenuGarageManager::CanBuyPowerUpgrade() const {
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
-    return bike && bike->isOwned && BoundedSteps(bike->powerUpgradeCur, bike->powerUpgradeMax) < bike->powerUpgradeMax;
+    return bike && bike->isOwned &&
+           BoundedSteps(bike->powerUpgradeCur, bike->powerUpgradeMax) < bike->powerUpgradeMax;
 }

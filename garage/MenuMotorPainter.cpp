@@ -9,18 +9,25 @@ void MenuMotorPainter::SetColor(engine::Color c) {
 }
 
 engine::Color MenuMotorPainter::GetColor() const {
-    return materialsToBeColored.empty() || !materialsToBeColored.front() ? engine::Color::White()
-                                                                           : materialsToBeColored.front()->MainColor();
+    return materialsToBeColored.empty() || !materialsToBeColored.front()
+               ? engine::Color::White()
+               : materialsToBeColored.front()->MainColor();
 }
 
-void MenuMotorPainter::AdjustGraphics() { SetActive(toBeDeactivatedOnLowGfx, Globals.graphicsQuality != GraphicsQuality::Low); }
+void MenuMotorPainter::AdjustGraphics() {
+    SetActive(toBeDeactivatedOnLowGfx, Globals.graphicsQuality != GraphicsQuality::Low);
+}
 
 std::vector<engine::Handle<engine::GameObject>>& MenuMotorPainter::DecalObjects(int slot) {
     switch (slot) {
-        case 2: return decal2Objects;
-        case 3: return decal3Objects;
-        case 4: return decal4Objects;
-        default: return decal1Objects;
+        case 2:
+            return decal2Objects;
+        case 3:
+            return decal3Objects;
+        case 4:
+            return decal4Objects;
+        default:
+            return decal1Objects;
     }
 }
 

@@ -17,10 +17,11 @@ class GameObject;
 }
 
 class MenuMotorPainter : public engine::Component {
-public:
+  public:
     std::vector<std::shared_ptr<engine::Material>> materialsToBeColored;
     std::vector<engine::Handle<engine::GameObject>> toBeDeactivatedOnLowGfx;
-    std::vector<engine::Handle<engine::GameObject>> decal1Objects, decal2Objects, decal3Objects, decal4Objects;
+    std::vector<engine::Handle<engine::GameObject>> decal1Objects, decal2Objects, decal3Objects,
+        decal4Objects;
 
     // "_Color" of every paint material.
     void SetColor(engine::Color c);
@@ -35,6 +36,6 @@ public:
     // The list of decal slot 1..4 (slot 1 for anything out of range).
     std::vector<engine::Handle<engine::GameObject>>& DecalObjects(int slot);
 
-private:
+  private:
     static void SetActive(std::vector<engine::Handle<engine::GameObject>>& objects, bool active);
 };

@@ -13,7 +13,7 @@ class Sprite;
 }  // namespace engine
 
 class MenuThumbnail : public engine::Component {
-public:
+  public:
     engine::Handle<engine::GameObject> imgGlow;
     engine::Handle<engine::Sprite> imgBike;
     engine::Handle<engine::Label> lblText;

@@ -116,7 +116,8 @@ void MenuThumbnailManager::ScrollThumbnailsToSelectedMotor() {
     if (s < 0 || s >= count) return;  // not a bike of the strip: nothing to show
     if (selectedThumbnailIndex != s) {
         if (selectedThumbnailIndex >= 0 && selectedThumbnailIndex < count)
-            if (auto* old = thumbnails[static_cast<size_t>(selectedThumbnailIndex)].Get()) old->SetSelected(false);
+            if (auto* old = thumbnails[static_cast<size_t>(selectedThumbnailIndex)].Get())
+                old->SetSelected(false);
         if (auto* now = thumbnails[static_cast<size_t>(s)].Get()) now->SetSelected(true);
         selectedThumbnailIndex = s;
     }

@@ -22,7 +22,7 @@ class Transform;
 class MenuThumbnail;
 
 class MenuThumbnailManager : public SceneSingleton<MenuThumbnailManager>, public ProbedComponent {
-public:
+  public:
     static constexpr int kPitch = 200;
     static constexpr int kReferenceWidth = 1152;
     static constexpr int kTargetOffset = 611;  // the selected thumbnail's offset at index 0
@@ -63,7 +63,7 @@ public:
     // The limits, the glowing thumbnail, and the strip's offset now and where it is springing to.
     void ProbeFields(ProbeFieldSink& sink) const override;
 
-private:
+  private:
     void BuildStrip();
     void FitToWidth();
     int springTarget_ = 0;

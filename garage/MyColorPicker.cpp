@@ -14,7 +14,8 @@
 #include "engine/ui/Widget.h"
 
 MyColorPicker* MyColorPicker::Instance() {
-    if (MyColorPicker* cached = current_.Get(); cached && !cached->gameObject().isDestroyRequested()) return cached;
+    if (MyColorPicker* cached = current_.Get(); cached && !cached->gameObject().isDestroyRequested())
+        return cached;
     MyColorPicker* found = engine::Engine::HasCurrent() ? engine::FindObjectOfType<MyColorPicker>() : nullptr;
     current_ = engine::Handle<MyColorPicker>(found);
     return found;
@@ -67,7 +68,8 @@ engine::Vec3 MyColorPicker::GetThumbPosition() const {
 }
 
 void MyColorPicker::SetThumbPosition(engine::Vec3 pos) {
-    if (engine::GameObject* t = thumbTrans ? thumbTrans.Get() : thumb.Get()) t->transform().localPosition = pos;
+    if (engine::GameObject* t = thumbTrans ? thumbTrans.Get() : thumb.Get())
+        t->transform().localPosition = pos;
     SetValue(GetColor());
 }
 

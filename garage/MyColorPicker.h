@@ -23,14 +23,14 @@ class TextureWidget;
 }  // namespace engine
 
 class MyColorPicker : public engine::Component, public engine::PointerHandler, public ProbedComponent {
-public:
-    std::vector<std::function<void()>> onChange;     // listeners, set in the scene
+  public:
+    std::vector<std::function<void()>> onChange;          // listeners, set in the scene
     engine::Handle<engine::TextureWidget> colorSpectrum;  // shows the spectrum picture
-    engine::Handle<engine::GameObject> thumb;         // its local position is measured from the picker's centre
+    engine::Handle<engine::GameObject> thumb;  // its local position is measured from the picker's centre
     engine::Color mValue = engine::Color::White();
-    engine::Handle<engine::GameObject> thumbTrans;    // taken when the scene starts
-    engine::Handle<engine::Widget> uiWidget;          // the picker's own widget: the picking rectangle
-    std::shared_ptr<const engine::UiImage> texture;   // the spectrum's pixels, read by GetColor
+    engine::Handle<engine::GameObject> thumbTrans;   // taken when the scene starts
+    engine::Handle<engine::Widget> uiWidget;         // the picker's own widget: the picking rectangle
+    std::shared_ptr<const engine::UiImage> texture;  // the spectrum's pixels, read by GetColor
 
     // The picker of the loaded scenes (cached until it is destroyed), or nullptr.
     static MyColorPicker* Instance();
@@ -54,7 +54,7 @@ public:
     // outside 0..1 the edge's colour. Transparent black for an empty picture.
     static engine::Color SampleBilinear(const engine::UiImage& picture, float u, float v);
 
-private:
+  private:
     engine::Vec2 PickSize() const;
     static inline engine::Handle<MyColorPicker> current_;
 };

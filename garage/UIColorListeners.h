@@ -10,12 +10,12 @@ class Widget;
 }
 
 class UIColorRenderer : public engine::Component {
-public:
+  public:
     void OnColorChange();
 };
 
 class UIColorWidget : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Widget> widget;
     void OnColorChange();
 };

@@ -53,26 +53,45 @@ ControllerLayout CurrentControllerLayout() {
 ControllerGUIManager::ObjectList& ControllerGUIManager::List(ControllerGroup group) {
     using G = ControllerGroup;
     switch (group) {
-        case G::Tilt: return goTiltList;
-        case G::Gamepad: return goGamepadList;
-        case G::LeftHandle: return goLeftHandleList;
-        case G::LeftArrowLeft: return goLeftArrowLeftList;
-        case G::LeftArrowRight: return goLeftArrowRightList;
-        case G::LeftThrottleBrake: return goLeftThrottleBrakeList;
-        case G::LeftBigBrake: return goLeftBigBrakeList;
-        case G::LeftBrake: return goLeftBrakeList;
-        case G::LeftBigThrottle: return goLeftBigThrottleList;
-        case G::LeftThrottle: return goLeftThrottleList;
-        case G::RightHandle: return goRightHandleList;
-        case G::RightArrowLeft: return goRightArrowLeftList;
-        case G::RightArrowRight: return goRightArrowRightList;
-        case G::RightThrottleBrake: return goRightThrottleBrakeList;
-        case G::RightBigBrake: return goRightBigBrakeList;
-        case G::RightBrake: return goRightBrakeList;
-        case G::RightBigThrottle: return goRightBigThrottleList;
-        case G::RightThrottle: return goRightThrottleList;
+        case G::Tilt:
+            return goTiltList;
+        case G::Gamepad:
+            return goGamepadList;
+        case G::LeftHandle:
+            return goLeftHandleList;
+        case G::LeftArrowLeft:
+            return goLeftArrowLeftList;
+        case G::LeftArrowRight:
+            return goLeftArrowRightList;
+        case G::LeftThrottleBrake:
+            return goLeftThrottleBrakeList;
+        case G::LeftBigBrake:
+            return goLeftBigBrakeList;
+        case G::LeftBrake:
+            return goLeftBrakeList;
+        case G::LeftBigThrottle:
+            return goLeftBigThrottleList;
+        case G::LeftThrottle:
+            return goLeftThrottleList;
+        case G::RightHandle:
+            return goRightHandleList;
+        case G::RightArrowLeft:
+            return goRightArrowLeftList;
+        case G::RightArrowRight:
+            return goRightArrowRightList;
+        case G::RightThrottleBrake:
+            return goRightThrottleBrakeList;
+        case G::RightBigBrake:
+            return goRightBigBrakeList;
+        case G::RightBrake:
+            return goRightBrakeList;
+        case G::RightBigThrottle:
+            return goRightBigThrottleList;
+        case G::RightThrottle:
+            return goRightThrottleList;
         case G::BottomBrake:
-        case G::Count: break;
+        case G::Count:
+            break;
     }
     return goBottomBrakeList;
 }

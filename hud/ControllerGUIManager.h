@@ -51,12 +51,13 @@ ControllerLayout ComputeControllerLayout(SteeringType steering, ThrottleType thr
 ControllerLayout CurrentControllerLayout();
 
 class ControllerGUIManager : public SceneSingleton<ControllerGUIManager> {
-public:
+  public:
     using ObjectList = std::vector<engine::Handle<engine::GameObject>>;
     ObjectList goTiltList, goGamepadList, goLeftHandleList, goLeftArrowLeftList, goLeftArrowRightList,
-        goLeftThrottleBrakeList, goLeftBigBrakeList, goLeftBrakeList, goLeftBigThrottleList, goLeftThrottleList,
-        goRightHandleList, goRightArrowLeftList, goRightArrowRightList, goRightThrottleBrakeList,
-        goRightBigBrakeList, goRightBrakeList, goRightBigThrottleList, goRightThrottleList, goBottomBrakeList;
+        goLeftThrottleBrakeList, goLeftBigBrakeList, goLeftBrakeList, goLeftBigThrottleList,
+        goLeftThrottleList, goRightHandleList, goRightArrowLeftList, goRightArrowRightList,
+        goRightThrottleBrakeList, goRightBigBrakeList, goRightBrakeList, goRightBigThrottleList,
+        goRightThrottleList, goBottomBrakeList;
 
     // The list of a group.
     ObjectList& List(ControllerGroup group);

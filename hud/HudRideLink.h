@@ -8,8 +8,8 @@
 
 // The touch flags of the ride input that the pedal and arrow buttons hold.
 enum class TouchControl : int {
-    LeftButton,     // steer left
-    RightButton,    // steer right
+    LeftButton,   // steer left
+    RightButton,  // steer right
     LeftBrake,
     LeftThrottle,
     RightBrake,
@@ -17,7 +17,7 @@ enum class TouchControl : int {
 };
 
 class HudRideLink {
-public:
+  public:
     virtual ~HudRideLink() = default;
 
     // --- the bike, read

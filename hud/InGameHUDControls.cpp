@@ -74,7 +74,8 @@ void InGameHUDManager::BindControls() {
     BindPressRelease(*this, btnBottomBrakeET, &H::OnBottomBrakePressed, &H::OnBottomBrakeReleased);
     for (auto* t : {&btnWheelieLeft, &btnWheelieRight})
         BindPressRelease(*this, *t, &H::OnWheeliePressed, &H::OnWheelieReleased);
-    for (auto* t : {&btnHornLeft, &btnHornRight}) BindPressRelease(*this, *t, &H::OnHornPressed, &H::OnHornReleased);
+    for (auto* t : {&btnHornLeft, &btnHornRight})
+        BindPressRelease(*this, *t, &H::OnHornPressed, &H::OnHornReleased);
     for (auto* t : {&btnLookLeftLeft, &btnLookLeftRight})
         BindPressRelease(*this, *t, &H::OnLookLeftPressed, &H::OnLookLeftReleased);
     for (auto* t : {&btnLookRightLeft, &btnLookRightRight})
@@ -86,20 +87,28 @@ void InGameHUDManager::BindControls() {
 void InGameHUDManager::OnLeftButtonPressed() { rideLink->SetTouchControl(TouchControl::LeftButton, true); }
 void InGameHUDManager::OnLeftButtonReleased() { rideLink->SetTouchControl(TouchControl::LeftButton, false); }
 void InGameHUDManager::OnRightButtonPressed() { rideLink->SetTouchControl(TouchControl::RightButton, true); }
-void InGameHUDManager::OnRightButtonReleased() { rideLink->SetTouchControl(TouchControl::RightButton, false); }
+void InGameHUDManager::OnRightButtonReleased() {
+    rideLink->SetTouchControl(TouchControl::RightButton, false);
+}
 void InGameHUDManager::OnLeftBrakePressed() {
     rideLink->MarkBrakePressed();
     rideLink->SetTouchControl(TouchControl::LeftBrake, true);
 }
 void InGameHUDManager::OnLeftBrakeReleased() { rideLink->SetTouchControl(TouchControl::LeftBrake, false); }
-void InGameHUDManager::OnLeftThrottlePressed() { rideLink->SetTouchControl(TouchControl::LeftThrottle, true); }
-void InGameHUDManager::OnLeftThrottleReleased() { rideLink->SetTouchControl(TouchControl::LeftThrottle, false); }
+void InGameHUDManager::OnLeftThrottlePressed() {
+    rideLink->SetTouchControl(TouchControl::LeftThrottle, true);
+}
+void InGameHUDManager::OnLeftThrottleReleased() {
+    rideLink->SetTouchControl(TouchControl::LeftThrottle, false);
+}
 void InGameHUDManager::OnRightBrakePressed() {
     rideLink->MarkBrakePressed();
     rideLink->SetTouchControl(TouchControl::RightBrake, true);
 }
 void InGameHUDManager::OnRightBrakeReleased() { rideLink->SetTouchControl(TouchControl::RightBrake, false); }
-void InGameHUDManager::OnRightThrottlePressed() { rideLink->SetTouchControl(TouchControl::RightThrottle, true); }
+void InGameHUDManager::OnRightThrottlePressed() {
+    rideLink->SetTouchControl(TouchControl::RightThrottle, true);
+}
 void InGameHUDManager::OnRightThrottleReleased() {
     rideLink->SetTouchControl(TouchControl::RightThrottle, false);
 }

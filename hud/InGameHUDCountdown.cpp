@@ -111,11 +111,15 @@ engine::Sequence InGameHUDManager::MissionPanelSequence() {
     if (currentMission && type == MissionType::Finish_in_Time) LayOutMissionTrack();
     if (missionLabel && currentMission) {
         switch (type) {
-            case MissionType::Finish_in_Time: missionLabel->text = LanguageHelper::GetProgressText(); break;
+            case MissionType::Finish_in_Time:
+                missionLabel->text = LanguageHelper::GetProgressText();
+                break;
             case MissionType::Y_Overtakes_in_X_Secs:
                 missionLabel->text = LanguageHelper::GetOvertakesLeftText();
                 break;
-            case MissionType::Y_MaxCombo_in_X_Secs: missionLabel->text = LanguageHelper::GetComboLeftText(); break;
+            case MissionType::Y_MaxCombo_in_X_Secs:
+                missionLabel->text = LanguageHelper::GetComboLeftText();
+                break;
             case MissionType::Y_Distance_in_X_Secs:
                 missionLabel->text = LanguageHelper::GetDistanceLeftText();
                 break;
@@ -136,22 +140,26 @@ void InGameHUDManager::LayOutMissionTrack() {
     const float y = missionTrack ? missionTrack->transform().localPosition.y : 0;
     const float span = missionTrackEndX - missionTrackStartX;
     // The scene's markers bound how many checkpoints can show.
-    const int shown = std::min(std::max(currentMission->cpCount, 0), static_cast<int>(missionCheckpoints.size()));
+    const int shown =
+        std::min(std::max(currentMission->cpCount, 0), static_cast<int>(missionCheckpoints.size()));
     for (int i = 0; i < static_cast<int>(missionCheckpoints.size()); ++i) {
         auto& marker = missionCheckpoints[i];
         if (!marker) continue;
         const bool isShown = i < shown;
         marker->SetActive(isShown);
         if (isShown)
-            marker->transform().localPosition = {missionTrackStartX + span / static_cast<float>(currentMission->cpCount + 1) *
-                                                              static_cast<float>(i + 1),
-                                     y, 0};
+            marker->transform().localPosition = {
+                missionTrackStartX +
+                    span / static_cast<float>(currentMission->cpCount + 1) * static_cast<float>(i + 1),
+                y, 0};
     }
     if (missionFinishLine) {
         missionFinishLine->SetActive(true);
         missionFinishLine->transform().localPosition = {missionTrackEndX, y, 0};
     }
     Show(missionTrack, true);
-    if (missionMotor) missionMotor->transform().localPosition = {missionTrackStartX, y + missionDistanceBetweenMotorAndTrack, 0};
+    if (missionMotor)
+        missionMotor->transform().localPosition = {missionTrackStartX,
+                                                   y + missionDistanceBetweenMotorAndTrack, 0};
     if (missionValueLabel) missionValueLabel->gameObject().SetActive(false);
 }

@@ -3,16 +3,16 @@
 #include "core/AudioManager.h"
 #include "core/GameStateManager.h"
 #include "core/LanguageHelper.h"
-#include "core/SaturatingAdd.h"
-#include "engine/core/Log.h"
 #include "core/MenuGlobals.h"
 #include "core/Mission.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingAdd.h"
 #include "core/SaveManager.h"
 #include "core/UtilityProgression.h"
 #include "core/UtilityScenes.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -35,10 +35,13 @@ void EnableButton(const engine::Handle<engine::Button>& button, bool enabled) {
 
 EndOfRideStep DecideEndOfRide(GameMode mode, float timeLeft) {
     switch (mode) {
-        case GameMode::Relax: return {true, 3};
+        case GameMode::Relax:
+            return {true, 3};
         case GameMode::Career:
-        case GameMode::TimeTrial: return timeLeft > 0.1f ? EndOfRideStep{true, 3} : EndOfRideStep{false, 0};
-        case GameMode::Endless: break;
+        case GameMode::TimeTrial:
+            return timeLeft > 0.1f ? EndOfRideStep{true, 3} : EndOfRideStep{false, 0};
+        case GameMode::Endless:
+            break;
     }
     return {false, 2};
 }
@@ -66,10 +69,10 @@ void InGameHUDManager::HideRideReadouts() {
     for (auto* mover : {&scoreGroupMover, &timeLeftMover, &opposingLaneMover, &highSpeedMover, &comboMover,
                         &speedGroupMover, &distanceGroupMover, &btnPauseMover, &missionGroupMover})
         SetInside(*mover, false);
-    for (auto* mover : {&btnWheelieLeftMover, &btnWheelieRightMover, &btnGearUpLeftMover, &btnGearDownLeftMover,
-                        &btnGearUpRightMover, &btnGearDownRightMover, &btnHornLeftMover, &btnHornRightMover,
-                        &btnLookLeftLeftMover, &btnLookLeftRightMover, &btnLookRightLeftMover,
-                        &btnLookRightRightMover})
+    for (auto* mover :
+         {&btnWheelieLeftMover, &btnWheelieRightMover, &btnGearUpLeftMover, &btnGearDownLeftMover,
+          &btnGearUpRightMover, &btnGearDownRightMover, &btnHornLeftMover, &btnHornRightMover,
+          &btnLookLeftLeftMover, &btnLookLeftRightMover, &btnLookRightLeftMover, &btnLookRightRightMover})
         SetInside(*mover, false);
     HideBottomControllers();
 }
@@ -120,8 +123,11 @@ engine::Sequence InGameHUDManager::GameOverSequence() {
 void InGameHUDManager::ShowContinuePopup() {
     if (auto* audio = AudioManager::Find()) audio->StopAll(true, false);
     GameManager* rules = GameManager::Instance();
-    const bool timeUp = rules->rulesMode != GameMode::Endless || rules->endlessNonThrottleTime >= kNoThrottleTimeOut;
-    if (lblContinueReason) lblContinueReason->text = timeUp ? LanguageHelper::GetTimeIsUpText() : LanguageHelper::GetCrashedText();
+    const bool timeUp =
+        rules->rulesMode != GameMode::Endless || rules->endlessNonThrottleTime >= kNoThrottleTimeOut;
+    if (lblContinueReason)
+        lblContinueReason->text =
+            timeUp ? LanguageHelper::GetTimeIsUpText() : LanguageHelper::GetCrashedText();
     if (lblContinuePrice) lblContinuePrice->text = std::to_string(Utility::GetContinuePrice());
     isContinueActive = true;
     if (panelContinueTweener) panelContinueTweener->MoveIn(0, true, true);

@@ -75,7 +75,8 @@ void InGameHUDManager::Start() {
         ActivateButtons();
     }
 
-    for (auto* mover : {&timeLeftMover, &scoreGroupMover, &distanceGroupMover, &speedGroupMover, &btnPauseMover})
+    for (auto* mover :
+         {&timeLeftMover, &scoreGroupMover, &distanceGroupMover, &speedGroupMover, &btnPauseMover})
         SlideOut(*mover);
     isContinueActive = false;
     continueTimer = maxContinueTime;
@@ -110,7 +111,8 @@ void InGameHUDManager::FixedUpdate() {
         UpdateReadouts();
         UpdateWheelieBars();
         if (GameStateManager.gameMode != GameMode::Career) UpdateScoreBoost();
-        if (GameStateManager.gameMode == GameMode::Career && isMissionValueLabelReady) UpdateMissionProgress();
+        if (GameStateManager.gameMode == GameMode::Career && isMissionValueLabelReady)
+            UpdateMissionProgress();
     }
 
     HandleContinue();
@@ -145,14 +147,16 @@ void InGameHUDManager::BindButtons() {
     using H = InGameHUDManager;
     engine::Handle<InGameHUDManager> self(this);
     auto bind = [&](const engine::Handle<engine::Button>& button, void (H::*handler)()) {
-        if (button) button->onClick.Add([self, handler](engine::GameObject&) {
-            if (self) (self.Get()->*handler)();
-        });
+        if (button)
+            button->onClick.Add([self, handler](engine::GameObject&) {
+                if (self) (self.Get()->*handler)();
+            });
     };
     bind(btnPause, &H::OnPauseButtonClicked);
     bind(btnPauseHome, &H::OnHomeButtonClicked);
     bind(btnGameOverHome, &H::OnHomeButtonClicked);
-    for (auto* b : {&btnPauseRestart, &btnGameOverRestart, &btnGameOverMissionRestart, &btnGameOverMissionRestartGreen})
+    for (auto* b :
+         {&btnPauseRestart, &btnGameOverRestart, &btnGameOverMissionRestart, &btnGameOverMissionRestartGreen})
         bind(*b, &H::OnRestartButtonClicked);
     bind(btnGameOverMissionNext, &H::OnNextMissionButtonClicked);
     bind(btnGameOverLeaderboard, &H::OnLeaderboardsButtonClicked);

@@ -62,7 +62,7 @@ enum class SparkleLocation : int { None = 0, HighScore = 1, Level = 2 };
 using TransformRef = engine::Handle<engine::GameObject>;
 
 class InGameHUDManager : public SceneSingleton<InGameHUDManager>, public ProbedComponent, public RideHud {
-public:
+  public:
     // Runs after the ride rules and the bike in each step, so the readouts show this step's values.
     static constexpr int kExecutionOrder = 100;
     InGameHUDManager() { SetExecutionOrder(kExecutionOrder); }
@@ -74,8 +74,8 @@ public:
     float moneyEarnedPerOpposite = 8.5f;
 
     // --- readout groups and the pause button, sliding in after the first "Go"
-    engine::Handle<MenuItemMover> scoreGroupMover, timeLeftMover, opposingLaneMover, highSpeedMover, comboMover,
-        speedGroupMover, distanceGroupMover, missionGroupMover, btnPauseMover;
+    engine::Handle<MenuItemMover> scoreGroupMover, timeLeftMover, opposingLaneMover, highSpeedMover,
+        comboMover, speedGroupMover, distanceGroupMover, missionGroupMover, btnPauseMover;
     // --- feature buttons' sliders (L and R: the side of the screen)
     engine::Handle<MenuItemMover> btnWheelieLeftMover, btnWheelieRightMover, btnGearUpLeftMover,
         btnGearDownLeftMover, btnGearUpRightMover, btnGearDownRightMover, btnHornLeftMover, btnHornRightMover,
@@ -87,12 +87,13 @@ public:
     engine::Handle<engine::Label> lblSpeedUnit, lblDistanceUnit;
 
     // --- panel buttons
-    engine::Handle<engine::Button> btnPause, btnPauseHome, btnPauseSettings, btnPauseRestart, btnPauseContinue;
+    engine::Handle<engine::Button> btnPause, btnPauseHome, btnPauseSettings, btnPauseRestart,
+        btnPauseContinue;
     engine::Handle<engine::Button> btnContinueYes, btnContinueNo;
     engine::Handle<engine::Button> btnGameOverHome, btnGameOverLeaderboard, btnGameOverRestart,
         btnGameOverMissionRestart, btnGameOverMissionRestartGreen, btnGameOverMissionNext;
-    engine::Handle<engine::Button> btnLevelRewardOk, btnMissionRewardOk, btnFeatureUnlockOk, btnFeatureUnlockView,
-        btnPromotionOk;
+    engine::Handle<engine::Button> btnLevelRewardOk, btnMissionRewardOk, btnFeatureUnlockOk,
+        btnFeatureUnlockView, btnPromotionOk;
     engine::Handle<engine::GameObject> lblPleaseWaitObj;
 
     // --- in-ride settings panel
@@ -107,9 +108,9 @@ public:
     engine::Handle<engine::Sprite> imgSensitivity;
 
     // --- pedal and steering triggers
-    engine::Handle<engine::EventTrigger> btnLeftArrowLeftET, btnLeftArrowRightET, btnLeftBigBrakeET, btnLeftBrakeET,
-        btnLeftBigThrottleET, btnLeftThrottleET, btnRightArrowLeftET, btnRightArrowRightET, btnRightBigBrakeET,
-        btnRightBrakeET, btnRightBigThrottleET, btnRightThrottleET, btnBottomBrakeET;
+    engine::Handle<engine::EventTrigger> btnLeftArrowLeftET, btnLeftArrowRightET, btnLeftBigBrakeET,
+        btnLeftBrakeET, btnLeftBigThrottleET, btnLeftThrottleET, btnRightArrowLeftET, btnRightArrowRightET,
+        btnRightBigBrakeET, btnRightBrakeET, btnRightBigThrottleET, btnRightThrottleET, btnBottomBrakeET;
 
     // --- readouts
     engine::Handle<engine::Sprite> sldComboProgress;
@@ -257,11 +258,11 @@ public:
     engine::Handle<MenuItemTweener> panelGameOverSummaryTweener, panelGameOverButtonsTweener,
         panelGameOverScoreTweener, panelGameOverLevelTweener;
     engine::Handle<engine::Label> lblGameOverScoreValue, lblGameOverDistanceValue, lblGameOverOvertakeValue,
-        lblGameOverHighSpeedValue, lblGameOverOppositeValue, lblGameOverMissionValue, lblGameOverPositiveResult,
-        lblGameOverNegativeResult;
+        lblGameOverHighSpeedValue, lblGameOverOppositeValue, lblGameOverMissionValue,
+        lblGameOverPositiveResult, lblGameOverNegativeResult;
     engine::Handle<MenuItemScaler> lblGameOverPositiveResultScaler, lblGameOverNegativeResultScaler;
-    engine::Handle<engine::Label> lblGameOverDistanceMoney, lblGameOverOvertakeMoney, lblGameOverHighSpeedMoney,
-        lblGameOverOppositeMoney, lblGameOverMissionMoney, lblGameOverTotalMoney;
+    engine::Handle<engine::Label> lblGameOverDistanceMoney, lblGameOverOvertakeMoney,
+        lblGameOverHighSpeedMoney, lblGameOverOppositeMoney, lblGameOverMissionMoney, lblGameOverTotalMoney;
     engine::Handle<engine::Label> lblGameOverTotalTimeOfDay, lblGameOverTotalDouble;
     engine::Handle<MenuItemMover> lblGameOverTotalTimeOfDayMover, lblGameOverTotalDoubleMover;
     engine::Handle<engine::Label> lblGameOverLevel, lblGameOverLevelUpper;
@@ -270,8 +271,8 @@ public:
     engine::Handle<engine::Sprite> imgMissionCompletedLine;
     engine::Handle<PanelShaker> panelShaker;
     engine::Handle<engine::GameObject> sparkleCam;
-    engine::Handle<MenuItemTweener> panelLevelRewardTweener, panelFeatureUnlockTweener, panelMissionRewardTweener,
-        panelPromotionTweener;
+    engine::Handle<MenuItemTweener> panelLevelRewardTweener, panelFeatureUnlockTweener,
+        panelMissionRewardTweener, panelPromotionTweener;
     engine::Handle<engine::Label> lblLevelRewardDesc, lblLevelRewardPriceCash, lblLevelRewardPriceGold,
         lblMissionRewardPriceGold, lblFeatureUnlockHeader, lblFeature, lblPromotionMessage, lblPromotionBtn;
     engine::Handle<engine::Sprite> imgFeatureBike, imgFeatureBig, imgFeatureSmall, imgFeatureSquare;
@@ -298,15 +299,15 @@ public:
     PROBE_FIELDS(isPanelPauseActive, isPanelSettingsActive, isPanelContinueActive, isPanelGameOverActive,
                  isModalBackgroundLevel1Active, isModalBackgroundLevel2Active, settingsInitialized,
                  blinkMotorAfterCountdown, isTimerAtCriticValue, isMissionValueLabelReady, oldScoreBoostState,
-                 isGameOverAvailable, handleGameOverCount, isHandlingGameOver, isContinueActive, continueTimer,
-                 isRideSettled, targetGameOverTotalMoney, targetGameOverTotalMoneyFinal, currentGameOverTotalMoney,
-                 isLevelUp, levelAfter, expAfter, featureUnlockPanelToBeShown, missionRewardPanelToBeShown,
-                 isPanelLevelRewardActive, isPanelFeatureUnlockActive, isPanelMissionRewardActive,
-                 skipMissionPromotionActivated, skipMissionPrice)
+                 isGameOverAvailable, handleGameOverCount, isHandlingGameOver, isContinueActive,
+                 continueTimer, isRideSettled, targetGameOverTotalMoney, targetGameOverTotalMoneyFinal,
+                 currentGameOverTotalMoney, isLevelUp, levelAfter, expAfter, featureUnlockPanelToBeShown,
+                 missionRewardPanelToBeShown, isPanelLevelRewardActive, isPanelFeatureUnlockActive,
+                 isPanelMissionRewardActive, skipMissionPromotionActivated, skipMissionPrice)
 
     // --- engine steps
-    void Awake() override;   // the scene loads
-    void Start() override;   // the scene starts
+    void Awake() override;  // the scene loads
+    void Start() override;  // the scene starts
     void FixedUpdate() override;
     void Update() override;
     // The app is paused or resumed by the system (the window lost focus or was minimised): a
@@ -440,7 +441,7 @@ public:
     void StartHandlingLevel(float delay);
     void StartCoinCounting();
 
-private:
+  private:
     // End-of-ride and results parts.
     engine::Sequence GameOverSequence();
     void HideRideReadouts();

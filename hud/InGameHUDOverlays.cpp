@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr float kParkedY = 5000;          // local y of an idle pop-up, out of view
-constexpr float kSideX = 215;             // Left and Right pop-ups
-constexpr float kBottomY = -280;          // a pop-up that starts low on the screen
-constexpr float kSecondsDrop = 8;         // the unit sits a little lower than the text
-constexpr float kSecondsGap = 3;          // between the text's right edge and the unit
-constexpr float kRiseDistance = 140;      // local units a pop-up rises
-constexpr float kSlowDownBelow = 80;      // remaining distance where it starts to slow
-constexpr float kRiseSpeed = 0.4f;        // world units per second
+constexpr float kParkedY = 5000;      // local y of an idle pop-up, out of view
+constexpr float kSideX = 215;         // Left and Right pop-ups
+constexpr float kBottomY = -280;      // a pop-up that starts low on the screen
+constexpr float kSecondsDrop = 8;     // the unit sits a little lower than the text
+constexpr float kSecondsGap = 3;      // between the text's right edge and the unit
+constexpr float kRiseDistance = 140;  // local units a pop-up rises
+constexpr float kSlowDownBelow = 80;  // remaining distance where it starts to slow
+constexpr float kRiseSpeed = 0.4f;    // world units per second
 constexpr float kMinRiseSpeed = 0.1f;
 constexpr float kRiseDeceleration = 0.4f;
 constexpr float kAlphaPerUnit = 0.0071f;  // alpha = remaining distance x this
@@ -78,8 +78,8 @@ void InGameHUDManager::InitializeCrashEffects() {
 
 // --- pop-ups
 
-void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl,
-                                        bool startAtBottom, bool hasSecondsText) {
+void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string& ccText,
+                                        CloseCallLocation ccl, bool startAtBottom, bool hasSecondsText) {
     const int slot = (curCloseCallTextNo + 1) % 5;
     curCloseCallTextNo = slot;
     const auto& label = closeCallTexts[slot];
@@ -122,19 +122,22 @@ void InGameHUDManager::StartRise(int slot, bool seconds) {
 
 void InGameHUDManager::UpdateCloseCallRises() {
     for (int i = 0; i < 5; ++i) {
-        if (closeCallRises_[i].running) MoveCloseCall(closeCallTransforms[i], closeCallTexts[i], closeCallRises_[i]);
-        if (secondsRises_[i].running) MoveCloseCall(lblSecondsTransforms[i], lblSecondsTexts[i], secondsRises_[i]);
+        if (closeCallRises_[i].running)
+            MoveCloseCall(closeCallTransforms[i], closeCallTexts[i], closeCallRises_[i]);
+        if (secondsRises_[i].running)
+            MoveCloseCall(lblSecondsTransforms[i], lblSecondsTexts[i], secondsRises_[i]);
     }
 }
 
-void InGameHUDManager::MoveCloseCall(const TransformRef& ccTransform, const engine::Handle<engine::Label>& ccWowText,
-                                     CloseCallRise& rise) {
+void InGameHUDManager::MoveCloseCall(const TransformRef& ccTransform,
+                                     const engine::Handle<engine::Label>& ccWowText, CloseCallRise& rise) {
     if (!ccTransform) {
         rise.running = false;
         return;
     }
     const float dt = engine::Time::deltaTime;
-    if (rise.remaining < kSlowDownBelow) rise.speed = std::max(kMinRiseSpeed, rise.speed - kRiseDeceleration * dt);
+    if (rise.remaining < kSlowDownBelow)
+        rise.speed = std::max(kMinRiseSpeed, rise.speed - kRiseDeceleration * dt);
     if (rise.remaining < 1) {
         CloseCallFinished(ccTransform);
         rise.running = false;

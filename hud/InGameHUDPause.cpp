@@ -41,7 +41,9 @@ void FadeCover(const engine::Handle<engine::GameObject>& object, const engine::H
     }
 }
 
-void ClickSound() { if (auto* audio = AudioManager::Find()) audio->PlayButtonClick(); }
+void ClickSound() {
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
+}
 }  // namespace
 
 void InGameHUDManager::SetModalBackground1Enabled(bool enabled) {
@@ -57,7 +59,8 @@ void InGameHUDManager::SetModalBackground2Enabled(bool enabled) {
 void InGameHUDManager::HandleModalBackgrounds(float dt) {
     FadeCover(modalBackgroundLevel1, modalBackgroundLevel1Script, isModalBackgroundLevel1Active,
               isPanelGameOverActive ? kResultsCoverAlpha : kCoverAlpha, dt);
-    FadeCover(modalBackgroundLevel2, modalBackgroundLevel2Script, isModalBackgroundLevel2Active, kCoverAlpha, dt);
+    FadeCover(modalBackgroundLevel2, modalBackgroundLevel2Script, isModalBackgroundLevel2Active, kCoverAlpha,
+              dt);
 }
 
 void InGameHUDManager::OnPauseButtonClicked() {

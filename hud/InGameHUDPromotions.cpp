@@ -36,7 +36,8 @@ engine::Sequence InGameHUDManager::PromotionsSequence() {
     skipMissionPromotionActivated = true;
     skipMissionPrice = 2 * currentMission->goldReward;
     if (lblPromotionMessage)
-        lblPromotionMessage->text = LanguageHelper::GetMessageSkipMissionText(std::to_string(skipMissionPrice));
+        lblPromotionMessage->text =
+            LanguageHelper::GetMessageSkipMissionText(std::to_string(skipMissionPrice));
     if (lblPromotionBtn) lblPromotionBtn->text = LanguageHelper::GetSkipMissionText();
     if (panelPromotionTweener) panelPromotionTweener->MoveIn(0, true, true);
 }

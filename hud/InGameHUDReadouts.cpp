@@ -55,11 +55,13 @@ void InGameHUDManager::UpdateReadouts() {
     SetInside(highSpeedMover, v >= GameStateManager.minOvertakeSpeed && !relax);
     SetInside(opposingLaneMover, !relax && v >= kOppositeLaneMinKmh && BikeOnOppositeLane());
 
-    if (IsInside(highSpeedMover)) SetText(lblHighSpeedValue, Utility::FixedToStr(rules->curHighSpeedTimer, 1));
+    if (IsInside(highSpeedMover))
+        SetText(lblHighSpeedValue, Utility::FixedToStr(rules->curHighSpeedTimer, 1));
     if (IsInside(opposingLaneMover))
         SetText(lblOpposingLaneValue, Utility::FixedToStr(rules->curOpposingLaneTimer, 1));
     if (IsInside(timeLeftMover)) SetText(lblTimeValue, Utility::FixedToStr(rules->timeLeft, 1));
-    if (IsInside(comboMover) && sldComboProgress) sldComboProgress->fillAmount = rules->comboTimer * kComboBarPerSecond;
+    if (IsInside(comboMover) && sldComboProgress)
+        sldComboProgress->fillAmount = rules->comboTimer * kComboBarPerSecond;
 }
 
 void InGameHUDManager::UpdateWheelieBars() {
@@ -83,10 +85,16 @@ void InGameHUDManager::UpdateScoreBoost() {
     Show(scoreWheelieBoost, state == ScoreBoostState::Wheelie);
     if (lblScoreValue) {
         switch (state) {
-            case ScoreBoostState::None: lblScoreValue->color = textOrangeColor; break;
+            case ScoreBoostState::None:
+                lblScoreValue->color = textOrangeColor;
+                break;
             case ScoreBoostState::One:
-            case ScoreBoostState::Two: lblScoreValue->color = textGreenColor; break;
-            case ScoreBoostState::Wheelie: lblScoreValue->color = textWheelieColor; break;
+            case ScoreBoostState::Two:
+                lblScoreValue->color = textGreenColor;
+                break;
+            case ScoreBoostState::Wheelie:
+                lblScoreValue->color = textWheelieColor;
+                break;
         }
     }
     oldScoreBoostState = state;
@@ -111,8 +119,9 @@ void InGameHUDManager::UpdateMissionProgress() {
             break;
         case MissionType::Y_Distance_in_X_Secs: {
             const float km = (total - BikePosZ()) * 0.001f;
-            SetText(missionValueLabel,
-                    Utility::FixedToStr(Globals.speedUnit == SpeedUnit::Mph ? Utility::KmToMiles(km) : km, 2));
+            SetText(
+                missionValueLabel,
+                Utility::FixedToStr(Globals.speedUnit == SpeedUnit::Mph ? Utility::KmToMiles(km) : km, 2));
             break;
         }
     }

@@ -98,7 +98,8 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
                                          : targetGameOverTotalMoneyWithDouble;
     const int diff = target - currentGameOverTotalMoney;
     elapsedPlayCoinTime = 0;
-    const engine::Handle<engine::Label> line = which == kDouble ? lblGameOverTotalDouble : lblGameOverTotalTimeOfDay;
+    const engine::Handle<engine::Label> line =
+        which == kDouble ? lblGameOverTotalDouble : lblGameOverTotalTimeOfDay;
     const engine::Handle<MenuItemMover> mover =
         which == kDouble ? lblGameOverTotalDoubleMover : lblGameOverTotalTimeOfDayMover;
     if (line) {
@@ -136,8 +137,9 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
 }
 
 void InGameHUDManager::EnableResultsButtons(bool enabled) {
-    for (auto* button : {&btnGameOverHome, &btnGameOverLeaderboard, &btnGameOverRestart, &btnGameOverMissionRestart,
-                         &btnGameOverMissionRestartGreen, &btnGameOverMissionNext})
+    for (auto* button :
+         {&btnGameOverHome, &btnGameOverLeaderboard, &btnGameOverRestart, &btnGameOverMissionRestart,
+          &btnGameOverMissionRestartGreen, &btnGameOverMissionNext})
         if (*button) (*button)->SetIsEnabled(enabled);
 }
 
@@ -174,9 +176,11 @@ void InGameHUDManager::HandleLeveling() {
             lblGameOverLevelUpper->gameObject().SetActive(true);
         }
         if (lblGameOverLevelUpperScaler)
-            lblGameOverLevelUpperScaler->ScaleToSmall(MenuGlobals.animationDelay, true, false, AlphaTweenType::ToOne);
+            lblGameOverLevelUpperScaler->ScaleToSmall(MenuGlobals.animationDelay, true, false,
+                                                      AlphaTweenType::ToOne);
         ShakePanel(MenuGlobals.animationDelay + MenuGlobals.animationDuration, SparkleLocation::Level);
-        if (lblLevelRewardDesc) lblLevelRewardDesc->text = LanguageHelper::GetLevelUpRewardDescText(levelAfter);
+        if (lblLevelRewardDesc)
+            lblLevelRewardDesc->text = LanguageHelper::GetLevelUpRewardDescText(levelAfter);
         if (lblLevelRewardPriceCash)
             lblLevelRewardPriceCash->text = Utility::IntToStr(Utility::CalculateLevelAwardCash(levelAfter));
         if (lblLevelRewardPriceGold)

@@ -35,12 +35,12 @@ void ShowPicture(const engine::Handle<engine::Sprite>& picture, const std::strin
 // One row of the unlock table: a feature gate, a mode's road or a location's time of day.
 struct FeatureRow {
     int level;
-    bool forSale;        // "ready for sale" rather than "unlocked"
-    const char* big;     // two-picture rows; null: a single square picture
+    bool forSale;     // "ready for sale" rather than "unlocked"
+    const char* big;  // two-picture rows; null: a single square picture
     const char* small;
     const char* square;  // single-feature rows
     std::string (*text)();
-    bool* owned;         // null: the row always shows
+    bool* owned;  // null: the row always shows
 };
 
 std::string ModeRoad(GameMode mode, DifficultyMode road) {
@@ -84,7 +84,8 @@ std::vector<FeatureRow> FeatureRows() {
 }
 }  // namespace
 
-std::vector<engine::Handle<MotorProperties>> InGameHUDManager::GetMotorsWithLevelRequirement(int requiredLevel) {
+std::vector<engine::Handle<MotorProperties>> InGameHUDManager::GetMotorsWithLevelRequirement(
+    int requiredLevel) {
     std::vector<engine::Handle<MotorProperties>> bikes;
     for (const auto& bike : MotorManager::Instance()->motorProperties)
         if (bike && bike->requiredLevel == requiredLevel && !bike->isOwned) bikes.push_back(bike);
@@ -99,8 +100,8 @@ void InGameHUDManager::AdjustFeatureUnlockPanel() {
         if (row.level != level) continue;
         if (row.owned && *row.owned) return;
         if (lblFeatureUnlockHeader)
-            lblFeatureUnlockHeader->text =
-                row.forSale ? LanguageHelper::GetFeatureReadyForSaleText() : LanguageHelper::GetFeatureUnlockedText();
+            lblFeatureUnlockHeader->text = row.forSale ? LanguageHelper::GetFeatureReadyForSaleText()
+                                                       : LanguageHelper::GetFeatureUnlockedText();
         if (lblFeature) lblFeature->text = row.text();
         ShowPicture(imgFeatureBike, "");
         ShowPicture(imgFeatureBig, row.big ? row.big : "");
@@ -124,7 +125,8 @@ void InGameHUDManager::AdjustFeatureUnlockPanel() {
 }
 
 void InGameHUDManager::ShowFeatureBike() {
-    if (bikeListToBeUnlockedIndex < 0 || bikeListToBeUnlockedIndex >= static_cast<int>(bikeListToBeUnlocked.size()))
+    if (bikeListToBeUnlockedIndex < 0 ||
+        bikeListToBeUnlockedIndex >= static_cast<int>(bikeListToBeUnlocked.size()))
         return;
     MotorProperties* bike = bikeListToBeUnlocked[static_cast<size_t>(bikeListToBeUnlockedIndex)].Get();
     if (!bike) return;
@@ -142,8 +144,9 @@ engine::Sequence InGameHUDManager::OpenRewardPanelSequence(int which) {
                                                   : which == kFeaturePanel ? panelFeatureUnlockTweener
                                                                            : panelMissionRewardTweener;
     if (panel) panel->MoveIn(0, true, true);
-    (which == kLevelPanel ? isPanelLevelRewardActive : which == kFeaturePanel ? isPanelFeatureUnlockActive
-                                                                              : isPanelMissionRewardActive) = true;
+    (which == kLevelPanel     ? isPanelLevelRewardActive
+     : which == kFeaturePanel ? isPanelFeatureUnlockActive
+                              : isPanelMissionRewardActive) = true;
     co_await engine::WaitSeconds(0.1f);
     AudioManager* sound = AudioManager::Instance();
     sound->StopInGameMusic();
@@ -242,7 +245,9 @@ engine::Sequence InGameHUDManager::ChangeBikeFeatureSequence() {
     MenuGlobals.UnblockButtons();
 }
 
-void InGameHUDManager::ShakePanel(float dly, SparkleLocation sLoc) { StartSequence(ShakePanelSequence(dly, sLoc)); }
+void InGameHUDManager::ShakePanel(float dly, SparkleLocation sLoc) {
+    StartSequence(ShakePanelSequence(dly, sLoc));
+}
 
 engine::Sequence InGameHUDManager::ShakePanelSequence(float dly, SparkleLocation sLoc) {
     co_await engine::WaitSeconds(dly);
@@ -251,7 +256,8 @@ engine::Sequence InGameHUDManager::ShakePanelSequence(float dly, SparkleLocation
     if (auto* audio = AudioManager::Find()) audio->PlayExplosion();
     if (sLoc == SparkleLocation::None) co_return;
     engine::GameObject* sparkle = SceneObjectHolder::Instance()->menuSparkle.Get();
-    const engine::Label* at = sLoc == SparkleLocation::HighScore ? lblGameOverNegativeResult.Get() : lblGameOverLevel.Get();
+    const engine::Label* at =
+        sLoc == SparkleLocation::HighScore ? lblGameOverNegativeResult.Get() : lblGameOverLevel.Get();
     if (!sparkle || !at) co_return;
     sparkle->transform().SetPosition(at->gameObject().transform().position());
     sparkle->SetActive(false);

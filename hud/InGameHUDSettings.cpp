@@ -26,7 +26,9 @@ namespace {
 using settings_look::NameOf;
 using settings_look::SetCaption;
 
-void ClickSound() { if (auto* audio = AudioManager::Find()) audio->PlayButtonClick(); }
+void ClickSound() {
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
+}
 
 }  // namespace
 
@@ -44,16 +46,19 @@ void InGameHUDManager::LoadSettingsWidgets() {
 
 void InGameHUDManager::BindSettings() {
     engine::Handle<InGameHUDManager> self(this);
-    auto bindToggle = [&](const engine::Handle<engine::Toggle>& toggle, void (InGameHUDManager::*handler)(bool)) {
-        if (toggle) toggle->onChange.Add([self, handler](bool v) {
-            if (self) (self.Get()->*handler)(v);
-        });
+    auto bindToggle = [&](const engine::Handle<engine::Toggle>& toggle,
+                          void (InGameHUDManager::*handler)(bool)) {
+        if (toggle)
+            toggle->onChange.Add([self, handler](bool v) {
+                if (self) (self.Get()->*handler)(v);
+            });
     };
     auto bindList = [&](const engine::Handle<engine::PopupList>& list,
                         void (InGameHUDManager::*handler)(const std::string&)) {
-        if (list) list->onChange.Add([self, handler](const std::string& item) {
-            if (self) (self.Get()->*handler)(item);
-        });
+        if (list)
+            list->onChange.Add([self, handler](const std::string& item) {
+                if (self) (self.Get()->*handler)(item);
+            });
     };
     bindToggle(cbMusic, &InGameHUDManager::OnCbMusicValueChanged);
     bindToggle(cbSound, &InGameHUDManager::OnCbSoundFXValueChanged);
@@ -62,9 +67,10 @@ void InGameHUDManager::BindSettings() {
     bindList(comboSteering, &InGameHUDManager::OnSteeringValueChanged);
     bindList(comboThrottle, &InGameHUDManager::OnThrottleValueChanged);
     bindList(comboGear, &InGameHUDManager::OnGearValueChanged);
-    if (sldSensitivity) sldSensitivity->onChange.Add([self](float v) {
-        if (self) self->OnSldSensitivityValueChanged(v);
-    });
+    if (sldSensitivity)
+        sldSensitivity->onChange.Add([self](float v) {
+            if (self) self->OnSldSensitivityValueChanged(v);
+        });
 }
 
 void InGameHUDManager::OnSettingsButtonClicked() {
@@ -160,6 +166,10 @@ settings_look::ControlLockWidgets InGameHUDManager::SettingsLockWidgets() const 
     return w;
 }
 
-void InGameHUDManager::UpdateControlsWrtSteering() { settings_look::ApplySteeringLocks(SettingsLockWidgets()); }
+void InGameHUDManager::UpdateControlsWrtSteering() {
+    settings_look::ApplySteeringLocks(SettingsLockWidgets());
+}
 
-void InGameHUDManager::UpdateControlsWrtThrottle() { settings_look::ApplyThrottleLocks(SettingsLockWidgets()); }
+void InGameHUDManager::UpdateControlsWrtThrottle() {
+    settings_look::ApplyThrottleLocks(SettingsLockWidgets());
+}

@@ -98,12 +98,14 @@ engine::Sequence InGameHUDManager::PopupAdSequence() {
 void InGameHUDManager::FillResults(const RideSettlementResult& r) {
     const GameMode mode = GameStateManager.gameMode;
     SetText(lblGameOverScoreValue, Utility::IntToStr(r.score));
-    const float shownDistance = Globals.speedUnit == SpeedUnit::Mph ? Utility::KmToMiles(r.distanceKm) : r.distanceKm;
+    const float shownDistance =
+        Globals.speedUnit == SpeedUnit::Mph ? Utility::KmToMiles(r.distanceKm) : r.distanceKm;
     SetText(lblGameOverDistanceValue, Utility::FixedToStr(shownDistance, 2));
     SetText(lblGameOverOvertakeValue, std::to_string(GameManager::Instance()->overtakeCount));
     SetText(lblGameOverHighSpeedValue, Utility::FixedToStr(GameManager::Instance()->totalHighSpeedTimer, 1));
     if (GameStateManager.difficultyMode == DifficultyMode::TwoWay)
-        SetText(lblGameOverOppositeValue, Utility::FixedToStr(GameManager::Instance()->totalOpposingLaneTimer, 1));
+        SetText(lblGameOverOppositeValue,
+                Utility::FixedToStr(GameManager::Instance()->totalOpposingLaneTimer, 1));
 
     const bool career = mode == GameMode::Career && currentMission;
     if (!career) {
@@ -139,7 +141,8 @@ void InGameHUDManager::FillResults(const RideSettlementResult& r) {
     expAfter = r.expAfter;
     expToNextNextLevel = r.expToNextNextLevel;
     missionRewardPanelToBeShown = r.missionRewardPanelToBeShown;
-    if (r.missionRewardPanelToBeShown) SetText(lblMissionRewardPriceGold, std::to_string(r.missionRewardGold));
+    if (r.missionRewardPanelToBeShown)
+        SetText(lblMissionRewardPriceGold, std::to_string(r.missionRewardGold));
     if (r.isLevelUp) AdjustFeatureUnlockPanel();
     if (career) HandleCareerButtons();
 }
@@ -147,8 +150,10 @@ void InGameHUDManager::FillResults(const RideSettlementResult& r) {
 void InGameHUDManager::BringResultsIn(const RideSettlementResult& r) {
     for (auto* panel : {&panelGameOverScoreTweener, &panelGameOverSummaryTweener})
         if (*panel) (*panel)->MoveIn(0, true, true);
-    if (panelGameOverLevelTweener) panelGameOverLevelTweener->MoveIn(MenuGlobals.animationDelay * 3, true, true);
-    if (panelGameOverButtonsTweener) panelGameOverButtonsTweener->MoveIn(MenuGlobals.animationDelay * 5, true, true);
+    if (panelGameOverLevelTweener)
+        panelGameOverLevelTweener->MoveIn(MenuGlobals.animationDelay * 3, true, true);
+    if (panelGameOverButtonsTweener)
+        panelGameOverButtonsTweener->MoveIn(MenuGlobals.animationDelay * 5, true, true);
 
     GameManager* rules = GameManager::Instance();
     const GameMode mode = GameStateManager.gameMode;
@@ -165,8 +170,8 @@ void InGameHUDManager::BringResultsIn(const RideSettlementResult& r) {
     } else if (missionDone) {
         if (lblGameOverNegativeResult) {
             lblGameOverNegativeResult->color = engine::Color{0.8f, 0.8f, 0.8f, 1};
-            lblGameOverNegativeResult->text =
-                LanguageHelper::GetMissionText() + ":  " + MissionManager::GetMissionDescription(*currentMission);
+            lblGameOverNegativeResult->text = LanguageHelper::GetMissionText() + ":  " +
+                                              MissionManager::GetMissionDescription(*currentMission);
         }
         SetShown(lblGameOverNegativeResult, true);
         SetText(lblGameOverPositiveResult, LanguageHelper::GetMissionCompletedText());
@@ -177,7 +182,8 @@ void InGameHUDManager::BringResultsIn(const RideSettlementResult& r) {
     } else {
         const bool crashed = (mode == GameMode::Endless || mode == GameMode::Relax) &&
                              rules->endlessNonThrottleTime < kNoThrottleTimeOut;
-        SetText(lblGameOverNegativeResult, crashed ? LanguageHelper::GetCrashedText() : LanguageHelper::GetTimeIsUpText());
+        SetText(lblGameOverNegativeResult,
+                crashed ? LanguageHelper::GetCrashedText() : LanguageHelper::GetTimeIsUpText());
         SetShown(lblGameOverNegativeResult, true);
         SetShown(lblGameOverPositiveResult, false);
     }

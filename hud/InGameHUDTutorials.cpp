@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr float kTutorialDelay = 1;    // game seconds after "Go"
-constexpr float kTutorialShown = 5;    // game seconds a timed bubble stays
-constexpr float kOkFollowUp = 0.3f;    // real seconds from OK to the countdown
+constexpr float kTutorialDelay = 1;  // game seconds after "Go"
+constexpr float kTutorialShown = 5;  // game seconds a timed bubble stays
+constexpr float kOkFollowUp = 0.3f;  // real seconds from OK to the countdown
 
 void ShowBubble(const engine::Handle<MenuItemShower>& bubble, const TransformRef& target) {
     if (!bubble) return;
@@ -46,17 +46,20 @@ engine::Sequence InGameHUDManager::TutorialsSequence() {
     TransformRef target;
     bool* shown = nullptr;
     if (!PlayerStats.everShownTutorialThrottle) {
-        bubble = panelTutorialThrottle, target = tutorialThrottleTarget, shown = &PlayerStats.everShownTutorialThrottle;
+        bubble = panelTutorialThrottle, target = tutorialThrottleTarget,
+        shown = &PlayerStats.everShownTutorialThrottle;
     } else if (!PlayerStats.everShownTutorialBrake) {
         if (Globals.needToShowTutorialBrake)
-            bubble = panelTutorialBrake, target = tutorialBrakeTarget, shown = &PlayerStats.everShownTutorialBrake;
+            bubble = panelTutorialBrake, target = tutorialBrakeTarget,
+            shown = &PlayerStats.everShownTutorialBrake;
     } else if (!PlayerStats.everShownTutorialTimeLeft) {
         if (Globals.needToShowTutorialTimeLeft && (mode == GameMode::Career || mode == GameMode::TimeTrial))
             bubble = panelTutorialTimeLeft, target = tutorialTimeLeftTarget,
             shown = &PlayerStats.everShownTutorialTimeLeft;
     } else if (!PlayerStats.everShownTutorialWheelie) {
         if (PlayerStats.level >= LockInfo.wheelieLevelRequirement)
-            bubble = panelTutorialWheelie, target = tutorialWheelieTarget, shown = &PlayerStats.everShownTutorialWheelie;
+            bubble = panelTutorialWheelie, target = tutorialWheelieTarget,
+            shown = &PlayerStats.everShownTutorialWheelie;
     }
     if (!shown) co_return;
 
@@ -84,8 +87,8 @@ void InGameHUDManager::HandleEventTutorials() {
     }
 }
 
-void InGameHUDManager::FireEventTutorial(const engine::Handle<MenuItemShower>& bubble, const TransformRef& target,
-                                         bool& panelFlag, bool& shownFlag) {
+void InGameHUDManager::FireEventTutorial(const engine::Handle<MenuItemShower>& bubble,
+                                         const TransformRef& target, bool& panelFlag, bool& shownFlag) {
     Utility::PauseGame(false);
     ShowBubble(bubble, target);
     panelFlag = true;

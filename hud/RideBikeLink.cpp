@@ -10,7 +10,7 @@
 namespace {
 
 class MotorMoverHudLink : public HudRideLink {
-public:
+  public:
     explicit MotorMoverHudLink(MotorMover* bike) : bike_(bike) {}
 
     float GetSpeedKmh() const override { return bike_ ? bike_->GetSpeedKmh() : 0; }
@@ -57,17 +57,29 @@ public:
     void SetTouchControl(TouchControl control, bool pressed) override {
         InputController* input = InputController::Instance();
         switch (control) {
-            case TouchControl::LeftButton: input->leftButtonPressed = pressed; break;
-            case TouchControl::RightButton: input->rightButtonPressed = pressed; break;
-            case TouchControl::LeftBrake: input->leftBrakePressed = pressed; break;
-            case TouchControl::LeftThrottle: input->leftThrottlePressed = pressed; break;
-            case TouchControl::RightBrake: input->rightBrakePressed = pressed; break;
-            case TouchControl::RightThrottle: input->rightThrottlePressed = pressed; break;
+            case TouchControl::LeftButton:
+                input->leftButtonPressed = pressed;
+                break;
+            case TouchControl::RightButton:
+                input->rightButtonPressed = pressed;
+                break;
+            case TouchControl::LeftBrake:
+                input->leftBrakePressed = pressed;
+                break;
+            case TouchControl::LeftThrottle:
+                input->leftThrottlePressed = pressed;
+                break;
+            case TouchControl::RightBrake:
+                input->rightBrakePressed = pressed;
+                break;
+            case TouchControl::RightThrottle:
+                input->rightThrottlePressed = pressed;
+                break;
         }
     }
     void MarkBrakePressed() override { InputController::Instance()->everBrakePressedInGame = true; }
 
-private:
+  private:
     CameraMover* Rig() const {
         return bike_ ? bike_->gameObject().GetComponentInChildren<CameraMover>(true) : nullptr;
     }
@@ -76,4 +88,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HudRideLink> MakeBikeLink(MotorMover* bike) { return std::make_unique<MotorMoverHudLink>(bike); }
+std::unique_ptr<HudRideLink> MakeBikeLink(MotorMover* bike) {
+    return std::make_unique<MotorMoverHudLink>(bike);
+}

@@ -62,7 +62,8 @@ RideSettlementResult SettleRide(const RideNumbers& ride) {
     r.distanceMoney = Money(r.distanceKm * kCashPerKm);
     r.overtakeMoney = Money(static_cast<float>(ride.overtakeCount) * kCashPerOvertake);
     r.highSpeedMoney = Money(ride.totalHighSpeedTimer * kCashPerSecondFast);
-    if (ride.road == DifficultyMode::TwoWay) r.oppositeMoney = Money(ride.totalOpposingLaneTimer * kCashPerSecondOncoming);
+    if (ride.road == DifficultyMode::TwoWay)
+        r.oppositeMoney = Money(ride.totalOpposingLaneTimer * kCashPerSecondOncoming);
 
     const bool career = ride.mode == GameMode::Career && ride.mission;
     if (career) {
@@ -80,8 +81,8 @@ RideSettlementResult SettleRide(const RideNumbers& ride) {
         }
     }
 
-    const int64_t sum = static_cast<int64_t>(r.distanceMoney) + r.overtakeMoney + r.highSpeedMoney + r.oppositeMoney +
-                        r.missionMoney;
+    const int64_t sum = static_cast<int64_t>(r.distanceMoney) + r.overtakeMoney + r.highSpeedMoney +
+                        r.oppositeMoney + r.missionMoney;
     r.totalMoney = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
     r.finalMoney = r.totalMoney;
     if (ride.mode == GameMode::Endless || ride.mode == GameMode::TimeTrial) {
@@ -113,7 +114,8 @@ RideSettlementResult SettleRide(const RideNumbers& ride) {
     if (r.isLevelUp) {
         // One level at most per ride; the carry is capped at 80 % of the next level's need.
         r.expToNextNextLevel = Utility::CalculateExpToNextLevel(r.levelAfter);
-        r.expAfter = std::clamp(t - r.expToNextLevel, 0, static_cast<int>(static_cast<float>(r.expToNextNextLevel) * 0.8f));
+        r.expAfter = std::clamp(t - r.expToNextLevel, 0,
+                                static_cast<int>(static_cast<float>(r.expToNextNextLevel) * 0.8f));
         r.levelAwardCash = Utility::CalculateLevelAwardCash(r.levelAfter);
         r.levelAwardGold = Utility::CalculateLevelAwardGold(r.levelAfter);
         AddSaturating(PlayerStats.totalCash, r.levelAwardCash);
@@ -135,8 +137,10 @@ RideSettlementResult SettleRide(const RideNumbers& ride) {
     PlayerStats.lifetimeOpposingLaneTimer += ride.totalOpposingLaneTimer;
     PlayerStats.lifetimeWheelieTimer += ride.totalWheelieTimer;
     AddSaturating(PlayerStats.lifetimeOvertakes, ride.overtakeCount);
-    if (ride.maxSpeedAchieved > PlayerStats.lifetimeMaxSpeed) PlayerStats.lifetimeMaxSpeed = ride.maxSpeedAchieved;
-    if (ride.selectedMotorIndex >= MotorManager::indexMultistrada) AddSaturating(PlayerStats.lifetimePlayCountAboveMultistrada, 1);
+    if (ride.maxSpeedAchieved > PlayerStats.lifetimeMaxSpeed)
+        PlayerStats.lifetimeMaxSpeed = ride.maxSpeedAchieved;
+    if (ride.selectedMotorIndex >= MotorManager::indexMultistrada)
+        AddSaturating(PlayerStats.lifetimePlayCountAboveMultistrada, 1);
 
     int* best = nullptr;
     const bool oneWay = ride.road == DifficultyMode::OneWay;

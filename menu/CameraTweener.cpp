@@ -18,8 +18,12 @@ void CameraTweener::Update() {
     }
 }
 
-void CameraTweener::MoveToClose(float delay, bool block) { Move(closePosition, toBeMovedToClose, delay, block); }
-void CameraTweener::MoveToNormal(float delay, bool block) { Move(normalPosition, toBeMovedToNormal, delay, block); }
+void CameraTweener::MoveToClose(float delay, bool block) {
+    Move(closePosition, toBeMovedToClose, delay, block);
+}
+void CameraTweener::MoveToNormal(float delay, bool block) {
+    Move(normalPosition, toBeMovedToNormal, delay, block);
+}
 void CameraTweener::MoveToFar(float delay, bool block) { Move(farPosition, toBeMovedToFar, delay, block); }
 
 void CameraTweener::Move(engine::Vec3 to, bool& requestFlag, float delay, bool blockButtons) {
@@ -30,7 +34,7 @@ void CameraTweener::Move(engine::Vec3 to, bool& requestFlag, float delay, bool b
         return;
     }
     if (blockButtons) MenuGlobals.BlockButtons();
-    engine::Tween::LocalPosition(gameObject(), to,
-                                 {.duration = MenuGlobals.animationDuration, .delay = delay,
-                                  .ease = engine::Ease::InOutQuad});
+    engine::Tween::LocalPosition(
+        gameObject(), to,
+        {.duration = MenuGlobals.animationDuration, .delay = delay, .ease = engine::Ease::InOutQuad});
 }

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 
 class CameraTweener : public engine::Component, public ProbedComponent {
-public:
+  public:
     engine::Vec3 closePosition{0, 0, 0}, normalPosition{0, 0, 0}, farPosition{0, 0, 0};
     bool isInitialied = false;  // the first frame has placed the object
     bool toBeMovedToClose = false, toBeMovedToNormal = false, toBeMovedToFar = false;
@@ -24,6 +24,6 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void Move(engine::Vec3 to, bool& requestFlag, float delay, bool blockButtons);
 };

@@ -48,7 +48,8 @@ MissionWarningView MissionWarningFor(const Mission& mission, const MotorProperti
     const int recommended = MissionManager::GetRecommendedPowerFromDifficulty(mission.missionDifficulty);
     view.garageButton = bike.powerUpgradeCur >= bike.powerUpgradeMax || full < static_cast<float>(needed) ||
                         (!view.hard && full < static_cast<float>(recommended));
-    view.textKey = std::string(view.garageButton ? "NewBike" : "Upgrade") + (view.hard ? "Needed" : "Recommended");
+    view.textKey =
+        std::string(view.garageButton ? "NewBike" : "Upgrade") + (view.hard ? "Needed" : "Recommended");
     return view;
 }
 
@@ -131,11 +132,13 @@ void MenuCareerManager::OnCareerPanelActivated() {
     Command(btnCareerHelpMover, true);
     if (panelCareerInfoAlpha) panelCareerInfoAlpha->Show(MenuGlobals.animationDelay, true);
     bool tutorialStarted = false;
-    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorialStarted = tutorials->RunCareerScreenTrigger();
-    if (!tutorialStarted && missions->AreAllMissionsCompleted() && !MenuGlobals.hasShownMissionsFinishedMessage) {
+    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>())
+        tutorialStarted = tutorials->RunCareerScreenTrigger();
+    if (!tutorialStarted && missions->AreAllMissionsCompleted() &&
+        !MenuGlobals.hasShownMissionsFinishedMessage) {
         if (auto* box = MenuMessageManager::Find())
-            box->Show(MessageBoxType::Info, LanguageHelper::GetMessageMissionsCompletedText(), LanguageHelper::GetOkText(),
-                      true, false, MessageBoxImage::None, "");
+            box->Show(MessageBoxType::Info, LanguageHelper::GetMessageMissionsCompletedText(),
+                      LanguageHelper::GetOkText(), true, false, MessageBoxImage::None, "");
         MenuGlobals.hasShownMissionsFinishedMessage = true;
     }
 }
@@ -168,7 +171,8 @@ void MenuCareerManager::UpdateCareerGUI() {
         SetActive(scrollViewPanel[w], w == world);
         SetActive(imgWorldSelection[w], w == world);
     }
-    if (panelMissionInfo && scrollViewPanel[world]) panelMissionInfo->SetParent(scrollViewPanel[world].Get(), false);
+    if (panelMissionInfo && scrollViewPanel[world])
+        panelMissionInfo->SetParent(scrollViewPanel[world].Get(), false);
     ActivatePinBg();
     StartTweenForSelectedMissionPin();
     AdjustSelectedMissionGUI();
@@ -193,7 +197,8 @@ void MenuCareerManager::AdjustSelectedMissionGUI() {
     const float bubbleHeight = locked ? 34.0f : 90.0f;
     if (panelMissionInfo && pin && panelMissionInfo->parent()) {
         const engine::Vec3 world = pin->transform().position();
-        panelMissionInfo->transform().localPosition = panelMissionInfo->parent()->transform().InverseTransformPoint(world);
+        panelMissionInfo->transform().localPosition =
+            panelMissionInfo->parent()->transform().InverseTransformPoint(world);
     }
     if (imgMissionInfoBg) imgMissionInfoBg->size.y = bubbleHeight;
     SetActive(lblMissionInfoHighestScoreHeader, !locked);
@@ -203,7 +208,8 @@ void MenuCareerManager::AdjustSelectedMissionGUI() {
         lblMissionInfoHighestScoreValue->text =
             mission->highestScore != 0 ? Utility::IntToStr(mission->highestScore) : "-";
     }
-    const int number = missions->selectedMissionIndex + 1 + (missions->selectedWorldIndex == 1 ? kWorld0Size : 0);
+    const int number =
+        missions->selectedMissionIndex + 1 + (missions->selectedWorldIndex == 1 ? kWorld0Size : 0);
     SetText(lblMissionInfoHeader, LanguageHelper::GetMissionXText(number));
 
     const bool advice = !mission->IsCompleted() && !mission->IsEasy();
@@ -214,8 +220,8 @@ void MenuCareerManager::AdjustSelectedMissionGUI() {
                 MissionManager::GetRecommendedPowerFromDifficulty(mission->missionDifficulty));
             lblPowerInfo->color = pinBgNormalColor;
         } else {
-            lblPowerInfo->text =
-                LanguageHelper::GetPowerNeededText(MissionManager::GetNeededPowerFromDifficulty(mission->missionDifficulty));
+            lblPowerInfo->text = LanguageHelper::GetPowerNeededText(
+                MissionManager::GetNeededPowerFromDifficulty(mission->missionDifficulty));
             lblPowerInfo->color = pinBgHardColor;
         }
         if (imgPowerInfoBg) imgPowerInfoBg->size.x = lblPowerInfo->printedSize().x + 16;
@@ -254,8 +260,8 @@ void MenuCareerManager::ShowRewards(const Mission& mission) {
     SetText(lblCareerInfoCashValue, Utility::IntToStr(mission.GetCashReward()));
     SetText(lblCareerInfoGoldValue, Utility::IntToStr(mission.GetGoldReward()));
     if (imgCash && lblCareerInfoCashValue)
-        imgCash->transform().localPosition.x =
-            lblCareerInfoCashValue->transform().localPosition.x + lblCareerInfoCashValue->printedSize().x * 0.5f + 30;
+        imgCash->transform().localPosition.x = lblCareerInfoCashValue->transform().localPosition.x +
+                                               lblCareerInfoCashValue->printedSize().x * 0.5f + 30;
     const bool starred = mission.missionState == MissionState::CompletedWithStar;
     const engine::Color tint = starred ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color::White();
     if (imgGold) imgGold->color = tint;
@@ -271,7 +277,8 @@ void MenuCareerManager::ShowRewards(const Mission& mission) {
     if (imgTick) {
         imgTick->gameObject().SetActive(starred);
         // Beside the struck-through text, which is centred on its own place in the panel.
-        const float textX = lblCareerInfoGoldMission ? lblCareerInfoGoldMission->transform().localPosition.x : 0;
+        const float textX =
+            lblCareerInfoGoldMission ? lblCareerInfoGoldMission->transform().localPosition.x : 0;
         imgTick->transform().localPosition.x = textX + starWidth * 0.5f + 35;
     }
     if (imgBonusLine) {

@@ -28,15 +28,15 @@ class MenuItemAlpha;
 
 // What the warning shows for a mission on the selected bike.
 struct MissionWarningView {
-    bool shown = false;          // also hides the Play button
-    bool garageButton = false;   // another bike, instead of upgrading this one
-    bool hard = false;           // red headline, Next disabled; else orange, Next enabled
-    std::string textKey;         // "UpgradeRecommended", "UpgradeNeeded", "NewBikeRecommended", "NewBikeNeeded"
+    bool shown = false;         // also hides the Play button
+    bool garageButton = false;  // another bike, instead of upgrading this one
+    bool hard = false;          // red headline, Next disabled; else orange, Next enabled
+    std::string textKey;  // "UpgradeRecommended", "UpgradeNeeded", "NewBikeRecommended", "NewBikeNeeded"
 };
 MissionWarningView MissionWarningFor(const Mission& mission, const MotorProperties& bike);
 
 class MenuCareerManager : public SceneSingleton<MenuCareerManager>, public ProbedComponent {
-public:
+  public:
     template <class T>
     using H = engine::Handle<T>;
 
@@ -87,7 +87,7 @@ public:
 
     void ProbeFields(ProbeFieldSink& sink) const override;
 
-private:
+  private:
     const std::vector<H<engine::Button>>& ActivePins() const;
     engine::GameObject* SelectedPin() const;
     void StartTweenForSelectedMissionPin();

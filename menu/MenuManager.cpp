@@ -63,9 +63,8 @@ void MenuManager::RegisterHostCallbacks() {
         {"GiftGold", VideoOffer::Gold},
         // clang-format on
     };
-    for (auto [method, offer] : callbacks) RegisterMessage(method, [this, offer](const std::string&) {
-            OnVideoWatched(offer);
-        });
+    for (auto [method, offer] : callbacks)
+        RegisterMessage(method, [this, offer](const std::string&) { OnVideoWatched(offer); });
     RegisterMessage("OnGPGSAuthSuccess", [this](const std::string&) { OnGPGSAuthSuccess(); });
     RegisterMessage("OnGPGSAuthFail", [this](const std::string& reason) { OnGPGSAuthFail(reason); });
 }
@@ -109,14 +108,16 @@ void MenuManager::FixedUpdate() {
     if (firstUpdate) {
         SetActive(lblPleaseWaitObj, false);
         if (!MenuGlobals.hasShownStartScreen) {
-            for (auto panel : {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
+            for (auto panel :
+                 {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
                 MoveIn(panel, 0, true);
             SetActive(panelShareScreenButtons, false);
             MenuGlobals.hasShownStartScreen = true;
             MenuGlobals.isOnStartingScreen = true;
         } else {
             MenuGlobals.isOnStartingScreen = false;
-            for (auto panel : {panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener}) MoveIn(panel, 0, true);
+            for (auto panel : {panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener})
+                MoveIn(panel, 0, true);
             Command(panelPlayButtonMover, true);
             if (!MenuGlobals.willOpenCareerMenu && !MenuGlobals.willOpenGarageMenu)
                 MoveIn(panelMainBottomButtonsTweener, 0, true);
@@ -148,8 +149,9 @@ void MenuManager::FixedUpdate() {
     }
     UpdateBalances();
     ApplyScreenMovers();
-    const bool orbit = MenuGlobals.menuMode == MenuMode::Garage && !MenuGlobals.isModalBackgroundLevel1Active &&
-                       !MenuGlobals.isModalBackgroundLevel2Active && !MenuGlobals.isModalBackgroundLevel3Active;
+    const bool orbit =
+        MenuGlobals.menuMode == MenuMode::Garage && !MenuGlobals.isModalBackgroundLevel1Active &&
+        !MenuGlobals.isModalBackgroundLevel2Active && !MenuGlobals.isModalBackgroundLevel3Active;
     if (orbit != oldIsCameraRotatorActive) {
         hooks.setOrbitCameraEnabled(orbit);
         oldIsCameraRotatorActive = orbit;
@@ -164,8 +166,8 @@ void MenuManager::ApplyScreenMovers() {
     Command(panelAvatarMover, backShown);
     const bool roadKindIn = mode == MenuMode::GameMode && GameStateManager.gameMode != GameMode::Career;
     Command(panelDifficultyModeMover, roadKindIn);
-    Command(panelDifficultyModeHighScoreMover,
-            roadKindIn && MenuGlobals.isDifficultyModeAvailable && GameStateManager.gameMode != GameMode::Relax);
+    Command(panelDifficultyModeHighScoreMover, roadKindIn && MenuGlobals.isDifficultyModeAvailable &&
+                                                   GameStateManager.gameMode != GameMode::Relax);
     Command(panelTimeOfDayMover, mode == MenuMode::Location);
 }
 
@@ -192,7 +194,8 @@ void MenuManager::ApplyPlayEnabled() {
     if (enabled != oldBtnPlayIsEnabled) {
         oldBtnPlayIsEnabled = enabled;
         if (infoBackgroundBorder)
-            infoBackgroundBorder->color = enabled ? btnPlay->defaultColor() : engine::Color{0.5f, 0.5f, 0.5f, 1};
+            infoBackgroundBorder->color =
+                enabled ? btnPlay->defaultColor() : engine::Color{0.5f, 0.5f, 0.5f, 1};
     }
 }
 
@@ -206,7 +209,8 @@ void MenuManager::Update() {
 }
 
 void MenuManager::UpdateDimmers(float dt) {
-    const bool flags[3] = {MenuGlobals.isModalBackgroundLevel1Active, MenuGlobals.isModalBackgroundLevel2Active,
+    const bool flags[3] = {MenuGlobals.isModalBackgroundLevel1Active,
+                           MenuGlobals.isModalBackgroundLevel2Active,
                            MenuGlobals.isModalBackgroundLevel3Active};
     for (int level = 0; level < 3; ++level) {
         engine::Sprite* sprite = modalBackgroundScript[level].Get();
@@ -228,9 +232,15 @@ void MenuManager::HandleBackKey() {
         case T::MessageBox:
             if (box->CanBeClosed()) box->OnCloseButtonClicked();
             break;
-        case T::ExitPanelNo: OnExitPanelNoClicked(); break;
-        case T::RateMe: hooks.closeRateMe(); break;
-        case T::DailyBonus: hooks.closeDailyBonus(); break;
+        case T::ExitPanelNo:
+            OnExitPanelNoClicked();
+            break;
+        case T::RateMe:
+            hooks.closeRateMe();
+            break;
+        case T::DailyBonus:
+            hooks.closeDailyBonus();
+            break;
         case T::TutorialPowerUpgradeOnMission:
         case T::TutorialImpossibleMission:
         case T::TutorialCareer:
@@ -244,32 +254,66 @@ void MenuManager::HandleBackKey() {
                 if (auto open = tutorials->OpenTutorialNow()) tutorials->CloseTutorial(*open);
             break;
         case T::Calibration:
-            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->OnCalibrationPanelCloseButtonClicked();
+            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>())
+                settings->OnCalibrationPanelCloseButtonClicked();
             break;
         case T::Controls:
-            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->OnControlsPanelCloseButtonClicked();
+            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>())
+                settings->OnControlsPanelCloseButtonClicked();
             break;
         case T::Advanced:
-            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>()) settings->OnAdvancedPanelCloseButtonClicked();
+            if (auto* settings = engine::FindObjectOfType<MenuSettingsManager>())
+                settings->OnAdvancedPanelCloseButtonClicked();
             break;
-        case T::Settings: OnSettingsCloseButtonClicked(); break;
-        case T::Profile: OnProfileCloseClicked(); break;
+        case T::Settings:
+            OnSettingsCloseButtonClicked();
+            break;
+        case T::Profile:
+            OnProfileCloseClicked();
+            break;
         case T::CareerHelp:
             if (auto* career = MenuCareerManager::Find()) career->OnCareerHelpCloseClicked();
             break;
-        case T::Social: OnSocialCloseButtonClicked(); break;
-        case T::ShareScreen: OnShareScreenCloseButtonClicked(); break;
-        case T::TrafficDensity: OnTrafficDensityCloseClicked(); break;
-        case T::FreeCashPanel: hooks.closeFreeCashPanel(); break;
-        case T::Store: OnStoreCloseButtonClicked(); break;
-        case T::PaintPreview: hooks.exitPaintPreview(); hooks.closeLaterPanel(target); break;
-        case T::UpgradeTab: MenuGlobals.isUpgradeActive = false; break;
-        case T::PaintTab: MenuGlobals.isPaintActive = false; break;
-        case T::GlovesTab: MenuGlobals.isGlovesActive = false; break;
-        case T::DecalsTab: MenuGlobals.isDecalsActive = false; break;
-        case T::Back: OnBackButtonClicked(); break;
-        case T::ExitPanel: StartExitPanel(); break;
-        default: hooks.closeLaterPanel(target); break;
+        case T::Social:
+            OnSocialCloseButtonClicked();
+            break;
+        case T::ShareScreen:
+            OnShareScreenCloseButtonClicked();
+            break;
+        case T::TrafficDensity:
+            OnTrafficDensityCloseClicked();
+            break;
+        case T::FreeCashPanel:
+            hooks.closeFreeCashPanel();
+            break;
+        case T::Store:
+            OnStoreCloseButtonClicked();
+            break;
+        case T::PaintPreview:
+            hooks.exitPaintPreview();
+            hooks.closeLaterPanel(target);
+            break;
+        case T::UpgradeTab:
+            MenuGlobals.isUpgradeActive = false;
+            break;
+        case T::PaintTab:
+            MenuGlobals.isPaintActive = false;
+            break;
+        case T::GlovesTab:
+            MenuGlobals.isGlovesActive = false;
+            break;
+        case T::DecalsTab:
+            MenuGlobals.isDecalsActive = false;
+            break;
+        case T::Back:
+            OnBackButtonClicked();
+            break;
+        case T::ExitPanel:
+            StartExitPanel();
+            break;
+        default:
+            hooks.closeLaterPanel(target);
+            break;
     }
 }
 
@@ -277,8 +321,8 @@ void MenuManager::UpdateLevelUI() {
     SetText(lblAvatarLevel, std::to_string(PlayerStats.level));
     if (sldAvatarLevel) {
         const int needed = Utility::CalculateExpToNextLevel(PlayerStats.level);
-        sldAvatarLevel->SetValue(needed > 0 ? static_cast<float>(PlayerStats.experience) / static_cast<float>(needed)
-                                            : 0.0f);
+        sldAvatarLevel->SetValue(
+            needed > 0 ? static_cast<float>(PlayerStats.experience) / static_cast<float>(needed) : 0.0f);
     }
 }
 

@@ -34,7 +34,7 @@ enum class VideoOffer { OneWay, TwoWay, Noon, Evening, Night, Cash, Gold };
 inline constexpr int kVideoOfferCount = 7;
 
 class MenuManager : public SceneSingleton<MenuManager>, public ProbedComponent {
-public:
+  public:
     // The scene object's name, under which the host and the platform call the hub back.
     static constexpr const char* kHostObjectName = "MenuManager";
     template <class T>
@@ -51,13 +51,15 @@ public:
     H<engine::Slider> sldAvatarLevel;
     H<engine::Label> lblTotalCash, lblTotalGold;
     // --- start and share screens, top bars, home and garage views
-    H<MenuItemTweener> panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener;
+    H<MenuItemTweener> panelStartScreenLeftTweener, panelStartScreenBottomTweener,
+        panelStartScreenRightTweener;
     H<engine::GameObject> btnTouchToStartObj, lblTouchToStartObj, panelShareScreenButtons;
     H<engine::Label> lblTouchToStart;
     H<MenuItemTweener> panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener;
     H<MenuItemTweener> panelMainBottomButtonsTweener;
     H<engine::Label> lblSocialButton;
-    std::array<H<MenuItemTweener>, 5> garagePanels;  // right, left arrow, right arrow, top buttons, thumbnails
+    std::array<H<MenuItemTweener>, 5>
+        garagePanels;  // right, left arrow, right arrow, top buttons, thumbnails
     // --- screens
     H<MenuItemTweener> panelGameModeTweener, panelLocationTweener, panelCareerTweener;
     H<MenuItemAlpha> panelDashedBackgroundAlpha;
@@ -67,13 +69,17 @@ public:
     // --- career shortcuts
     H<engine::Label> lblCareerPower;
     H<engine::GameObject> panelMissionWarning;
-    engine::Color playButtonGreenColorDefault{0.32f, 0.62f, 0.1f, 1}, playButtonGreenColorPressed{0.24f, 0.48f, 0.07f, 1};
-    engine::Color playButtonOrangeColorDefault{1, 0.55f, 0.12f, 1}, playButtonOrangeColorPressed{0.8f, 0.42f, 0.08f, 1};
-    engine::Color playButtonRedColorDefault{0.86f, 0.18f, 0.14f, 1}, playButtonRedColorPressed{0.66f, 0.12f, 0.1f, 1};
+    engine::Color playButtonGreenColorDefault{0.32f, 0.62f, 0.1f, 1},
+        playButtonGreenColorPressed{0.24f, 0.48f, 0.07f, 1};
+    engine::Color playButtonOrangeColorDefault{1, 0.55f, 0.12f, 1},
+        playButtonOrangeColorPressed{0.8f, 0.42f, 0.08f, 1};
+    engine::Color playButtonRedColorDefault{0.86f, 0.18f, 0.14f, 1},
+        playButtonRedColorPressed{0.66f, 0.12f, 0.1f, 1};
     // --- modal panels and dimmers
-    H<MenuItemTweener> panelSettingsTweener, panelStoreTweener, panelGooglePlayTweener, panelTrafficDensityTweener;
+    H<MenuItemTweener> panelSettingsTweener, panelStoreTweener, panelGooglePlayTweener,
+        panelTrafficDensityTweener;
     H<MenuItemTweener> panelExitTopTweener, panelExitBottomTweener;
-    std::array<H<engine::GameObject>, 3> modalBackground;     // levels 1, 2, 3
+    std::array<H<engine::GameObject>, 3> modalBackground;  // levels 1, 2, 3
     std::array<H<engine::Sprite>, 3> modalBackgroundScript;
     H<engine::GameObject> lblPleaseWaitObj;
     H<engine::GameObject> btnGooglePlaySignIn, btnGooglePlaySignOut;
@@ -223,7 +229,7 @@ public:
 
     void ProbeFields(ProbeFieldSink& sink) const override;
 
-private:
+  private:
     void ShowOffer(VideoOffer offer);
     void ShowSignedIn(bool signedIn);
     void RegisterHostCallbacks();

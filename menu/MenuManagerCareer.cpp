@@ -57,7 +57,8 @@ void MenuManager::GoToGarageFromCareerMenuForUpgrade() {
     if (!MenuGlobals.IsButtonsReady()) return;
     if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     GoToGarageFromCareerMenu();
-    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>()) tutorials->RunPowerUpgradeTrigger();
+    if (auto* tutorials = engine::FindObjectOfType<MenuTutorialManager>())
+        tutorials->RunPowerUpgradeTrigger();
 }
 
 void MenuManager::GoToGarageFromCareerMenuForNewBike() {
@@ -89,12 +90,12 @@ void MenuManager::UpdateCareerMissionPowerLabel() {
     if (!shown) return;
     auto* career = MenuCareerManager::Instance();
     if (mission->IsNormal()) {
-        lblCareerPower->text =
-            LanguageHelper::GetPowerRecommendedText(MissionManager::GetRecommendedPowerFromDifficulty(mission->missionDifficulty));
+        lblCareerPower->text = LanguageHelper::GetPowerRecommendedText(
+            MissionManager::GetRecommendedPowerFromDifficulty(mission->missionDifficulty));
         if (career) lblCareerPower->color = career->pinBgNormalColor;
     } else {
-        lblCareerPower->text =
-            LanguageHelper::GetPowerNeededText(MissionManager::GetNeededPowerFromDifficulty(mission->missionDifficulty));
+        lblCareerPower->text = LanguageHelper::GetPowerNeededText(
+            MissionManager::GetNeededPowerFromDifficulty(mission->missionDifficulty));
         if (career) lblCareerPower->color = career->pinBgHardColor;
     }
 }

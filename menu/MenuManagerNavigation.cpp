@@ -79,8 +79,10 @@ void MenuManager::OnStartButtonClicked() {
         const float delay = MenuGlobals.animationDelay;
         switch (MenuGlobals.menuMode) {
             case MenuMode::Garage: {
-                if (MenuGlobals.isGarageActive) MoveGaragePanels(false, 0);
-                else MoveOut(panelMainBottomButtonsTweener);
+                if (MenuGlobals.isGarageActive)
+                    MoveGaragePanels(false, 0);
+                else
+                    MoveOut(panelMainBottomButtonsTweener);
                 if (hasComeToGarageFromCareer) {
                     MenuGlobals.menuMode = MenuMode::Career;
                     if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
@@ -118,10 +120,14 @@ void MenuManager::OnStartButtonClicked() {
                 SetPlayCaptionNext(false);
                 break;
             case MenuMode::Location:
-                if (GameStateManager.gameMode == GameMode::Relax) OpenTrafficDensityPanel();
-                else PrepareToStartGame();
+                if (GameStateManager.gameMode == GameMode::Relax)
+                    OpenTrafficDensityPanel();
+                else
+                    PrepareToStartGame();
                 break;
-            case MenuMode::Career: PrepareToStartGame(); break;
+            case MenuMode::Career:
+                PrepareToStartGame();
+                break;
         }
     }
     UpdatePlayButtonColor();
@@ -136,8 +142,10 @@ void MenuManager::OnBackButtonClicked() {
             if (hasComeToGarageFromCareer) {
                 const int last = hooks.lastSelectableMotorIndex();
                 if (last != GameStateManager.selectedMotorIndex) hooks.checkAndLoadMotor(last);
-                if (MenuGlobals.isGarageActive) MoveGaragePanels(false, 0);
-                else MoveOut(panelMainBottomButtonsTweener);
+                if (MenuGlobals.isGarageActive)
+                    MoveGaragePanels(false, 0);
+                else
+                    MoveOut(panelMainBottomButtonsTweener);
                 MenuGlobals.menuMode = MenuMode::Career;
                 if (auto* career = MenuCareerManager::Find()) career->OnCareerPanelActivated();
                 MoveIn(panelCareerTweener, delay, false);
@@ -151,8 +159,10 @@ void MenuManager::OnBackButtonClicked() {
             }
             break;
         case MenuMode::GameMode:
-            if (MenuGlobals.isGarageActive) MoveGaragePanels(true, delay);
-            else MoveIn(panelMainBottomButtonsTweener, delay, true);
+            if (MenuGlobals.isGarageActive)
+                MoveGaragePanels(true, delay);
+            else
+                MoveIn(panelMainBottomButtonsTweener, delay, true);
             MoveOut(panelGameModeTweener);
             if (panelDashedBackgroundAlpha) panelDashedBackgroundAlpha->Hide(0);
             MoveRightInfoFrame(false, 0);
@@ -189,7 +199,8 @@ void MenuManager::OnBackButtonClicked() {
 void MenuManager::OpenUpgradeTabLater() {
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
     if (!bike || !bike->isOwned) return;
-    if (bike->powerUpgradeCur >= bike->powerUpgradeMax && bike->handlingUpgradeCur >= bike->handlingUpgradeMax &&
+    if (bike->powerUpgradeCur >= bike->powerUpgradeMax &&
+        bike->handlingUpgradeCur >= bike->handlingUpgradeMax &&
         bike->brakingUpgradeCur >= bike->brakingUpgradeMax)
         return;
     StartSequence([]() -> engine::Sequence {
@@ -239,9 +250,11 @@ void MenuManager::OnMainGarageButtonClicked() {
 
 void MenuManager::OnTouchToStartButtonClicked() {
     if (!MenuGlobals.IsButtonsReady() || !MenuGlobals.isOnStartingScreen) return;
-    for (auto panel : {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
+    for (auto panel :
+         {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
         MoveOut(panel);
-    for (auto panel : {panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener, panelMainBottomButtonsTweener})
+    for (auto panel :
+         {panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener, panelMainBottomButtonsTweener})
         MoveIn(panel, 0, true);
     hooks.moveCameraToNormal(0, true);
     Command(panelPlayButtonMover, true);
@@ -266,7 +279,8 @@ void MenuManager::OnShareScreenButtonClicked() {
     for (auto panel : {panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener}) MoveOut(panel);
     Command(panelPlayButtonMover, false);
     hooks.moveCameraToFar(0, true);
-    for (auto panel : {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
+    for (auto panel :
+         {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
         MoveIn(panel, MenuGlobals.animationDelay, true);
     MenuGlobals.isGarageActive = false;
     MenuGlobals.isShareScreenActive = true;
@@ -281,7 +295,8 @@ void MenuManager::OnShareScreenCloseButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
     if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     hooks.moveCameraToClose(0, false);
-    for (auto panel : {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
+    for (auto panel :
+         {panelStartScreenLeftTweener, panelStartScreenBottomTweener, panelStartScreenRightTweener})
         MoveOut(panel);
     MoveGaragePanels(true, MenuGlobals.animationDelay);
     for (auto panel : {panelTopTopTweener, panelTopLeftTweener, panelTopRightTweener})

@@ -8,9 +8,9 @@
 #include "core/SaturatingAdd.h"
 #include "core/SaveManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/sequence/Sequence.h"
-#include "engine/core/Find.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSettingsManager.h"
 #include "menu/MenuWidgets.h"
@@ -69,7 +69,9 @@ void MenuManager::OnMainSocialButtonClicked() {
     OpenModal(panelGooglePlayTweener, MenuGlobals.isSocialActive);
 }
 
-void MenuManager::OnSocialCloseButtonClicked() { CloseModal(panelGooglePlayTweener, MenuGlobals.isSocialActive); }
+void MenuManager::OnSocialCloseButtonClicked() {
+    CloseModal(panelGooglePlayTweener, MenuGlobals.isSocialActive);
+}
 
 void MenuManager::OnMainMoreGamesButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
@@ -107,8 +109,12 @@ void MenuManager::OnExitPanelNoClicked() {
 void MenuManager::OnExitPanelYesClicked() { engine::Application::Quit(); }
 
 // No store app on the desktop: the pages are named in the log.
-void MenuManager::OnDownloadCorsanto() { engine::Log::Write("menu: store page " + Globals.googlePlayLinkCorsanto); }
-void MenuManager::OnDownloadPlumevast() { engine::Log::Write("menu: store page " + Globals.googlePlayLinkPlumevast); }
+void MenuManager::OnDownloadCorsanto() {
+    engine::Log::Write("menu: store page " + Globals.googlePlayLinkCorsanto);
+}
+void MenuManager::OnDownloadPlumevast() {
+    engine::Log::Write("menu: store page " + Globals.googlePlayLinkPlumevast);
+}
 
 void MenuManager::OnChangeLanguage() {
     SetPlayCaptionNext(true);

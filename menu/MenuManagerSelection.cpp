@@ -18,8 +18,8 @@ namespace {
 template <size_t N>
 void MarkSelection(const std::array<engine::Handle<engine::GameObject>, N>& buttons,
                    const std::array<engine::Handle<engine::Label>, N>& labels, int selected,
-                   const engine::Handle<engine::GameObject>& glow, const engine::Handle<engine::GameObject>& mark,
-                   engine::Color selectionColor) {
+                   const engine::Handle<engine::GameObject>& glow,
+                   const engine::Handle<engine::GameObject>& mark, engine::Color selectionColor) {
     const bool inRange = selected >= 0 && selected < static_cast<int>(N);
     if (inRange && buttons[selected]) {
         const engine::Vec3 at = buttons[selected]->transform().localPosition;
@@ -27,8 +27,9 @@ void MarkSelection(const std::array<engine::Handle<engine::GameObject>, N>& butt
         if (mark) mark->transform().localPosition = at;
     }
     for (size_t i = 0; i < N; ++i)
-        if (labels[i]) labels[i]->gradientTop = inRange && static_cast<int>(i) == selected ? selectionColor
-                                                                                          : engine::Color::White();
+        if (labels[i])
+            labels[i]->gradientTop =
+                inRange && static_cast<int>(i) == selected ? selectionColor : engine::Color::White();
 }
 
 template <size_t N>
@@ -53,8 +54,8 @@ void MenuManager::HandleGameModeSelection() {
                         LanguageHelper::GetRequireLevelText(RoadKindLevelRequirement(mode, roadKind)));
         }
     }
-    GameStateManager.difficultyMode = RoadKindFallback(GameStateManager.difficultyMode, IsActive(panelDifficultyLock[0]),
-                                                       IsActive(panelDifficultyLock[1]));
+    GameStateManager.difficultyMode = RoadKindFallback(
+        GameStateManager.difficultyMode, IsActive(panelDifficultyLock[0]), IsActive(panelDifficultyLock[1]));
     HandleDifficultyModeSelection();
 }
 
@@ -104,23 +105,32 @@ void MenuManager::HandleLocationSelection() {
         if (!view.locked) continue;  // an owned time keeps its groups as they were
         SetActive(timeOfDayUnlockGroup[t], view.unlockGroup);
         SetActive(timeOfDayBuyGroup[t], view.buyGroup);
-        if (view.unlockGroup) SetText(lblTimeOfDayLevelRequirement[t], LanguageHelper::GetRequireLevelText(view.levelRequirement));
-        else SetText(lblTimeOfDayPrice[t], std::to_string(view.price));
+        if (view.unlockGroup)
+            SetText(lblTimeOfDayLevelRequirement[t],
+                    LanguageHelper::GetRequireLevelText(view.levelRequirement));
+        else
+            SetText(lblTimeOfDayPrice[t], std::to_string(view.price));
     }
-    GameStateManager.timeOfDay = TimeOfDayFallback(GameStateManager.timeOfDay, IsActive(panelTimeOfDayLock[0]),
-                                                   IsActive(panelTimeOfDayLock[1]), IsActive(panelTimeOfDayLock[2]));
+    GameStateManager.timeOfDay =
+        TimeOfDayFallback(GameStateManager.timeOfDay, IsActive(panelTimeOfDayLock[0]),
+                          IsActive(panelTimeOfDayLock[1]), IsActive(panelTimeOfDayLock[2]));
     HandleTimeOfDaySelection();
 }
 
 void MenuManager::HandleTimeOfDayLock() {
-    MenuGlobals.isTimeOfDayAvailable = IsTimeOfDayAvailable(GameStateManager.location, GameStateManager.timeOfDay);
+    MenuGlobals.isTimeOfDayAvailable =
+        IsTimeOfDayAvailable(GameStateManager.location, GameStateManager.timeOfDay);
 }
 
-bool MenuManager::IsNoonAvailable() const { return IsTimeOfDayAvailable(GameStateManager.location, TimeOfDay::Noon); }
+bool MenuManager::IsNoonAvailable() const {
+    return IsTimeOfDayAvailable(GameStateManager.location, TimeOfDay::Noon);
+}
 bool MenuManager::IsEveningAvailable() const {
     return IsTimeOfDayAvailable(GameStateManager.location, TimeOfDay::Evening);
 }
-bool MenuManager::IsNightAvailable() const { return IsTimeOfDayAvailable(GameStateManager.location, TimeOfDay::Night); }
+bool MenuManager::IsNightAvailable() const {
+    return IsTimeOfDayAvailable(GameStateManager.location, TimeOfDay::Night);
+}
 
 void MenuManager::HandleTimeOfDaySelection() {
     HandleTimeOfDayLock();
@@ -131,8 +141,8 @@ void MenuManager::HandleTimeOfDaySelection() {
         AllLabelsWhite(timeOfDayLabels);
         return;
     }
-    MarkSelection(timeOfDayButtons, timeOfDayLabels, static_cast<int>(GameStateManager.timeOfDay), imgTimeOfDayGlowObj,
-                  imgTimeOfDaySelectionObj, selectionColor);
+    MarkSelection(timeOfDayButtons, timeOfDayLabels, static_cast<int>(GameStateManager.timeOfDay),
+                  imgTimeOfDayGlowObj, imgTimeOfDaySelectionObj, selectionColor);
 }
 
 void MenuManager::OnGameModeClicked(GameMode mode) {

@@ -28,42 +28,60 @@ VideoOffer OfferOf(DifficultyMode roadKind) {
     return roadKind == DifficultyMode::OneWay ? VideoOffer::OneWay : VideoOffer::TwoWay;
 }
 VideoOffer OfferOf(TimeOfDay time) {
-    return time == TimeOfDay::Noon ? VideoOffer::Noon : time == TimeOfDay::Evening ? VideoOffer::Evening
-                                                                                   : VideoOffer::Night;
+    return time == TimeOfDay::Noon      ? VideoOffer::Noon
+           : time == TimeOfDay::Evening ? VideoOffer::Evening
+                                        : VideoOffer::Night;
 }
 // The host method that plays each offer's video; the host answers with the matching callback.
 const char* HostMethodOf(VideoOffer offer) {
     switch (offer) {
-        case VideoOffer::OneWay: return "OneWay";
-        case VideoOffer::TwoWay: return "TwoWay";
-        case VideoOffer::Noon: return "lockNoon";
-        case VideoOffer::Evening: return "Evening";
-        case VideoOffer::Night: return "lockNight";
-        case VideoOffer::Cash: return "CashAD";
-        case VideoOffer::Gold: return "GoldAD";
+        case VideoOffer::OneWay:
+            return "OneWay";
+        case VideoOffer::TwoWay:
+            return "TwoWay";
+        case VideoOffer::Noon:
+            return "lockNoon";
+        case VideoOffer::Evening:
+            return "Evening";
+        case VideoOffer::Night:
+            return "lockNight";
+        case VideoOffer::Cash:
+            return "CashAD";
+        case VideoOffer::Gold:
+            return "GoldAD";
     }
     return "";
 }
 const char* CallbackOf(VideoOffer offer) {
     switch (offer) {
-        case VideoOffer::OneWay: return "YesADOneWayClicked";
-        case VideoOffer::TwoWay: return "YesADTwoWayClicked";
-        case VideoOffer::Noon: return "YesADlockNoonClicked";
-        case VideoOffer::Evening: return "YesADlockEveningClicked";
-        case VideoOffer::Night: return "YeslockNightClicked";
-        case VideoOffer::Cash: return "GiftCash";
-        case VideoOffer::Gold: return "GiftGold";
+        case VideoOffer::OneWay:
+            return "YesADOneWayClicked";
+        case VideoOffer::TwoWay:
+            return "YesADTwoWayClicked";
+        case VideoOffer::Noon:
+            return "YesADlockNoonClicked";
+        case VideoOffer::Evening:
+            return "YesADlockEveningClicked";
+        case VideoOffer::Night:
+            return "YeslockNightClicked";
+        case VideoOffer::Cash:
+            return "GiftCash";
+        case VideoOffer::Gold:
+            return "GiftGold";
     }
     return "";
 }
 bool IsRoadKindOffer(VideoOffer o) { return o == VideoOffer::OneWay || o == VideoOffer::TwoWay; }
-bool IsTimeOffer(VideoOffer o) { return o == VideoOffer::Noon || o == VideoOffer::Evening || o == VideoOffer::Night; }
+bool IsTimeOffer(VideoOffer o) {
+    return o == VideoOffer::Noon || o == VideoOffer::Evening || o == VideoOffer::Night;
+}
 }  // namespace
 
 void MenuManager::ShowOffer(VideoOffer offer) {
     SetActive(offerPanels[static_cast<int>(offer)], true);
     // The offer stands for what it was shown for, whatever the player chooses meanwhile.
-    pendingVideos[static_cast<int>(offer)] = PendingVideo{GameStateManager.gameMode, GameStateManager.location};
+    pendingVideos[static_cast<int>(offer)] =
+        PendingVideo{GameStateManager.gameMode, GameStateManager.location};
 }
 
 void MenuManager::OnDifficultyModeUnlockClicked(DifficultyMode roadKind) {
@@ -136,7 +154,8 @@ void MenuManager::OnVideoWatched(VideoOffer offer) {
     SetActive(offerPanels[static_cast<int>(offer)], false);
     if (PlayerStats.totalKeys > 0) PlayerStats.totalKeys -= 1;
     if (IsRoadKindOffer(offer)) {
-        const DifficultyMode roadKind = offer == VideoOffer::OneWay ? DifficultyMode::OneWay : DifficultyMode::TwoWay;
+        const DifficultyMode roadKind =
+            offer == VideoOffer::OneWay ? DifficultyMode::OneWay : DifficultyMode::TwoWay;
         SetRoadKindOwned(asked.mode, roadKind);
         if (GameStateManager.gameMode == asked.mode) GameStateManager.difficultyMode = roadKind;
         HandleGameModeSelection();

@@ -38,8 +38,10 @@ void MenuRightInfoPanelManager::FixedUpdate() {
             break;
         case MenuMode::GameMode:
             Follow(gameModeMovers, static_cast<int>(s.gameMode));
-            if (!career && MenuGlobals.isDifficultyModeAvailable) Follow(difficultyMovers, static_cast<int>(s.difficultyMode));
-            else AllOut(difficultyMovers);
+            if (!career && MenuGlobals.isDifficultyModeAvailable)
+                Follow(difficultyMovers, static_cast<int>(s.difficultyMode));
+            else
+                AllOut(difficultyMovers);
             AllOut(locationMovers);
             AllOut(timeOfDayMovers);
             break;
@@ -50,8 +52,10 @@ void MenuRightInfoPanelManager::FixedUpdate() {
                 Follow(difficultyMovers, static_cast<int>(s.difficultyMode));
             }
             Follow(locationMovers, static_cast<int>(s.location));
-            if (career || MenuGlobals.isTimeOfDayAvailable) Follow(timeOfDayMovers, static_cast<int>(s.timeOfDay));
-            else AllOut(timeOfDayMovers);
+            if (career || MenuGlobals.isTimeOfDayAvailable)
+                Follow(timeOfDayMovers, static_cast<int>(s.timeOfDay));
+            else
+                AllOut(timeOfDayMovers);
             break;
     }
 }

@@ -15,7 +15,7 @@ class Sprite;
 class MenuItemMover;
 
 class MenuRightInfoPanelManager : public SceneSingleton<MenuRightInfoPanelManager> {
-public:
+  public:
     engine::Handle<engine::Sprite> imgInfoBikeThumbnail;
     engine::Handle<engine::Label> lblInfoBikeName;
     std::array<engine::Handle<MenuItemMover>, 4> gameModeMovers;    // Career, Endless, TimeTrial, Relax

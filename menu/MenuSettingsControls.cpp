@@ -179,7 +179,8 @@ void MenuSettingsManager::OnCalibrationCalibrateClicked() {
     ClickSound();
     const float x = engine::Input::acceleration().x;
     // A reading that is not a number would steer the bike by itself for good.
-    ControllerStates.calibrationOffset = std::isfinite(x) ? std::clamp(x, -kCalibrationLimit, kCalibrationLimit) : 0;
+    ControllerStates.calibrationOffset =
+        std::isfinite(x) ? std::clamp(x, -kCalibrationLimit, kCalibrationLimit) : 0;
     ShowCalibrationResult(true);
 }
 

@@ -59,19 +59,23 @@ void MenuSettingsManager::Start() {
 void MenuSettingsManager::BindWidgets() {
     engine::Handle<MenuSettingsManager> self(this);
     auto toggle = [&](const H<engine::Toggle>& widget, void (MenuSettingsManager::*handler)(bool)) {
-        if (widget) widget->onChange.Add([self, handler](bool on) {
-            if (self) (self.Get()->*handler)(on);
-        });
+        if (widget)
+            widget->onChange.Add([self, handler](bool on) {
+                if (self) (self.Get()->*handler)(on);
+            });
     };
-    auto list = [&](const H<engine::PopupList>& widget, void (MenuSettingsManager::*handler)(const std::string&)) {
-        if (widget) widget->onChange.Add([self, handler](const std::string& item) {
-            if (self) (self.Get()->*handler)(item);
-        });
+    auto list = [&](const H<engine::PopupList>& widget,
+                    void (MenuSettingsManager::*handler)(const std::string&)) {
+        if (widget)
+            widget->onChange.Add([self, handler](const std::string& item) {
+                if (self) (self.Get()->*handler)(item);
+            });
     };
     auto slider = [&](const H<engine::Slider>& widget, void (MenuSettingsManager::*handler)(float)) {
-        if (widget) widget->onChange.Add([self, handler](float value) {
-            if (self) (self.Get()->*handler)(value);
-        });
+        if (widget)
+            widget->onChange.Add([self, handler](float value) {
+                if (self) (self.Get()->*handler)(value);
+            });
     };
     toggle(cbMusic, &MenuSettingsManager::OnCbMusicValueChanged);
     toggle(cbSound, &MenuSettingsManager::OnCbSoundFXValueChanged);
@@ -141,7 +145,8 @@ void MenuSettingsManager::OnLanguageButtonClicked() {
 }
 
 void MenuSettingsManager::RefreshComboTexts() {
-    if (lblComboGraphics) lblComboGraphics->text = LanguageHelper::GetGraphicsQualityText(Globals.graphicsQuality);
+    if (lblComboGraphics)
+        lblComboGraphics->text = LanguageHelper::GetGraphicsQualityText(Globals.graphicsQuality);
     SetCaption(lblComboSpeedUnit, NameOf(Globals.speedUnit));
     SetCaption(lblComboSteering, NameOf(ControllerStates.steeringType));
     SetCaption(lblComboThrottle, NameOf(ControllerStates.throttleType));

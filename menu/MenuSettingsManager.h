@@ -26,7 +26,7 @@ class ControllerGUIManager;
 class MenuItemTweener;
 
 class MenuSettingsManager : public SceneSingleton<MenuSettingsManager>, public ProbedComponent {
-public:
+  public:
     template <class T>
     using H = engine::Handle<T>;
 
@@ -98,7 +98,7 @@ public:
 
     PROBE_FIELDS(settingsInitialized, calibrationTime)
 
-private:
+  private:
     void BindWidgets();
     void LoadWidgets();
     // Below High quality the weather effects are off and their toggle locked.

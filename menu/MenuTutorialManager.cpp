@@ -26,8 +26,9 @@ constexpr float kApplyDelay = 0.4f;
 int Index(T t) { return static_cast<int>(t); }
 
 // The order in which the apply button looks for the open tutorial.
-constexpr T kApplyOrder[] = {T::PowerUpgradeOnMission, T::Profile,  T::StarterKit, T::CashProm, T::GoldProm,
-                             T::BikeProm,              T::ImpossibleMission, T::Career, T::Cloud};
+constexpr T kApplyOrder[] = {
+    T::PowerUpgradeOnMission, T::Profile, T::StarterKit, T::CashProm, T::GoldProm, T::BikeProm,
+    T::ImpossibleMission,     T::Career,  T::Cloud};
 
 MenuManager* Hub() { return engine::FindObjectOfType<MenuManager>(); }
 }  // namespace
@@ -140,11 +141,16 @@ void MenuTutorialManager::ApplyTutorialClicked() {
         case T::StarterKit:
         case T::CashProm:
         case T::GoldProm:
-        case T::BikeProm: InspectTutorial(*open); break;
-        case T::ImpossibleMission: CloseTutorial(*open); break;
+        case T::BikeProm:
+            InspectTutorial(*open);
+            break;
+        case T::ImpossibleMission:
+            CloseTutorial(*open);
+            break;
         case T::Career:
             DismissThen(*open, [] {
-                if (auto* career = engine::FindObjectOfType<MenuCareerManager>()) career->OnCareerHelpButtonClicked();
+                if (auto* career = engine::FindObjectOfType<MenuCareerManager>())
+                    career->OnCareerHelpButtonClicked();
             });
             break;
         case T::Cloud:
@@ -167,7 +173,8 @@ void MenuTutorialManager::StartTrigger(MenuTutorial t, TutorialScreen screen, Tr
     StartSequence(TriggerSequence(t, screen, timing));
 }
 
-engine::Sequence MenuTutorialManager::TriggerSequence(MenuTutorial t, TutorialScreen screen, TriggerTiming timing) {
+engine::Sequence MenuTutorialManager::TriggerSequence(MenuTutorial t, TutorialScreen screen,
+                                                      TriggerTiming timing) {
     if (timing.blockFirst) MenuGlobals.BlockButtons();
     co_await engine::WaitSeconds(timing.firstWait);
     if (const std::optional<float> offerTime = TutorialOfferTime(PlayerStats, t)) {
@@ -191,14 +198,16 @@ engine::Sequence MenuTutorialManager::TriggerSequence(MenuTutorial t, TutorialSc
 }
 
 void MenuTutorialManager::RunStartScreenTrigger() {
-    const std::optional<T> due = StartScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance()));
+    const std::optional<T> due =
+        StartScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance()));
     if (!due) return;
     const float wait = MenuGlobals.animationDuration + 0.1f;
     StartTrigger(*due, TutorialScreen::Home, {true, 0.1f, wait});
 }
 
 bool MenuTutorialManager::RunCareerScreenTrigger() {
-    const std::optional<T> due = CareerScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance()));
+    const std::optional<T> due =
+        CareerScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance()));
     if (!due) return false;
     if (IsOfferTutorial(*due))
         StartTrigger(*due, TutorialScreen::Career, {false, 0.1f, MenuGlobals.animationDuration + 0.1f});

@@ -24,7 +24,7 @@ class GameObject;
 class MenuItemShower;
 
 class MenuTutorialManager : public SceneSingleton<MenuTutorialManager>, public ProbedComponent {
-public:
+  public:
     template <class T>
     using H = engine::Handle<T>;
 
@@ -61,7 +61,7 @@ public:
     std::optional<MenuTutorial> OpenTutorialNow() const;
     void ProbeFields(ProbeFieldSink& sink) const override;
 
-private:
+  private:
     struct TriggerTiming {
         bool blockFirst;
         float firstWait;

@@ -30,8 +30,10 @@ constexpr TutorialRow kRows[] = {
 };
 static_assert(std::size(kRows) == kMenuTutorialCount);
 
-constexpr T kStartScreenOrder[] = {T::StarterKit, T::CashProm, T::GoldProm, T::BikeProm, T::Profile, T::Cloud};
-constexpr T kCareerScreenOrder[] = {T::Career, T::ImpossibleMission, T::StarterKit, T::CashProm, T::GoldProm, T::BikeProm};
+constexpr T kStartScreenOrder[] = {T::StarterKit, T::CashProm, T::GoldProm,
+                                   T::BikeProm,   T::Profile,  T::Cloud};
+constexpr T kCareerScreenOrder[] = {T::Career,   T::ImpossibleMission, T::StarterKit,
+                                    T::CashProm, T::GoldProm,          T::BikeProm};
 
 template <size_t N>
 std::optional<T> FirstDue(const T (&order)[N], const TutorialInputs& in) {
@@ -52,7 +54,8 @@ bool IsOfferTutorial(MenuTutorial t) {
     return t == T::StarterKit || t == T::CashProm || t == T::GoldProm || t == T::BikeProm;
 }
 
-TutorialInputs ReadTutorialInputs(const PlayerStatsHolder& s, const GlobalsHolder& g, MissionManager* missions) {
+TutorialInputs ReadTutorialInputs(const PlayerStatsHolder& s, const GlobalsHolder& g,
+                                  MissionManager* missions) {
     TutorialInputs in;
     in.lifetimePlayCount = s.lifetimePlayCount;
     in.lifetimePlayCountAboveMultistrada = s.lifetimePlayCountAboveMultistrada;
@@ -61,7 +64,8 @@ TutorialInputs ReadTutorialInputs(const PlayerStatsHolder& s, const GlobalsHolde
     in.everOpenedCareerHelpMenu = s.everOpenedCareerHelpMenu;
     // Only read: the flag's reference names the field.
     auto& stats = const_cast<PlayerStatsHolder&>(s);
-    for (const TutorialRow& row : kRows) in.everShown[Index(row.tutorial)] = TutorialShownFlag(stats, row.tutorial);
+    for (const TutorialRow& row : kRows)
+        in.everShown[Index(row.tutorial)] = TutorialShownFlag(stats, row.tutorial);
     in.offerAvailable[Index(T::StarterKit)] = g.starterKitAvailable;
     in.offerAvailable[Index(T::CashProm)] = g.cashPromAvailable;
     in.offerAvailable[Index(T::GoldProm)] = g.goldPromAvailable;
@@ -82,81 +86,122 @@ bool IsTutorialDue(MenuTutorial t, const TutorialInputs& in) {
     if (in.everShown[Index(t)]) return false;
     const bool offered = in.offerAvailable[Index(t)];
     switch (t) {
-        case T::StarterKit: return offered && in.lifetimePlayCount > 4;
-        case T::CashProm: return offered && in.lifetimePlayCount > 35;
-        case T::GoldProm: return offered && in.secondMissionOfSecondWorldCompleted;
-        case T::BikeProm: return offered && in.lifetimePlayCountAboveMultistrada > 35;
-        case T::Profile: return !in.everOpenedProfileMenu && in.lifetimePlayCount > 4;
-        case T::Cloud: return !in.everSavedToCloud && in.lifetimePlayCount > 12;
-        case T::Career: return !in.everOpenedCareerHelpMenu && in.lifetimePlayCount > 0;
-        case T::ImpossibleMission: return in.selectedMissionHard;
-        case T::PowerUpgradeOnMission: return !in.selectedMissionLocked && in.selectedMissionNormal;
+        case T::StarterKit:
+            return offered && in.lifetimePlayCount > 4;
+        case T::CashProm:
+            return offered && in.lifetimePlayCount > 35;
+        case T::GoldProm:
+            return offered && in.secondMissionOfSecondWorldCompleted;
+        case T::BikeProm:
+            return offered && in.lifetimePlayCountAboveMultistrada > 35;
+        case T::Profile:
+            return !in.everOpenedProfileMenu && in.lifetimePlayCount > 4;
+        case T::Cloud:
+            return !in.everSavedToCloud && in.lifetimePlayCount > 12;
+        case T::Career:
+            return !in.everOpenedCareerHelpMenu && in.lifetimePlayCount > 0;
+        case T::ImpossibleMission:
+            return in.selectedMissionHard;
+        case T::PowerUpgradeOnMission:
+            return !in.selectedMissionLocked && in.selectedMissionNormal;
     }
     return false;
 }
 
-std::optional<MenuTutorial> StartScreenTutorial(const TutorialInputs& in) { return FirstDue(kStartScreenOrder, in); }
-std::optional<MenuTutorial> CareerScreenTutorial(const TutorialInputs& in) { return FirstDue(kCareerScreenOrder, in); }
+std::optional<MenuTutorial> StartScreenTutorial(const TutorialInputs& in) {
+    return FirstDue(kStartScreenOrder, in);
+}
+std::optional<MenuTutorial> CareerScreenTutorial(const TutorialInputs& in) {
+    return FirstDue(kCareerScreenOrder, in);
+}
 
 TutorialShowState ReadTutorialShowState(TutorialScreen screen, const MenuGlobalsHolder& m) {
     TutorialShowState state;
     const bool garageScreen = m.menuMode == MenuMode::Garage;
     switch (screen) {
         case TutorialScreen::Home:
-            state.screenUp = garageScreen && !m.isGarageActive && !m.isShareScreenActive && !m.isExitPanelActive;
+            state.screenUp =
+                garageScreen && !m.isGarageActive && !m.isShareScreenActive && !m.isExitPanelActive;
             break;
-        case TutorialScreen::Career: state.screenUp = m.menuMode == MenuMode::Career; break;
+        case TutorialScreen::Career:
+            state.screenUp = m.menuMode == MenuMode::Career;
+            break;
         case TutorialScreen::GarageUpgrade:
             state.screenUp = garageScreen && m.isGarageActive && SelectedBikeUpgradable();
             break;
     }
-    state.modalOpen = m.isModalBackgroundLevel1Active || m.isModalBackgroundLevel2Active ||
-                      m.isModalBackgroundLevel3Active;
+    state.modalOpen =
+        m.isModalBackgroundLevel1Active || m.isModalBackgroundLevel2Active || m.isModalBackgroundLevel3Active;
     auto& menu = const_cast<MenuGlobalsHolder&>(m);  // only read
     for (const TutorialRow& row : kRows) state.otherTutorialOpen |= TutorialOpenFlag(menu, row.tutorial);
     return state;
 }
 
-bool MayShowTutorial(const TutorialShowState& s) { return s.screenUp && !s.modalOpen && !s.otherTutorialOpen; }
+bool MayShowTutorial(const TutorialShowState& s) {
+    return s.screenUp && !s.modalOpen && !s.otherTutorialOpen;
+}
 
 engine::Vec2 TutorialMaskScale(MenuTutorial t) { return kRows[Index(t)].maskScale; }
 
 bool& TutorialShownFlag(PlayerStatsHolder& s, MenuTutorial t) {
     switch (t) {
-        case T::PowerUpgradeOnMission: return s.everShownTutorialPowerUpgradeOnMission;
-        case T::ImpossibleMission: return s.everShownTutorialImpossibleMission;
-        case T::Career: return s.everShownTutorialCareer;
-        case T::StarterKit: return s.everShownTutorialStarterKit;
-        case T::CashProm: return s.everShownTutorialCashProm;
-        case T::GoldProm: return s.everShownTutorialGoldProm;
-        case T::BikeProm: return s.everShownTutorialBikeProm;
-        case T::Profile: return s.everShownTutorialProfile;
-        case T::Cloud: break;
+        case T::PowerUpgradeOnMission:
+            return s.everShownTutorialPowerUpgradeOnMission;
+        case T::ImpossibleMission:
+            return s.everShownTutorialImpossibleMission;
+        case T::Career:
+            return s.everShownTutorialCareer;
+        case T::StarterKit:
+            return s.everShownTutorialStarterKit;
+        case T::CashProm:
+            return s.everShownTutorialCashProm;
+        case T::GoldProm:
+            return s.everShownTutorialGoldProm;
+        case T::BikeProm:
+            return s.everShownTutorialBikeProm;
+        case T::Profile:
+            return s.everShownTutorialProfile;
+        case T::Cloud:
+            break;
     }
     return s.everShownTutorialCloud;
 }
 
 bool& TutorialOpenFlag(MenuGlobalsHolder& m, MenuTutorial t) {
     switch (t) {
-        case T::PowerUpgradeOnMission: return m.isTutorialPowerUpgradeOnMissionActive;
-        case T::ImpossibleMission: return m.isTutorialImpossibleMissionActive;
-        case T::Career: return m.isTutorialCareerActive;
-        case T::StarterKit: return m.isTutorialStarterKitActive;
-        case T::CashProm: return m.isTutorialCashPromActive;
-        case T::GoldProm: return m.isTutorialGoldPromActive;
-        case T::BikeProm: return m.isTutorialBikePromActive;
-        case T::Profile: return m.isTutorialProfileActive;
-        case T::Cloud: break;
+        case T::PowerUpgradeOnMission:
+            return m.isTutorialPowerUpgradeOnMissionActive;
+        case T::ImpossibleMission:
+            return m.isTutorialImpossibleMissionActive;
+        case T::Career:
+            return m.isTutorialCareerActive;
+        case T::StarterKit:
+            return m.isTutorialStarterKitActive;
+        case T::CashProm:
+            return m.isTutorialCashPromActive;
+        case T::GoldProm:
+            return m.isTutorialGoldPromActive;
+        case T::BikeProm:
+            return m.isTutorialBikePromActive;
+        case T::Profile:
+            return m.isTutorialProfileActive;
+        case T::Cloud:
+            break;
     }
     return m.isTutorialCloudActive;
 }
 
 std::optional<float> TutorialOfferTime(const PlayerStatsHolder& s, MenuTutorial t) {
     switch (t) {
-        case T::StarterKit: return s.starterKitTime;
-        case T::CashProm: return s.cashPromTime;
-        case T::GoldProm: return s.goldPromTime;
-        case T::BikeProm: return s.bikePromTime;
-        default: return std::nullopt;
+        case T::StarterKit:
+            return s.starterKitTime;
+        case T::CashProm:
+            return s.cashPromTime;
+        case T::GoldProm:
+            return s.goldPromTime;
+        case T::BikeProm:
+            return s.bikePromTime;
+        default:
+            return std::nullopt;
     }
 }

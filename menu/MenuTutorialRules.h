@@ -43,7 +43,8 @@ struct TutorialInputs {
     bool selectedMissionNormal = false;
     bool selectedMissionHard = false;
 };
-TutorialInputs ReadTutorialInputs(const PlayerStatsHolder& stats, const GlobalsHolder& globals, MissionManager* missions);
+TutorialInputs ReadTutorialInputs(const PlayerStatsHolder& stats, const GlobalsHolder& globals,
+                                  MissionManager* missions);
 
 // The conditions of one tutorial, short of an offer's timer (which is read when its wait ends).
 bool IsTutorialDue(MenuTutorial tutorial, const TutorialInputs& in);
@@ -56,8 +57,8 @@ std::optional<MenuTutorial> CareerScreenTutorial(const TutorialInputs& in);
 // Where a trigger started: the tutorial may appear only while that screen is still up.
 enum class TutorialScreen { Home, Career, GarageUpgrade };
 struct TutorialShowState {
-    bool screenUp = false;          // the trigger's screen (for the garage: an owned bike below full power)
-    bool modalOpen = false;         // any of the three dimmer levels, a message box among them
+    bool screenUp = false;   // the trigger's screen (for the garage: an owned bike below full power)
+    bool modalOpen = false;  // any of the three dimmer levels, a message box among them
     bool otherTutorialOpen = false;
 };
 TutorialShowState ReadTutorialShowState(TutorialScreen screen, const MenuGlobalsHolder& menu);

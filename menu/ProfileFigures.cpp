@@ -37,7 +37,8 @@ int ProfileWholeSeconds(double seconds) {
 
 float ProfileAverageSpeedKmh(int playTimeSeconds, float distanceKm) {
     if (playTimeSeconds <= 10) return 0;
-    const float average = GameStateManager.msToKmhFactor * 1000 * Sane(distanceKm) / static_cast<float>(playTimeSeconds);
+    const float average =
+        GameStateManager.msToKmhFactor * 1000 * Sane(distanceKm) / static_cast<float>(playTimeSeconds);
     return Sane(average);
 }
 
@@ -60,7 +61,8 @@ ProfileFigures ComputeProfileFigures(const PlayerStatsHolder& s, SpeedUnit unit)
     ProfileFigures f;
     f.playCount = Utility::IntToStr(s.lifetimePlayCount);
     f.playTime = Utility::SecondsToStr(ProfileWholeSeconds(shownPlayTime));
-    f.totalDistance = miles ? TwoDecimals(Utility::KmToMiles(distance), " MI.") : TwoDecimals(distance, " KM");
+    f.totalDistance =
+        miles ? TwoDecimals(Utility::KmToMiles(distance), " MI.") : TwoDecimals(distance, " KM");
     f.maxSpeed = miles ? TwoDecimals(Utility::KmhToMph(maxSpeed), " MPH") : TwoDecimals(maxSpeed, " KMH");
     f.averageSpeed = miles ? TwoDecimals(Utility::KmhToMph(average), " MPH") : TwoDecimals(average, " KMH");
     f.totalOvertakes = Utility::IntToStr(s.lifetimeOvertakes);

@@ -9,8 +9,8 @@
 struct PlayerStatsHolder;
 
 struct ProfileFigures {
-    std::string playCount, playTime, totalDistance, maxSpeed, averageSpeed, totalOvertakes, opposingLane, wheelie,
-        totalCrashes, totalContinues, cashCollected, goldCollected, grade, level;
+    std::string playCount, playTime, totalDistance, maxSpeed, averageSpeed, totalOvertakes, opposingLane,
+        wheelie, totalCrashes, totalContinues, cashCollected, goldCollected, grade, level;
     float levelProgress = 0;  // experience over the experience the level needs, for both bars
 };
 

@@ -11,7 +11,8 @@
 
 void RTSCam::OnEnable() {
     if (subscription_ == 0)
-        subscription_ = engine::UiInput::SubscribeDrags([this](const engine::DragReport& d) { OnDragging(d); });
+        subscription_ =
+            engine::UiInput::SubscribeDrags([this](const engine::DragReport& d) { OnDragging(d); });
 }
 
 void RTSCam::OnDisable() {
@@ -60,7 +61,8 @@ bool RTSCam::AcceptsDragAt(engine::Vec2 p, engine::Vec2 screen) {
 }
 
 void RTSCam::OnDragging(const engine::DragReport& drag) {
-    const engine::Vec2 screen(static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height));
+    const engine::Vec2 screen(static_cast<float>(engine::Screen::width),
+                              static_cast<float>(engine::Screen::height));
     if (!AcceptsDragAt(drag.position, screen)) return;
     dragged = true;
     if (drag.kind == engine::PointerKind::SecondMouseButton || dfDragFlag) return;

@@ -14,14 +14,14 @@
 #include "engine/ui/DragReports.h"
 
 class RTSCam : public engine::Component, public ProbedComponent {
-public:
-    bool dragged = false;          // set by the first accepted drag, never cleared
-    float orbitSpeedX = 0;         // pitch speed, degrees a second
-    float orbitSpeedY = 4;         // yaw speed, degrees a second; 4 is the turn before any drag
-    float rotXSpeedModifier = 5.4f;  // pitch speed per pixel of vertical drag movement
-    float rotYSpeedModifier = 5.4f;  // yaw speed per pixel of horizontal drag movement
+  public:
+    bool dragged = false;               // set by the first accepted drag, never cleared
+    float orbitSpeedX = 0;              // pitch speed, degrees a second
+    float orbitSpeedY = 4;              // yaw speed, degrees a second; 4 is the turn before any drag
+    float rotXSpeedModifier = 5.4f;     // pitch speed per pixel of vertical drag movement
+    float rotYSpeedModifier = 5.4f;     // yaw speed per pixel of horizontal drag movement
     float minRotX = -20, maxRotX = 70;  // pitch limits, degrees
-    bool dfDragFlag = false;       // drags mark the camera dragged but leave the speeds
+    bool dfDragFlag = false;            // drags mark the camera dragged but leave the speeds
     // The speeds, and the view's yaw and pitch as the player sees them turn.
     void ProbeFields(ProbeFieldSink& sink) const override;
 
@@ -38,6 +38,6 @@ public:
     // One frame of the orbit over t seconds (Update runs it with the frame time).
     void Orbit(float t);
 
-private:
+  private:
     int subscription_ = 0;
 };

@@ -8,12 +8,15 @@
 bool IsPlayEnabled(const PlaySelection& s) {
     if (!s.bikeOwned) return false;
     switch (s.screen) {
-        case MenuMode::GameMode: return s.difficultyModeAvailable;
-        case MenuMode::Location: return s.timeOfDayAvailable;
+        case MenuMode::GameMode:
+            return s.difficultyModeAvailable;
+        case MenuMode::Location:
+            return s.timeOfDayAvailable;
         case MenuMode::Career:
             return s.selectedWorld < s.activeWorld ||
                    (s.selectedWorld == s.activeWorld && s.selectedMission <= s.activeMission);
-        case MenuMode::Garage: return true;
+        case MenuMode::Garage:
+            return true;
     }
     return false;
 }
@@ -37,7 +40,8 @@ std::optional<RoadKindFields> RoadKindOf(GameMode mode, DifficultyMode roadKind)
         case GameMode::Relax:
             return one ? RoadKindFields{&LI::relaxOneWayLevelOwned, &LI::relaxOneWayLevelRequirement}
                        : RoadKindFields{&LI::relaxTwoWayLevelOwned, &LI::relaxTwoWayLevelRequirement};
-        case GameMode::Career: break;
+        case GameMode::Career:
+            break;
     }
     return std::nullopt;
 }
@@ -48,8 +52,11 @@ struct TimeOfDayFields {
     int LockInfoHolder::*requirement;
 };
 
-#define TIME_FIELDS(prefix) \
-    TimeOfDayFields { &LockInfoHolder::prefix##Owned, &LockInfoHolder::prefix##Price, &LockInfoHolder::prefix##LevelRequirement }
+#define TIME_FIELDS(prefix)                                             \
+    TimeOfDayFields {                                                   \
+        &LockInfoHolder::prefix##Owned, &LockInfoHolder::prefix##Price, \
+            &LockInfoHolder::prefix##LevelRequirement                   \
+    }
 
 std::optional<TimeOfDayFields> TimeOfDayOf(Location location, TimeOfDay time) {
     const int t = static_cast<int>(time);
@@ -60,15 +67,18 @@ std::optional<TimeOfDayFields> TimeOfDayOf(Location location, TimeOfDay time) {
             return time == TimeOfDay::Evening ? TIME_FIELDS(highwayEvening) : TIME_FIELDS(highwayNight);
         }
         case Location::Desert: {
-            const TimeOfDayFields f[] = {TIME_FIELDS(desertNoon), TIME_FIELDS(desertEvening), TIME_FIELDS(desertNight)};
+            const TimeOfDayFields f[] = {TIME_FIELDS(desertNoon), TIME_FIELDS(desertEvening),
+                                         TIME_FIELDS(desertNight)};
             return f[t];
         }
         case Location::City: {
-            const TimeOfDayFields f[] = {TIME_FIELDS(cityNoon), TIME_FIELDS(cityEvening), TIME_FIELDS(cityNight)};
+            const TimeOfDayFields f[] = {TIME_FIELDS(cityNoon), TIME_FIELDS(cityEvening),
+                                         TIME_FIELDS(cityNight)};
             return f[t];
         }
         case Location::Winter: {
-            const TimeOfDayFields f[] = {TIME_FIELDS(winterNoon), TIME_FIELDS(winterEvening), TIME_FIELDS(winterNight)};
+            const TimeOfDayFields f[] = {TIME_FIELDS(winterNoon), TIME_FIELDS(winterEvening),
+                                         TIME_FIELDS(winterNight)};
             return f[t];
         }
     }

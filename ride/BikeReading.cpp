@@ -16,7 +16,8 @@ engine::Handle<MotorMover> SpawnRideBike(const engine::Vec3& position) {
     if (!selected || selected->prefabName.empty()) return {};
     const std::string path = "_Bikes/Ingame/" + selected->prefabName;
     if (!engine::CurrentResources().Contains(path)) return {};
-    engine::GameObject* bike = engine::Instantiate(engine::LoadTemplate(path), position, engine::Quat(1, 0, 0, 0));
+    engine::GameObject* bike =
+        engine::Instantiate(engine::LoadTemplate(path), position, engine::Quat(1, 0, 0, 0));
     return engine::Handle<MotorMover>(bike ? bike->GetComponentInChildren<MotorMover>(true) : nullptr);
 }
 

@@ -4,12 +4,12 @@
 #include "engine/core/Component.h"
 
 class CrossroadDetector : public engine::Component {
-public:
+  public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     // A detector switched off with the bike inside (its road part recycled) clears what it set.
     void OnDisable() override;
 
-private:
+  private:
     bool hasMarkedCrossroad_ = false;
 };

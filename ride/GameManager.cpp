@@ -81,7 +81,8 @@ void GameManager::SetUpMission() {
         checkPointZList.push_back(z);
         checkPointPassedList.push_back(false);
     }
-    engine::Instantiate(finishLineTemplate, {0, 0.2f, mission.totalDistanceInMeters}, engine::Quat(1, 0, 0, 0));
+    engine::Instantiate(finishLineTemplate, {0, 0.2f, mission.totalDistanceInMeters},
+                        engine::Quat(1, 0, 0, 0));
 }
 
 void GameManager::SetUpLaneLayout() {
@@ -100,7 +101,9 @@ void GameManager::SetUpLaneLayout() {
         GameStateManager.terrainLeftBorder = s.lanes.front() - s.laneWidth * 0.5f - 0.2f;
 }
 
-void GameManager::Start() { if (auto* weather = WeatherManager::Find()) weather->SetRandomWeather(); }
+void GameManager::Start() {
+    if (auto* weather = WeatherManager::Find()) weather->SetRandomWeather();
+}
 
 void GameManager::FixedUpdate() {
     // Without a bike there is no ride to judge (a scene that shows only the HUD).

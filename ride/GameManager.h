@@ -25,7 +25,7 @@ class MotorMover;
 class RideHud;
 
 class GameManager : public SceneSingleton<GameManager>, public ProbedComponent {
-public:
+  public:
     // Starts before the weather, the bike and the traffic.
     static constexpr int kExecutionOrder = -100;
     GameManager() { SetExecutionOrder(kExecutionOrder); }
@@ -39,12 +39,12 @@ public:
     // True from the scene load until the HUD's first "Go"; no end rule or pedal acts meanwhile.
     bool isOnFirstCountdown = true;
     float score = 0;
-    float distanceInMeters = 0;    // the bike's z
-    int combo = 0;                 // close overtakes in the current chain
-    float worldShiftZ = 0;         // metres the world was moved back (a long Relax ride), in the distance
-    float comboTimer = 3.5f;       // seconds left in the chain
-    int overtakeCount = 0;         // close overtakes this ride
-    float maxSpeedAchieved = 0;    // km/h
+    float distanceInMeters = 0;  // the bike's z
+    int combo = 0;               // close overtakes in the current chain
+    float worldShiftZ = 0;       // metres the world was moved back (a long Relax ride), in the distance
+    float comboTimer = 3.5f;     // seconds left in the chain
+    int overtakeCount = 0;       // close overtakes this ride
+    float maxSpeedAchieved = 0;  // km/h
     ScoreBoostState scoreBoostState = ScoreBoostState::None;
     float curHighSpeedTimer = 0;
     float totalHighSpeedTimer = 0;
@@ -70,10 +70,11 @@ public:
     // mission (a damaged profile), which rides by the Endless rules.
     GameMode rulesMode = GameMode::Endless;
 
-    PROBE_FIELDS(isOnFirstCountdown, score, distanceInMeters, combo, comboTimer, overtakeCount, maxSpeedAchieved,
-                 scoreBoostState, curHighSpeedTimer, totalHighSpeedTimer, curOpposingLaneTimer, totalOpposingLaneTimer,
-                 totalWheelieTimer, gamePlayTime, timeLeft, isMissionCompleted, isMissionCompletedWithStar,
-                 isMissionAlreadyCompletedBefore, endlessNonThrottleTime, rulesMode)
+    PROBE_FIELDS(isOnFirstCountdown, score, distanceInMeters, combo, comboTimer, overtakeCount,
+                 maxSpeedAchieved, scoreBoostState, curHighSpeedTimer, totalHighSpeedTimer,
+                 curOpposingLaneTimer, totalOpposingLaneTimer, totalWheelieTimer, gamePlayTime, timeLeft,
+                 isMissionCompleted, isMissionCompletedWithStar, isMissionAlreadyCompletedBefore,
+                 endlessNonThrottleTime, rulesMode)
 
     float GetScore() const { return score; }
     // A close overtake reported by a traffic vehicle; isLeft: the vehicle was on the bike's left.
@@ -86,7 +87,7 @@ public:
     // One physics step of dt seconds with the bike as read (FixedUpdate reads it first).
     void Step(float dt);
 
-private:
+  private:
     void SetUpMission();
     void SetUpLaneLayout();
     void UpdateStatistics(float dt);

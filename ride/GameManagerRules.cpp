@@ -34,12 +34,15 @@ ScoreBoostState BoostFor(GameMode mode, const BikeReading& bike) {
 float BoostFactor(ScoreBoostState boost, const BikeReading& bike) {
     const bool fast = bike.speedKmh >= GameStateManager.minOvertakeSpeed;
     switch (boost) {
-        case ScoreBoostState::One: return 1.4f;
-        case ScoreBoostState::Two: return 1.8f;
+        case ScoreBoostState::One:
+            return 1.4f;
+        case ScoreBoostState::Two:
+            return 1.8f;
         case ScoreBoostState::Wheelie:
             if (fast) return bike.isOnOppositeLane ? 4.0f : 2.4f;
             return bike.isOnOppositeLane ? 2.4f : 1.4f;
-        case ScoreBoostState::None: break;
+        case ScoreBoostState::None:
+            break;
     }
     return 1;
 }
@@ -48,7 +51,8 @@ float BoostFactor(ScoreBoostState boost, const BikeReading& bike) {
 int CloseCallBasePoints(float speedKmh, int combo) {
     // Kept inside int range whatever the speed reads.
     const float bySpeed = std::clamp((speedKmh - 100) * 20 + 500, -1e9f, 1e9f);
-    const int byCombo = static_cast<int>(std::min<long long>(static_cast<long long>(combo) * 100, 1000000000));
+    const int byCombo =
+        static_cast<int>(std::min<long long>(static_cast<long long>(combo) * 100, 1000000000));
     const int points = std::min(static_cast<int>(bySpeed), byCombo);
     return points / 10 * 10;
 }
@@ -120,8 +124,11 @@ void GameManager::ApplyEndRule(float dt) {
                 endlessNonThrottleTime = 200;
             }
             break;
-        case GameMode::Relax: break;  // a Relax ride ends only when the player leaves it
-        case GameMode::Career: ApplyCareerRule(dt); break;
+        case GameMode::Relax:
+            break;  // a Relax ride ends only when the player leaves it
+        case GameMode::Career:
+            ApplyCareerRule(dt);
+            break;
     }
 }
 
@@ -142,11 +149,16 @@ void GameManager::ApplyCareerRule(float dt) {
 bool GameManager::IsCareerGoalReached() {
     const Mission& mission = *currentMission;
     switch (mission.missionType) {
-        case MissionType::Y_Overtakes_in_X_Secs: return overtakeCount >= mission.targetCount;
-        case MissionType::Y_MaxCombo_in_X_Secs: return combo >= mission.targetCount;
-        case MissionType::Y_Distance_in_X_Secs: return distanceInMeters >= mission.totalDistanceInMeters;
-        case MissionType::Finish_in_Time: break;
-        default: return false;  // a goal the game does not know ends when the time runs out
+        case MissionType::Y_Overtakes_in_X_Secs:
+            return overtakeCount >= mission.targetCount;
+        case MissionType::Y_MaxCombo_in_X_Secs:
+            return combo >= mission.targetCount;
+        case MissionType::Y_Distance_in_X_Secs:
+            return distanceInMeters >= mission.totalDistanceInMeters;
+        case MissionType::Finish_in_Time:
+            break;
+        default:
+            return false;  // a goal the game does not know ends when the time runs out
     }
     if (distanceInMeters >= mission.totalDistanceInMeters) return true;
     for (size_t i = 0; i < checkPointZList.size(); ++i) {
@@ -189,10 +201,14 @@ void GameManager::CloseCall(bool isLeft) {
     }
     const std::string text = "+" + std::to_string(points);
     switch (scoreBoostState) {
-        case ScoreBoostState::Two: hudNow.AnimateCloseCall(hudNow.TextGreenColor(), text, where, false, false); break;
+        case ScoreBoostState::Two:
+            hudNow.AnimateCloseCall(hudNow.TextGreenColor(), text, where, false, false);
+            break;
         case ScoreBoostState::Wheelie:
             hudNow.AnimateCloseCall(hudNow.TextWheelieColor(), text, where, true, false);
             break;
-        default: hudNow.AnimateCloseCall(hudNow.TextOrangeColor(), text, where, false, false); break;
+        default:
+            hudNow.AnimateCloseCall(hudNow.TextOrangeColor(), text, where, false, false);
+            break;
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 class NoHud final : public RideHud {
-public:
+  public:
     void HandleGameOver() override {}
     void SetComboText(const std::string&) override {}
     void AnimateCloseCall(engine::Color, const std::string&, CloseCallLocation, bool, bool) override {}

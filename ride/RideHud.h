@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 
 class RideHud {
-public:
+  public:
     virtual ~RideHud() = default;
     // Ends the ride; may be called on several consecutive steps and acts once per end.
     virtual void HandleGameOver() = 0;

@@ -30,6 +30,7 @@ void WorldShifter::ShiftWorld(float metres) {
     engine::ForEachObjectOfType<TrafficMover>([&](TrafficMover* car) {
         if (car->isActive) car->transform().localPosition += back;
     });
-    engine::ForEachObjectOfType<engine::ParticleSystem>([&](engine::ParticleSystem* p) { p->ShiftWorld(back); });
+    engine::ForEachObjectOfType<engine::ParticleSystem>(
+        [&](engine::ParticleSystem* p) { p->ShiftWorld(back); });
     if (GameManager* rules = GameManager::Find()) rules->worldShiftZ += metres;
 }

@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 
 class WorldShifter : public engine::Component {
-public:
-    static constexpr float kShiftAfter = 10000;  // metres
+  public:
+    static constexpr float kShiftAfter = 10000;   // metres
     static constexpr int kExecutionOrder = -200;  // before the ride rules read the bike
     WorldShifter() { SetExecutionOrder(kExecutionOrder); }
 

@@ -33,8 +33,8 @@ void BuildHandle(GameObject& panel, const std::string& side, Side& s, bool live)
     s.handle = &bar->gameObject();
     s.handleThumbParent = panel.AddChild(side + "HandleThumbParent");
     s.handleThumbParent->AddComponent<engine::Widget>()->size = {0, 0};
-    engine::Sprite* thumb =
-        scenekit::AddSprite(*s.handleThumbParent, side + "HandleThumb", "button_round", {56, 56}, {0, 0}, kPad);
+    engine::Sprite* thumb = scenekit::AddSprite(*s.handleThumbParent, side + "HandleThumb", "button_round",
+                                                {56, 56}, {0, 0}, kPad);
     if (!live) return;
     bar->catchesTouches = true;
     auto* handlebar = bar->gameObject().AddComponent<UIHandlebar>();
@@ -76,7 +76,8 @@ ControlGroupPads BuildControlGroups(GameObject& controls, ControllerGUIManager& 
     pads.centerPanel = center->AddComponent<engine::Widget>();
     pads.centerPanel->size = {0, 0};
     GameObject* tilt = Obj(scenekit::AddSprite(*center, "TiltIndicator", "tilt", {96, 72}, {0, 0}, kPad));
-    GameObject* gamepad = Obj(scenekit::AddSprite(*center, "GamepadBadge", "gamepad", {96, 72}, {0, 0}, kPad));
+    GameObject* gamepad =
+        Obj(scenekit::AddSprite(*center, "GamepadBadge", "gamepad", {96, 72}, {0, 0}, kPad));
     pads.bottomBrake = AddPad(*center, "btnBottomBrakeET", "pedal_brake", {320, 110}, {0, 10});
 
     using L = ControllerGUIManager::ObjectList;

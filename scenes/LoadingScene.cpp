@@ -9,7 +9,8 @@
 void BuildLoadingScene(engine::Scene& scene) {
     scenekit::AddCamera(scene, {0.06f, 0.07f, 0.09f, 1});
     auto* ui = scenekit::AddUiRoot(scene);
-    auto* loading = scenekit::AddLabel(*ui, "LoadingLabel", LanguageHelper::GetTextFromKey("Loading"), 36, {0, -180});
+    auto* loading =
+        scenekit::AddLabel(*ui, "LoadingLabel", LanguageHelper::GetTextFromKey("Loading"), 36, {0, -180});
     loading->size = {loading->printedSize().x, loading->size.y};
     auto* dots = scenekit::AddLabel(*ui, "LoadingDots", "", 36, {0, -180}, engine::TextAlignment::Left);
     dots->size = {80, dots->size.y};

@@ -2,13 +2,13 @@
 #include "assets/ui/UiSkin.h"
 #include "core/MotorManager.h"
 #include "core/TakeScreenshot.h"
-#include "engine/ui/UiAtlas.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiAtlas.h"
 #include "menu/MenuCareerManager.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuRightInfoPanelManager.h"
-#include "scenes/MenuSceneKit.h"
 #include "scenes/MenuSceneGarageRoom.h"
+#include "scenes/MenuSceneKit.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
@@ -22,8 +22,8 @@ namespace {
 // A full-screen cover that blocks presses beneath it; its manager fades it by its flag.
 void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
     auto* layer = AddLayer(ui, "modalBackgroundLevel" + std::to_string(level + 1) + "Layer", depth);
-    auto* cover = scenekit::AddSprite(*layer, "modalBackgroundLevel" + std::to_string(level + 1), "dimmer", {2400, 1400}, {0, 0},
-                           {0, 0, 0, 0});
+    auto* cover = scenekit::AddSprite(*layer, "modalBackgroundLevel" + std::to_string(level + 1), "dimmer",
+                                      {2400, 1400}, {0, 0}, {0, 0, 0, 0});
     cover->catchesTouches = true;
     cover->gameObject().SetActive(false);
     hub.modalBackground[level] = &cover->gameObject();
@@ -39,15 +39,16 @@ void BuildMenuScene(engine::Scene& scene) {
     MenuSceneParts parts{};
     parts.hub = hubObject->AddComponent<MenuManager>();
     parts.career = scene.CreateObject("MenuCareerManager")->AddComponent<MenuCareerManager>();
-    parts.rightInfo = scene.CreateObject("MenuRightInfoPanelManager")->AddComponent<MenuRightInfoPanelManager>();
+    parts.rightInfo =
+        scene.CreateObject("MenuRightInfoPanelManager")->AddComponent<MenuRightInfoPanelManager>();
     parts.room = BuildMenuGarageRoom(scene, *parts.hub);
 
     parts.screens = AddLayer(*ui, "Screens", kScreens);
     parts.locks = AddLayer(*ui, "Offers", kLocks);
     parts.modal = AddLayer(*ui, "ModalPanels", kModal);
     // The backdrop of the three selection screens.
-    auto* dashed = scenekit::AddSprite(*parts.screens, "panelDashedBackground", "white", {1152, 520}, {0, -10},
-                            {0.04f, 0.05f, 0.08f, 0.55f});
+    auto* dashed = scenekit::AddSprite(*parts.screens, "panelDashedBackground", "white", {1152, 520},
+                                       {0, -10}, {0.04f, 0.05f, 0.08f, 0.55f});
     auto* dashedAlpha = dashed->gameObject().AddComponent<MenuItemAlpha>();
     dashedAlpha->startInvisible = true;
     parts.hub->panelDashedBackgroundAlpha = dashedAlpha;

@@ -49,7 +49,8 @@ void BuildWorld(engine::GameObject& career, MenuCareerManager& manager, int worl
     for (size_t i = 0; i < pins.size(); ++i) {
         // 11 characters, then the mission's number within the world.
         const std::string name = "PinWorld" + std::to_string(world) + "M_" + std::to_string(i + 1);
-        auto* button = AddButton(*mapObject, name, "LockedEasy", {56, 70}, pins[i], engine::Color::White(), "", nullptr);
+        auto* button =
+            AddButton(*mapObject, name, "LockedEasy", {56, 70}, pins[i], engine::Color::White(), "", nullptr);
         auto* face = button->gameObject().GetComponent<engine::Sprite>();
         face->pivot = {0.5f, 0.1f};
         face->depth = 3;
@@ -67,23 +68,27 @@ void BuildWorld(engine::GameObject& career, MenuCareerManager& manager, int worl
 void BuildBubble(engine::GameObject& career, MenuCareerManager& m) {
     auto* bubble = career.AddChild("panelMissionInfo");
     m.panelMissionInfo = bubble;
-    auto* bg = scenekit::AddSprite(*bubble, "imgMissionInfoBg", "panel", {190, 90}, {0, -6}, {0.08f, 0.09f, 0.13f, 0.95f});
+    auto* bg = scenekit::AddSprite(*bubble, "imgMissionInfoBg", "panel", {190, 90}, {0, -6},
+                                   {0.08f, 0.09f, 0.13f, 0.95f});
     bg->pivot = {0.5f, 1};
     bg->depth = 10;
     m.imgMissionInfoBg = bg;
     m.lblMissionInfoHeader = AddText(*bubble, "lblMissionInfoHeader", "", 22, {0, -23});
     m.lblMissionInfoHeader->depth = 11;
-    auto* separator = scenekit::AddSprite(*bubble, "imgMissionImfoSeparator", "white", {160, 2}, {0, -42}, {1, 1, 1, 0.4f});
+    auto* separator =
+        scenekit::AddSprite(*bubble, "imgMissionImfoSeparator", "white", {160, 2}, {0, -42}, {1, 1, 1, 0.4f});
     separator->depth = 11;
     m.imgMissionImfoSeparator = &separator->gameObject();
     auto* header = AddText(*bubble, "lblMissionInfoHighestScoreHeader", Text("BestScore"), 16, {0, -56});
     header->depth = 11;
     m.lblMissionInfoHighestScoreHeader = &header->gameObject();
-    m.lblMissionInfoHighestScoreValue = AddText(*bubble, "lblMissionInfoHighestScoreValue", "-", 20, {0, -78}, kAccent);
+    m.lblMissionInfoHighestScoreValue =
+        AddText(*bubble, "lblMissionInfoHighestScoreValue", "-", 20, {0, -78}, kAccent);
     m.lblMissionInfoHighestScoreValue->depth = 11;
     auto* power = bubble->AddChild("panelPowerInfo");
     m.panelPowerInfoObj = power;
-    auto* powerBg = scenekit::AddSprite(*power, "imgPowerInfoBg", "panel", {150, 30}, {0, 0}, {0.05f, 0.05f, 0.07f, 0.95f});
+    auto* powerBg = scenekit::AddSprite(*power, "imgPowerInfoBg", "panel", {150, 30}, {0, 0},
+                                        {0.05f, 0.05f, 0.07f, 0.95f});
     powerBg->pivot = {0.5f, 1};
     powerBg->depth = 10;
     m.imgPowerInfoBg = powerBg;
@@ -95,7 +100,8 @@ void BuildBubble(engine::GameObject& career, MenuCareerManager& m) {
 }
 
 void BuildRewards(engine::GameObject& career, MenuCareerManager& m) {
-    auto* rewards = scenekit::AddSprite(career, "panelCareerInfo", "panel", {780, 96}, {-150, -248}, kPanelColor);
+    auto* rewards =
+        scenekit::AddSprite(career, "panelCareerInfo", "panel", {780, 96}, {-150, -248}, kPanelColor);
     auto& r = rewards->gameObject();
     auto* alpha = r.AddComponent<MenuItemAlpha>();
     alpha->startInvisible = true;
@@ -114,30 +120,36 @@ void BuildRewards(engine::GameObject& career, MenuCareerManager& m) {
     m.imgTick = scenekit::AddSprite(r, "imgTick", "tick", {26, 26}, {0, -20}, {0.4f, 0.9f, 0.3f, 1});
     m.imgLine1 = scenekit::AddSprite(r, "imgLine1", "white", {200, 2}, {-110, -20}, {0.7f, 0.7f, 0.7f, 1});
     m.imgLine2 = scenekit::AddSprite(r, "imgLine2", "white", {60, 2}, {220, -20}, {0.7f, 0.7f, 0.7f, 1});
-    m.imgBonusLine = scenekit::AddSprite(r, "imgBonusLine", "white", {30, 2}, {330, -20}, {0.7f, 0.7f, 0.7f, 1});
+    m.imgBonusLine =
+        scenekit::AddSprite(r, "imgBonusLine", "white", {30, 2}, {330, -20}, {0.7f, 0.7f, 0.7f, 1});
     for (auto* s : {m.imgTick.Get(), m.imgLine1.Get(), m.imgLine2.Get(), m.imgBonusLine.Get()}) s->depth = 2;
 }
 
 void BuildWarning(engine::GameObject& career, MenuCareerManager& m, MenuManager& hub) {
     auto* warning = scenekit::AddSprite(career, "panelMissionWarning", "panel", {300, 190}, {440, -225},
-                             {0.08f, 0.09f, 0.13f, 0.97f});
+                                        {0.08f, 0.09f, 0.13f, 0.97f});
     warning->catchesTouches = true;
     auto& w = warning->gameObject();
     m.lblMissionWarningOrange =
-        &AddText(w, "lblMissionWarningOrange", Text("MissionWarningNormal"), 22, {0, 70}, {1, 0.6f, 0.1f, 1})->gameObject();
+        &AddText(w, "lblMissionWarningOrange", Text("MissionWarningNormal"), 22, {0, 70}, {1, 0.6f, 0.1f, 1})
+             ->gameObject();
     m.lblMissionWarningRed =
-        &AddText(w, "lblMissionWarningRed", Text("MissionWarningHard"), 22, {0, 70}, {0.95f, 0.25f, 0.2f, 1})->gameObject();
+        &AddText(w, "lblMissionWarningRed", Text("MissionWarningHard"), 22, {0, 70}, {0.95f, 0.25f, 0.2f, 1})
+             ->gameObject();
     m.lblMissionWarningDescription = AddText(w, "lblMissionWarningDescription", "", 18, {0, 30});
     m.lblMissionWarningDescription->maxWidth = 280;
     m.lblMissionWarningDescription->size = {290, 50};
-    m.btnMissionWarningUpgrade = &AddButton(w, "btnMissionWarningUpgrade", "button", {130, 56}, {-70, -50}, kBlue,
-                                            Text("Upgrade"), [] { Hub().GoToGarageFromCareerMenuForUpgrade(); }, 22)
+    m.btnMissionWarningUpgrade = &AddButton(
+                                      w, "btnMissionWarningUpgrade", "button", {130, 56}, {-70, -50}, kBlue,
+                                      Text("Upgrade"), [] { Hub().GoToGarageFromCareerMenuForUpgrade(); }, 22)
                                       ->gameObject();
-    m.btnMissionWarningGarage = &AddButton(w, "btnMissionWarningGarage", "button", {130, 56}, {-70, -50}, kBlue,
-                                           Text("NewBike"), [] { Hub().GoToGarageFromCareerMenuForNewBike(); }, 22)
+    m.btnMissionWarningGarage = &AddButton(
+                                     w, "btnMissionWarningGarage", "button", {130, 56}, {-70, -50}, kBlue,
+                                     Text("NewBike"), [] { Hub().GoToGarageFromCareerMenuForNewBike(); }, 22)
                                      ->gameObject();
-    m.btnMissionWarningNext = AddButton(w, "btnMissionWarningNext", "button", {130, 56}, {70, -50}, kGreen,
-                                        Text("Next"), [] { Career().OnMissionWarningNextClicked(); }, 22);
+    m.btnMissionWarningNext = AddButton(
+        w, "btnMissionWarningNext", "button", {130, 56}, {70, -50}, kGreen, Text("Next"),
+        [] { Career().OnMissionWarningNextClicked(); }, 22);
     for (auto* label : {m.lblMissionWarningOrange.Get(), m.lblMissionWarningRed.Get(),
                         &m.lblMissionWarningDescription->gameObject()})
         label->GetComponent<engine::Widget>()->depth = 1;
@@ -152,19 +164,22 @@ void BuildMenuCareer(MenuSceneParts& parts) {
     MenuCareerManager& m = *parts.career;
     auto* screen = AddTweenerPanel(*parts.screens, "panelCareer", {0, 0}, ScreenOrientation::Bottom);
     auto& career = screen->gameObject();
-    auto* frame = scenekit::AddSprite(career, "scrollViewContainer", "panel_outline", {kContainerSize.x + 8, kContainerSize.y + 8},
-                           kContainerAt, {1, 1, 1, 0.5f});
+    auto* frame =
+        scenekit::AddSprite(career, "scrollViewContainer", "panel_outline",
+                            {kContainerSize.x + 8, kContainerSize.y + 8}, kContainerAt, {1, 1, 1, 0.5f});
     m.scrollViewContainer = frame;
     frame->size = kContainerSize;
     BuildWorld(career, m, 0);
     BuildWorld(career, m, 1);
     BuildBubble(career, m);
     for (int world = 0; world < 2; ++world) {
-        auto* button = AddButton(career, "btnWorld" + std::to_string(world), "button", {140, 52},
-                                 {kWorldTabsX + 150.0f * world, 238}, kPanelColor, Text("World") + " " + std::to_string(world + 1),
-                                 [world] { Career().OnWorldClicked(world); }, 22);
-        auto* mark = scenekit::AddSprite(button->gameObject(), "imgWorld" + std::to_string(world) + "Selection", "panel_outline",
-                              {148, 60}, {0, 0}, kAccent);
+        auto* button = AddButton(
+            career, "btnWorld" + std::to_string(world), "button", {140, 52},
+            {kWorldTabsX + 150.0f * world, 238}, kPanelColor, Text("World") + " " + std::to_string(world + 1),
+            [world] { Career().OnWorldClicked(world); }, 22);
+        auto* mark =
+            scenekit::AddSprite(button->gameObject(), "imgWorld" + std::to_string(world) + "Selection",
+                                "panel_outline", {148, 60}, {0, 0}, kAccent);
         mark->depth = 2;
         m.imgWorldSelection[world] = &mark->gameObject();
     }
@@ -172,19 +187,21 @@ void BuildMenuCareer(MenuSceneParts& parts) {
     BuildWarning(career, m, *parts.hub);
 
     auto* help = AddMoverPanel(career, "btnCareerHelpMover", {205, 238}, ScreenOrientation::Top, 200);
-    AddButton(help->gameObject(), "btnCareerHelp", "button_round", {52, 52}, {0, 0}, kBlue, "?",
-              [] { Career().OnCareerHelpButtonClicked(); }, 28);
+    AddButton(
+        help->gameObject(), "btnCareerHelp", "button_round", {52, 52}, {0, 0}, kBlue, "?",
+        [] { Career().OnCareerHelpButtonClicked(); }, 28);
     m.btnCareerHelpMover = help;
     auto* toGarage = AddMoverPanel(career, "btnInfoToGarageMover", {130, 238}, ScreenOrientation::Top, 200);
-    auto* garageButton = AddButton(toGarage->gameObject(), "btnInfoToGarage", "button_round", {52, 52}, {0, 0}, kBlue,
-                                   "", [] { Hub().GoToGarageFromCareerMenuForUpgrade(); });
-    scenekit::AddSprite(garageButton->gameObject(), "btnInfoToGarageIcon", "settings", {30, 30}, {0, 0})->depth = 1;
+    auto* garageButton = AddButton(toGarage->gameObject(), "btnInfoToGarage", "button_round", {52, 52},
+                                   {0, 0}, kBlue, "", [] { Hub().GoToGarageFromCareerMenuForUpgrade(); });
+    scenekit::AddSprite(garageButton->gameObject(), "btnInfoToGarageIcon", "settings", {30, 30}, {0, 0})
+        ->depth = 1;
     m.btnInfoToGarageMover = toGarage;
     parts.hub->panelCareerTweener = screen;
 
     auto* helpPanel = AddTweenerPanel(*parts.modal, "panelCareerHelp", {0, 0}, ScreenOrientation::Top);
-    auto* card = scenekit::AddSprite(helpPanel->gameObject(), "panelCareerHelpBg", "panel", {640, 380}, {0, 0},
-                          {0.1f, 0.12f, 0.17f, 0.98f});
+    auto* card = scenekit::AddSprite(helpPanel->gameObject(), "panelCareerHelpBg", "panel", {640, 380},
+                                     {0, 0}, {0.1f, 0.12f, 0.17f, 0.98f});
     card->catchesTouches = true;
     card->depth = -1;
     AddText(card->gameObject(), "lblCareerHelpTitle", Text("Help"), 30, {0, 150}, kAccent)->depth = 1;

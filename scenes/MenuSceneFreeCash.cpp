@@ -24,11 +24,13 @@ const engine::Color kLightInk{0.8f, 0.83f, 0.9f, 1};
 MenuFreeCashManager& FreeCash() { return *MenuFreeCashManager::Instance(); }
 
 engine::Button* Sliced(engine::Button* button) {
-    if (auto* face = button->gameObject().GetComponent<engine::Sprite>()) face->type = engine::SpriteType::Sliced;
+    if (auto* face = button->gameObject().GetComponent<engine::Sprite>())
+        face->type = engine::SpriteType::Sliced;
     return button;
 }
 
-engine::GameObject& AddSlicedCard(MenuItemTweener& panel, const std::string& name, Vec2 size, const char* title) {
+engine::GameObject& AddSlicedCard(MenuItemTweener& panel, const std::string& name, Vec2 size,
+                                  const char* title) {
     auto& card = AddCardPanel(panel, name, size, title);
     card.GetComponent<engine::Sprite>()->type = engine::SpriteType::Sliced;
     return card;
@@ -46,12 +48,13 @@ struct SideButton {
     MenuItemMover* mover;
     engine::GameObject* face;
 };
-SideButton AddSideButton(engine::GameObject& screens, const std::string& name, const char* icon, const char* caption,
-                         float y, engine::Color color, std::function<void()> onClick) {
+SideButton AddSideButton(engine::GameObject& screens, const std::string& name, const char* icon,
+                         const char* caption, float y, engine::Color color, std::function<void()> onClick) {
     auto* mover = AddMoverPanel(screens, name, {-500, y}, ScreenOrientation::Left, 300);
     // The face sits on a child, so a shake turns the button and leaves the slide alone.
     auto* holder = mover->gameObject().AddChild(name + "Face");
-    auto* button = AddButton(*holder, name + "Button", "button_round", {92, 92}, {0, 0}, color, "", std::move(onClick));
+    auto* button =
+        AddButton(*holder, name + "Button", "button_round", {92, 92}, {0, 0}, color, "", std::move(onClick));
     scenekit::AddSprite(button->gameObject(), name + "Icon", icon, {52, 52}, {0, 4})->depth = 1;
     AddText(*holder, name + "Caption", Text(caption), 18, {0, -60})->size = {150, 27};
     return {mover, holder};
@@ -76,9 +79,10 @@ void BuildSideButtons(engine::GameObject& screens, MenuFreeCashManager& m) {
     // Rate-me shows on the career screen too, where the map fills the left: it sits in the top
     // bar, clear of the map, the level and the balances.
     auto* rate = AddMoverPanel(screens, "btnRateMe", {-90, 296}, ScreenOrientation::Top, 150);
-    auto* rateButton = Sliced(AddButton(rate->gameObject(), "btnRateMeButton", "button", {200, 48}, {0, 0}, kBlue, "",
-                                        [] { FreeCash().OnRateMeButtonClicked(); }));
-    scenekit::AddSprite(rateButton->gameObject(), "btnRateMeIcon", "star", {34, 34}, {-70, 1}, kAccent)->depth = 1;
+    auto* rateButton = Sliced(AddButton(rate->gameObject(), "btnRateMeButton", "button", {200, 48}, {0, 0},
+                                        kBlue, "", [] { FreeCash().OnRateMeButtonClicked(); }));
+    scenekit::AddSprite(rateButton->gameObject(), "btnRateMeIcon", "star", {34, 34}, {-70, 1}, kAccent)
+        ->depth = 1;
     auto* rateCaption = AddText(rateButton->gameObject(), "btnRateMeCaption", Text("RateUs"), 22, {18, 0});
     rateCaption->size = {150, 33};
     rateCaption->depth = 1;
@@ -116,29 +120,40 @@ void BuildFreeCashPanel(engine::GameObject& modal, MenuFreeCashManager& m) {
         auto* button = Sliced(AddButton(card, "btn" + n, "button", {150, 60}, {190, y}, kGreen, "",
                                         [handler] { (FreeCash().*handler)(); }));
         scenekit::AddSprite(button->gameObject(), "btn" + n + "Gold", "gold", {34, 34}, {-30, 0})->depth = 2;
-        AddText(button->gameObject(), "btn" + n + "Amount", "+" + std::to_string(MenuFreeCashManager::kFollowRewardGold),
-                26, {18, 0})->depth = 2;
+        AddText(button->gameObject(), "btn" + n + "Amount",
+                "+" + std::to_string(MenuFreeCashManager::kFollowRewardGold), 26, {18, 0})
+            ->depth = 2;
         auto* tick = scenekit::AddSprite(card, "img" + n + "Thick", "tick", {44, 44}, {300, y}, kGreen);
         tick->depth = 3;
-        if (n == "Facebook") m.btnFacebook = button, m.lblFacebookDescription = description, m.imgFacebookThick = &tick->gameObject();
-        if (n == "Instagram") m.btnInstagram = button, m.lblInstagramDescription = description, m.imgInstagramThick = &tick->gameObject();
-        if (n == "Youtube") m.btnYoutube = button, m.lblYoutubeDescription = description, m.imgYoutubeThick = &tick->gameObject();
+        if (n == "Facebook")
+            m.btnFacebook = button, m.lblFacebookDescription = description,
+            m.imgFacebookThick = &tick->gameObject();
+        if (n == "Instagram")
+            m.btnInstagram = button, m.lblInstagramDescription = description,
+            m.imgInstagramThick = &tick->gameObject();
+        if (n == "Youtube")
+            m.btnYoutube = button, m.lblYoutubeDescription = description,
+            m.imgYoutubeThick = &tick->gameObject();
         y -= 85;
     }
     // The video offer: always disabled on this edition, its label saying so.
-    scenekit::AddSprite(card, "imgVideoSeparator", "white", {620, 2}, {0, y + 40}, {1, 1, 1, 0.15f})->depth = 1;
+    scenekit::AddSprite(card, "imgVideoSeparator", "white", {620, 2}, {0, y + 40}, {1, 1, 1, 0.15f})->depth =
+        1;
     scenekit::AddSprite(card, "imgVideoMark", "play", {48, 48}, {-290, y})->depth = 1;
-    auto* video = scenekit::AddLabel(card, "lblVideoDescription", "", 24, {-240, y}, engine::TextAlignment::Left);
+    auto* video =
+        scenekit::AddLabel(card, "lblVideoDescription", "", 24, {-240, y}, engine::TextAlignment::Left);
     video->size = {300, 36};
     video->depth = 1;
     m.lblVideoDescription = video;
-    auto* videoButton = Sliced(AddButton(card, "btnVideo", "button", {150, 60}, {190, y}, kAccent, Text("Watch"),
-                                         [] { FreeCash().OnVideoClicked(); }));
+    auto* videoButton = Sliced(AddButton(card, "btnVideo", "button", {150, 60}, {190, y}, kAccent,
+                                         Text("Watch"), [] { FreeCash().OnVideoClicked(); }));
     m.btnVideo = videoButton;
-    auto* reward = scenekit::AddSprite(card, "panelDailyReward", "glow", {200, 90}, {190, y}, {1, 0.8f, 0.2f, 0.5f});
+    auto* reward =
+        scenekit::AddSprite(card, "panelDailyReward", "glow", {200, 90}, {190, y}, {1, 0.8f, 0.2f, 0.5f});
     m.panelDailyReward = &reward->gameObject();
-    m.panelDailyRewardInner = &scenekit::AddSprite(reward->gameObject(), "panelDailyRewardInner", "gold", {30, 30},
-                                                   {80, 30})->gameObject();
+    m.panelDailyRewardInner =
+        &scenekit::AddSprite(reward->gameObject(), "panelDailyRewardInner", "gold", {30, 30}, {80, 30})
+             ->gameObject();
     m.panelFreeCashTweener = panel;
 }
 
@@ -159,10 +174,15 @@ void BuildDailyBonusPanel(engine::GameObject& modal, MenuFreeCashManager& m) {
             scenekit::AddSprite(card, "img" + day + "Cash", "cash", {40, 40}, {x - 40, 45})->depth = 2;
             AddText(card, "lbl" + day + "Cash", Utility::IntToStr(pay.cash), 22, {x + 20, 45})->depth = 2;
         }
-        scenekit::AddSprite(card, "img" + day + "Gold", "gold", {40, 40}, {x - 40, pay.cash > 0 ? 0.0f : 25.0f})->depth = 2;
-        AddText(card, "lbl" + day + "Gold", std::to_string(pay.gold), 22, {x + 20, pay.cash > 0 ? 0.0f : 25.0f})->depth = 2;
-        auto* take = Sliced(AddButton(card, "btn" + day + "Take", "button", {136, 56}, {x, -110}, kGreen, Text("Take"),
-                                      [] { FreeCash().OnDailyBonusTakeClicked(); }, 24));
+        scenekit::AddSprite(card, "img" + day + "Gold", "gold", {40, 40},
+                            {x - 40, pay.cash > 0 ? 0.0f : 25.0f})
+            ->depth = 2;
+        AddText(card, "lbl" + day + "Gold", std::to_string(pay.gold), 22,
+                {x + 20, pay.cash > 0 ? 0.0f : 25.0f})
+            ->depth = 2;
+        auto* take = Sliced(AddButton(
+            card, "btn" + day + "Take", "button", {136, 56}, {x, -110}, kGreen, Text("Take"),
+            [] { FreeCash().OnDailyBonusTakeClicked(); }, 24));
         // Above the day's card.
         take->gameObject().GetComponent<engine::Sprite>()->depth = 2;
         take->gameObject().GetComponentInChildren<engine::Label>()->depth = 3;
@@ -188,7 +208,8 @@ void BuildRateMePanel(engine::GameObject& modal, MenuFreeCashManager& m) {
     AddCloseButton(card, "btnRateMeClose", {280, 150}, [] { FreeCash().OnRateMeCloseClicked(); });
     for (int i = 0; i < 5; ++i)
         scenekit::AddSprite(card, "imgRateMeStar" + std::to_string(i + 1), "star", {56, 56},
-                            {-140 + 70.0f * static_cast<float>(i), 55}, kAccent)->depth = 1;
+                            {-140 + 70.0f * static_cast<float>(i), 55}, kAccent)
+            ->depth = 1;
     auto* text = AddText(card, "lblRateMeDescription", Text("RateMeDesc"), 24, {0, -15});
     text->size = {540, 36};
     text->depth = 1;

@@ -35,15 +35,16 @@ constexpr engine::Color kSolidPanel{0.1f, 0.12f, 0.16f, 1};
 
 MenuGarageManager& Garage() { return *MenuGarageManager::Instance(); }
 
-engine::Sprite* AddBar(engine::GameObject& parent, const std::string& name, float y, engine::Color color, int depth) {
+engine::Sprite* AddBar(engine::GameObject& parent, const std::string& name, float y, engine::Color color,
+                       int depth) {
     auto* bar = scenekit::AddSprite(parent, name, "bar_fill", {346, 16}, {kBarLeft, y}, color);
     bar->pivot = {0, 0.5f};
     bar->depth = depth;
     return bar;
 }
 
-engine::Label* AddLeftText(engine::GameObject& parent, const std::string& name, const std::string& text, int size,
-                           Vec2 at, engine::Color color = engine::Color::White()) {
+engine::Label* AddLeftText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                           int size, Vec2 at, engine::Color color = engine::Color::White()) {
     auto* label = AddText(parent, name, text, size, at, color);
     label->alignment = engine::TextAlignment::Left;
     label->pivot = {0, 0.5f};
@@ -64,16 +65,17 @@ void AddStatRow(engine::GameObject& properties, engine::GameObject& upgrades, co
     AddLeftText(properties, "lbl" + s + "Caption", Text(row.stat), 24, {kBarLeft, row.y + 22});
     auto* value = AddLeftText(properties, "lbl" + s + "Value", "0", 24, {-40, row.y + 22}, kAccent);
     auto* max = AddLeftText(properties, "lbl" + s + "Max", "0", 20, {20, row.y + 21}, kMuted);
-    auto* track = scenekit::AddSprite(properties, "bar" + s + "Track", "bar_fill", {350, 20}, {kBarLeft - 2, row.y - 6},
-                                      kBarTrack);
+    auto* track = scenekit::AddSprite(properties, "bar" + s + "Track", "bar_fill", {350, 20},
+                                      {kBarLeft - 2, row.y - 6}, kBarTrack);
     track->pivot = {0, 0.5f};
     auto* top = AddBar(properties, "bar" + s + "Max", row.y - 6, kBarMax, 1);
     auto* next = AddBar(properties, "bar" + s + "Next", row.y - 6, kBarNext, 2);
     auto* cur = AddBar(properties, "bar" + s + "Cur", row.y - 6, kBarCur, 3);
 
-    void (MenuGarageManager::*handler)() = s == "Power"      ? &MenuGarageManager::OnGarageUpgradePowerClicked
-                                           : s == "Handling" ? &MenuGarageManager::OnGarageUpgradeHandlingClicked
-                                                             : &MenuGarageManager::OnGarageUpgradeBrakingClicked;
+    void (MenuGarageManager::*handler)() = s == "Power" ? &MenuGarageManager::OnGarageUpgradePowerClicked
+                                           : s == "Handling"
+                                               ? &MenuGarageManager::OnGarageUpgradeHandlingClicked
+                                               : &MenuGarageManager::OnGarageUpgradeBrakingClicked;
     auto* button = AddButton(upgrades, "btnUpgrade" + s, "button", {126, 40}, {148, row.y + 22}, kGreen, "",
                              [handler] { (Garage().*handler)(); });
     auto* buy = button->gameObject().AddChild("panelUpgrade" + s + "Buy");
@@ -81,18 +83,22 @@ void AddStatRow(engine::GameObject& properties, engine::GameObject& upgrades, co
     auto* price = AddText(*buy, "lblUpgrade" + s + "Price", "0", 20, {12, 0});
     price->size = {96, 30};
     price->depth = 1;
-    auto* tick = scenekit::AddSprite(upgrades, "imgUpgrade" + s + "Thick", "tick", {34, 34}, {148, row.y + 22}, kGreen);
+    auto* tick = scenekit::AddSprite(upgrades, "imgUpgrade" + s + "Thick", "tick", {34, 34},
+                                     {148, row.y + 22}, kGreen);
 
     if (s == "Power") {
-        g.btnUpgradePower = button, g.panelUpgradePowerBuy = buy, g.imgUpgradePowerThick = &tick->gameObject();
+        g.btnUpgradePower = button, g.panelUpgradePowerBuy = buy,
+        g.imgUpgradePowerThick = &tick->gameObject();
         g.lblUpgradePowerPrice = price, g.lblPowerValue = value, g.lblPowerMax = max;
         g.barPowerCur = cur, g.barPowerNext = next, g.barPowerMax = top;
     } else if (s == "Handling") {
-        g.btnUpgradeHandling = button, g.panelUpgradeHandlingBuy = buy, g.imgUpgradeHandlingThick = &tick->gameObject();
+        g.btnUpgradeHandling = button, g.panelUpgradeHandlingBuy = buy,
+        g.imgUpgradeHandlingThick = &tick->gameObject();
         g.lblUpgradeHandlingPrice = price, g.lblHandlingValue = value, g.lblHandlingMax = max;
         g.barHandlingCur = cur, g.barHandlingNext = next, g.barHandlingMax = top;
     } else {
-        g.btnUpgradeBraking = button, g.panelUpgradeBrakingBuy = buy, g.imgUpgradeBrakingThick = &tick->gameObject();
+        g.btnUpgradeBraking = button, g.panelUpgradeBrakingBuy = buy,
+        g.imgUpgradeBrakingThick = &tick->gameObject();
         g.lblUpgradeBrakingPrice = price, g.lblBrakingValue = value, g.lblBrakingMax = max;
         g.barBrakingCur = cur, g.barBrakingNext = next, g.barBrakingMax = top;
     }
@@ -125,8 +131,9 @@ MenuItemTweener* BuildRightPanel(engine::GameObject& screens, MenuGarageManager&
     auto* iap = AddText(*lock, "lblBikePriceIAPObj", Text("Store"), 30, {0, -10});
     g.lblBikePriceIAP = iap;
     g.lblBikePriceIAPObj = &iap->gameObject();
-    auto* buy = AddButton(*lock, "btnBuyBike", "button", {220, 64}, {0, -90}, kGreen, Text("Buy"),
-                          [] { Garage().OnGarageBuyBikeClicked(); }, 30);
+    auto* buy = AddButton(
+        *lock, "btnBuyBike", "button", {220, 64}, {0, -90}, kGreen, Text("Buy"),
+        [] { Garage().OnGarageBuyBikeClicked(); }, 30);
     g.btnBuyBike = &buy->gameObject();
     g.buyBikeButton = buy;
     auto* unlock = AddButton(*lock, "btnUnlockBike", "button", {220, 64}, {0, -90}, kBlue, "",
@@ -183,8 +190,8 @@ MenuItemTweener* BuildTopButtons(engine::GameObject& screens, MenuGarageManager&
 
 void BuildShareButton(engine::GameObject& screens, MenuGarageManager& g) {
     auto* share = AddMoverPanel(screens, "panelShareButton", {110, 222}, ScreenOrientation::Top, 200);
-    auto* button = AddButton(share->gameObject(), "btnGarageShare", "button", {90, 72}, {0, 0}, kPanelColor, "",
-                             [] { Hub().OnShareScreenButtonClicked(); });
+    auto* button = AddButton(share->gameObject(), "btnGarageShare", "button", {90, 72}, {0, 0}, kPanelColor,
+                             "", [] { Hub().OnShareScreenButtonClicked(); });
     scenekit::AddSprite(button->gameObject(), "btnGarageShareIcon", "share", {36, 36}, {0, 0});
     g.panelShareButtonMover = share;
 }
@@ -201,7 +208,8 @@ void BuildGloves(engine::GameObject& screens, MenuGarageManager& g) {
     auto& panel = mover->gameObject();
     scenekit::AddSprite(panel, "imgGarageGlovesBg", "panel", {476, 326}, {0, 0}, kSolidPanel);
     AddText(panel, "lblGarageGlovesTitle", Text("Gloves"), 26, {0, 118}, kAccent);
-    auto* marker = scenekit::AddSprite(panel, "imgGloveSelection", "panel_outline", {72, 72}, {-160, 50}, kAccent);
+    auto* marker =
+        scenekit::AddSprite(panel, "imgGloveSelection", "panel_outline", {72, 72}, {-160, 50}, kAccent);
     marker->depth = 3;
     g.imgGloveSelectionTrans = &marker->gameObject();
     const auto& styles = GloveStyles();
@@ -214,11 +222,13 @@ void BuildGloves(engine::GameObject& screens, MenuGarageManager& g) {
         engine::GameObject* object = &button->gameObject();
         button->onClick.Add([](engine::GameObject& sender) { Garage().OnGloveClicked(sender); });
         const engine::Color tint = i < static_cast<int>(styles.size()) ? engine::Color::White() : kGrey;
-        scenekit::AddSprite(*object, "imgGlove" + number, "glove" + number, {48, 48}, {0, 0}, tint)->depth = 1;
+        scenekit::AddSprite(*object, "imgGlove" + number, "glove" + number, {48, 48}, {0, 0}, tint)->depth =
+            1;
         auto* tag = panel.AddChild("panelGloveBuy" + number);
         tag->transform().localPosition = {at.x, at.y - 42, 0};
-        auto* price = AddText(*tag, "lblGlovePrice" + number,
-                              std::to_string(Globals.glovePrices[static_cast<size_t>(i)]), 16, {0, 0}, kAccent);
+        auto* price =
+            AddText(*tag, "lblGlovePrice" + number,
+                    std::to_string(Globals.glovePrices[static_cast<size_t>(i)]), 16, {0, 0}, kAccent);
         price->size = {68, 24};
         g.gloveButtons.emplace_back(object);
         g.gloveBuyPanels.emplace_back(tag);
@@ -247,12 +257,13 @@ MenuItemTweener* BuildArrow(engine::GameObject& screens, bool left, MenuGarageMa
     const std::string side = left ? "Left" : "Right";
     auto* panel = AddTweenerPanel(screens, "panelGarage" + side + "Arrow", {left ? -535.0f : 80.0f, -5},
                                   left ? ScreenOrientation::Left : ScreenOrientation::Right);
-    scenekit::AddSprite(panel->gameObject(), "img" + side + "ArrowBg", "button_round", {76, 76}, {0, 0}, kPanelColor);
+    scenekit::AddSprite(panel->gameObject(), "img" + side + "ArrowBg", "button_round", {76, 76}, {0, 0},
+                        kPanelColor);
     // The arrow itself is the button's face, so a disabled arrow is a greyed one.
-    auto* button = AddButton(panel->gameObject(), "btn" + side + "Arrow", left ? "arrow_left" : "arrow_right", {56, 56},
-                             {0, 0}, engine::Color::White(), "", [left] {
-                                 left ? Garage().OnGarageLeftArrowClicked() : Garage().OnGarageRightArrowClicked();
-                             });
+    auto* button = AddButton(
+        panel->gameObject(), "btn" + side + "Arrow", left ? "arrow_left" : "arrow_right", {56, 56}, {0, 0},
+        engine::Color::White(), "",
+        [left] { left ? Garage().OnGarageLeftArrowClicked() : Garage().OnGarageRightArrowClicked(); });
     button->gameObject().GetComponent<engine::Sprite>()->depth = 1;
     button->disabledColor = {0.28f, 0.3f, 0.34f, 1};
     (left ? g.btnLeftArrow : g.btnRightArrow) = button;
@@ -262,7 +273,8 @@ MenuItemTweener* BuildArrow(engine::GameObject& screens, bool left, MenuGarageMa
 // One thumbnail: frame (its button), glow, picture, name and lock mark.
 MenuThumbnail* MakeThumbnail(engine::GameObject& parent, int index) {
     const std::string number = std::to_string(index + 1);
-    auto* button = AddButton(parent, "thumbnail" + number, "thumbnail_frame", {184, 104}, {0, 0}, kPanelColor, "", {});
+    auto* button =
+        AddButton(parent, "thumbnail" + number, "thumbnail_frame", {184, 104}, {0, 0}, kPanelColor, "", {});
     engine::GameObject& object = button->gameObject();
     auto* thumb = object.AddComponent<MenuThumbnail>();
     button->onClick.Add([thumb = engine::Handle<MenuThumbnail>(thumb)](engine::GameObject&) {
@@ -276,7 +288,8 @@ MenuThumbnail* MakeThumbnail(engine::GameObject& parent, int index) {
     auto* name = AddText(object, "lblThumbnailName" + number, "", 17, {0, -36});
     name->size = {180, 26};
     name->depth = 1;
-    auto* lock = scenekit::AddSprite(object, "imgThumbnailLock" + number, "lock", {30, 30}, {68, 36}, kAccent);
+    auto* lock =
+        scenekit::AddSprite(object, "imgThumbnailLock" + number, "lock", {30, 30}, {68, 36}, kAccent);
     lock->depth = 2;
     thumb->imgGlow = &glow->gameObject();
     thumb->imgBike = bike;
@@ -288,9 +301,11 @@ MenuThumbnail* MakeThumbnail(engine::GameObject& parent, int index) {
 MenuItemTweener* BuildThumbnailStrip(engine::GameObject& screens, MenuThumbnailManager& strip) {
     auto* panel = AddTweenerPanel(screens, "panelGarageThumbnails", {0, -168}, ScreenOrientation::Bottom);
     auto& root = panel->gameObject();
-    scenekit::AddSprite(root, "imgGarageThumbnailsBg", "white", {2400, 116}, {0, 0}, {0.04f, 0.05f, 0.08f, 0.8f});
+    scenekit::AddSprite(root, "imgGarageThumbnailsBg", "white", {2400, 116}, {0, 0},
+                        {0.04f, 0.05f, 0.08f, 0.8f});
     // Spans the screen's width; its width at the first garage opening fits the strip.
-    auto* helper = scenekit::AddSprite(root, "scrollViewSizeHelper", "white", {1152, 10}, {0, 0}, {1, 1, 1, 0});
+    auto* helper =
+        scenekit::AddSprite(root, "scrollViewSizeHelper", "white", {1152, 10}, {0, 0}, {1, 1, 1, 0});
     helper->StretchTo({0, 319, 0, 319});
     strip.scrollViewSizeHelperObj = &helper->gameObject();
     strip.scrollViewSizeHelper = helper;
@@ -307,8 +322,8 @@ MenuItemTweener* BuildThumbnailStrip(engine::GameObject& screens, MenuThumbnailM
         return MakeThumbnail(parent, static_cast<int>(parent.children().size()));
     };
     strip.separatorTemplate = [](engine::GameObject& parent) -> engine::GameObject* {
-        return &scenekit::AddSprite(parent, "thumbnailSeparator" + std::to_string(parent.children().size()), "separator",
-                                    {4, 84}, {0, 0}, kGrey)
+        return &scenekit::AddSprite(parent, "thumbnailSeparator" + std::to_string(parent.children().size()),
+                                    "separator", {4, 84}, {0, 0}, kGrey)
                     ->gameObject();
     };
     return panel;

@@ -64,21 +64,22 @@ void BuildDecalSlots(engine::GameObject& panel, MenuGarageManager& g) {
     for (int slot = 1; slot <= MenuGarageManager::kDecalSlots; ++slot) {
         const std::string n = std::to_string(slot);
         const float y = 62 - 48.0f * static_cast<float>(slot - 1);
-        AddButton(panel, "btnDecal" + n + "Left", "arrow_left", {40, 40}, {-160, y}, engine::Color::White(), "",
-                  [slot] {
+        AddButton(panel, "btnDecal" + n + "Left", "arrow_left", {40, 40}, {-160, y}, engine::Color::White(),
+                  "", [slot] {
                       if (MenuGarageManager* garage = Garage()) garage->OnDecalLeftClicked(slot);
                   });
         auto* preview = scenekit::AddSprite(panel, "imgDecal" + n, "dcl0", {84, 42}, {-85, y});
         preview->depth = 1;
-        AddButton(panel, "btnDecal" + n + "Right", "arrow_right", {40, 40}, {-10, y}, engine::Color::White(), "",
-                  [slot] {
+        AddButton(panel, "btnDecal" + n + "Right", "arrow_right", {40, 40}, {-10, y}, engine::Color::White(),
+                  "", [slot] {
                       if (MenuGarageManager* garage = Garage()) garage->OnDecalRightClicked(slot);
                   });
-        auto* apply = AddButton(panel, "btnDecal" + n + "Apply", "button", {86, 40}, {60, y}, kGreen, Text("Ok"),
-                                [slot] {
-                                    if (MenuGarageManager* garage = Garage()) garage->OnDecalApplyClicked(slot);
-                                },
-                                20);
+        auto* apply = AddButton(
+            panel, "btnDecal" + n + "Apply", "button", {86, 40}, {60, y}, kGreen, Text("Ok"),
+            [slot] {
+                if (MenuGarageManager* garage = Garage()) garage->OnDecalApplyClicked(slot);
+            },
+            20);
         engine::GameObject* pricePanel = panel.AddChild("panelDecal" + n + "Price");
         pricePanel->transform().localPosition = {140, y, 0};
         scenekit::AddSprite(*pricePanel, "imgDecal" + n + "Cash", "cash", {22, 22}, {-20, 0})->depth = 1;
@@ -106,7 +107,8 @@ void BuildMenuGaragePaint(engine::Scene& scene, MenuSceneParts& parts, MenuMessa
     if (picker && confirm) BuildPicker(*picker, *confirm);
     if (g) {
         g->decals = DecalPictures();
-        if (engine::GameObject* decals = screens.FindInChildren("panelGarageDecals")) BuildDecalSlots(*decals, *g);
+        if (engine::GameObject* decals = screens.FindInChildren("panelGarageDecals"))
+            BuildDecalSlots(*decals, *g);
     }
     box.actions.paintConfirm = [] {
         if (MenuGarageManager* garage = Garage()) garage->OnGaragePaintConfirmClicked();

@@ -54,10 +54,13 @@ engine::GameObject* AddStand(engine::Scene& scene, const MotorProperties& bike, 
     BikeExteriorLists lists = BuildBikeExterior(*body, model);
     auto* painter = stand->AddComponent<MenuMotorPainter>();
     painter->materialsToBeColored = lists.materialsToBeColored;
-    for (engine::GameObject* o : lists.toBeDeactivatedOnLowGfx) painter->toBeDeactivatedOnLowGfx.emplace_back(o);
-    painter->toBeDeactivatedOnLowGfx.emplace_back(AddStandShadow(*stand, model.family == BikeFamily::Cruiser ? 2.35f : 2.0f));
+    for (engine::GameObject* o : lists.toBeDeactivatedOnLowGfx)
+        painter->toBeDeactivatedOnLowGfx.emplace_back(o);
+    painter->toBeDeactivatedOnLowGfx.emplace_back(
+        AddStandShadow(*stand, model.family == BikeFamily::Cruiser ? 2.35f : 2.0f));
     for (int slot = 1; slot <= 4; ++slot)
-        for (engine::GameObject* o : lists.decalObjects[static_cast<size_t>(slot - 1)]) painter->DecalObjects(slot).emplace_back(o);
+        for (engine::GameObject* o : lists.decalObjects[static_cast<size_t>(slot - 1)])
+            painter->DecalObjects(slot).emplace_back(o);
     return stand;
 }
 
@@ -134,7 +137,8 @@ GarageRoomParts BuildMenuGarageRoom(engine::Scene& scene, MenuManager& hub) {
     }
     motor_stands::HideAll(parts.motorStands);
     const int selected = std::clamp(GameStateManager.selectedMotorIndex, 0, std::max(0, count - 1));
-    if (MenuMotorPainter* painter = motor_stands::Show(parts.motorStands, selected)) painter->AdjustGraphics();
+    if (MenuMotorPainter* painter = motor_stands::Show(parts.motorStands, selected))
+        painter->AdjustGraphics();
     AddCameraRig(scene, parts);
     FillCameraHooks(hub, parts);
     return parts;

@@ -18,8 +18,8 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
     hub.panelStartScreenLeftTweener = left;
 
     auto* bottom = AddTweenerPanel(screens, "panelStartScreenBottom", {0, -220}, ScreenOrientation::Bottom);
-    auto* touch = AddButton(bottom->gameObject(), "btnTouchToStart", "white", {1100, 150}, {0, 0}, {1, 1, 1, 0.01f},
-                            "", [] { Hub().OnTouchToStartButtonClicked(); });
+    auto* touch = AddButton(bottom->gameObject(), "btnTouchToStart", "white", {1100, 150}, {0, 0},
+                            {1, 1, 1, 0.01f}, "", [] { Hub().OnTouchToStartButtonClicked(); });
     hub.btnTouchToStartObj = &touch->gameObject();
     auto* label = AddText(bottom->gameObject(), "lblTouchToStart", Text("TouchToStart"), 40, {0, 0});
     hub.lblTouchToStart = label;
@@ -42,7 +42,8 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
 
 void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
     auto* top = AddTweenerPanel(screens, "panelTopTop", {0, 296}, ScreenOrientation::Top);
-    scenekit::AddSprite(top->gameObject(), "imgTopBar", "white", {2400, 60}, {0, 0}, {0.05f, 0.06f, 0.09f, 0.85f});
+    scenekit::AddSprite(top->gameObject(), "imgTopBar", "white", {2400, 60}, {0, 0},
+                        {0.05f, 0.06f, 0.09f, 0.85f});
     hub.panelTopTopTweener = top;
 
     auto* left = AddTweenerPanel(screens, "panelTopLeft", {-470, 296}, ScreenOrientation::Top);
@@ -69,10 +70,14 @@ void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
     auto* right = AddTweenerPanel(screens, "panelTopRight", {330, 296}, ScreenOrientation::Top);
     scenekit::AddSprite(right->gameObject(), "imgCash", "cash", {40, 40}, {-150, 0});
     hub.lblTotalCash = AddText(right->gameObject(), "lblTotalCash", "0", 26, {-70, 0});
-    AddButton(right->gameObject(), "btnAddCash", "button_round", {36, 36}, {5, 0}, kGreen, "+", [] { Hub().AddCash(); }, 28);
+    AddButton(
+        right->gameObject(), "btnAddCash", "button_round", {36, 36}, {5, 0}, kGreen, "+",
+        [] { Hub().AddCash(); }, 28);
     scenekit::AddSprite(right->gameObject(), "imgGold", "gold", {40, 40}, {70, 0});
     hub.lblTotalGold = AddText(right->gameObject(), "lblTotalGold", "0", 26, {140, 0});
-    AddButton(right->gameObject(), "btnAddGold", "button_round", {36, 36}, {205, 0}, kGreen, "+", [] { Hub().AddGold(); }, 28);
+    AddButton(
+        right->gameObject(), "btnAddGold", "button_round", {36, 36}, {205, 0}, kGreen, "+",
+        [] { Hub().AddGold(); }, 28);
     hub.panelTopRightTweener = right;
 }
 
@@ -97,7 +102,8 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
         auto* button = AddButton(home->gameObject(), e.name, "button", {140, 76}, {x, 0}, kPanelColor, "",
                                  [handler] { (Hub().*handler)(); });
         scenekit::AddSprite(button->gameObject(), std::string(e.name) + "Icon", e.icon, {34, 34}, {0, 12});
-        auto* caption = AddText(button->gameObject(), std::string(e.name) + "Label", Text(e.caption), 18, {0, -20});
+        auto* caption =
+            AddText(button->gameObject(), std::string(e.name) + "Label", Text(e.caption), 18, {0, -20});
         caption->size = {136, 27};
         caption->shrinkToWidth = 140 - 2 * kCaptionMargin;
         if (std::string(e.name) == "btnMainSocial") hub.lblSocialButton = caption;
@@ -108,7 +114,8 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
 
 void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     auto* play = AddMoverPanel(screens, "panelPlayButton", {440, -272}, ScreenOrientation::Right, 420);
-    auto* border = scenekit::AddSprite(play->gameObject(), "infoBackgroundBorder", "button", {252, 90}, {0, 0}, kGreen);
+    auto* border =
+        scenekit::AddSprite(play->gameObject(), "infoBackgroundBorder", "button", {252, 90}, {0, 0}, kGreen);
     auto* button = AddButton(play->gameObject(), "btnPlay", "button", {236, 76}, {0, 0}, kGreen, "",
                              [] { Hub().OnStartButtonClicked(); });
     hub.lblPlay = AddText(button->gameObject(), "lblPlay", Text("Next"), 32, {0, 0});
@@ -120,8 +127,8 @@ void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     hub.panelPlayButtonMover = play;
 
     auto* back = AddMoverPanel(screens, "panelBackButton", {-536, 232}, ScreenOrientation::Left, 200);
-    auto* backButton = AddButton(back->gameObject(), "btnBack", "button_round", {72, 72}, {0, 0}, kPanelColor, "",
-                                 [] { Hub().OnBackButtonClicked(); });
+    auto* backButton = AddButton(back->gameObject(), "btnBack", "button_round", {72, 72}, {0, 0}, kPanelColor,
+                                 "", [] { Hub().OnBackButtonClicked(); });
     scenekit::AddSprite(backButton->gameObject(), "btnBackIcon", "back", {40, 40}, {0, 0});
     hub.btnBackMover = back;
 }

@@ -1,8 +1,8 @@
 #include "scenes/MenuSceneKit.h"
 
-#include "core/LanguageHelper.h"
 #include <vector>
 
+#include "core/LanguageHelper.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "menu/MenuManager.h"
@@ -17,8 +17,8 @@ engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name
     return object;
 }
 
-engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                       engine::Vec2 position, engine::Color color) {
+engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       int fontSize, engine::Vec2 position, engine::Color color) {
     auto* object = parent.AddChild(name);
     auto* label = object->AddComponent<engine::Label>();
     label->text = text;
@@ -31,8 +31,8 @@ engine::Label* AddText(engine::GameObject& parent, const std::string& name, cons
 }
 
 engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                          engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
-                          std::function<void()> onClick, int fontSize) {
+                          engine::Vec2 size, engine::Vec2 position, engine::Color color,
+                          const std::string& caption, std::function<void()> onClick, int fontSize) {
     auto* face = scenekit::AddSprite(parent, name, sprite, size, position, color);
     face->catchesTouches = true;
     auto* button = face->gameObject().AddComponent<engine::Button>();
@@ -76,21 +76,25 @@ MenuItemMover* AddMoverPanel(engine::GameObject& parent, const std::string& name
     return mover;
 }
 
-engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size, const char* title) {
-    auto* card = scenekit::AddSprite(panel.gameObject(), name + "Bg", "panel", size, {0, 0}, {0.1f, 0.12f, 0.17f, 0.98f});
+engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size,
+                                 const char* title) {
+    auto* card = scenekit::AddSprite(panel.gameObject(), name + "Bg", "panel", size, {0, 0},
+                                     {0.1f, 0.12f, 0.17f, 0.98f});
     card->catchesTouches = true;
     card->depth = -1;
     AddText(card->gameObject(), name + "Title", Text(title), 32, {0, size.y * 0.5f - 40}, kAccent)->depth = 1;
     return card->gameObject();
 }
 
-void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at, std::function<void()> onClick) {
-    auto* close = AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
+void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at,
+                    std::function<void()> onClick) {
+    auto* close =
+        AddButton(card, name, "button_round", {64, 64}, at, {0.86f, 0.24f, 0.2f, 1}, "", std::move(onClick));
     scenekit::AddSprite(close->gameObject(), name + "Icon", "close", {34, 34}, {0, 0})->depth = 2;
 }
 
-engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                          engine::Vec2 thumbSize) {
+engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, engine::Vec2 thumbSize) {
     auto* object = parent.AddChild(name);
     object->transform().localPosition = {position.x, position.y, 0};
     auto* slider = object->AddComponent<engine::Slider>();

@@ -21,16 +21,16 @@ namespace menukit {
 
 // Panel depths of the menu's layers, bottom to top.
 enum Layer : int {
-    kScreens = 10,       // the four screens, top bars, Play and back
-    kLocks = 20,         // offers and lock panels over the screens
+    kScreens = 10,  // the four screens, top bars, Play and back
+    kLocks = 20,    // offers and lock panels over the screens
     kDimmer1 = 100,
-    kModal = 110,        // settings, store, game services, exit, density, career help
-    kTutorials = 150,    // the menu tutorials' spotlight and bubbles
+    kModal = 110,      // settings, store, game services, exit, density, career help
+    kTutorials = 150,  // the menu tutorials' spotlight and bubbles
     kDimmer2 = 200,
     kSettingsSubPanels = 210,  // the settings' advanced and controls panels
     kCloud = 220,              // the cloud panel and its confirmation, over dimmer 2
     kSavedGamesList = 280,     // the saved-games service's list screen
-    kDimmer3 = 290,      // under the message box (300)
+    kDimmer3 = 290,            // under the message box (300)
     kCalibrationPanel = 292,
     kPleaseWait = 295,
 };
@@ -43,14 +43,14 @@ inline const engine::Color kGrey{0.35f, 0.37f, 0.42f, 1};
 
 std::string Text(const char* key);
 engine::GameObject* AddLayer(engine::GameObject& parent, const std::string& name, int depth);
-engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                       engine::Vec2 position, engine::Color color = engine::Color::White());
+engine::Label* AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       int fontSize, engine::Vec2 position, engine::Color color = engine::Color::White());
 // A button face (sprite) with an optional caption child named "<name>Label"; clicks call onClick.
 // Room a caption leaves on each side of the face it is printed on.
 inline constexpr float kCaptionMargin = 8;
 engine::Button* AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                          engine::Vec2 size, engine::Vec2 position, engine::Color color, const std::string& caption,
-                          std::function<void()> onClick, int fontSize = 26);
+                          engine::Vec2 size, engine::Vec2 position, engine::Color color,
+                          const std::string& caption, std::function<void()> onClick, int fontSize = 26);
 // A panel that a MenuItemTweener slides in and out from the side; it starts outside and
 // switched off unless asked otherwise.
 MenuItemTweener* AddTweenerPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
@@ -59,13 +59,15 @@ MenuItemTweener* AddTweenerPanel(engine::GameObject& parent, const std::string& 
 MenuItemMover* AddMoverPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                              ScreenOrientation from, float distance);
 // A modal panel's card: a background that takes presses, with the title key's text at its top.
-engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size, const char* title);
+engine::GameObject& AddCardPanel(MenuItemTweener& panel, const std::string& name, engine::Vec2 size,
+                                 const char* title);
 // A card's round red close button.
-void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at, std::function<void()> onClick);
+void AddCloseButton(engine::GameObject& card, const std::string& name, engine::Vec2 at,
+                    std::function<void()> onClick);
 // A bar in the menu's grey and orange; with a thumb it is a slider the player drags, without
 // one (thumbSize zero) a bar that only shows its value.
-engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                          engine::Vec2 thumbSize);
+engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size, engine::Vec2 thumbSize);
 // Lifts every widget below the object (not the object's own) by the amount, so a cover's
 // contents draw and take presses above the cover.
 void RaiseChildren(engine::GameObject& object, int by);

@@ -31,7 +31,7 @@ void BuildMenuPanels(MenuSceneParts& parts) {
 
     auto* exitTop = AddTweenerPanel(modal, "panelExitTop", {0, 70}, ScreenOrientation::Top);
     auto* question = scenekit::AddSprite(exitTop->gameObject(), "panelExitTopBg", "panel", {560, 140}, {0, 0},
-                              {0.1f, 0.12f, 0.17f, 0.98f});
+                                         {0.1f, 0.12f, 0.17f, 0.98f});
     AddText(question->gameObject(), "lblExitQuestion", Text("MessageQuit"), 30, {0, 0})->depth = 1;
     hub.panelExitTopTweener = exitTop;
     auto* exitBottom = AddTweenerPanel(modal, "panelExitBottom", {0, -70}, ScreenOrientation::Bottom);
@@ -43,7 +43,8 @@ void BuildMenuPanels(MenuSceneParts& parts) {
 
     auto* density = AddTweenerPanel(modal, "panelTrafficDensity", {0, 0}, ScreenOrientation::Top);
     auto& densityCard = AddCardPanel(*density, "panelTrafficDensity", {620, 340}, "TrafficDensity");
-    AddCloseButton(densityCard, "btnTrafficDensityClose", {290, 150}, [] { Hub().OnTrafficDensityCloseClicked(); });
+    AddCloseButton(densityCard, "btnTrafficDensityClose", {290, 150},
+                   [] { Hub().OnTrafficDensityCloseClicked(); });
     hub.lblTrafficDensityValue = AddText(densityCard, "lblTrafficDensityValue", "30%", 36, {0, 40});
     hub.lblTrafficDensityValue->depth = 1;
     auto* slider = AddSlider(densityCard, "sldTrafficDensity", {0, -20}, {480, 24}, {44, 44});

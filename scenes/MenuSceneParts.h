@@ -25,7 +25,7 @@ void BuildMenuHome(MenuSceneParts& parts);       // start screen, top bars, home
 void BuildMenuSelection(MenuSceneParts& parts);  // game mode and location screens, locks, offers, right info
 void BuildMenuCareer(MenuSceneParts& parts);     // the career map
 void BuildMenuPanels(MenuSceneParts& parts);     // store, game services, exit, density, help
-void BuildMenuFreeCash(engine::Scene& scene, MenuSceneParts& parts);  // free cash, daily bonus, rate-me
+void BuildMenuFreeCash(engine::Scene& scene, MenuSceneParts& parts);       // free cash, daily bonus, rate-me
 void BuildGameServicesPanel(engine::GameObject& modal, MenuManager& hub);  // sign in and out, leaderboards
 // The garage view, its managers on the room's stands and clock, and the hub's garage hooks;
 // after the room and BuildMenuHome.

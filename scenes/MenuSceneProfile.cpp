@@ -13,7 +13,8 @@ const engine::Color kCardColor{0.1f, 0.12f, 0.17f, 0.98f};
 const engine::Color kCaptionColor{0.78f, 0.8f, 0.86f, 1};
 
 // One figure: its caption on the left of the column, its value on the right.
-engine::Label* AddFigure(engine::GameObject& card, const std::string& field, const char* captionKey, Vec2 at) {
+engine::Label* AddFigure(engine::GameObject& card, const std::string& field, const char* captionKey,
+                         Vec2 at) {
     auto* caption = AddText(card, field + "Caption", Text(captionKey), 22, {at.x + 10, at.y}, kCaptionColor);
     caption->alignment = engine::TextAlignment::Left;
     caption->size = {220, 33};
@@ -37,8 +38,8 @@ void BuildMenuProfile(MenuSceneParts& parts) {
 
     // Tapping the level badge and bar opens the profile.
     if (hub.panelTopLeftTweener) {
-        auto* button = AddButton(hub.panelTopLeftTweener->gameObject(), "btnProfile", "white", {230, 56}, {-10, 0},
-                                 {1, 1, 1, 0.01f}, "", [] { Hub().OnProfileButtonClicked(); });
+        auto* button = AddButton(hub.panelTopLeftTweener->gameObject(), "btnProfile", "white", {230, 56},
+                                 {-10, 0}, {1, 1, 1, 0.01f}, "", [] { Hub().OnProfileButtonClicked(); });
         button->hoverColor = {1, 1, 1, 0.08f};
         button->pressedColor = {1, 1, 1, 0.15f};
         button->gameObject().GetComponent<engine::Sprite>()->depth = 3;
@@ -46,7 +47,8 @@ void BuildMenuProfile(MenuSceneParts& parts) {
 
     auto* panel = AddTweenerPanel(*parts.modal, "panelProfile", {0, 0}, ScreenOrientation::Top);
     hub.panelProfileTweener = panel;
-    auto* cardSprite = scenekit::AddSprite(panel->gameObject(), "panelProfileBg", "panel", {820, 520}, {0, 0}, kCardColor);
+    auto* cardSprite =
+        scenekit::AddSprite(panel->gameObject(), "panelProfileBg", "panel", {820, 520}, {0, 0}, kCardColor);
     cardSprite->type = engine::SpriteType::Sliced;
     cardSprite->catchesTouches = true;
     cardSprite->depth = -1;
@@ -56,8 +58,7 @@ void BuildMenuProfile(MenuSceneParts& parts) {
     header->transform().localPosition = {0, 180, 0};
     hub.lblProfileHeaderTrans = header;
     AddText(*header, "lblProfileTitle", Text("Profile"), 32, {0, 28}, kAccent)->depth = 1;
-    hub.lblProfileName = AddText(*header, "lblProfileName", Text("Guest"), 20, {0, -8},
-                                 kCaptionColor);
+    hub.lblProfileName = AddText(*header, "lblProfileName", Text("Guest"), 20, {0, -8}, kCaptionColor);
     hub.lblProfileName->depth = 1;
     hub.lblProfileName->gameObject().SetActive(false);
 
@@ -101,7 +102,7 @@ void BuildMenuProfile(MenuSceneParts& parts) {
     hub.sldProfileLevelLeft->gameObject().transform().localScale = {-1, 1, 1};
     hub.sldProfileLevelRight = AddLevelBar(card, "sldProfileLevelRight", {330, -190});
 
-    auto* close = AddButton(card, "btnProfileClose", "button_round", {64, 64}, {390, 240}, {0.86f, 0.24f, 0.2f, 1}, "",
-                            [] { Hub().OnProfileCloseClicked(); });
+    auto* close = AddButton(card, "btnProfileClose", "button_round", {64, 64}, {390, 240},
+                            {0.86f, 0.24f, 0.2f, 1}, "", [] { Hub().OnProfileCloseClicked(); });
     scenekit::AddSprite(close->gameObject(), "btnProfileCloseIcon", "close", {34, 34}, {0, 0})->depth = 2;
 }

@@ -44,7 +44,8 @@ engine::Slider* AddSlider(GameObject& parent, const std::string& name, Vec2 at, 
 
 // A toggle whose caption may be greyed and whose presses a button on its object may keep away.
 engine::Toggle* AddLockableToggle(GameObject& card, const std::string& name, const char* captionKey, Vec2 at,
-                                  engine::Handle<engine::Label>& caption, engine::Handle<engine::Button>& lock) {
+                                  engine::Handle<engine::Label>& caption,
+                                  engine::Handle<engine::Button>& lock) {
     engine::Label* label = nullptr;
     engine::Toggle* toggle = ridehud::AddToggle(card, name, captionKey, at, &label);
     caption = label;
@@ -55,7 +56,8 @@ engine::Toggle* AddLockableToggle(GameObject& card, const std::string& name, con
 engine::PopupList* AddList(GameObject& card, const std::string& name, const char* titleKey, Vec2 at,
                            std::vector<std::string> items, engine::Handle<engine::Label>& caption) {
     engine::Label* label = nullptr;
-    engine::PopupList* list = ridehud::AddChoice(card, name, "lblCombo" + name.substr(5), titleKey, at, &label);
+    engine::PopupList* list =
+        ridehud::AddChoice(card, name, "lblCombo" + name.substr(5), titleKey, at, &label);
     list->items = std::move(items);
     caption = label;
     return list;
@@ -67,10 +69,10 @@ void BuildMainPanel(GameObject& modal, MenuManager& hub, MenuSettingsManager& m)
     GameObject& card = AddCard(*panel, "panelSettings", {720, 480}, "Settings");
     AddClose(card, "btnSettingsClose", {340, 220}, [] { Hub().OnSettingsCloseButtonClicked(); });
 
-    ridehud::AddCaption(card, "lblLanguage", "Language", 26, {-300, 125}, engine::TextAlignment::Left)->color =
-        engine::Color::White();
-    m.btnLanguage = AddButton(card, "btnLanguage", "Chinese", {96, 72}, {100, 125}, engine::Color::White(), "",
-                              [] { Settings().OnLanguageButtonClicked(); });
+    ridehud::AddCaption(card, "lblLanguage", "Language", 26, {-300, 125}, engine::TextAlignment::Left)
+        ->color = engine::Color::White();
+    m.btnLanguage = AddButton(card, "btnLanguage", "Chinese", {96, 72}, {100, 125}, engine::Color::White(),
+                              "", [] { Settings().OnLanguageButtonClicked(); });
     m.cbMusic = ridehud::AddToggle(card, "cbMusic", "Music", {100, 50});
     m.sldMusic = AddSlider(card, "sldMusic", {250, 50}, 180);
     m.cbSound = ridehud::AddToggle(card, "cbSound", "Sound", {100, -20});
@@ -94,18 +96,19 @@ void BuildAdvancedPanel(GameObject& layer, MenuSettingsManager& m) {
     AddClose(card, "btnAdvancedClose", {320, 215}, [] { Settings().OnAdvancedPanelCloseButtonClicked(); });
     m.comboGraphics = AddList(card, "comboGraphics", "GraphicsQuality", {100, 120}, {"High", "Medium", "Low"},
                               m.lblComboGraphics);
-    m.comboSpeedUnit = AddList(card, "comboSpeedUnit", "SpeedUnit", {100, 55}, {"Kmh", "Mph"}, m.lblComboSpeedUnit);
+    m.comboSpeedUnit =
+        AddList(card, "comboSpeedUnit", "SpeedUnit", {100, 55}, {"Kmh", "Mph"}, m.lblComboSpeedUnit);
     m.cbDriveLeft = ridehud::AddToggle(card, "cbDriveLeft", "DriveOnLeft", {170, -15});
-    m.cbWeatherEffects =
-        AddLockableToggle(card, "cbWeatherEffects", "WeatherEffects", {170, -80}, m.lblWeatherEffects, m.cbWeatherEffectsBtn);
+    m.cbWeatherEffects = AddLockableToggle(card, "cbWeatherEffects", "WeatherEffects", {170, -80},
+                                           m.lblWeatherEffects, m.cbWeatherEffectsBtn);
     m.cbBloodEffect = ridehud::AddToggle(card, "cbBloodEffect", "BloodEffects", {170, -145});
 }
 
 void BuildControlsPreview(GameObject& card, MenuSettingsManager& m, GameObject& managerObject) {
     // The ride's whole screen, shrunk into a frame.
     constexpr float kScale = 0.34f;
-    scenekit::AddSprite(card, "imgControlsPreviewFrame", "white", {1152 * kScale + 12, 648 * kScale + 12}, {220, 20},
-                        {0.45f, 0.47f, 0.52f, 1});
+    scenekit::AddSprite(card, "imgControlsPreviewFrame", "white", {1152 * kScale + 12, 648 * kScale + 12},
+                        {220, 20}, {0.45f, 0.47f, 0.52f, 1});
     scenekit::AddSprite(card, "imgControlsPreviewScreen", "white", {1152 * kScale, 648 * kScale}, {220, 20},
                         {0.2f, 0.26f, 0.32f, 1});
     GameObject* preview = card.AddChild("panelControlsPreview");
@@ -123,12 +126,13 @@ void BuildControlsPanel(GameObject& layer, MenuSettingsManager& m) {
     AddClose(card, "btnControlsClose", {470, 260}, [] { Settings().OnControlsPanelCloseButtonClicked(); });
     m.comboSteering = AddList(card, "comboSteering", "Steering", {-150, 180},
                               {"Tilt", "Buttons", "Handlebar", "Gamepad"}, m.lblComboSteering);
-    m.comboThrottle = AddList(card, "comboThrottle", "Throttle", {-150, 118}, {"Auto", "Manual"}, m.lblComboThrottle);
+    m.comboThrottle =
+        AddList(card, "comboThrottle", "Throttle", {-150, 118}, {"Auto", "Manual"}, m.lblComboThrottle);
     m.comboGear = AddList(card, "comboGear", "Gear", {-150, 56}, {"Auto", "Manual"}, m.lblComboGear);
-    m.cbDetachBrakes =
-        AddLockableToggle(card, "cbDetachBrakes", "DetachBrakes", {-80, -8}, m.lblDetachBrakes, m.cbDetachBrakesBtn);
-    m.cbInvertControls = AddLockableToggle(card, "cbInvertControls", "InvertControls", {-80, -70}, m.lblInvertControls,
-                                           m.cbInvertControlsBtn);
+    m.cbDetachBrakes = AddLockableToggle(card, "cbDetachBrakes", "DetachBrakes", {-80, -8}, m.lblDetachBrakes,
+                                         m.cbDetachBrakesBtn);
+    m.cbInvertControls = AddLockableToggle(card, "cbInvertControls", "InvertControls", {-80, -70},
+                                           m.lblInvertControls, m.cbInvertControlsBtn);
 
     auto* sensitivity = ridehud::AddCaption(card, "lblSensitivity", "Sensitivity", 26, {-480, -132},
                                             engine::TextAlignment::Left);
@@ -155,7 +159,8 @@ void BuildCalibrationPanel(GameObject& layer, MenuSettingsManager& m) {
     auto* panel = AddTweenerPanel(layer, "panelCalibration", {0, 0}, ScreenOrientation::Top);
     m.panelCalibrationTweener = panel;
     GameObject& card = AddCard(*panel, "panelCalibration", {620, 360}, "Calibrate");
-    AddClose(card, "btnCalibrationClose", {290, 160}, [] { Settings().OnCalibrationPanelCloseButtonClicked(); });
+    AddClose(card, "btnCalibrationClose", {290, 160},
+             [] { Settings().OnCalibrationPanelCloseButtonClicked(); });
     auto addText = [&](const char* name, const char* key, engine::Color color) {
         auto* label = AddText(card, name, Text(key), 24, {0, 40}, color);
         label->maxWidth = 540;
@@ -163,7 +168,8 @@ void BuildCalibrationPanel(GameObject& layer, MenuSettingsManager& m) {
         label->depth = 1;
         return &label->gameObject();
     };
-    m.lblCalibrationDescription = addText("lblCalibrationDescription", "CalibrationDescription", engine::Color::White());
+    m.lblCalibrationDescription =
+        addText("lblCalibrationDescription", "CalibrationDescription", engine::Color::White());
     m.lblCalibrationSuccess = addText("lblCalibrationSuccess", "CalibrationSuccess", {0.45f, 0.9f, 0.3f, 1});
     m.lblCalibrationReset = addText("lblCalibrationReset", "CalibrationReset", kAccent);
     AddButton(card, "btnCalibrationCalibrate", "button", {220, 64}, {-125, -100}, kGreen, Text("Calibrate"),

@@ -27,13 +27,16 @@ MenuTutorialManager& Tutorials() { return *MenuTutorialManager::Instance(); }
 
 struct BubbleRow {
     T tutorial;
-    const char* shower;     // the bubble's object
+    const char* shower;  // the bubble's object
     const char* textKey;
-    const char* applyKey;   // caption of its apply button
-    Vec2 offset;            // the bubble's card from the target, turned toward the screen's centre
+    const char* applyKey;  // caption of its apply button
+    Vec2 offset;           // the bubble's card from the target, turned toward the screen's centre
 };
 constexpr BubbleRow kBubbles[] = {
-    {T::PowerUpgradeOnMission, "panelTutorialPowerUpgradeOnMissionShower", "TutorialPowerUpgradeOnMission", "Upgrade",
+    {T::PowerUpgradeOnMission,
+     "panelTutorialPowerUpgradeOnMissionShower",
+     "TutorialPowerUpgradeOnMission",
+     "Upgrade",
      // clang-format off
      {-420, 40}},
     {T::ImpossibleMission, "panelTutorialImpossibleMissionShower", "TutorialImpossibleMission", "Ok", {330, 150}},
@@ -44,12 +47,13 @@ constexpr BubbleRow kBubbles[] = {
     {T::BikeProm, "panelTutorialBikePromShower", "TutorialBikeProm", "Inspect", {0, 210}},
     {T::Profile, "panelTutorialProfileShower", "TutorialProfile", "Inspect", {330, -160}},
     {T::Cloud, "panelTutorialCloudShower", "TutorialCloud", "Inspect", {150, 210}},
-     // clang-format on
+    // clang-format on
 };
 
 void BuildMask(GameObject& layer, MenuTutorialManager& m) {
     GameObject* panel = layer.AddChild("panelTutorialMask");
-    auto* hole = scenekit::AddSprite(*panel, "imgTutorialMaskObj", "spotlight", {kHole, kHole}, {0, 0}, kCover);
+    auto* hole =
+        scenekit::AddSprite(*panel, "imgTutorialMaskObj", "spotlight", {kHole, kHole}, {0, 0}, kCover);
     hole->color.a = 0.9f;  // already dark, so the first flight is seen as the later ones
     hole->catchesTouches = true;
     const float half = kHole / 2, far = kCoverReach / 2;
@@ -63,7 +67,8 @@ void BuildMask(GameObject& layer, MenuTutorialManager& m) {
         {"imgTutorialMaskRight", {kCoverReach, kHole}, {half + far, 0}},
     };
     for (const auto& side : sides)
-        scenekit::AddSprite(hole->gameObject(), side.name, "white", side.size, side.at, kCover)->catchesTouches = true;
+        scenekit::AddSprite(hole->gameObject(), side.name, "white", side.size, side.at, kCover)
+            ->catchesTouches = true;
     m.panelTutorialMask = panel;
     m.imgTutorialMaskObj = &hole->gameObject();
 }
@@ -81,17 +86,19 @@ void BuildBubble(GameObject& layer, MenuTutorialManager& m, const BubbleRow& row
     card->catchesTouches = true;
     card->depth = 2;
     GameObject& c = card->gameObject();
-    auto* text = AddText(c, std::string(row.shower) + "Text", Text(row.textKey), 22, {0, 30}, {0.12f, 0.13f, 0.16f, 1});
+    auto* text = AddText(c, std::string(row.shower) + "Text", Text(row.textKey), 22, {0, 30},
+                         {0.12f, 0.13f, 0.16f, 1});
     text->maxWidth = 390;
     text->size = {400, 100};
     text->depth = 3;
     const T tutorial = row.tutorial;
-    auto* close = AddButton(c, name + "Close", "button_round", {48, 48}, {205, 80}, {0.86f, 0.24f, 0.2f, 1}, "",
-                            [tutorial] { Tutorials().CloseTutorial(tutorial); });
+    auto* close = AddButton(c, name + "Close", "button_round", {48, 48}, {205, 80}, {0.86f, 0.24f, 0.2f, 1},
+                            "", [tutorial] { Tutorials().CloseTutorial(tutorial); });
     close->gameObject().GetComponent<engine::Sprite>()->depth = 3;
     scenekit::AddSprite(close->gameObject(), name + "CloseIcon", "close", {26, 26}, {0, 0})->depth = 4;
-    auto* apply = AddButton(c, name + "Apply", "button", {200, 56}, {0, -55}, kGreen, Text(row.applyKey),
-                            [] { Tutorials().ApplyTutorialClicked(); }, 24);
+    auto* apply = AddButton(
+        c, name + "Apply", "button", {200, 56}, {0, -55}, kGreen, Text(row.applyKey),
+        [] { Tutorials().ApplyTutorialClicked(); }, 24);
     apply->gameObject().GetComponent<engine::Sprite>()->depth = 3;
     if (auto* label = apply->gameObject().FindInChildren(name + "ApplyLabel"))
         if (auto* l = label->GetComponent<engine::Label>()) l->depth = 4;
@@ -99,7 +106,8 @@ void BuildBubble(GameObject& layer, MenuTutorialManager& m, const BubbleRow& row
 }
 
 // A marker at the widget the tutorial points at, moving with it.
-void AddTarget(MenuTutorialManager& m, T tutorial, GameObject* widget, const char* name, Vec2 offset = {0, 0}) {
+void AddTarget(MenuTutorialManager& m, T tutorial, GameObject* widget, const char* name,
+               Vec2 offset = {0, 0}) {
     if (!widget) return;
     GameObject* target = widget->AddChild(name);
     target->transform().localPosition = {offset.x, offset.y, 0};
@@ -120,7 +128,8 @@ void BuildMenuTutorials(MenuSceneParts& parts) {
     for (const BubbleRow& row : kBubbles) BuildBubble(*layer, *manager, row);
 
     AddTarget(*manager, T::Profile, ChildOf(hub.panelTopLeftTweener.Get(), "btnProfile"), "profileTarget");
-    AddTarget(*manager, T::Cloud, ChildOf(hub.panelMainBottomButtonsTweener.Get(), "btnMainSettings"), "cloudTarget");
+    AddTarget(*manager, T::Cloud, ChildOf(hub.panelMainBottomButtonsTweener.Get(), "btnMainSettings"),
+              "cloudTarget");
     GameObject* store = ChildOf(hub.panelMainBottomButtonsTweener.Get(), "btnMainStore");
     AddTarget(*manager, T::StarterKit, store, "starterKitTarget");
     AddTarget(*manager, T::CashProm, store, "cashPromTarget");

@@ -45,14 +45,15 @@ engine::Label* AddCaption(GameObject& parent, const std::string& name, const std
 
 engine::Button* AddIconButton(GameObject& parent, const std::string& name, const std::string& icon, Vec2 size,
                               Vec2 position) {
-    engine::Sprite* face = scenekit::AddSprite(parent, name, "button_round", size, position, {0.16f, 0.18f, 0.22f, 0.85f});
+    engine::Sprite* face =
+        scenekit::AddSprite(parent, name, "button_round", size, position, {0.16f, 0.18f, 0.22f, 0.85f});
     face->catchesTouches = true;
     scenekit::AddSprite(face->gameObject(), name + "Icon", icon, size * 0.55f, {0, 0});
     return face->gameObject().AddComponent<engine::Button>();
 }
 
-engine::Button* AddTextButton(GameObject& parent, const std::string& name, const std::string& captionKey, Vec2 size,
-                              Vec2 position, engine::Color colour) {
+engine::Button* AddTextButton(GameObject& parent, const std::string& name, const std::string& captionKey,
+                              Vec2 size, Vec2 position, engine::Color colour) {
     engine::Sprite* face = scenekit::AddSprite(parent, name, "button", size, position, colour);
     face->type = engine::SpriteType::Sliced;
     face->catchesTouches = true;
@@ -62,24 +63,24 @@ engine::Button* AddTextButton(GameObject& parent, const std::string& name, const
     return face->gameObject().AddComponent<engine::Button>();
 }
 
-engine::EventTrigger* AddPad(GameObject& parent, const std::string& name, const std::string& picture, Vec2 size,
-                             Vec2 position, engine::Color colour) {
+engine::EventTrigger* AddPad(GameObject& parent, const std::string& name, const std::string& picture,
+                             Vec2 size, Vec2 position, engine::Color colour) {
     engine::Sprite* pad = scenekit::AddSprite(parent, name, picture, size, position, colour);
     pad->catchesTouches = true;
     return pad->gameObject().AddComponent<engine::EventTrigger>();
 }
 
-engine::Toggle* AddToggle(GameObject& parent, const std::string& name, const std::string& captionKey, Vec2 position,
-                          engine::Label** caption) {
-    engine::Label* label = AddCaption(parent, "lbl" + name.substr(2), captionKey, 26, {position.x - 400, position.y},
-                                      engine::TextAlignment::Left);
+engine::Toggle* AddToggle(GameObject& parent, const std::string& name, const std::string& captionKey,
+                          Vec2 position, engine::Label** caption) {
+    engine::Label* label = AddCaption(parent, "lbl" + name.substr(2), captionKey, 26,
+                                      {position.x - 400, position.y}, engine::TextAlignment::Left);
     label->color = engine::Color::White();
     label->size = {230, 40};
     if (caption) *caption = label;
     engine::Sprite* box = scenekit::AddSprite(parent, name, "checkbox", {52, 52}, position);
     box->catchesTouches = true;
-    engine::Sprite* mark = scenekit::AddSprite(box->gameObject(), name + "Mark", "checkmark", {44, 44}, {0, 0},
-                                               {0.3f, 0.85f, 0.2f, 1});
+    engine::Sprite* mark = scenekit::AddSprite(box->gameObject(), name + "Mark", "checkmark", {44, 44},
+                                               {0, 0}, {0.3f, 0.85f, 0.2f, 1});
     auto* toggle = box->gameObject().AddComponent<engine::Toggle>();
     toggle->checkmark = mark;
     return toggle;
@@ -91,8 +92,8 @@ engine::PopupList* AddChoice(GameObject& parent, const std::string& name, const 
                                       engine::TextAlignment::Left);
     title->color = engine::Color::White();
     title->size = {230, 40};
-    engine::Sprite* face = scenekit::AddSprite(parent, name, "button", {190, 48}, {position.x + 70, position.y},
-                                               {0.22f, 0.47f, 0.86f, 1});
+    engine::Sprite* face = scenekit::AddSprite(parent, name, "button", {190, 48},
+                                               {position.x + 70, position.y}, {0.22f, 0.47f, 0.86f, 1});
     face->type = engine::SpriteType::Sliced;
     face->catchesTouches = true;
     engine::Label* current = scenekit::AddLabel(face->gameObject(), captionName, "", 24, {0, 1});

@@ -36,13 +36,15 @@ engine::Label* Outlined(engine::Label* label, float width = 2);
 MenuItemMover* AddMover(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                         ScreenOrientation side, float distance, bool startOutside = true);
 // A label showing the localised text of a key.
-engine::Label* AddCaption(engine::GameObject& parent, const std::string& name, const std::string& key, int fontSize,
-                          engine::Vec2 position, engine::TextAlignment alignment = engine::TextAlignment::Center);
+engine::Label* AddCaption(engine::GameObject& parent, const std::string& name, const std::string& key,
+                          int fontSize, engine::Vec2 position,
+                          engine::TextAlignment alignment = engine::TextAlignment::Center);
 // A button on a round or sliced face with an icon (or a caption key) on it.
 engine::Button* AddIconButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
                               engine::Vec2 size, engine::Vec2 position);
-engine::Button* AddTextButton(engine::GameObject& parent, const std::string& name, const std::string& captionKey,
-                              engine::Vec2 size, engine::Vec2 position, engine::Color face);
+engine::Button* AddTextButton(engine::GameObject& parent, const std::string& name,
+                              const std::string& captionKey, engine::Vec2 size, engine::Vec2 position,
+                              engine::Color face);
 // A press-and-release pad showing a picture.
 engine::EventTrigger* AddPad(engine::GameObject& parent, const std::string& name, const std::string& picture,
                              engine::Vec2 size, engine::Vec2 position, engine::Color colour = kPad);
@@ -51,10 +53,12 @@ engine::Toggle* AddToggle(engine::GameObject& parent, const std::string& name, c
                           engine::Vec2 position, engine::Label** caption = nullptr);
 // A pop-up list of enumeration value names with the current choice's caption on it; its title
 // stands in the same caption column as the check boxes'.
-engine::PopupList* AddChoice(engine::GameObject& parent, const std::string& name, const std::string& captionName,
-                             const std::string& titleKey, engine::Vec2 position, engine::Label** caption);
+engine::PopupList* AddChoice(engine::GameObject& parent, const std::string& name,
+                             const std::string& captionName, const std::string& titleKey,
+                             engine::Vec2 position, engine::Label** caption);
 // A panel that slides in from above and starts hidden.
-MenuItemTweener* AddSlidingPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 size, int depth);
+MenuItemTweener* AddSlidingPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                                 int depth);
 
 }  // namespace ridehud
 

@@ -15,8 +15,8 @@
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
-#include "ride/camera/CameraMover.h"
 #include "ride/camera/CameraClearance.h"
+#include "ride/camera/CameraMover.h"
 #include "ride/camera/CameraShaker.h"
 #include "ride/traffic/TrafficManager.h"
 
@@ -109,7 +109,6 @@ std::vector<float> StandInGearRatios(float topSpeedKmh) {
     return ratios;
 }
 
-
 MotorMover* AddRideBike(engine::Scene& scene) {
     EnsureLaneLayout(scene);
     scene.CreateObject("InputController")->AddComponent<InputController>();
@@ -147,7 +146,8 @@ MotorMover* AddRideBike(engine::Scene& scene) {
     if (auto* cam = FindInScene<engine::Camera>(scene)) {
         auto& camObject = cam->gameObject();
         camObject.SetParent(nullptr, false);
-        camObject.transform().localPosition = bike->transform().localPosition + eye->transform().localPosition;
+        camObject.transform().localPosition =
+            bike->transform().localPosition + eye->transform().localPosition;
         camObject.transform().localRotation = eye->transform().localRotation;
         cam->nearClip = 0.1f;
         cam->farClip = 200;
@@ -157,9 +157,10 @@ MotorMover* AddRideBike(engine::Scene& scene) {
 
     auto* motor = bike->AddComponent<MotorMover>();
     const MotorProperties* selected = MotorManager::GetSelectedMotor();
-    const float power = selected ? selected->powerBase + static_cast<float>(selected->powerUpgradeMax *
-                                                                               MotorProperties::perUpgradeIncrement)
-                                 : 50;
+    const float power =
+        selected ? selected->powerBase +
+                       static_cast<float>(selected->powerUpgradeMax * MotorProperties::perUpgradeIncrement)
+                 : 50;
     motor->GearRatio = StandInGearRatios(power * 0.9f + 84);
     motor->halfWidth = 0.45f;
     motor->frontLength = 1.1f;

@@ -29,7 +29,8 @@ constexpr int kSettingsPanelDepth = 210;
 // A feature button that slides off its side of the screen.
 engine::EventTrigger* AddFeature(GameObject& ui, const std::string& name, const std::string& icon, Vec2 at,
                                  engine::Handle<MenuItemMover>& mover) {
-    MenuItemMover* m = AddMover(ui, name, at, at.x < 0 ? ScreenOrientation::Left : ScreenOrientation::Right, 300);
+    MenuItemMover* m =
+        AddMover(ui, name, at, at.x < 0 ? ScreenOrientation::Left : ScreenOrientation::Right, 300);
     mover = m;
     engine::Sprite* face = m->gameObject().AddComponent<engine::Sprite>();
     face->spriteName = "button_round";
@@ -81,13 +82,19 @@ void BuildRideControls(GameObject& ui, InGameHUDManager& hud) {
     hud.btnHornLeft = AddFeature(c, "btnHornLeft", "horn2", {-530, 50}, hud.btnHornLeftMover);
     hud.btnHornRight = AddFeature(c, "btnHornRight", "horn2", {530, 50}, hud.btnHornRightMover);
     hud.btnGearUpLeft = AddFeature(c, "btnGearUpLeft", "gear_up", {-430, -50}, hud.btnGearUpLeftMover);
-    hud.btnGearDownLeft = AddFeature(c, "btnGearDownLeft", "gear_down", {-530, -50}, hud.btnGearDownLeftMover);
+    hud.btnGearDownLeft =
+        AddFeature(c, "btnGearDownLeft", "gear_down", {-530, -50}, hud.btnGearDownLeftMover);
     hud.btnGearUpRight = AddFeature(c, "btnGearUpRight", "gear_up", {430, -50}, hud.btnGearUpRightMover);
-    hud.btnGearDownRight = AddFeature(c, "btnGearDownRight", "gear_down", {530, -50}, hud.btnGearDownRightMover);
-    hud.btnLookLeftLeft = AddFeature(c, "btnLookLeftLeft", "arrow_left", {-530, 50}, hud.btnLookLeftLeftMover);
-    hud.btnLookRightLeft = AddFeature(c, "btnLookRightLeft", "arrow_right", {-430, 50}, hud.btnLookRightLeftMover);
-    hud.btnLookLeftRight = AddFeature(c, "btnLookLeftRight", "arrow_left", {430, 50}, hud.btnLookLeftRightMover);
-    hud.btnLookRightRight = AddFeature(c, "btnLookRightRight", "arrow_right", {530, 50}, hud.btnLookRightRightMover);
+    hud.btnGearDownRight =
+        AddFeature(c, "btnGearDownRight", "gear_down", {530, -50}, hud.btnGearDownRightMover);
+    hud.btnLookLeftLeft =
+        AddFeature(c, "btnLookLeftLeft", "arrow_left", {-530, 50}, hud.btnLookLeftLeftMover);
+    hud.btnLookRightLeft =
+        AddFeature(c, "btnLookRightLeft", "arrow_right", {-430, 50}, hud.btnLookRightLeftMover);
+    hud.btnLookLeftRight =
+        AddFeature(c, "btnLookLeftRight", "arrow_left", {430, 50}, hud.btnLookLeftRightMover);
+    hud.btnLookRightRight =
+        AddFeature(c, "btnLookRightRight", "arrow_right", {530, 50}, hud.btnLookRightRightMover);
     hud.wheelieProgressLeft = AddWheelieBar(hud.btnWheelieLeft->gameObject(), "wheelieProgressLeft");
     hud.wheelieProgressRight = AddWheelieBar(hud.btnWheelieRight->gameObject(), "wheelieProgressRight");
 }
@@ -121,7 +128,8 @@ void BuildRideSettingsPanel(GameObject& ui, InGameHUDManager& hud) {
     hud.lblInvertControls = label;
     hud.cbInvertControlsBtn = hud.cbInvertControls->gameObject().AddComponent<engine::Button>();
 
-    engine::Label* sensitivity = AddCaption(p, "lblSensitivity", "Sensitivity", 26, {-250, -230}, engine::TextAlignment::Left);
+    engine::Label* sensitivity =
+        AddCaption(p, "lblSensitivity", "Sensitivity", 26, {-250, -230}, engine::TextAlignment::Left);
     sensitivity->size = {230, 40};
     sensitivity->color = engine::Color::White();
     hud.lblSensitivity = sensitivity;

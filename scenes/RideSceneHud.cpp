@@ -1,6 +1,7 @@
 // The ride's screen layer: readouts along the top, the countdown, the career mission panel,
 // the pause panel, the two modal covers, the "please wait" line and the message box, all wired
 // into the ride HUD.
+#include "assets/ui/UiSkin.h"
 #include "core/LanguageHelper.h"
 #include "core/MotorManager.h"
 #include "core/MotorProperties.h"
@@ -11,7 +12,6 @@
 #include "hud/InGameHUDManager.h"
 #include "scenes/RideHudKit.h"
 #include "scenes/SceneKit.h"
-#include "assets/ui/UiSkin.h"
 #include "widgets/MenuItemMover.h"
 #include "widgets/MenuItemScaler.h"
 #include "widgets/MenuItemTweener.h"
@@ -40,10 +40,12 @@ engine::Label* AddReadout(GameObject& group, const std::string& captionKey, cons
     return value;
 }
 
-engine::GameObject* AddCover(GameObject& ui, const std::string& name, int depth, engine::Handle<engine::Sprite>& sprite) {
+engine::GameObject* AddCover(GameObject& ui, const std::string& name, int depth,
+                             engine::Handle<engine::Sprite>& sprite) {
     GameObject* panel = ui.AddChild(name + "Panel");
     panel->AddComponent<engine::Panel>()->depth = depth;
-    engine::Sprite* cover = scenekit::AddSprite(*panel, name, "dimmer", {1152, 648}, {0, 0}, {0.01f, 0.02f, 0.04f, 0});
+    engine::Sprite* cover =
+        scenekit::AddSprite(*panel, name, "dimmer", {1152, 648}, {0, 0}, {0.01f, 0.02f, 0.04f, 0});
     cover->StretchTo();
     sprite = cover;
     return &cover->gameObject();
@@ -53,10 +55,15 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
     MenuItemMover* score = AddMover(ui, "scoreGroup", {-420, 282}, ScreenOrientation::Top, 200);
     hud.scoreGroupMover = score;
     hud.lblScoreValue = AddReadout(score->gameObject(), "Score", "lblScoreValue", 260);
-    hud.scoreOneBoost = &scenekit::AddSprite(score->gameObject(), "scoreOneBoost", "boost_one", {60, 40}, {150, -8})->gameObject();
-    hud.scoreTwoBoost = &scenekit::AddSprite(score->gameObject(), "scoreTwoBoost", "boost_two", {60, 40}, {150, -8})->gameObject();
+    hud.scoreOneBoost =
+        &scenekit::AddSprite(score->gameObject(), "scoreOneBoost", "boost_one", {60, 40}, {150, -8})
+             ->gameObject();
+    hud.scoreTwoBoost =
+        &scenekit::AddSprite(score->gameObject(), "scoreTwoBoost", "boost_two", {60, 40}, {150, -8})
+             ->gameObject();
     hud.scoreWheelieBoost =
-        &scenekit::AddSprite(score->gameObject(), "scoreWheelieBoost", "boost_wheelie", {60, 40}, {150, -8})->gameObject();
+        &scenekit::AddSprite(score->gameObject(), "scoreWheelieBoost", "boost_wheelie", {60, 40}, {150, -8})
+             ->gameObject();
 
     MenuItemMover* time = AddMover(ui, "timeLeftGroup", {0, 282}, ScreenOrientation::Top, 200);
     hud.timeLeftMover = time;
@@ -65,7 +72,8 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
                                          {0.7843f, 0.7843f, 0.7843f, 1});
     hud.bckTimeImg->type = engine::SpriteType::Sliced;
     hud.lblTimeValue = AddReadout(time->gameObject(), "TimeLeft", "lblTimeValue", 120);
-    hud.lblTimeSeconds = scenekit::AddLabel(time->gameObject(), "lblTimeSeconds", LanguageHelper::GetFirstLetterOfSecondText(), 28, {66, -14});
+    hud.lblTimeSeconds = scenekit::AddLabel(time->gameObject(), "lblTimeSeconds",
+                                            LanguageHelper::GetFirstLetterOfSecondText(), 28, {66, -14});
     hud.lblTimeSeconds->size = {30, 40};
     Outlined(hud.lblTimeSeconds.Get());
     hud.lblTimeSeconds->color = kOrange;
@@ -91,8 +99,8 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
     MenuItemMover* combo = AddMover(ui, "comboGroup", {-420, 200}, ScreenOrientation::Left, 400);
     hud.comboMover = combo;
     hud.lblComboValue = AddReadout(combo->gameObject(), "Combo", "lblComboValue", 140);
-    engine::Sprite* comboBar =
-        scenekit::AddSprite(combo->gameObject(), "sldComboProgress", "bar_fill", {160, 10}, {0, -40}, kOrange);
+    engine::Sprite* comboBar = scenekit::AddSprite(combo->gameObject(), "sldComboProgress", "bar_fill",
+                                                   {160, 10}, {0, -40}, kOrange);
     comboBar->type = engine::SpriteType::Filled;
     hud.sldComboProgress = comboBar;
 
@@ -102,7 +110,8 @@ void BuildReadouts(GameObject& ui, InGameHUDManager& hud) {
 
     MenuItemMover* opposite = AddMover(ui, "opposingLaneGroup", {190, 200}, ScreenOrientation::Top, 300);
     hud.opposingLaneMover = opposite;
-    hud.lblOpposingLaneValue = AddReadout(opposite->gameObject(), "OpposingLane", "lblOpposingLaneValue", 140);
+    hud.lblOpposingLaneValue =
+        AddReadout(opposite->gameObject(), "OpposingLane", "lblOpposingLaneValue", 140);
 }
 
 void BuildMissionPanel(GameObject& ui, InGameHUDManager& hud) {
@@ -119,19 +128,23 @@ void BuildMissionPanel(GameObject& ui, InGameHUDManager& hud) {
     hud.missionValueLabel->size = {520, 60};
 
     const engine::Color trackColour{0.35f, 0.8f, 1, 1};
-    engine::Sprite* track = scenekit::AddSprite(g, "missionTrack", "mission_track", {450, 10}, {25, -20}, trackColour);
+    engine::Sprite* track =
+        scenekit::AddSprite(g, "missionTrack", "mission_track", {450, 10}, {25, -20}, trackColour);
     hud.missionTrack = &track->gameObject();
     hud.missionTrackSprite = track;
     for (int i = 0; i < 8; ++i) {
-        engine::Sprite* marker = scenekit::AddSprite(g, "missionCheckpoint" + std::to_string(i + 1),
-                                                     "mission_checkpoint", {20, 30}, {0, -20}, {0.2353f, 1, 0, 1});
+        engine::Sprite* marker =
+            scenekit::AddSprite(g, "missionCheckpoint" + std::to_string(i + 1), "mission_checkpoint",
+                                {20, 30}, {0, -20}, {0.2353f, 1, 0, 1});
         marker->pivot = {0.25f, 0};
         hud.missionCheckpoints.push_back(&marker->gameObject());
     }
-    engine::Sprite* finish = scenekit::AddSprite(g, "missionFinishLine", "mission_finish", {20, 30}, {250, -20});
+    engine::Sprite* finish =
+        scenekit::AddSprite(g, "missionFinishLine", "mission_finish", {20, 30}, {250, -20});
     finish->pivot = {0.5f, 0};
     hud.missionFinishLine = &finish->gameObject();
-    engine::Sprite* bike = scenekit::AddSprite(g, "missionMotor", "circle", {44, 44}, {-200, -17}, trackColour);
+    engine::Sprite* bike =
+        scenekit::AddSprite(g, "missionMotor", "circle", {44, 44}, {-200, -17}, trackColour);
     bike->pivot = {0.5f, 0};
     hud.missionMotor = &bike->gameObject();
     hud.missionMotorSprite = bike;
@@ -142,7 +155,8 @@ void BuildPausePanel(GameObject& ui, InGameHUDManager& hud) {
     hud.panelPauseTweener = panel;
     GameObject& p = panel->gameObject();
     AddCaption(p, "lblPaused", "Paused", 40, {0, 115})->color = kOrange;
-    hud.btnPauseContinue = AddTextButton(p, "btnPauseContinue", "Continue", {300, 70}, {0, 25}, {0.3f, 0.7f, 0.2f, 1});
+    hud.btnPauseContinue =
+        AddTextButton(p, "btnPauseContinue", "Continue", {300, 70}, {0, 25}, {0.3f, 0.7f, 0.2f, 1});
     hud.btnPauseHome = AddIconButton(p, "btnPauseHome", "home", {84, 84}, {-150, -90});
     hud.btnPauseRestart = AddIconButton(p, "btnPauseRestart", "restart", {84, 84}, {0, -90});
     hud.btnPauseSettings = AddIconButton(p, "btnPauseSettings", "settings", {84, 84}, {150, -90});
@@ -172,8 +186,8 @@ void AddBikeIcons() {
         // A body colour per bike, spread round the colour wheel.
         const float h = static_cast<float>(i) * 0.381966f;
         const float f = h - static_cast<float>(static_cast<int>(h));
-        const engine::Color body{0.55f + 0.45f * f, 0.35f + 0.5f * (1 - f), 0.3f + 0.6f * (f > 0.5f ? f - 0.5f : 0.5f - f),
-                                 1};
+        const engine::Color body{0.55f + 0.45f * f, 0.35f + 0.5f * (1 - f),
+                                 0.3f + 0.6f * (f > 0.5f ? f - 0.5f : 0.5f - f), 1};
         UiSkin::AddBikePicture(atlas, bike->iconName, body);
     }
 }
@@ -192,15 +206,18 @@ InGameHUDManager* BuildRideHud(GameObject& ui) {
     BuildRideControls(ui, *hud);
     BuildRideOverlays(ui, *hud);
 
-    hud->modalBackgroundLevel1 = AddCover(ui, "modalBackgroundLevel1", kCover1Depth, hud->modalBackgroundLevel1Script);
+    hud->modalBackgroundLevel1 =
+        AddCover(ui, "modalBackgroundLevel1", kCover1Depth, hud->modalBackgroundLevel1Script);
     BuildPausePanel(ui, *hud);
-    hud->modalBackgroundLevel2 = AddCover(ui, "modalBackgroundLevel2", kCover2Depth, hud->modalBackgroundLevel2Script);
+    hud->modalBackgroundLevel2 =
+        AddCover(ui, "modalBackgroundLevel2", kCover2Depth, hud->modalBackgroundLevel2Script);
     BuildRideSettingsPanel(ui, *hud);
     BuildRideResults(ui, *hud);
 
     GameObject* wait = ui.AddChild("pleaseWaitPanel");
     wait->AddComponent<engine::Panel>()->depth = kPleaseWaitDepth;
-    engine::Label* pleaseWait = scenekit::AddLabel(*wait, "lblPleaseWait", LanguageHelper::GetMessagePleaseWaitText(), 36, {0, 0});
+    engine::Label* pleaseWait =
+        scenekit::AddLabel(*wait, "lblPleaseWait", LanguageHelper::GetMessagePleaseWaitText(), 36, {0, 0});
     hud->lblPleaseWaitObj = &pleaseWait->gameObject();
 
     MenuMessageManager* box = BuildMessageBox(ui, false);

@@ -48,15 +48,16 @@ engine::Widget* AddFullScreenPicture(GameObject& layer, const std::string& name,
 void BuildCrashOverlays(GameObject& ui, InGameHUDManager& hud) {
     GameObject* layer = AddLayer(ui, "crashOverlays", kCrashDepth);
     for (int i = 0; i < crash_pictures::kBloodVariants; ++i)
-        hud.bloodSplatters.push_back(
-            AddFullScreenPicture(*layer, "bloodSplatter" + std::to_string(i + 1), crash_pictures::BloodSplatter(i)));
+        hud.bloodSplatters.push_back(AddFullScreenPicture(*layer, "bloodSplatter" + std::to_string(i + 1),
+                                                          crash_pictures::BloodSplatter(i)));
     for (int i = 0; i < crash_pictures::kGlassVariants; ++i)
-        hud.glassBreakers.push_back(
-            AddFullScreenPicture(*layer, "glassBreaker" + std::to_string(i + 1), crash_pictures::GlassBreak(i)));
+        hud.glassBreakers.push_back(AddFullScreenPicture(*layer, "glassBreaker" + std::to_string(i + 1),
+                                                         crash_pictures::GlassBreak(i)));
 }
 
 // The label gives the gradient's lower colour; each pop-up sets the upper one.
-engine::Label* AddPopupLabel(GameObject& layer, const std::string& name, int fontSize, Vec2 size, Vec2 pivot) {
+engine::Label* AddPopupLabel(GameObject& layer, const std::string& name, int fontSize, Vec2 size,
+                             Vec2 pivot) {
     engine::Label* label = scenekit::AddLabel(layer, name, "", fontSize, {0, 5000});
     label->size = size;
     label->pivot = pivot;
@@ -81,7 +82,8 @@ void BuildPopups(GameObject& ui, InGameHUDManager& hud) {
 
 void BuildThunder(GameObject& ui, InGameHUDManager& hud) {
     GameObject* layer = AddLayer(ui, "thunderFlash", kThunderDepth);
-    engine::Sprite* flash = scenekit::AddSprite(*layer, "imgWhiteThunder", "white", kScreen, {0, 0}, {1, 1, 1, 0});
+    engine::Sprite* flash =
+        scenekit::AddSprite(*layer, "imgWhiteThunder", "white", kScreen, {0, 0}, {1, 1, 1, 0});
     flash->StretchTo();
     hud.imgWhiteThunder = flash;
 }
@@ -95,17 +97,19 @@ MenuItemShower* AddBubble(GameObject& layer, const std::string& name, const std:
     const float height = okButton ? 170.0f : 110.0f;
     const float length = glm::length(offset);
     if (length > 1) {
-        engine::Sprite* pointer = scenekit::AddSprite(*bubble, name + "Pointer", "white", {length, 4}, offset * 0.5f,
-                                                      {1, 0.702f, 0, 0.9f});
+        engine::Sprite* pointer = scenekit::AddSprite(*bubble, name + "Pointer", "white", {length, 4},
+                                                      offset * 0.5f, {1, 0.702f, 0, 0.9f});
         const float degrees = glm::degrees(std::atan2(offset.y, offset.x));
         pointer->transform().SetLocalEulerAngles({0, 0, degrees});
         pointer->depth = -3;  // behind the box
     }
     scenekit::AddSprite(*bubble, name + "Dot", "circle", {22, 22}, {0, 0}, {1, 0.702f, 0, 1})->depth = -3;
-    engine::Sprite* box = scenekit::AddSprite(*bubble, name + "Box", "panel", {360, height}, offset, kPanelColour);
+    engine::Sprite* box =
+        scenekit::AddSprite(*bubble, name + "Box", "panel", {360, height}, offset, kPanelColour);
     box->type = engine::SpriteType::Sliced;
     box->depth = -2;  // under the text and the OK button
-    engine::Sprite* frame = scenekit::AddSprite(*bubble, name + "Frame", "panel_outline", {360, height}, offset, kOrange);
+    engine::Sprite* frame =
+        scenekit::AddSprite(*bubble, name + "Frame", "panel_outline", {360, height}, offset, kOrange);
     frame->type = engine::SpriteType::Sliced;
     frame->depth = -1;
     const float textY = okButton ? offset.y + 36 : offset.y;
@@ -134,8 +138,8 @@ void BuildTutorials(GameObject& ui, InGameHUDManager& hud) {
     hud.panelTutorialBrake = AddBubble(*layer, "panelTutorialBrake", "TutorialBrake", {230, 200});
     hud.panelTutorialTimeLeft = AddBubble(*layer, "panelTutorialTimeLeft", "TutorialTimeLeft", {0, -150});
     hud.panelTutorialWheelie = AddBubble(*layer, "panelTutorialWheelie", "TutorialWheelie", {260, 60});
-    hud.panelTutorialHighSpeed =
-        AddBubble(*layer, "panelTutorialHighSpeed", "TutorialHighSpeed", {190, -200}, &hud.btnTutorialHighSpeedOK);
+    hud.panelTutorialHighSpeed = AddBubble(*layer, "panelTutorialHighSpeed", "TutorialHighSpeed", {190, -200},
+                                           &hud.btnTutorialHighSpeedOK);
     hud.panelTutorialOvertake =
         AddBubble(*layer, "panelTutorialOvertake", "TutorialOvertake", {0, -200}, &hud.btnTutorialOvertakeOK);
 

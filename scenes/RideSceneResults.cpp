@@ -87,7 +87,8 @@ void BuildScorePanel(GameObject& ui, InGameHUDManager& hud) {
     auto* popper = positive->gameObject().AddComponent<MenuItemScaler>();
     popper->scaleBig = 2.5f;
     hud.lblGameOverPositiveResultScaler = popper;
-    engine::Sprite* strike = scenekit::AddSprite(p, "imgMissionCompletedLine", "white", {2, 5}, {0, 10}, kRed);
+    engine::Sprite* strike =
+        scenekit::AddSprite(p, "imgMissionCompletedLine", "white", {2, 5}, {0, 10}, kRed);
     strike->pivot = {0, 0.5f};
     strike->gameObject().SetActive(false);
     hud.imgMissionCompletedLine = strike;
@@ -113,16 +114,17 @@ void BuildSummaryPanel(GameObject& ui, InGameHUDManager& hud) {
          &hud.lblGameOverDistanceMoney},
         {"Overtakes", "lblGameOverOvertakeValue", "lblGameOverOvertakeMoney", &hud.lblGameOverOvertakeValue,
          &hud.lblGameOverOvertakeMoney},
-        {"HighSpeed", "lblGameOverHighSpeedValue", "lblGameOverHighSpeedMoney", &hud.lblGameOverHighSpeedValue,
-         &hud.lblGameOverHighSpeedMoney},
-        {"OpposingLane", "lblGameOverOppositeValue", "lblGameOverOppositeMoney", &hud.lblGameOverOppositeValue,
-         &hud.lblGameOverOppositeMoney},
+        {"HighSpeed", "lblGameOverHighSpeedValue", "lblGameOverHighSpeedMoney",
+         &hud.lblGameOverHighSpeedValue, &hud.lblGameOverHighSpeedMoney},
+        {"OpposingLane", "lblGameOverOppositeValue", "lblGameOverOppositeMoney",
+         &hud.lblGameOverOppositeValue, &hud.lblGameOverOppositeMoney},
         {"Mission", "lblGameOverMissionValue", "lblGameOverMissionMoney", &hud.lblGameOverMissionValue,
          &hud.lblGameOverMissionMoney},
     };
     float y = 150;
     for (const Row& row : rows) {
-        AddCaption(p, std::string(row.value) + "Caption", row.caption, 24, {-170, y}, engine::TextAlignment::Left)
+        AddCaption(p, std::string(row.value) + "Caption", row.caption, 24, {-170, y},
+                   engine::TextAlignment::Left)
             ->size = {220, 36};
         *row.valueField = AddValue(p, row.value, 26, {60, y}, {140, 36});
         (*row.valueField)->text = "-";
@@ -132,19 +134,25 @@ void BuildSummaryPanel(GameObject& ui, InGameHUDManager& hud) {
         y -= 44;
     }
     scenekit::AddSprite(p, "lblGameOverTotalRule", "white", {560, 2}, {0, y + 20}, {1, 1, 1, 0.3f});
-    AddCaption(p, "lblGameOverTotalCaption", "Total", 30, {-170, y - 8}, engine::TextAlignment::Left)->size = {220, 40};
+    AddCaption(p, "lblGameOverTotalCaption", "Total", 30, {-170, y - 8}, engine::TextAlignment::Left)
+        ->size = {220, 40};
     scenekit::AddSprite(p, "lblGameOverTotalMoneyIcon", "cash", {38, 38}, {120, y - 8});
-    hud.lblGameOverTotalMoney = AddValue(p, "lblGameOverTotalMoney", 38, {220, y - 8}, {170, 46}, engine::TextAlignment::Right);
+    hud.lblGameOverTotalMoney =
+        AddValue(p, "lblGameOverTotalMoney", 38, {220, y - 8}, {170, 46}, engine::TextAlignment::Right);
     hud.lblGameOverTotalMoney->color = kOrange;
 
     // The bonus lines slide in beside the total, from the left edge of the panel.
-    MenuItemMover* timeOfDay = AddMover(p, "lblGameOverTotalTimeOfDayGroup", {-60, y - 58}, ScreenOrientation::Left, 900);
+    MenuItemMover* timeOfDay =
+        AddMover(p, "lblGameOverTotalTimeOfDayGroup", {-60, y - 58}, ScreenOrientation::Left, 900);
     hud.lblGameOverTotalTimeOfDayMover = timeOfDay;
-    hud.lblGameOverTotalTimeOfDay = AddValue(timeOfDay->gameObject(), "lblGameOverTotalTimeOfDay", 28, {0, 0}, {300, 40});
+    hud.lblGameOverTotalTimeOfDay =
+        AddValue(timeOfDay->gameObject(), "lblGameOverTotalTimeOfDay", 28, {0, 0}, {300, 40});
     hud.lblGameOverTotalTimeOfDay->color = engine::Color{0.55f, 0.75f, 1, 1};
-    MenuItemMover* doubled = AddMover(p, "lblGameOverTotalDoubleGroup", {-60, y - 58}, ScreenOrientation::Left, 900);
+    MenuItemMover* doubled =
+        AddMover(p, "lblGameOverTotalDoubleGroup", {-60, y - 58}, ScreenOrientation::Left, 900);
     hud.lblGameOverTotalDoubleMover = doubled;
-    hud.lblGameOverTotalDouble = AddValue(doubled->gameObject(), "lblGameOverTotalDouble", 28, {0, 0}, {300, 40});
+    hud.lblGameOverTotalDouble =
+        AddValue(doubled->gameObject(), "lblGameOverTotalDouble", 28, {0, 0}, {300, 40});
     hud.lblGameOverTotalDouble->color = kGold;
 }
 
@@ -153,7 +161,8 @@ void BuildLevelPanel(GameObject& ui, InGameHUDManager& hud) {
     panel->gameObject().transform().localPosition = {345, 0, 0};
     hud.panelGameOverLevelTweener = panel;
     GameObject& p = panel->gameObject();
-    scenekit::AddSprite(p, "lblGameOverLevelBack", "button_round", {130, 130}, {0, 25}, {0.16f, 0.18f, 0.22f, 1});
+    scenekit::AddSprite(p, "lblGameOverLevelBack", "button_round", {130, 130}, {0, 25},
+                        {0.16f, 0.18f, 0.22f, 1});
     hud.lblGameOverLevel = AddValue(p, "lblGameOverLevel", 64, {0, 25}, {130, 80});
     hud.lblGameOverLevel->color = kOrange;
     engine::Label* upper = AddValue(p, "lblGameOverLevelUpper", 64, {0, 25}, {130, 80});
@@ -183,14 +192,16 @@ void BuildResultsButtons(GameObject& ui, InGameHUDManager& hud) {
     hud.panelGameOverButtonsTweener = panel;
     GameObject& p = panel->gameObject();
     hud.btnGameOverHome = AddIconButton(p, "btnGameOverHome", "home", {84, 84}, {-270, 0});
-    hud.btnGameOverLeaderboard = AddTextButton(p, "btnGameOverLeaderboard", "Leaderboard", {200, 70}, {-60, 0},
-                                               {0.22f, 0.47f, 0.86f, 1});
+    hud.btnGameOverLeaderboard = AddTextButton(p, "btnGameOverLeaderboard", "Leaderboard", {200, 70},
+                                               {-60, 0}, {0.22f, 0.47f, 0.86f, 1});
     hud.btnGameOverRestart = AddIconButton(p, "btnGameOverRestart", "restart", {84, 84}, {270, 0});
-    hud.btnGameOverMissionRestart = AddIconButton(p, "btnGameOverMissionRestart", "restart", {84, 84}, {-90, 0});
+    hud.btnGameOverMissionRestart =
+        AddIconButton(p, "btnGameOverMissionRestart", "restart", {84, 84}, {-90, 0});
     engine::Button* green = AddIconButton(p, "btnGameOverMissionRestartGreen", "restart", {84, 84}, {-90, 0});
     green->gameObject().GetComponent<engine::Sprite>()->color = kGreen;
     hud.btnGameOverMissionRestartGreen = green;
-    hud.btnGameOverMissionNext = AddTextButton(p, "btnGameOverMissionNext", "NextMission", {240, 70}, {130, 0}, kGreen);
+    hud.btnGameOverMissionNext =
+        AddTextButton(p, "btnGameOverMissionNext", "NextMission", {240, 70}, {130, 0}, kGreen);
 }
 
 MenuItemTweener* AddRewardPanel(GameObject& ui, const std::string& name, const std::string& titleKey) {
@@ -221,7 +232,8 @@ void BuildRewardPanels(GameObject& ui, InGameHUDManager& hud) {
     hud.lblFeature = scenekit::AddLabel(f, "lblFeature", "", 28, {0, -50});
     hud.btnFeatureUnlockOk = AddTextButton(f, "btnFeatureUnlockOk", "Ok", {180, 64}, {-100, -115}, kGreen);
     // The view button slides in from below on a bike unlock only.
-    MenuItemMoverOptimized* viewMover = f.AddChild("btnFeatureUnlockViewMover")->AddComponent<MenuItemMoverOptimized>();
+    MenuItemMoverOptimized* viewMover =
+        f.AddChild("btnFeatureUnlockViewMover")->AddComponent<MenuItemMoverOptimized>();
     hud.btnFeatureUnlockView =
         AddTextButton(f, "btnFeatureUnlockView", "Inspect", {180, 64}, {100, -115}, {0.22f, 0.47f, 0.86f, 1});
     viewMover->targetObj = &hud.btnFeatureUnlockView->gameObject();

@@ -50,8 +50,8 @@ RideRoad AddRideRoad(engine::Scene& scene, Location location, const TrafficSegme
                                          role,
                                          number++,
                                          HasRailway(location),
-                                         location == Location::City && plan.crossroadEvery > 0 && inner >= 0 &&
-                                             inner % plan.crossroadEvery == 1,
+                                         location == Location::City && plan.crossroadEvery > 0 &&
+                                             inner >= 0 && inner % plan.crossroadEvery == 1,
                                          plan.tunnel && inner == kInnerUnderTunnel};
         world::BuildRoadPart(*part, request, *materials);
         part->SetActive(false);
@@ -75,7 +75,7 @@ RideRoad AddRideRoad(engine::Scene& scene, Location location, const TrafficSegme
     // The first group as the road starts it: its starting part and three inner parts.
     const RoadGroup& first = road.groups.front();
     const engine::Handle<engine::GameObject> laid[] = {first.startingRoadPart, first.innerRoadParts[0],
-                                                      first.innerRoadParts[1], first.innerRoadParts[2]};
+                                                       first.innerRoadParts[1], first.innerRoadParts[2]};
     for (int i = 0; i < 4; ++i) {
         laid[i]->transform().localPosition = {0, 0, world::kRoadPartLength * float(i)};
         laid[i]->SetActive(true);

@@ -38,7 +38,8 @@ void AddRideRules(engine::Scene& scene) {
     weather->nightWeatherList = world::WeatherListFor(location, TimeOfDay::Night);
     if (auto m = engine::CurrentResources().Load<world::WorldMaterials>(world::kWorldMaterialsPath)) {
         weather->affectedMaterialsCars = {m->carBody};
-        weather->affectedMaterialsEffects = {m->rain, m->splash, m->snow, m->streak, m->lightCast, m->lensDrop};
+        weather->affectedMaterialsEffects = {m->rain,   m->splash,    m->snow,
+                                             m->streak, m->lightCast, m->lensDrop};
         weather->affectedMaterialsCommon = {m->common};
         weather->affectedMaterialsForHighway = {m->highway};
         weather->affectedMaterialsForDesert = {m->desert};

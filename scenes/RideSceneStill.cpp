@@ -27,8 +27,8 @@ void ShowLamps(engine::GameObject& v, bool oncoming, TimeOfDay timeOfDay, bool b
 
 }  // namespace
 
-int PlaceStillTraffic(engine::Scene& scene, const TrafficSegment& layout, TimeOfDay timeOfDay, int count, float firstZ,
-                      bool highDetail) {
+int PlaceStillTraffic(engine::Scene& scene, const TrafficSegment& layout, TimeOfDay timeOfDay, int count,
+                      float firstZ, bool highDetail) {
     (void)scene;
     const auto paths = world::TrafficTemplatePaths(highDetail, count);
     struct Lane {

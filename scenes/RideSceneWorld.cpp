@@ -28,27 +28,32 @@ engine::Color Scaled(engine::Color c, float f) { return {c.r * f, c.g * f, c.b *
 }  // namespace
 
 const TrafficSegment& RideLaneLayout(Location location, DifficultyMode roadKind) {
-    const TrafficSegment* s =
-        world::FindLaneLayout(world::LaneLayoutName(location == Location::City, roadKind == DifficultyMode::TwoWay));
+    const TrafficSegment* s = world::FindLaneLayout(
+        world::LaneLayoutName(location == Location::City, roadKind == DifficultyMode::TwoWay));
     return s ? *s : world::LaneLayouts().front();
 }
 
 void ApplySceneLook(const Weather& weather, TimeOfDay timeOfDay) {
-    auto sky = engine::CurrentResources().Load<engine::Material>(world::kSkyboxPathPrefix + weather.weatherName);
+    auto sky =
+        engine::CurrentResources().Load<engine::Material>(world::kSkyboxPathPrefix + weather.weatherName);
     engine::RenderSettings::skybox = sky;
-    engine::RenderSettings::fog = {true, engine::FogMode::Linear, weather.fogColor, 40, world::kFarClip - 10, 0};
+    engine::RenderSettings::fog = {true, engine::FogMode::Linear, weather.fogColor,
+                                   40,   world::kFarClip - 10,    0};
     engine::RenderSettings::ambientLight = weather.ambientColor;
     if (auto* cam = engine::FindObjectOfType<engine::Camera>()) cam->backgroundColor = weather.bottomColor;
     // Lamps, lit windows and their pools glow from the evening on.
     const bool lit = timeOfDay != TimeOfDay::Noon;
     if (auto m = engine::CurrentResources().Load<world::WorldMaterials>(world::kWorldMaterialsPath)) {
         m->windowGlow->SetFloat("_EmissionFactor", lit ? 1.0f : 0.0f);
-        m->windowGlow->SetMainColor(lit ? engine::Color{1, 0.85f, 0.55f, 1} : engine::Color{0.55f, 0.6f, 0.65f, 1});
+        m->windowGlow->SetMainColor(lit ? engine::Color{1, 0.85f, 0.55f, 1}
+                                        : engine::Color{0.55f, 0.6f, 0.65f, 1});
         m->lampPool->SetMainColor({1, 0.8f, 0.5f, lit ? 0.45f : 0.0f});
         // The location's materials take the preset's tint, the cars the light of the hour.
         for (const auto& tinted : {m->highway, m->desert, m->city, m->winter, m->common})
             tinted->SetMainColor(weather.diffuseColor);
-        const float car = timeOfDay == TimeOfDay::Noon ? 0.85f : timeOfDay == TimeOfDay::Evening ? 0.55f : 0.35f;
+        const float car = timeOfDay == TimeOfDay::Noon      ? 0.85f
+                          : timeOfDay == TimeOfDay::Evening ? 0.55f
+                                                            : 0.35f;
         m->carBody->SetMainColor({car, car, car, 1});
         m->carGlass->SetColor("_FresnelColor", Scaled(weather.fogColor, 0.8f));
     }
@@ -58,7 +63,8 @@ void AddRideWorld(engine::Scene& scene) {
     const Location location = GameStateManager.location;
     const TimeOfDay time = GameStateManager.timeOfDay;
     const std::vector<Weather> presets = world::WeatherListFor(location, time);
-    const world::WeatherPreset* preset = presets.empty() ? nullptr : world::FindWeatherPreset(presets.front().weatherName);
+    const world::WeatherPreset* preset =
+        presets.empty() ? nullptr : world::FindWeatherPreset(presets.front().weatherName);
 
     auto* holder = FindOrAddInScene<SceneObjectHolder>(scene, "SceneObjectHolder");
     auto* sun = scene.CreateObject("Directional light");
@@ -81,8 +87,8 @@ void AddRideWorld(engine::Scene& scene) {
     flare->AddComponent<engine::LensFlare>();
     holder->lensFlare = flare;
     if (preset) {
-        skyRenderer->SetSharedMaterial(engine::CurrentResources().Load<engine::Material>(world::kSkyboxPathPrefix +
-                                                                                        preset->weather.weatherName));
+        skyRenderer->SetSharedMaterial(engine::CurrentResources().Load<engine::Material>(
+            world::kSkyboxPathPrefix + preset->weather.weatherName));
         flare->transform().localPosition = preset->weather.lensFlarePosition;
         flare->SetActive(preset->weather.hasLensFlare && location != Location::City);
         ApplySceneLook(preset->weather, time);

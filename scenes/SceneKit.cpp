@@ -17,8 +17,8 @@ engine::GameObject* AddUiRoot(engine::Scene& scene) {
     return root;
 }
 
-engine::Label* AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                        engine::Vec2 position, engine::TextAlignment alignment) {
+engine::Label* AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                        int fontSize, engine::Vec2 position, engine::TextAlignment alignment) {
     auto* object = parent.AddChild(name);
     auto* label = object->AddComponent<engine::Label>();
     label->text = text;

@@ -14,9 +14,11 @@ namespace scenekit {
 engine::GameObject* AddCamera(engine::Scene& scene, engine::Color background);
 // The UI root of the scene: children are laid out on the 1152 x 648 canvas, centre origin, y up.
 engine::GameObject* AddUiRoot(engine::Scene& scene);
-engine::Label* AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                        engine::Vec2 position, engine::TextAlignment alignment = engine::TextAlignment::Center);
+engine::Label* AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                        int fontSize, engine::Vec2 position,
+                        engine::TextAlignment alignment = engine::TextAlignment::Center);
 engine::Sprite* AddSprite(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                          engine::Vec2 size, engine::Vec2 position, engine::Color color = engine::Color::White());
+                          engine::Vec2 size, engine::Vec2 position,
+                          engine::Color color = engine::Color::White());
 
 }  // namespace scenekit

@@ -8,7 +8,7 @@
 namespace testing_support {
 
 class EngineFixture {
-public:
+  public:
     explicit EngineFixture(double frameSeconds = 1.0 / 60.0) : frame_(frameSeconds) {
         engine_ = std::make_unique<engine::Engine>(&clock_);
     }
@@ -28,7 +28,7 @@ public:
     }
     void SetFrameSeconds(double s) { frame_ = s; }
 
-private:
+  private:
     engine::SteppedFrameClock clock_;
     double frame_;
     std::unique_ptr<engine::Engine> engine_;

@@ -6,7 +6,8 @@
 namespace settings_look {
 
 void ApplySteeringLocks(const ControlLockWidgets& w) {
-    const ControlDependencies allowed = ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType);
+    const ControlDependencies allowed =
+        ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType);
     if (!allowed.detachBrakes) {
         if (w.detachBrakes) w.detachBrakes->Set(false);
         ControllerStates.detachBrakes = false;
@@ -22,7 +23,8 @@ void ApplySteeringLocks(const ControlLockWidgets& w) {
 }
 
 void ApplyThrottleLocks(const ControlLockWidgets& w) {
-    const bool allowed = ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType).invertControls;
+    const bool allowed =
+        ControlDependenciesFor(ControllerStates.steeringType, ControllerStates.throttleType).invertControls;
     if (!allowed) {
         if (w.invertControls) w.invertControls->Set(false);
         ControllerStates.invertControls = false;

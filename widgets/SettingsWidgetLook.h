@@ -1,6 +1,6 @@
-// How a settings panel shows a pop-up's value and a control it has locked: its caption greyed (the widget's own alpha
-// kept, so a panel fade still works), and the button on the control's object disabled, which
-// keeps every press from the control. Shared by the menu's and the ride's settings panels.
+// How a settings panel shows a pop-up's value and a control it has locked: its caption greyed (the widget's
+// own alpha kept, so a panel fade still works), and the button on the control's object disabled, which keeps
+// every press from the control. Shared by the menu's and the ride's settings panels.
 #pragma once
 #include <string>
 

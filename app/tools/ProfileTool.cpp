@@ -15,10 +15,10 @@
 
 #include "app/ProfileEdit.h"
 #include "app/ProfileSnapshot.h"
-#include "core/cloud/CloudSnapshot.h"
-#include "engine/core/Log.h"
 #include "core/ProfileDump.h"
 #include "core/SaveHelper.h"
+#include "core/cloud/CloudSnapshot.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FilePrefsStore.h"
 #include "engine/platform/PrefsFileFormat.h"
 
@@ -58,7 +58,8 @@ int Print(const std::filesystem::path& file) {
     return 0;
 }
 
-int Set(const std::filesystem::path& dataDir, const std::filesystem::path& file, const std::vector<std::string>& args) {
+int Set(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+        const std::vector<std::string>& args) {
     engine::PrefsEntries entries;
     if (!ReadProfile(file, true, entries)) return 1;
     std::string error;

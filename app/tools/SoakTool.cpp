@@ -1,12 +1,12 @@
 // soak-tool [--seconds S] [--ride MODE,ROAD,LOCATION,TIME] [--seed N] [--data-dir DIR]: rides
 // Endless rides back to back on a stepped clock for S seconds of game time (default 3600), as
 // app/SoakRider.h describes, on the soak's profile (app/SoakProfile.h) in DIR or, by default, in
-// a fresh temporary folder removed afterwards, printing one line per ride with its figures. It then compares the
-// first ride with the last (the same set-up): the same live objects, components, registered
-// components, sounds and traffic pool, no more running sequences, tweens or kept sequence frames
-// than a moment's spread, and no heap growth beyond a small slack. Exit 0 when every check
-// holds, 1 with a line per failed check, 2 for a bad argument. Run it in the sanitizer build
-// with LeakSanitizer on (tools/soak does) so a leak fails the run at exit too.
+// a fresh temporary folder removed afterwards, printing one line per ride with its figures. It then compares
+// the first ride with the last (the same set-up): the same live objects, components, registered components,
+// sounds and traffic pool, no more running sequences, tweens or kept sequence frames than a moment's spread,
+// and no heap growth beyond a small slack. Exit 0 when every check holds, 1 with a line per failed check, 2
+// for a bad argument. Run it in the sanitizer build with LeakSanitizer on (tools/soak does) so a leak fails
+// the run at exit too.
 #include <stdlib.h>
 
 #include <charconv>
@@ -55,16 +55,18 @@ std::string SampleText(const SoakSample& s) {
     std::snprintf(text, sizeof text,
                   "objects %ld components %ld registered %zu sequences %zu tweens %zu kept-frames %zu "
                   "sounds %zu streams %zu traffic %ld/%ld heap %.2f MB resident %.1f MB",
-                  s.census.gameObjects, s.census.components, s.census.registeredComponents, s.census.sequences,
-                  s.census.tweens, s.census.freeSequenceFrames, s.audioSources, s.audioStreams, s.trafficActive,
-                  s.trafficPool, Megabytes(s.memory.heapBytes), Megabytes(s.memory.residentBytes));
+                  s.census.gameObjects, s.census.components, s.census.registeredComponents,
+                  s.census.sequences, s.census.tweens, s.census.freeSequenceFrames, s.audioSources,
+                  s.audioStreams, s.trafficActive, s.trafficPool, Megabytes(s.memory.heapBytes),
+                  Megabytes(s.memory.residentBytes));
     return text;
 }
 
 void PrintRide(const SoakRide& ride) {
-    std::printf("ride %3d %-16s %-28s %s-%s crashes %d continues %d %-11s %s\n", ride.number, ride.scene.c_str(),
-                SetupText(ride.setup).c_str(), Clock(ride.startedAt).c_str(), Clock(ride.endedAt).c_str(), ride.crashes,
-                ride.continues, ride.ending.c_str(), ride.sample ? SampleText(*ride.sample).c_str() : "(no figures)");
+    std::printf("ride %3d %-16s %-28s %s-%s crashes %d continues %d %-11s %s\n", ride.number,
+                ride.scene.c_str(), SetupText(ride.setup).c_str(), Clock(ride.startedAt).c_str(),
+                Clock(ride.endedAt).c_str(), ride.crashes, ride.continues, ride.ending.c_str(),
+                ride.sample ? SampleText(*ride.sample).c_str() : "(no figures)");
     std::fflush(stdout);
 }
 
@@ -72,12 +74,14 @@ void PrintRide(const SoakRide& ride) {
 std::vector<std::string> Compare(const SoakSample& first, const SoakSample& last) {
     std::vector<std::string> failures;
     auto same = [&](const char* what, long a, long b) {
-        if (a != b) failures.push_back(std::string(what) + ": " + std::to_string(a) + " in the first ride, " +
-                                       std::to_string(b) + " in the last");
+        if (a != b)
+            failures.push_back(std::string(what) + ": " + std::to_string(a) + " in the first ride, " +
+                               std::to_string(b) + " in the last");
     };
     auto within = [&](const char* what, long a, long b) {
         if (b > a + kMomentSlack)
-            failures.push_back(std::string(what) + " grew from " + std::to_string(a) + " to " + std::to_string(b));
+            failures.push_back(std::string(what) + " grew from " + std::to_string(a) + " to " +
+                               std::to_string(b));
     };
     same("live objects", first.census.gameObjects, last.census.gameObjects);
     same("live components", first.census.components, last.census.components);
@@ -86,15 +90,18 @@ std::vector<std::string> Compare(const SoakSample& first, const SoakSample& last
     same("sound sources", static_cast<long>(first.audioSources), static_cast<long>(last.audioSources));
     same("sound streams", static_cast<long>(first.audioStreams), static_cast<long>(last.audioStreams));
     same("traffic pool", first.trafficPool, last.trafficPool);
-    within("running sequences", static_cast<long>(first.census.sequences), static_cast<long>(last.census.sequences));
+    within("running sequences", static_cast<long>(first.census.sequences),
+           static_cast<long>(last.census.sequences));
     within("running tweens", static_cast<long>(first.census.tweens), static_cast<long>(last.census.tweens));
     within("kept sequence frames", static_cast<long>(first.census.freeSequenceFrames),
            static_cast<long>(last.census.freeSequenceFrames));
-    const double grown = static_cast<double>(last.memory.heapBytes) - static_cast<double>(first.memory.heapBytes);
+    const double grown =
+        static_cast<double>(last.memory.heapBytes) - static_cast<double>(first.memory.heapBytes);
     if (grown > kHeapSlackBytes) {
         char text[160];
-        std::snprintf(text, sizeof text, "the heap grew by %.1f MB (from %.1f MB to %.1f MB)", grown / (1024.0 * 1024.0),
-                      Megabytes(first.memory.heapBytes), Megabytes(last.memory.heapBytes));
+        std::snprintf(text, sizeof text, "the heap grew by %.1f MB (from %.1f MB to %.1f MB)",
+                      grown / (1024.0 * 1024.0), Megabytes(first.memory.heapBytes),
+                      Megabytes(last.memory.heapBytes));
         failures.push_back(text);
     }
     return failures;
@@ -204,7 +211,8 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     double ridden = 0;
-    for (const SoakRide& ride : rides) ridden += (ride.endedAt > 0 ? ride.endedAt : sessionSeconds) - ride.startedAt;
+    for (const SoakRide& ride : rides)
+        ridden += (ride.endedAt > 0 ? ride.endedAt : sessionSeconds) - ride.startedAt;
     const SoakRide* firstSampled = nullptr;
     const SoakRide* lastSampled = nullptr;
     for (const SoakRide& ride : rides)
@@ -213,13 +221,16 @@ int main(int argc, char** argv) {
         if (!firstSampled || !lastSampled)
             failures.push_back("fewer than two rides had their figures taken");
         else
-            for (std::string& f : Compare(*firstSampled->sample, *lastSampled->sample)) failures.push_back(std::move(f));
+            for (std::string& f : Compare(*firstSampled->sample, *lastSampled->sample))
+                failures.push_back(std::move(f));
     }
-    std::printf("soak: %zu rides, %s of game time (%s in the ride scenes), %.0f s of wall time\n", rides.size(),
-                Clock(sessionSeconds).c_str(), Clock(ridden).c_str(), wall);
+    std::printf("soak: %zu rides, %s of game time (%s in the ride scenes), %.0f s of wall time\n",
+                rides.size(), Clock(sessionSeconds).c_str(), Clock(ridden).c_str(), wall);
     if (firstSampled && lastSampled) {
-        std::printf("soak: first ride %d: %s\n", firstSampled->number, SampleText(*firstSampled->sample).c_str());
-        std::printf("soak: last ride %d:  %s\n", lastSampled->number, SampleText(*lastSampled->sample).c_str());
+        std::printf("soak: first ride %d: %s\n", firstSampled->number,
+                    SampleText(*firstSampled->sample).c_str());
+        std::printf("soak: last ride %d:  %s\n", lastSampled->number,
+                    SampleText(*lastSampled->sample).c_str());
         std::printf("soak: peak resident %.1f MB\n", Megabytes(engine::ReadMemoryUse().peakResidentBytes));
     }
     for (const std::string& f : failures) std::fprintf(stderr, "soak-tool: FAILED: %s\n", f.c_str());

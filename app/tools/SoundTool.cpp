@@ -78,9 +78,11 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "clip") return Clip(args[1], args[2]);
     if ((args.size() == 5 || args.size() == 6) && args[0] == "engine") {
         const bool named = args.size() == 6;
-        auto profile = named ? engine::EngineSoundProfile::ByName(args[1]) : engine::EngineSoundProfile::Four();
+        auto profile =
+            named ? engine::EngineSoundProfile::ByName(args[1]) : engine::EngineSoundProfile::Four();
         if (!profile) {
-            std::fprintf(stderr, "sound-tool: no engine named %s (single_small, single, twin, triple, four)\n",
+            std::fprintf(stderr,
+                         "sound-tool: no engine named %s (single_small, single, twin, triple, four)\n",
                          args[1].c_str());
             return 2;
         }

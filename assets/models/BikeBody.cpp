@@ -5,8 +5,8 @@
 #include "assets/models/BikePaint.h"
 #include "assets/models/BikeParts.h"
 #include "assets/models/ExteriorKit.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace bike_parts {
 
@@ -33,8 +33,9 @@ void AddWheelsAndFork(MeshBuilder& b, const BikeModel& model, const BikeFamilySp
         const Vec3 leg[] = {{x, s.wheelRadius, axle}, {x, s.headHeight - 0.04f, s.headZ}};
         b.Add(Tube(leg, cruiser ? 0.028f : 0.024f), Place({}), cruiser ? kChrome : kMetal);
     }
-    b.Part(kPaintPart).Add(BevelBoxShape({0.15f, 0.035f, 0.5f}, 0.015f),
-                           Place({0, s.wheelRadius * 2 + 0.05f, axle}, {-8, 0, 0}), kPaintShade);
+    b.Part(kPaintPart)
+        .Add(BevelBoxShape({0.15f, 0.035f, 0.5f}, 0.015f),
+             Place({0, s.wheelRadius * 2 + 0.05f, axle}, {-8, 0, 0}), kPaintShade);
     b.Part(0);
 }
 
@@ -43,14 +44,16 @@ void AddEngineAndTail(MeshBuilder& b, const BikeFamilySpec& s) {
     if (s.family == BikeFamily::Scooter) {
         // Step-through: a floor between the rider's feet, a round rear body under the seat.
         b.Add(BevelBoxShape({0.34f, 0.06f, 0.55f}, 0.02f), Place({0, 0.3f, 0.08f}), kBlack);
-        b.Part(kPaintPart).Add(BevelBoxShape({0.4f, 0.38f, 0.85f}, 0.14f), Place({0, 0.52f, -0.38f}), kPaintShade);
+        b.Part(kPaintPart)
+            .Add(BevelBoxShape({0.4f, 0.38f, 0.85f}, 0.14f), Place({0, 0.52f, -0.38f}), kPaintShade);
         b.Part(0).Add(BevelBoxShape({0.32f, 0.08f, 0.6f}, 0.03f), Place({0, s.seatHeight, -0.3f}), kBlack);
         return;
     }
     b.Add(BevelBoxShape({0.32f, 0.34f, 0.52f}, 0.05f), Place({0, 0.46f, 0.02f}), {kBlack, kDarkMetal});
     b.Add(BevelBoxShape({0.3f, 0.1f, 0.6f}, 0.035f), Place({0, s.seatHeight, -0.32f}), kBlack);
-    b.Part(kPaintPart).Add(BevelBoxShape({0.24f, 0.16f, 0.55f}, 0.05f),
-                           Place({0, s.seatHeight - 0.09f, -axle + 0.12f}, {-6, 0, 0}), kPaintShade);
+    b.Part(kPaintPart)
+        .Add(BevelBoxShape({0.24f, 0.16f, 0.55f}, 0.05f),
+             Place({0, s.seatHeight - 0.09f, -axle + 0.12f}, {-6, 0, 0}), kPaintShade);
     b.Part(0);
     const Vec3 pipe[] = {{0.12f, 0.3f, 0.22f}, {0.2f, 0.28f, -0.2f}, {0.22f, 0.38f, -axle - 0.05f}};
     b.Add(Tube(pipe, s.family == BikeFamily::Cruiser ? 0.05f : 0.04f), Place({}), kChrome);
@@ -58,21 +61,24 @@ void AddEngineAndTail(MeshBuilder& b, const BikeFamilySpec& s) {
 
 void AddTankOrShield(MeshBuilder& b, const BikeModel& model, const BikeFamilySpec& s) {
     if (s.hasTank) {
-        b.Part(kPaintPart).Add(BevelBoxShape(s.tankSize, s.tankSize.y * 0.4f),
-                               Place({0, s.tankHeight, s.tankZ}, {-6, 0, 0}), kPaintShade);
+        b.Part(kPaintPart)
+            .Add(BevelBoxShape(s.tankSize, s.tankSize.y * 0.4f),
+                 Place({0, s.tankHeight, s.tankZ}, {-6, 0, 0}), kPaintShade);
         b.Part(0);
         // A stripe along the top of the tank, the bike's trim colour.
         b.Add(BoxShape({0.07f, 0.01f, s.tankSize.z * 0.82f}),
               Place({0, s.tankHeight + s.tankSize.y / 2 - 0.002f, s.tankZ}, {-6, 0, 0}), model.trim);
         // The filler cap.
-        b.Add(DiscFacingBack(0.035f, 0.012f, 10),
-              Place({0, s.tankHeight + s.tankSize.y / 2 + 0.004f, s.tankZ + s.tankSize.z * 0.18f}, {-84, 0, 0}),
-              kChrome);
+        b.Add(
+            DiscFacingBack(0.035f, 0.012f, 10),
+            Place({0, s.tankHeight + s.tankSize.y / 2 + 0.004f, s.tankZ + s.tankSize.z * 0.18f}, {-84, 0, 0}),
+            kChrome);
         return;
     }
     // A scooter's leg shield in front of the knees, up to under the bars, with a trim band.
-    b.Part(kPaintPart).Add(BevelBoxShape({0.52f, 0.58f, 0.09f}, 0.04f), Place({0, 0.64f, s.headZ - 0.02f}, {-14, 0, 0}),
-                           kPaintShade);
+    b.Part(kPaintPart)
+        .Add(BevelBoxShape({0.52f, 0.58f, 0.09f}, 0.04f), Place({0, 0.64f, s.headZ - 0.02f}, {-14, 0, 0}),
+             kPaintShade);
     b.Part(0);
     b.Add(BoxShape({0.5f, 0.05f, 0.01f}), Place({0, 0.78f, s.headZ - 0.08f}, {-14, 0, 0}), model.trim);
 }
@@ -88,19 +94,22 @@ void AddFairing(MeshBuilder& b, const BikeModel& model, const BikeFamilySpec& s)
     // The fairing's dark inside, behind the dash.
     b.Add(BoxShape({upper.x - 0.06f, upper.y - 0.06f, 0.01f}),
           Place({0, y + 0.01f, z - upper.z / 2 - 0.004f}, {-10, 0, 0}), kBlack);
-    b.Add(BevelBoxShape({0.04f, 0.05f, 0.4f}, 0.01f), Place({-upper.x / 2 + 0.03f, y + 0.13f, z}, {-10, 0, 0}),
-          model.trim);
+    b.Add(BevelBoxShape({0.04f, 0.05f, 0.4f}, 0.01f),
+          Place({-upper.x / 2 + 0.03f, y + 0.13f, z}, {-10, 0, 0}), model.trim);
     b.Add(BevelBoxShape({0.04f, 0.05f, 0.4f}, 0.01f), Place({upper.x / 2 - 0.03f, y + 0.13f, z}, {-10, 0, 0}),
           model.trim);
-    b.Part(kPaintPart).Add(BevelBoxShape({full ? 0.5f : 0.46f, full ? 0.5f : 0.4f, 0.8f}, 0.1f),
-                           Place({0, full ? 0.5f : 0.55f, 0.36f}), kPaintShade);
+    b.Part(kPaintPart)
+        .Add(BevelBoxShape({full ? 0.5f : 0.46f, full ? 0.5f : 0.4f, 0.8f}, 0.1f),
+             Place({0, full ? 0.5f : 0.55f, 0.36f}), kPaintShade);
     b.Part(1);
     const float screenTilt = full ? -58.0f : -50.0f;
     b.Add(BevelBoxShape({upper.x - 0.1f, full ? 0.36f : 0.28f, 0.012f}, 0.004f),
-          Place({0, y + 0.15f + (full ? 0.12f : 0.09f), z - 0.05f + (full ? 0.07f : 0.05f)}, {screenTilt, 0, 0}));
+          Place({0, y + 0.15f + (full ? 0.12f : 0.09f), z - 0.05f + (full ? 0.07f : 0.05f)},
+                {screenTilt, 0, 0}));
     b.Part(2);
     for (float x : {-0.11f, 0.11f})
-        b.Add(BevelBoxShape({0.14f, 0.06f, 0.03f}, 0.01f), Place({x, y - 0.06f, z + upper.z / 2 + 0.005f}, {-10, x * 60, 0}));
+        b.Add(BevelBoxShape({0.14f, 0.06f, 0.03f}, 0.01f),
+              Place({x, y - 0.06f, z + upper.z / 2 + 0.005f}, {-10, x * 60, 0}));
     b.Part(0);
 }
 
@@ -108,22 +117,22 @@ void AddHeadlamp(MeshBuilder& b, const BikeFamilySpec& s) {
     const float r = s.family == BikeFamily::Cruiser ? 0.11f : 0.09f;
     const Vec3 at{0, s.headHeight - 0.14f, s.headZ + 0.16f};
     const Vec2 bowl[] = {{0, -0.12f}, {r * 0.7f, -0.1f}, {r, -0.02f}, {r, 0}};
-    b.Add(engine::LatheShape(bowl, 14), Place(at, {90, 0, 0}), s.family == BikeFamily::Cruiser ? kChrome : kBlack);
+    b.Add(engine::LatheShape(bowl, 14), Place(at, {90, 0, 0}),
+          s.family == BikeFamily::Cruiser ? kChrome : kBlack);
     b.Part(2);
     b.Add(DiscFacingBack(r * 0.92f, 0.01f, 14), Place(at + Vec3{0, 0, -0.006f}, {0, 180, 0}));
     b.Part(0);
 }
 
 // Mirrors on the fairing (sport and superbike): the arm and housing, the glass (part 1).
-void AddFairingMirrors(engine::GameObject& root, const BikeFamilySpec& s,
-                       MotorMover& cockpit) {
+void AddFairingMirrors(engine::GameObject& root, const BikeFamilySpec& s, MotorMover& cockpit) {
     MeshBuilder b;
     const float y = s.headHeight + 0.12f, z = s.headZ + 0.26f;
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 arm[] = {{side * 0.22f, y, z + 0.02f}, {side * 0.33f, y + 0.05f, z}};
         b.Add(Tube(arm, 0.01f), Place({}), kBlack);
-        b.Add(BevelBoxShape({0.15f, 0.075f, 0.05f}, 0.018f), Place({side * 0.37f, y + 0.06f, z}, {0, side * 12, 0}),
-              Shade(kBlack, kDarkMetal));
+        b.Add(BevelBoxShape({0.15f, 0.075f, 0.05f}, 0.018f),
+              Place({side * 0.37f, y + 0.06f, z}, {0, side * 12, 0}), Shade(kBlack, kDarkMetal));
         b.Part(1).Add(BoxShape({0.13f, 0.058f, 0.004f}),
                       Place({side * 0.37f, y + 0.06f, z - 0.027f}, {0, side * 12, 0}));
         b.Part(0);
@@ -158,7 +167,8 @@ void AddDecalPlaces(engine::GameObject& root, const BikeFamilySpec& s) {
         const float tailY = scooter ? 0.55f : s.seatHeight - 0.09f;
         const float tailZ = scooter ? -0.62f : -axle + 0.12f;
         tail.Add(SideQuad(0.2f, 0.05f, side), Place({side * tailX, tailY, tailZ}, {-6, 0, 0}));
-        front.Add(SideQuad(0.2f, 0.025f, side), Place({side * 0.078f, s.wheelRadius * 2 + 0.05f, axle}, {-8, 0, 0}));
+        front.Add(SideQuad(0.2f, 0.025f, side),
+                  Place({side * 0.078f, s.wheelRadius * 2 + 0.05f, axle}, {-8, 0, 0}));
     }
     if (scooter)
         top.Add(exterior_kit::EndQuad(0.22f, 0.16f, false), Place({0, 0.7f, s.headZ - 0.068f}, {-14, 0, 0}));
@@ -172,7 +182,8 @@ void AddDecalPlaces(engine::GameObject& root, const BikeFamilySpec& s) {
 }
 }  // namespace
 
-void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec, MotorMover& cockpit) {
+void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec,
+               MotorMover& cockpit) {
     MeshBuilder b;
     AddWheelsAndFork(b, model, spec);
     AddEngineAndTail(b, spec);
@@ -193,7 +204,8 @@ void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamil
         b.Part(0);
     }
     const auto& m = Materials();
-    engine::GameObject* body = AddMesh(root, "Body", {}, {}, b, {m.paint, m.glass, m.lamp, BikePaintMaterial(model)});
+    engine::GameObject* body =
+        AddMesh(root, "Body", {}, {}, b, {m.paint, m.glass, m.lamp, BikePaintMaterial(model)});
     AddDecalPlaces(root, spec);
     cockpit.materialsToBeChanged.push_back({body, m.lamp, m.lampLit});
     if (faired) AddFairingMirrors(root, spec, cockpit);

@@ -38,7 +38,8 @@ std::shared_ptr<const engine::AnimatorController> LeftHandController() {
     static const auto controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
         c->parameters = HandParameters();
-        c->motions.push_back({"activateClutch", {{"ClutchLever", {0, 0, 0}, {0, -20, 0}}}, 0.05f, 0.12f, 0.08f});
+        c->motions.push_back(
+            {"activateClutch", {{"ClutchLever", {0, 0, 0}, {0, -20, 0}}}, 0.05f, 0.12f, 0.08f});
         return c;
     }();
     return controller;
@@ -63,18 +64,22 @@ void AddBar(MeshBuilder& b, const BikeModel& model, const BikeFamilySpec& s) {
             break;
         }
         case BikeBars::Riser: {
-            const Vec3 bar[] = {{-gh + 0.1f, rise, -back},         {-0.22f, rise, -back * 0.7f},
-                                {-0.1f, 0.03f, -0.01f},             {0.1f, 0.03f, -0.01f},
-                                {0.22f, rise, -back * 0.7f},        {gh - 0.1f, rise, -back}};
+            const Vec3 bar[] = {{-gh + 0.1f, rise, -back},   {-0.22f, rise, -back * 0.7f},
+                                {-0.1f, 0.03f, -0.01f},      {0.1f, 0.03f, -0.01f},
+                                {0.22f, rise, -back * 0.7f}, {gh - 0.1f, rise, -back}};
             b.Add(Tube(bar, 0.013f), Place({}), kBlack);
             b.Add(BevelBoxShape({0.1f, 0.04f, 0.06f}, 0.01f), Place({0, 0.02f, 0}), kMetal);
             break;
         }
         case BikeBars::PullBack: {
-            const Vec3 bar[] = {{-gh + 0.1f, rise, -back},       {-0.34f, rise + 0.01f, -back + 0.1f},
-                                {-0.2f, 0.08f, -0.03f},           {-0.06f, 0.045f, 0},
-                                {0.06f, 0.045f, 0},               {0.2f, 0.08f, -0.03f},
-                                {0.34f, rise + 0.01f, -back + 0.1f}, {gh - 0.1f, rise, -back}};
+            const Vec3 bar[] = {{-gh + 0.1f, rise, -back},
+                                {-0.34f, rise + 0.01f, -back + 0.1f},
+                                {-0.2f, 0.08f, -0.03f},
+                                {-0.06f, 0.045f, 0},
+                                {0.06f, 0.045f, 0},
+                                {0.2f, 0.08f, -0.03f},
+                                {0.34f, rise + 0.01f, -back + 0.1f},
+                                {gh - 0.1f, rise, -back}};
             b.Add(Tube(bar, 0.016f), Place({}), kChrome);
             for (float side : {-1.0f, 1.0f}) {
                 const Vec3 riser[] = {{side * 0.05f, -0.03f, 0.01f}, {side * 0.06f, 0.045f, 0}};
@@ -130,10 +135,14 @@ MeshBuilder GloveMesh(float side) {
     const Vec2 main = GloveUv(GlovePiece::Main), trim = GloveUv(GlovePiece::Trim);
     const engine::Shade shade{Color{0.72f, 0.72f, 0.72f, 1}, Color::White()};
     b.Add(WithUv(BevelBoxShape({0.1f, 0.075f, 0.1f}, 0.025f), main), Place({0, 0.026f, -0.02f}), shade);
-    b.Add(WithUv(BevelBoxShape({0.095f, 0.05f, 0.04f}, 0.016f), main), Place({0, -0.012f, 0.034f}, {20, 0, 0}), shade);
-    b.Add(WithUv(BevelBoxShape({0.085f, 0.022f, 0.05f}, 0.008f), trim), Place({0, 0.066f, 0.0f}, {16, 0, 0}), shade);
-    b.Add(WithUv(BevelBoxShape({0.028f, 0.026f, 0.065f}, 0.01f), main), Place({-side * 0.052f, 0.012f, 0.0f}, {0, -side * 20, 0}), shade);
-    b.Add(WithUv(BevelBoxShape({0.09f, 0.08f, 0.06f}, 0.022f), trim), Place({0, 0.025f, -0.1f}, {-10, 0, 0}), shade);
+    b.Add(WithUv(BevelBoxShape({0.095f, 0.05f, 0.04f}, 0.016f), main),
+          Place({0, -0.012f, 0.034f}, {20, 0, 0}), shade);
+    b.Add(WithUv(BevelBoxShape({0.085f, 0.022f, 0.05f}, 0.008f), trim), Place({0, 0.066f, 0.0f}, {16, 0, 0}),
+          shade);
+    b.Add(WithUv(BevelBoxShape({0.028f, 0.026f, 0.065f}, 0.01f), main),
+          Place({-side * 0.052f, 0.012f, 0.0f}, {0, -side * 20, 0}), shade);
+    b.Add(WithUv(BevelBoxShape({0.09f, 0.08f, 0.06f}, 0.022f), trim), Place({0, 0.025f, -0.1f}, {-10, 0, 0}),
+          shade);
     return b;
 }
 
@@ -150,7 +159,8 @@ engine::GameObject* BuildHand(engine::GameObject& bar, const BikeFamilySpec& s, 
     MeshBuilder lever;
     lever.Add(BevelBoxShape({0.035f, 0.03f, 0.035f}, 0.008f), Place({}), kDarkMetal);
     lever.Add(BevelBoxShape({0.14f, 0.01f, 0.014f}, 0.004f), Place({side * 0.08f, 0, 0.012f}), kDarkMetal);
-    AddMesh(*hand, left ? "ClutchLever" : "BrakeLever", {-side * 0.075f, 0.004f, 0.05f}, {}, lever, {m.paint});
+    AddMesh(*hand, left ? "ClutchLever" : "BrakeLever", {-side * 0.075f, 0.004f, 0.05f}, {}, lever,
+            {m.paint});
 
     // The sleeve from the cuff back to the shoulder, below and beside the eye.
     const Vec3 handInBike = Vec3{0, s.headHeight, s.headZ} + grip;
@@ -167,8 +177,8 @@ engine::GameObject* BuildHand(engine::GameObject& bar, const BikeFamilySpec& s, 
 }
 }  // namespace
 
-engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec,
-                                  MotorMover& cockpit) {
+engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& model,
+                                  const BikeFamilySpec& spec, MotorMover& cockpit) {
     engine::GameObject* bar = root.AddChild("Handlebar");
     bar->transform().localPosition = {0, spec.headHeight, spec.headZ};
     MeshBuilder b;

@@ -13,7 +13,8 @@
 namespace {
 using namespace bike_exterior;
 
-std::shared_ptr<engine::Material> Make(const char* name, engine::ShaderKind kind, Color c, float emission = 0) {
+std::shared_ptr<engine::Material> Make(const char* name, engine::ShaderKind kind, Color c,
+                                       float emission = 0) {
     auto m = std::make_shared<engine::Material>(name, kind);
     m->SetMainColor(c);
     if (emission > 0) m->SetFloat("_EmissionFactor", emission);
@@ -72,8 +73,8 @@ BikeExteriorLists BuildBikeExterior(engine::GameObject& root, const BikeModel& m
     const Layout l = LayoutOf(model);
     const ExteriorMaterials& m = Shared();
     const std::shared_ptr<engine::Material>& paint = BikePaintMaterial(model);
-    const std::vector<std::shared_ptr<engine::Material>> slots{bike_parts::Materials().paint, paint, m.chrome,
-                                                               m.glass, m.lamp, m.tailLamp};
+    const std::vector<std::shared_ptr<engine::Material>> slots{
+        bike_parts::Materials().paint, paint, m.chrome, m.glass, m.lamp, m.tailLamp};
     MeshBuilder wheels, chassis, engineParts, exhaust, body, seat, controls, lamps, details;
     BuildWheels(wheels, details, l);
     BuildChassis(chassis, details, l);

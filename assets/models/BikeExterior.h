@@ -17,8 +17,8 @@
 // What the garage's painter works on, as the model made it.
 struct BikeExteriorLists {
     std::vector<std::shared_ptr<engine::Material>> materialsToBeColored;  // "_Color" is the paint
-    std::array<std::vector<engine::GameObject*>, 4> decalObjects;       // slot 1 .. 4
-    std::vector<engine::GameObject*> toBeDeactivatedOnLowGfx;           // shown unless Low quality
+    std::array<std::vector<engine::GameObject*>, 4> decalObjects;         // slot 1 .. 4
+    std::vector<engine::GameObject*> toBeDeactivatedOnLowGfx;             // shown unless Low quality
 };
 
 // Builds the bike under root (children "Wheels", "Chassis", "Engine", "Exhaust", "Bodywork",

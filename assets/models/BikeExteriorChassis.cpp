@@ -24,7 +24,8 @@ void Spoke(MeshBuilder& b, Vec3 from, Vec3 to, float width, float thickness, Col
     const float len = std::sqrt(d.y * d.y + d.z * d.z);
     // Rotating +z about x by a gives (0, -sin a, cos a).
     const float a = std::atan2(-d.y, d.z) * kDeg;
-    b.Add(engine::BevelBoxShape({thickness, width, len}, std::min(width, thickness) * 0.3f), Place((from + to) * 0.5f, {a, 0, 0}), c);
+    b.Add(engine::BevelBoxShape({thickness, width, len}, std::min(width, thickness) * 0.3f),
+          Place((from + to) * 0.5f, {a, 0, 0}), c);
 }
 
 void AddSpokes(MeshBuilder& b, Vec3 c, float hub, float rim, float width, const Look& look) {
@@ -46,7 +47,8 @@ void AddSpokes(MeshBuilder& b, Vec3 c, float hub, float rim, float width, const 
         case Wheel::Cast10:
             for (int i = 0; i < 10; ++i) {
                 const float a = 36.0f * static_cast<float>(i);
-                Spoke(b, c + InWheel(a) * hub, c + InWheel(a + (i % 2 ? 9.0f : -9.0f)) * rim, 0.013f, 0.026f, col);
+                Spoke(b, c + InWheel(a) * hub, c + InWheel(a + (i % 2 ? 9.0f : -9.0f)) * rim, 0.013f, 0.026f,
+                      col);
             }
             break;
         case Wheel::ScooterCast:
@@ -78,15 +80,19 @@ void AddWheel(MeshBuilder& b, MeshBuilder& details, const Layout& l, const Wheel
     const int seg = 28;
     b.Add(TyreAboutX(w.radius, w.rim, w.width, seg), Place(w.centre), kTyre);
     // The rim's barrel and its polished lip.
-    b.Add(DiscAboutX(w.rim - 0.03f, w.rim + 0.003f, w.width * 0.78f, seg), Place(w.centre), l.look.wheelColor);
-    b.Add(DiscAboutX(w.rim - 0.006f, w.rim + 0.004f, w.width * 0.82f, seg), Place(w.centre), Scale(kAlloy, 1.1f));
+    b.Add(DiscAboutX(w.rim - 0.03f, w.rim + 0.003f, w.width * 0.78f, seg), Place(w.centre),
+          l.look.wheelColor);
+    b.Add(DiscAboutX(w.rim - 0.006f, w.rim + 0.004f, w.width * 0.82f, seg), Place(w.centre),
+          Scale(kAlloy, 1.1f));
     const float hub = l.look.wheel == Wheel::Wire ? 0.07f : 0.05f;
-    b.Add(DiscAboutX(0, hub, w.width * 0.62f, 14), Place(w.centre), l.look.wheel == Wheel::Wire ? kAlloy : l.look.wheelColor);
+    b.Add(DiscAboutX(0, hub, w.width * 0.62f, 14), Place(w.centre),
+          l.look.wheel == Wheel::Wire ? kAlloy : l.look.wheelColor);
     AddSpokes(b, w.centre, hub * 0.9f, w.rim - 0.02f, w.width, l.look);
     // Brake discs: twin at the front of every bike but the scooters and cruisers, one at the rear
     // on the right (the chain runs on the left).
     const bool scooter = l.family == BikeFamily::Scooter;
-    const float discR = scooter ? 0.11f : (w.front ? (l.family == BikeFamily::Cruiser ? 0.15f : 0.155f) : 0.11f);
+    const float discR =
+        scooter ? 0.11f : (w.front ? (l.family == BikeFamily::Cruiser ? 0.15f : 0.155f) : 0.11f);
     const bool twin = w.front && !scooter && l.family != BikeFamily::Cruiser;
     const Color caliper = l.family == BikeFamily::Superbike ? Color{0.8f, 0.6f, 0.1f, 1}
                           : l.family == BikeFamily::Sport   ? Color{0.7f, 0.1f, 0.08f, 1}
@@ -97,13 +103,17 @@ void AddWheel(MeshBuilder& b, MeshBuilder& details, const Layout& l, const Wheel
         const float x = side * (w.width / 2 + 0.018f);
         const Vec3 at = w.centre + Vec3(x, 0, 0);
         b.Add(DiscAboutX(discR * 0.62f, discR, 0.005f, seg), Place(at), kAlloy);
-        details.Add(DiscAboutX(hub * 0.9f, discR * 0.64f, 0.004f, 10), Place(at), Scale(l.look.wheelColor, 0.9f));
+        details.Add(DiscAboutX(hub * 0.9f, discR * 0.64f, 0.004f, 10), Place(at),
+                    Scale(l.look.wheelColor, 0.9f));
         // The caliper behind the disc's rim (front) or below it (rear).
-        const Vec3 on = w.centre + Vec3(side * (w.width / 2 + 0.034f), 0, 0) + InWheel(w.front ? 140.0f : 215.0f) * (discR - 0.02f);
-        b.Add(engine::BevelBoxShape({0.03f, 0.08f, 0.055f}, 0.01f), Place(on, {w.front ? 50.0f : -35.0f, 0, 0}), caliper);
+        const Vec3 on = w.centre + Vec3(side * (w.width / 2 + 0.034f), 0, 0) +
+                        InWheel(w.front ? 140.0f : 215.0f) * (discR - 0.02f);
+        b.Add(engine::BevelBoxShape({0.03f, 0.08f, 0.055f}, 0.01f),
+              Place(on, {w.front ? 50.0f : -35.0f, 0, 0}), caliper);
         // Drilled holes: dark dots on the disc face.
         for (int i = 0; i < 12; ++i) {
-            const Vec3 hole = at + Vec3(side * 0.0032f, 0, 0) + InWheel(30.0f * static_cast<float>(i)) * (discR * 0.82f);
+            const Vec3 hole =
+                at + Vec3(side * 0.0032f, 0, 0) + InWheel(30.0f * static_cast<float>(i)) * (discR * 0.82f);
             details.Add(DiscAboutX(0, 0.006f, 0.001f, 5), Place(hole), kBlack);
         }
     }
@@ -128,8 +138,10 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
         const Vec3 low[] = {base - axis * 0.03f, split};
         const Vec3 high[] = {split - axis * 0.02f, top};
         const float thick = cruiser ? 0.036f : 0.031f, thin = cruiser ? 0.027f : 0.022f;
-        b.Add(Pipe(low, upsideDown ? thin : thick), Place({}), upsideDown ? Scale(l.look.fork, 0.5f) : kAlloy);
-        b.Add(Pipe(high, upsideDown ? thick + 0.004f : thin), Place({}), upsideDown ? l.look.fork : (cruiser ? kAlloy : l.look.fork));
+        b.Add(Pipe(low, upsideDown ? thin : thick), Place({}),
+              upsideDown ? Scale(l.look.fork, 0.5f) : kAlloy);
+        b.Add(Pipe(high, upsideDown ? thick + 0.004f : thin), Place({}),
+              upsideDown ? l.look.fork : (cruiser ? kAlloy : l.look.fork));
         // The axle's clamp at the foot of the leg.
         b.Add(engine::BevelBoxShape({0.05f, 0.06f, 0.07f}, 0.012f), Place(base), kDark);
     }
@@ -152,7 +164,8 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
                                   {side * rail, l.headTop.y - 0.1f, l.headTop.z - 0.28f},
                                   {side * (rail + 0.02f), pivot.y + 0.16f, pivot.z + 0.06f},
                                   {side * (rail + 0.02f), pivot.y - 0.04f, pivot.z}};
-            b.Add(Pipe(spine, cruiser ? 0.026f : (l.family == BikeFamily::Naked ? 0.022f : 0.034f), cruiser ? 10 : 6),
+            b.Add(Pipe(spine, cruiser ? 0.026f : (l.family == BikeFamily::Naked ? 0.022f : 0.034f),
+                       cruiser ? 10 : 6),
                   Place({}), l.look.frame);
             // The rear subframe up under the seat and tail.
             const Vec3 sub[] = {{side * 0.12f, pivot.y + 0.18f, pivot.z + 0.02f},
@@ -169,8 +182,9 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
             if (l.family == BikeFamily::Naked) {
                 // A trellis's diagonal braces between the top rail and the down tube.
                 for (float t : {0.35f, 0.6f}) {
-                    const Vec3 brace[] = {{side * 0.12f, l.headTop.y - 0.12f - t * 0.2f, l.headTop.z - 0.2f - t * 0.35f},
-                                          {side * 0.1f, 0.36f, l.headBottom.z - 0.2f - t * 0.3f}};
+                    const Vec3 brace[] = {
+                        {side * 0.12f, l.headTop.y - 0.12f - t * 0.2f, l.headTop.z - 0.2f - t * 0.35f},
+                        {side * 0.1f, 0.36f, l.headBottom.z - 0.2f - t * 0.3f}};
                     details.Add(Pipe(brace, 0.012f, 5), Place({}), l.look.frame);
                 }
             }
@@ -185,17 +199,20 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     if (!scooter) {
         const float armX = l.rearWidth / 2 + 0.035f;
         for (float side : {-1.0f, 1.0f}) {
-            const Vec3 arm[] = {{side * 0.12f, pivot.y, pivot.z}, {side * armX, l.rearAxle.y + 0.01f, l.rearAxle.z + 0.02f}};
+            const Vec3 arm[] = {{side * 0.12f, pivot.y, pivot.z},
+                                {side * armX, l.rearAxle.y + 0.01f, l.rearAxle.z + 0.02f}};
             if (cruiser)
                 b.Add(Pipe(arm, 0.024f), Place({}), kAlloy);
             else
                 b.Add(Pipe(arm, 0.03f, 4), Place({}), l.family == BikeFamily::Naked ? l.look.frame : kAlloy);
         }
-        const Vec3 axleBar[] = {l.rearAxle + Vec3(-armX - 0.02f, 0, 0), l.rearAxle + Vec3(armX + 0.02f, 0, 0)};
+        const Vec3 axleBar[] = {l.rearAxle + Vec3(-armX - 0.02f, 0, 0),
+                                l.rearAxle + Vec3(armX + 0.02f, 0, 0)};
         b.Add(Pipe(axleBar, 0.012f, 6), Place({}), kAlloy);
         // Shocks: twin on cruisers and round-lamp nakeds, one under the seat otherwise.
         const bool twinShocks = cruiser || (l.family == BikeFamily::Naked && l.look.lamp == Lamp::Round);
-        const Color spring = l.family == BikeFamily::Superbike ? Color{0.85f, 0.65f, 0.1f, 1} : Color{0.75f, 0.15f, 0.1f, 1};
+        const Color spring =
+            l.family == BikeFamily::Superbike ? Color{0.85f, 0.65f, 0.1f, 1} : Color{0.75f, 0.15f, 0.1f, 1};
         if (twinShocks) {
             for (float side : {-1.0f, 1.0f}) {
                 const Vec3 shock[] = {l.rearAxle + Vec3(side * (armX + 0.01f), 0.05f, 0.06f),
@@ -203,7 +220,8 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
                 b.Add(Pipe(shock, 0.022f), Place({}), cruiser ? kAlloy : spring);
             }
         } else {
-            const Vec3 shock[] = {{0, pivot.y - 0.02f, pivot.z - 0.15f}, {0, l.seatHeight - 0.16f, pivot.z - 0.02f}};
+            const Vec3 shock[] = {{0, pivot.y - 0.02f, pivot.z - 0.15f},
+                                  {0, l.seatHeight - 0.16f, pivot.z - 0.02f}};
             b.Add(Pipe(shock, 0.026f), Place({}), spring);
         }
         // Chain on the left, from the front sprocket to the rear one.
@@ -218,8 +236,8 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
         }
     }
     // Footpegs: forward controls on cruisers, rear sets on sport bikes.
-    const Vec3 peg = cruiser ? Vec3(0, 0.33f, 0.32f)
-                     : scooter ? Vec3(0, 0, 0)
+    const Vec3 peg = cruiser                         ? Vec3(0, 0.33f, 0.32f)
+                     : scooter                       ? Vec3(0, 0, 0)
                      : l.family == BikeFamily::Naked ? Vec3(0, 0.36f, -0.12f)
                                                      : Vec3(0, 0.42f, -0.2f);
     if (!scooter) {

@@ -25,15 +25,18 @@ void AddInline(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     // Cooling fins on the cylinders of the naked bikes.
     if (l.family == BikeFamily::Naked)
         for (int i = 0; i < 5; ++i)
-            details.Add(BevelBoxShape({0.36f, 0.008f, 0.21f}, 0.003f),
-                        Place({0, 0.5f + 0.028f * static_cast<float>(i), 0.17f + 0.015f * static_cast<float>(i)}, {28, 0, 0}),
-                        kMetal);
+            details.Add(
+                BevelBoxShape({0.36f, 0.008f, 0.21f}, 0.003f),
+                Place({0, 0.5f + 0.028f * static_cast<float>(i), 0.17f + 0.015f * static_cast<float>(i)},
+                      {28, 0, 0}),
+                kMetal);
     // The radiator ahead of the cylinders, and its grille (the nakeds are air-cooled: fins).
     if (l.family == BikeFamily::Naked) return;
     const Vec3 rad{0, 0.6f, 0.42f};
     b.Add(BevelBoxShape({0.36f, 0.3f, 0.05f}, 0.012f), Place(rad, {-12, 0, 0}), kBlack);
     for (int i = 0; i < 6; ++i)
-        details.Add(engine::BoxShape({0.33f, 0.006f, 0.006f}), Place(rad + Vec3(0, -0.12f + 0.048f * static_cast<float>(i), 0.028f), {-12, 0, 0}),
+        details.Add(engine::BoxShape({0.33f, 0.006f, 0.006f}),
+                    Place(rad + Vec3(0, -0.12f + 0.048f * static_cast<float>(i), 0.028f), {-12, 0, 0}),
                     kMetal);
 }
 
@@ -46,8 +49,8 @@ void AddVTwin(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
         const Vec3 base{0, 0.42f, lean > 0 ? 0.1f : -0.06f};
         const Vec3 up = Vec3(0, std::cos(glm::radians(lean)), std::sin(glm::radians(lean)));
         for (int i = 0; i < 7; ++i)
-            b.Add(BevelBoxShape({0.2f, 0.014f, 0.19f}, 0.005f), Place(base + up * (0.03f * static_cast<float>(i)), {lean, 0, 0}),
-                  black ? kDark : kMetal);
+            b.Add(BevelBoxShape({0.2f, 0.014f, 0.19f}, 0.005f),
+                  Place(base + up * (0.03f * static_cast<float>(i)), {lean, 0, 0}), black ? kDark : kMetal);
         b.Add(BevelBoxShape({0.18f, 0.07f, 0.17f}, 0.025f), Place(base + up * 0.23f, {lean, 0, 0}), cover);
         details.Add(Pipe(std::array<Vec3, 2>{base, base + up * 0.2f}, 0.055f, 10), Place({}), kDark);
     }
@@ -95,9 +98,15 @@ void AddCan(MeshBuilder& b, Vec3 from, Vec3 to, float r0, float r1, float expone
 
 void BuildEngine(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     switch (l.family) {
-        case BikeFamily::Scooter: AddScooterEngine(b, l); break;
-        case BikeFamily::Cruiser: AddVTwin(b, details, l); break;
-        default: AddInline(b, details, l); break;
+        case BikeFamily::Scooter:
+            AddScooterEngine(b, l);
+            break;
+        case BikeFamily::Cruiser:
+            AddVTwin(b, details, l);
+            break;
+        default:
+            AddInline(b, details, l);
+            break;
     }
 }
 
@@ -116,44 +125,52 @@ void BuildExhaust(MeshBuilder& b, const Layout& l) {
         case Exhaust::ScooterSide: {
             const Vec3 pipe[] = {{0, 0.25f, 0.05f}, {0.1f, 0.18f, -0.15f}, {0.19f, 0.27f, -0.35f}};
             b.Add(Pipe(pipe, 0.022f, 8), Place({}), black);
-            AddCan(b, {0.19f, 0.27f, -0.35f}, {0.2f, 0.36f, -0.85f}, 0.065f, 0.055f, 2.4f, l.look.variant == 0 ? chrome : black, kBlack);
+            AddCan(b, {0.19f, 0.27f, -0.35f}, {0.2f, 0.36f, -0.85f}, 0.065f, 0.055f, 2.4f,
+                   l.look.variant == 0 ? chrome : black, kBlack);
             break;
         }
         case Exhaust::LowShort:
             headerPipes({0.12f, 0.17f, -0.12f}, chrome);
-            AddCan(b, {0.14f, 0.2f, -0.14f}, {0.2f, 0.34f, -0.52f}, 0.055f, 0.06f, 2.2f, l.look.variant == 2 ? black : chrome, kBlack);
+            AddCan(b, {0.14f, 0.2f, -0.14f}, {0.2f, 0.34f, -0.52f}, 0.055f, 0.06f, 2.2f,
+                   l.look.variant == 2 ? black : chrome, kBlack);
             break;
         case Exhaust::UnderSeat: {
             headerPipes({0.04f, 0.15f, -0.12f}, l.family == BikeFamily::Naked ? chrome : titanium);
             for (float side : {-1.0f, 1.0f}) {
-                const Vec3 riser[] = {{0.04f, 0.15f, -0.12f}, {side * 0.06f, 0.3f, -0.32f}, {side * 0.07f, l.seatHeight - 0.06f, -0.6f}};
+                const Vec3 riser[] = {{0.04f, 0.15f, -0.12f},
+                                      {side * 0.06f, 0.3f, -0.32f},
+                                      {side * 0.07f, l.seatHeight - 0.06f, -0.6f}};
                 b.Add(Pipe(riser, 0.024f, 8), Place({}), titanium);
-                AddCan(b, {side * 0.07f, l.seatHeight - 0.06f, -0.6f}, {side * 0.07f, l.seatHeight - 0.02f, -0.88f}, 0.045f, 0.042f,
-                       2, titanium, kBlack);
+                AddCan(b, {side * 0.07f, l.seatHeight - 0.06f, -0.6f},
+                       {side * 0.07f, l.seatHeight - 0.02f, -0.88f}, 0.045f, 0.042f, 2, titanium, kBlack);
             }
             break;
         }
         case Exhaust::SideUp:
             headerPipes({0.12f, 0.17f, -0.1f}, titanium);
-            AddCan(b, {0.16f, 0.28f, -0.22f}, {0.2f, 0.5f, -0.68f}, 0.07f, 0.062f, 3.2f, l.family == BikeFamily::Naked ? chrome : carbon,
-                   titanium);
+            AddCan(b, {0.16f, 0.28f, -0.22f}, {0.2f, 0.5f, -0.68f}, 0.07f, 0.062f, 3.2f,
+                   l.family == BikeFamily::Naked ? chrome : carbon, titanium);
             break;
         case Exhaust::Shotgun:
         case Exhaust::Staggered: {
             const bool dark = l.look.variant == 2;
             const Color pipe = dark ? black : chrome;
             const bool staggered = l.look.exhaust == Exhaust::Staggered;
-            const Vec3 front[] = {{0.08f, 0.6f, 0.3f}, {0.16f, 0.4f, 0.38f}, {0.2f, 0.26f, 0.2f}, {0.21f, 0.24f, -0.2f}};
+            const Vec3 front[] = {
+                {0.08f, 0.6f, 0.3f}, {0.16f, 0.4f, 0.38f}, {0.2f, 0.26f, 0.2f}, {0.21f, 0.24f, -0.2f}};
             const Vec3 rear[] = {{0.08f, 0.6f, -0.14f}, {0.18f, 0.46f, -0.18f}, {0.21f, 0.38f, -0.3f}};
             b.Add(Pipe(front, 0.024f, 10), Place({}), pipe);
             b.Add(Pipe(rear, 0.024f, 10), Place({}), pipe);
-            AddCan(b, {0.21f, 0.24f, -0.2f}, {0.22f, 0.27f, staggered ? -0.98f : -1.04f}, 0.045f, 0.05f, 2, pipe, kBlack);
-            AddCan(b, {0.21f, 0.38f, -0.3f}, {0.22f, 0.41f, staggered ? -0.85f : -1.04f}, 0.045f, 0.05f, 2, pipe, kBlack);
+            AddCan(b, {0.21f, 0.24f, -0.2f}, {0.22f, 0.27f, staggered ? -0.98f : -1.04f}, 0.045f, 0.05f, 2,
+                   pipe, kBlack);
+            AddCan(b, {0.21f, 0.38f, -0.3f}, {0.22f, 0.41f, staggered ? -0.85f : -1.04f}, 0.045f, 0.05f, 2,
+                   pipe, kBlack);
             break;
         }
         case Exhaust::Underslung:
             headerPipes({0, 0.14f, 0.1f}, titanium);
-            b.Add(BevelBoxShape({0.3f, 0.12f, 0.34f}, 0.04f), Place({0, 0.14f, -0.02f}), Shade(kBlack, black));
+            b.Add(BevelBoxShape({0.3f, 0.12f, 0.34f}, 0.04f), Place({0, 0.14f, -0.02f}),
+                  Shade(kBlack, black));
             AddCan(b, {0.12f, 0.16f, -0.16f}, {0.18f, 0.22f, -0.34f}, 0.05f, 0.045f, 3, titanium, kBlack);
             break;
         case Exhaust::HighSide:

@@ -4,10 +4,10 @@
 // bikes of one family apart), and one builder per group of parts. Each builder adds its shapes to
 // the mesh parts of the group's object (slot order in Slots).
 #pragma once
-#include "assets/models/BikeModels.h"
-#include "assets/models/ExteriorKit.h"
 #include <vector>
 
+#include "assets/models/BikeModels.h"
+#include "assets/models/ExteriorKit.h"
 #include "engine/render/MeshKit.h"
 
 namespace bike_exterior {
@@ -30,13 +30,13 @@ struct Look {
     Wheel wheel;
     Exhaust exhaust;
     Lamp lamp;
-    int variant;      // shape variant of the fairing, tank or body: 0, 1 or 2
-    Color frame;      // frame and swingarm
-    Color wheelColor; // rims and spokes
-    Color fork;       // fork legs (gold on some)
-    bool screen;      // scooter or cruiser windscreen, naked flyscreen, a taller race screen
-    bool extra;       // scooter top box, cruiser saddlebags, superbike winglets, naked belly pan
-    int stripe;       // 0 none, 1 twin stripes over the top, 2 a flash on the sides
+    int variant;       // shape variant of the fairing, tank or body: 0, 1 or 2
+    Color frame;       // frame and swingarm
+    Color wheelColor;  // rims and spokes
+    Color fork;        // fork legs (gold on some)
+    bool screen;       // scooter or cruiser windscreen, naked flyscreen, a taller race screen
+    bool extra;        // scooter top box, cruiser saddlebags, superbike winglets, naked belly pan
+    int stripe;        // 0 none, 1 twin stripes over the top, 2 a flash on the sides
 };
 
 struct Layout {
@@ -44,14 +44,14 @@ struct Layout {
     Look look;
     Color trim;
     float wheelbase;
-    float frontRadius, rearRadius;      // tyre outside
-    float frontWidth, rearWidth;        // tyre widths
-    float frontRim, rearRim;            // where tyre meets rim
-    float rake;                         // degrees from upright
+    float frontRadius, rearRadius;  // tyre outside
+    float frontWidth, rearWidth;    // tyre widths
+    float frontRim, rearRim;        // where tyre meets rim
+    float rake;                     // degrees from upright
     float seatHeight, barHeight, barHalfWidth;
     Vec3 frontAxle, rearAxle;
-    Vec3 headTop, headBottom;           // the steering axis through the yokes
-    Vec3 swingPivot;                    // where the rear swingarm turns
+    Vec3 headTop, headBottom;  // the steering axis through the yokes
+    Vec3 swingPivot;           // where the rear swingarm turns
     // A point on the steering axis at height y.
     Vec3 AxisAt(float y) const;
 };

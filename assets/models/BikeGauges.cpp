@@ -22,8 +22,8 @@ struct Dial {
 };
 
 // A dial of radius r at `at` in parent's frame, turned to face the eye (given in the same frame).
-Dial AddDial(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, float r, int ticks, int redTicks,
-             Color bezel, MotorMover& cockpit) {
+Dial AddDial(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, float r, int ticks,
+             int redTicks, Color bezel, MotorMover& cockpit) {
     const auto& m = Materials();
     MeshBuilder face;
     face.Add(DiscFacingBack(r * 1.14f, 0.03f, 18), Place({0, 0, 0.012f}), bezel);
@@ -39,9 +39,8 @@ Dial AddDial(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, fl
     MeshBuilder needle;
     needle.Add(BoxShape({r * 0.06f, r * 0.9f, 0.003f}), Place({0, r * 0.33f, 0}), kNeedle);
     needle.Add(DiscFacingBack(r * 0.14f, 0.006f, 10), Place({0, 0, -0.003f}), kDarkMetal);
-    engine::GameObject* hand =
-        AddMesh(*dial, (std::string(name) + "Needle").c_str(), {0, 0, -0.012f}, {0, 0, kAngleAtZero}, needle,
-                {m.dial});
+    engine::GameObject* hand = AddMesh(*dial, (std::string(name) + "Needle").c_str(), {0, 0, -0.012f},
+                                       {0, 0, kAngleAtZero}, needle, {m.dial});
     cockpit.materialsToBeChanged.push_back({dial, m.dial, m.dialLit});
     cockpit.materialsToBeChanged.push_back({hand, m.dial, m.dialLit});
     return {hand};
@@ -63,8 +62,8 @@ void UseRpmNeedle(MotorMover& cockpit, const Dial& dial, float scale) {
     cockpit.analogRpmIndicatorAngleAtMax = kAngleAtMax;
 }
 
-engine::TextMesh* AddText(engine::GameObject& screen, const char* name, Vec3 at, const char* text, float height,
-                          Vec2 anchor) {
+engine::TextMesh* AddText(engine::GameObject& screen, const char* name, Vec3 at, const char* text,
+                          float height, Vec2 anchor) {
     engine::GameObject* object = screen.AddChild(name);
     object->transform().localPosition = at;
     auto* t = object->AddComponent<engine::TextMesh>();
@@ -76,13 +75,14 @@ engine::TextMesh* AddText(engine::GameObject& screen, const char* name, Vec3 at,
 }
 
 // A screen of size w x h: a housing (part 0) and the display (part 1, the screen material).
-engine::GameObject* AddScreen(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, float w, float h,
-                              MotorMover& cockpit) {
+engine::GameObject* AddScreen(engine::GameObject& parent, const char* name, Vec3 at, Vec3 eye, float w,
+                              float h, MotorMover& cockpit) {
     const auto& m = Materials();
     MeshBuilder b;
     b.Add(BevelBoxShape({w + 0.025f, h + 0.025f, 0.035f}, 0.01f), Place({0, 0, 0.01f}), kBlack);
     b.Part(1).Add(BoxShape({w, h, 0.002f}), Place({0, 0, -0.009f}));
-    engine::GameObject* screen = AddMesh(parent, name, at, {PitchTowards(at, eye), 0, 0}, b, {m.paint, m.screen});
+    engine::GameObject* screen =
+        AddMesh(parent, name, at, {PitchTowards(at, eye), 0, 0}, b, {m.paint, m.screen});
     cockpit.materialsToBeChanged.push_back({screen, m.screen, m.screenLit});
     cockpit.digitalIndicatorColorDay = {0.04f, 0.05f, 0.05f, 1};
     cockpit.digitalIndicatorColorNight = {0.45f, 0.9f, 1, 1};
@@ -107,8 +107,8 @@ void BuildGauges(engine::GameObject& root, engine::GameObject& handlebar, const 
             break;
         case BikeDash::AnalogPair:
             UseSpeedNeedle(cockpit,
-                           AddDial(handlebar, "SpeedDial", {-0.07f, 0.13f, 0.03f}, eyeFromBar, 0.052f, 8, 0, kChrome,
-                                   cockpit),
+                           AddDial(handlebar, "SpeedDial", {-0.07f, 0.13f, 0.03f}, eyeFromBar, 0.052f, 8, 0,
+                                   kChrome, cockpit),
                            speedScale);
             UseRpmNeedle(cockpit,
                          AddDial(handlebar, "RpmDial", {0.07f, 0.13f, 0.03f}, eyeFromBar, 0.052f, 8, redTicks,
@@ -118,15 +118,17 @@ void BuildGauges(engine::GameObject& root, engine::GameObject& handlebar, const 
         case BikeDash::TankSpeed: {
             // On a pod on the tank, tilted up at the rider.
             const Vec3 at{0, s.tankHeight + s.tankSize.y / 2 + 0.06f, s.tankZ + 0.12f};
-            UseSpeedNeedle(cockpit, AddDial(root, "SpeedDial", at, eye, 0.07f, 8, 0, kChrome, cockpit), speedScale);
+            UseSpeedNeedle(cockpit, AddDial(root, "SpeedDial", at, eye, 0.07f, 8, 0, kChrome, cockpit),
+                           speedScale);
             break;
         }
         case BikeDash::AnalogRpmDigital: {
             const Vec3 dialAt = pivot + Vec3{-0.05f, 0.16f, 0.07f};
-            UseRpmNeedle(cockpit, AddDial(root, "RpmDial", dialAt, eye, 0.062f, 10, redTicks, kBlack, cockpit),
+            UseRpmNeedle(cockpit,
+                         AddDial(root, "RpmDial", dialAt, eye, 0.062f, 10, redTicks, kBlack, cockpit),
                          rpmScale);
-            engine::GameObject* screen = AddScreen(root, "Screen", pivot + Vec3{0.075f, 0.15f, 0.07f}, eye, 0.085f,
-                                                   0.06f, cockpit);
+            engine::GameObject* screen =
+                AddScreen(root, "Screen", pivot + Vec3{0.075f, 0.15f, 0.07f}, eye, 0.085f, 0.06f, cockpit);
             cockpit.hasDigitalSpeedIndicator = true;
             cockpit.digitalSpeedIndicatorText =
                 AddText(*screen, "SpeedText", {0.008f, -0.006f, -0.012f}, "0", 0.03f, {0.5f, 0.5f});

@@ -53,11 +53,16 @@ const std::vector<BikeModel> kModelList(std::begin(kModels), std::end(kModels));
 
 const char* BikeFamilyName(BikeFamily family) {
     switch (family) {
-        case F::Scooter: return "scooter";
-        case F::Naked: return "naked";
-        case F::Cruiser: return "cruiser";
-        case F::Sport: return "sport";
-        case F::Superbike: return "superbike";
+        case F::Scooter:
+            return "scooter";
+        case F::Naked:
+            return "naked";
+        case F::Cruiser:
+            return "cruiser";
+        case F::Sport:
+            return "sport";
+        case F::Superbike:
+            return "superbike";
     }
     return "bike";
 }
@@ -74,14 +79,18 @@ std::vector<float> GearRatiosOf(const BikeModel& model) {
     const BikeFamilySpec& spec = FamilySpec(model.family);
     std::vector<float> ratios{0, 0};
     for (int gear = 0; gear < spec.gears; ++gear)
-        ratios.push_back(model.topGearRatio * std::pow(spec.gearSpacing, static_cast<float>(spec.gears - 1 - gear)));
+        ratios.push_back(model.topGearRatio *
+                         std::pow(spec.gearSpacing, static_cast<float>(spec.gears - 1 - gear)));
     ratios.back() = model.topGearRatio;  // exactly the table's value, whatever pow rounds to
     return ratios;
 }
 
-float TopGearRpm(const BikeModel& model, float kmh) { return kmh * 6 * model.topGearRatio * kFinalGearRatio * 0.5f; }
+float TopGearRpm(const BikeModel& model, float kmh) {
+    return kmh * 6 * model.topGearRatio * kFinalGearRatio * 0.5f;
+}
 
 float SpeedScaleOf(const BikeModel& model) {
-    const float flatOut = FamilySpec(model.family).maxEngineRpm / (6 * model.topGearRatio * kFinalGearRatio * 0.5f);
+    const float flatOut =
+        FamilySpec(model.family).maxEngineRpm / (6 * model.topGearRatio * kFinalGearRatio * 0.5f);
     return std::ceil(flatOut / 20) * 20;
 }

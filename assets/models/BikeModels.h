@@ -40,11 +40,11 @@ const char* BikeFamilyName(BikeFamily family);
 
 // What the dashboard shows.
 enum class BikeDash {
-    AnalogSpeed,         // one round speedometer
-    AnalogPair,          // speedometer and tachometer side by side
-    TankSpeed,           // one speedometer on the tank
-    AnalogRpmDigital,    // a big tachometer with a digital speed and gear beside it
-    Digital,             // a screen: speed, gear and rpm as numbers
+    AnalogSpeed,       // one round speedometer
+    AnalogPair,        // speedometer and tachometer side by side
+    TankSpeed,         // one speedometer on the tank
+    AnalogRpmDigital,  // a big tachometer with a digital speed and gear beside it
+    Digital,           // a screen: speed, gear and rpm as numbers
 };
 enum class BikeBars { Flat, Riser, PullBack, ClipOn };
 enum class BikeFront { LegShield, Headlamp, Fairing, FullFairing };
@@ -56,19 +56,19 @@ struct BikeFamilySpec {
     float eyeHeight, eyeZ, eyePitch;  // the rider's eye, looking down by eyePitch degrees
     float headHeight, headZ;          // steering head: the handlebar's pivot
     BikeBars bars;
-    float gripHalfWidth;              // bar end to bar end / 2
-    float gripRise, gripBack;         // grips above and behind the pivot
+    float gripHalfWidth;       // bar end to bar end / 2
+    float gripRise, gripBack;  // grips above and behind the pivot
     BikeFront front;
     BikeDash dash;
     bool hasTank;
     engine::Vec3 tankSize;
-    float tankHeight, tankZ;          // centre of the tank
+    float tankHeight, tankZ;  // centre of the tank
     float seatHeight;
     float halfWidth, frontLength;
     // Engine
     float maxEngineRpm, minEngineRpm;
-    int gears;                        // forward gears
-    float gearSpacing;                // each lower gear's ratio over the next one's
+    int gears;          // forward gears
+    float gearSpacing;  // each lower gear's ratio over the next one's
 };
 const BikeFamilySpec& FamilySpec(BikeFamily family);
 

@@ -13,7 +13,8 @@ const std::shared_ptr<engine::Material>& BikePaintMaterial(const BikeModel& mode
     auto& paints = PaintByPrefab();
     auto it = paints.find(model.prefab);
     if (it == paints.end()) {
-        auto m = std::make_shared<engine::Material>(std::string("Bike_Colour_") + model.prefab, engine::ShaderKind::Lit);
+        auto m = std::make_shared<engine::Material>(std::string("Bike_Colour_") + model.prefab,
+                                                    engine::ShaderKind::Lit);
         m->SetMainColor(model.paint);
         // A clear-coat sheen at grazing angles.
         m->SetColor("_FresnelColor", {0.32f, 0.33f, 0.36f, 1});

@@ -61,11 +61,12 @@ float PitchTowards(Vec3 from, Vec3 eye);
 
 // The frame, wheels, engine, seat, tank or leg shield, fairing and screen, headlamp and fairing
 // mirrors (root children "Body", "Lamp", "Mirrors").
-void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec, MotorMover& cockpit);
+void BuildBody(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec,
+               MotorMover& cockpit);
 // The handlebar (pivot at the steering head) with grips, levers, bar mirrors and both hands
 // with their animators and sleeves. Returns the handlebar.
-engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& model, const BikeFamilySpec& spec,
-                                  MotorMover& cockpit);
+engine::GameObject* BuildControls(engine::GameObject& root, const BikeModel& model,
+                                  const BikeFamilySpec& spec, MotorMover& cockpit);
 // The family's dials or screen, on the handlebar or the body.
 void BuildGauges(engine::GameObject& root, engine::GameObject& handlebar, const BikeModel& model,
                  const BikeFamilySpec& spec, MotorMover& cockpit);

@@ -16,7 +16,8 @@
 namespace bike_parts {
 
 namespace {
-std::shared_ptr<engine::Material> Make(const char* name, engine::ShaderKind kind, Color color, float emission = 0) {
+std::shared_ptr<engine::Material> Make(const char* name, engine::ShaderKind kind, Color color,
+                                       float emission = 0) {
     auto m = std::make_shared<engine::Material>(name, kind);
     m->SetMainColor(color);
     if (emission > 0) m->SetFloat("_EmissionFactor", emission);

@@ -4,11 +4,11 @@
 #include "assets/models/LocationRoads.h"
 #include "assets/models/MovingScenery.h"
 #include "assets/models/RoadKit.h"
+#include "assets/models/WorldColliders.h"
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
 #include "assets/world/LaneLayouts.h"
 #include "ride/CrossroadDetector.h"
-#include "assets/models/WorldColliders.h"
 
 namespace world {
 namespace {
@@ -19,8 +19,10 @@ constexpr float kJunctionStart = 33, kJunctionEnd = 57;  // the crossing street'
 void AddTrafficLight(PartMeshes& m, Vec3 at, float side) {
     const Color dark{0.12f, 0.12f, 0.13f, 1};
     m.common.Add(engine::BoxShape({0.14f, 4.2f, 0.14f}), engine::Place(at + Vec3(0, 2.1f, 0)), dark);
-    m.common.Add(engine::BoxShape({2.4f, 0.12f, 0.12f}), engine::Place(at + Vec3(-side * 1.2f, 4.1f, 0)), dark);
-    m.common.Add(engine::BevelBoxShape({0.35f, 1.0f, 0.3f}, 0.04f), engine::Place(at + Vec3(-side * 2.3f, 3.6f, 0)), dark);
+    m.common.Add(engine::BoxShape({2.4f, 0.12f, 0.12f}), engine::Place(at + Vec3(-side * 1.2f, 4.1f, 0)),
+                 dark);
+    m.common.Add(engine::BevelBoxShape({0.35f, 1.0f, 0.3f}, 0.04f),
+                 engine::Place(at + Vec3(-side * 2.3f, 3.6f, 0)), dark);
     m.glow.Add(engine::BoxShape({0.2f, 0.2f, 0.05f}), engine::Place(at + Vec3(-side * 2.3f, 3.3f, -0.16f)),
                Color{0.2f, 1, 0.3f, 1});
 }
@@ -28,7 +30,8 @@ void AddTrafficLight(PartMeshes& m, Vec3 at, float side) {
 }  // namespace
 
 void BuildCityPart(engine::GameObject& part, const PartRequest& r, const WorldMaterials& mats) {
-    const PartContext c{r.layout, LayoutLeftEdge(*r.layout), LayoutRightEdge(*r.layout), unsigned(r.number + 37)};
+    const PartContext c{r.layout, LayoutLeftEdge(*r.layout), LayoutRightEdge(*r.layout),
+                        unsigned(r.number + 37)};
     PartMeshes m;
     const float kerbL = c.left - 0.7f, kerbR = c.right + 0.7f;
     AddGround(m.local, -160, kerbL - kPavement, 0.0f, Color{0.32f, 0.32f, 0.33f, 1});
@@ -39,8 +42,11 @@ void BuildCityPart(engine::GameObject& part, const PartRequest& r, const WorldMa
     AddPavement(m.common, kerbL, -1, kPavement, kerb, slab);
     AddPavement(m.common, kerbR, 1, kPavement, kerb, slab);
 
-    const Color walls[] = {{0.7f, 0.62f, 0.52f, 1}, {0.55f, 0.58f, 0.62f, 1}, {0.75f, 0.72f, 0.66f, 1},
-                           {0.48f, 0.36f, 0.3f, 1}, {0.62f, 0.66f, 0.7f, 1}};
+    const Color walls[] = {{0.7f, 0.62f, 0.52f, 1},
+                           {0.55f, 0.58f, 0.62f, 1},
+                           {0.75f, 0.72f, 0.66f, 1},
+                           {0.48f, 0.36f, 0.3f, 1},
+                           {0.62f, 0.66f, 0.7f, 1}};
     for (float side : {-1.0f, 1.0f}) {
         if (r.underTunnel) break;
         const float front = side > 0 ? kerbR + kPavement + 0.5f : kerbL - kPavement - 0.5f;
@@ -56,25 +62,29 @@ void BuildCityPart(engine::GameObject& part, const PartRequest& r, const WorldMa
                     continue;
                 }
             }
-            const float depth = 12 + 8 * c.Rand(unsigned(n) + 50), height = 10 + 26 * c.Rand(unsigned(n) * 5 + 9);
+            const float depth = 12 + 8 * c.Rand(unsigned(n) + 50),
+                        height = 10 + 26 * c.Rand(unsigned(n) * 5 + 9);
             const Color wall = walls[(unsigned(n) + c.seed + (side > 0 ? 2u : 0u)) % 5];
-            AddBuilding(m, {front + side * depth / 2, 0, (z0 + z1) / 2}, {depth, height, z1 - z0 - 0.6f}, wall, side,
-                        c.seed + unsigned(n));
+            AddBuilding(m, {front + side * depth / 2, 0, (z0 + z1) / 2}, {depth, height, z1 - z0 - 0.6f},
+                        wall, side, c.seed + unsigned(n));
             // Every third roof carries a spinning ventilation fan.
-            if (n % 3 == 1 && z1 - z0 > 6) AddRoofFan(part, m, {front + side * depth / 2, height, (z0 + z1) / 2}, mats);
+            if (n % 3 == 1 && z1 - z0 > 6)
+                AddRoofFan(part, m, {front + side * depth / 2, height, (z0 + z1) / 2}, mats);
             z = z1 + 0.6f;
             ++n;
         }
         for (float lz : {10.0f, 40.0f, 70.0f}) {
             if (r.crossroad && lz > kJunctionStart - 2 && lz < kJunctionEnd + 2) continue;
-            AddStreetLamp(m, {side > 0 ? kerbR + 0.6f : kerbL - 0.6f, 0.16f, lz + (side > 0 ? 0 : 15)}, side, 2.4f);
+            AddStreetLamp(m, {side > 0 ? kerbR + 0.6f : kerbL - 0.6f, 0.16f, lz + (side > 0 ? 0 : 15)}, side,
+                          2.4f);
         }
     }
     if (r.crossroad) {
         // The crossing street runs across the verges; stop lines and zebras on both sides.
         const float x0 = kerbL - kPavement - 40, x1 = kerbR + kPavement + 40;
         m.local.Add(engine::BoxShape({x1 - x0, 0.02f, kJunctionEnd - kJunctionStart}),
-                    engine::Place({(x0 + x1) / 2, 0.005f, (kJunctionStart + kJunctionEnd) / 2}), Color{0.21f, 0.21f, 0.23f, 1});
+                    engine::Place({(x0 + x1) / 2, 0.005f, (kJunctionStart + kJunctionEnd) / 2}),
+                    Color{0.21f, 0.21f, 0.23f, 1});
         AddZebra(m, c, kJunctionStart - 4);
         AddZebra(m, c, kJunctionEnd + 0.5f);
         AddTrafficLight(m, {kerbR + 0.5f, 0.16f, kJunctionStart - 5}, 1);

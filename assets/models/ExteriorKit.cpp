@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace exterior_kit {
 
@@ -67,7 +66,8 @@ MeshData LoftShape(std::span<const Section> sections, int ringPoints, bool caps)
         for (int k = 0; k <= n; ++k) {
             const float a = kTau * static_cast<float>(k) / static_cast<float>(n) - kTau / 4;
             d.positions.push_back(RingPoint(sections[i], a));
-            d.uvs.push_back({static_cast<float>(k) / static_cast<float>(n), static_cast<float>(i) / static_cast<float>(ns - 1)});
+            d.uvs.push_back({static_cast<float>(k) / static_cast<float>(n),
+                             static_cast<float>(i) / static_cast<float>(ns - 1)});
         }
     }
     const auto row = static_cast<uint32_t>(n + 1);
@@ -122,8 +122,13 @@ bool SectionAt(std::span<const Section> sections, float z, Section& out) {
         if (z < lo || z > hi) continue;
         const float t = hi > lo ? (z - a.z) / (b.z - a.z) : 0;
         auto mix = [t](float p, float q) { return p + (q - p) * t; };
-        out = {z, mix(a.yLow, b.yLow), mix(a.yHigh, b.yHigh), mix(a.halfWidth, b.halfWidth),
-               mix(a.exponent, b.exponent), mix(a.topScale, b.topScale), mix(a.x, b.x)};
+        out = {z,
+               mix(a.yLow, b.yLow),
+               mix(a.yHigh, b.yHigh),
+               mix(a.halfWidth, b.halfWidth),
+               mix(a.exponent, b.exponent),
+               mix(a.topScale, b.topScale),
+               mix(a.x, b.x)};
         return true;
     }
     return false;
@@ -164,8 +169,8 @@ MeshData DiscAboutX(float inner, float outer, float thickness, int segments) {
 
 MeshData TyreAboutX(float r, float rim, float width, int segments) {
     const float h = width / 2;
-    const Vec2 profile[] = {{rim, -h * 0.8f},     {r - width * 0.35f, -h}, {r - width * 0.08f, -h * 0.75f},
-                            {r, -h * 0.3f},       {r, h * 0.3f},           {r - width * 0.08f, h * 0.75f},
+    const Vec2 profile[] = {{rim, -h * 0.8f},       {r - width * 0.35f, -h}, {r - width * 0.08f, -h * 0.75f},
+                            {r, -h * 0.3f},         {r, h * 0.3f},           {r - width * 0.08f, h * 0.75f},
                             {r - width * 0.35f, h}, {rim, h * 0.8f}};
     return RingAboutX(profile, segments);
 }

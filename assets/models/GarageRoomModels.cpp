@@ -21,10 +21,11 @@ using engine::Shade;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kHalf = 7.5f;    // the room runs -kHalf..kHalf on x and z
+constexpr float kHalf = 7.5f;  // the room runs -kHalf..kHalf on x and z
 constexpr float kHeight = 4.2f;
 
-const Color kConcrete{0.2f, 0.205f, 0.22f, 1}, kWallLow{0.2f, 0.21f, 0.24f, 1}, kWallHigh{0.62f, 0.63f, 0.65f, 1};
+const Color kConcrete{0.2f, 0.205f, 0.22f, 1}, kWallLow{0.2f, 0.21f, 0.24f, 1},
+    kWallHigh{0.62f, 0.63f, 0.65f, 1};
 const Color kAccent{0.95f, 0.55f, 0.15f, 1}, kToolRed{0.72f, 0.1f, 0.08f, 1}, kSteel{0.55f, 0.56f, 0.6f, 1};
 const Color kDarkSteel{0.18f, 0.19f, 0.21f, 1}, kWood{0.45f, 0.3f, 0.18f, 1}, kRubber{0.07f, 0.07f, 0.08f, 1};
 
@@ -65,13 +66,19 @@ void AddFloorAndTurntable(MeshBuilder& b) {
     for (int i = -5; i < 5; ++i)
         for (int j = -5; j < 5; ++j) {
             const float shade = ((i + j) & 1) ? 1.0f : 0.93f;
-            b.Add(BoxShape({tile - 0.02f, 0.02f, tile - 0.02f}),
-                  Place({(static_cast<float>(i) + 0.5f) * tile, -0.01f, (static_cast<float>(j) + 0.5f) * tile}),
-                  Color{kConcrete.r * shade, kConcrete.g * shade, kConcrete.b * shade, 1});
+            b.Add(
+                BoxShape({tile - 0.02f, 0.02f, tile - 0.02f}),
+                Place({(static_cast<float>(i) + 0.5f) * tile, -0.01f, (static_cast<float>(j) + 0.5f) * tile}),
+                Color{kConcrete.r * shade, kConcrete.g * shade, kConcrete.b * shade, 1});
         }
     b.Part(0);
     b.Add(BoxShape({kHalf * 2, 0.01f, kHalf * 2}), Place({0, -0.02f, 0}), kRubber);
-    const Vec2 table[] = {{0, 0}, {1.55f, 0}, {1.6f, 0.02f}, {1.6f, kTurntableHeight - 0.02f}, {1.55f, kTurntableHeight}, {0, kTurntableHeight}};
+    const Vec2 table[] = {{0, 0},
+                          {1.55f, 0},
+                          {1.6f, 0.02f},
+                          {1.6f, kTurntableHeight - 0.02f},
+                          {1.55f, kTurntableHeight},
+                          {0, kTurntableHeight}};
     b.Add(engine::LatheShape(table, 48), Place({}), Shade(kDarkSteel, Color{0.28f, 0.29f, 0.32f, 1}));
     // Its glowing edge, and a painted ring on the floor around it.
     const Vec2 glow[] = {{1.605f, 0.015f}, {1.605f, kTurntableHeight - 0.025f}};
@@ -85,7 +92,8 @@ void AddFloorAndTurntable(MeshBuilder& b) {
 void AddWall(MeshBuilder& b, float yaw) {
     const auto at = [yaw](Vec3 p) { return Place(engine::EulerToQuat({0, yaw, 0}) * p, {0, yaw, 0}); };
     b.Add(BoxShape({kHalf * 2, 1.2f, 0.1f}), at({0, 0.6f, kHalf}), kWallLow);
-    b.Add(BoxShape({kHalf * 2, kHeight - 1.2f, 0.1f}), at({0, 1.2f + (kHeight - 1.2f) / 2, kHalf + 0.02f}), kWallHigh);
+    b.Add(BoxShape({kHalf * 2, kHeight - 1.2f, 0.1f}), at({0, 1.2f + (kHeight - 1.2f) / 2, kHalf + 0.02f}),
+          kWallHigh);
     b.Add(BoxShape({kHalf * 2, 0.08f, 0.04f}), at({0, 1.22f, kHalf - 0.06f}), kAccent);
     // Vertical steel columns.
     for (float x : {-kHalf + 0.15f, -2.2f, 2.2f, kHalf - 0.15f})
@@ -95,10 +103,11 @@ void AddWall(MeshBuilder& b, float yaw) {
 void AddRollerDoor(MeshBuilder& b) {
     // On the +x wall: ribbed door in its frame.
     for (int i = 0; i < 18; ++i)
-        b.Add(BevelBoxShape({0.06f, 0.16f, 3.6f}, 0.02f), Place({kHalf - 0.1f, 0.1f + 0.17f * static_cast<float>(i), 0}),
-              Color{0.5f, 0.52f, 0.56f, 1});
+        b.Add(BevelBoxShape({0.06f, 0.16f, 3.6f}, 0.02f),
+              Place({kHalf - 0.1f, 0.1f + 0.17f * static_cast<float>(i), 0}), Color{0.5f, 0.52f, 0.56f, 1});
     b.Add(BoxShape({0.2f, 0.3f, 4.0f}), Place({kHalf - 0.12f, 3.2f, 0}), kDarkSteel);
-    for (float z : {-1.9f, 1.9f}) b.Add(BoxShape({0.2f, 3.2f, 0.15f}), Place({kHalf - 0.12f, 1.6f, z}), kDarkSteel);
+    for (float z : {-1.9f, 1.9f})
+        b.Add(BoxShape({0.2f, 3.2f, 0.15f}), Place({kHalf - 0.12f, 1.6f, z}), kDarkSteel);
     b.Add(BoxShape({0.05f, 0.15f, 3.6f}), Place({kHalf - 0.16f, 0.08f, 0}), Color{0.85f, 0.7f, 0.1f, 1});
 }
 
@@ -110,20 +119,26 @@ void AddWorkshop(MeshBuilder& b) {
     for (int i = 0; i < 9; ++i) {
         const float x = -4.3f + 0.27f * static_cast<float>(i);
         const float len = 0.3f + 0.05f * static_cast<float>(i % 4);
-        b.Add(BevelBoxShape({0.04f, len, 0.02f}, 0.008f), Place({x, 2.0f, z + 0.05f}, {0, 0, (i % 2) ? 8.0f : -8.0f}), kDarkSteel);
-        b.Add(BevelBoxShape({0.09f, 0.05f, 0.02f}, 0.01f), Place({x, 2.0f + len / 2, z + 0.05f}), i % 3 ? kToolRed : kSteel);
+        b.Add(BevelBoxShape({0.04f, len, 0.02f}, 0.008f),
+              Place({x, 2.0f, z + 0.05f}, {0, 0, (i % 2) ? 8.0f : -8.0f}), kDarkSteel);
+        b.Add(BevelBoxShape({0.09f, 0.05f, 0.02f}, 0.01f), Place({x, 2.0f + len / 2, z + 0.05f}),
+              i % 3 ? kToolRed : kSteel);
     }
     // Workbench with a wooden top and drawers.
     b.Add(BevelBoxShape({2.6f, 0.06f, 0.7f}, 0.01f), Place({-3.2f, 0.92f, z + 0.4f}), kWood);
     b.Add(BoxShape({2.5f, 0.85f, 0.62f}), Place({-3.2f, 0.45f, z + 0.36f}), kDarkSteel);
     for (int i = 0; i < 4; ++i)
-        b.Add(BevelBoxShape({0.5f, 0.22f, 0.02f}, 0.005f), Place({-4.1f + 0.6f * static_cast<float>(i), 0.62f, z + 0.68f}), kSteel);
+        b.Add(BevelBoxShape({0.5f, 0.22f, 0.02f}, 0.005f),
+              Place({-4.1f + 0.6f * static_cast<float>(i), 0.62f, z + 0.68f}), kSteel);
     // A red roll-cab tool chest with its drawers.
     const Vec3 chest{-1.2f, 0, z + 0.35f};
     b.Add(BevelBoxShape({0.9f, 1.0f, 0.5f}, 0.03f), Place(chest + Vec3(0, 0.55f, 0)), kToolRed);
     for (int i = 0; i < 6; ++i)
-        b.Add(BoxShape({0.8f, 0.01f, 0.02f}), Place(chest + Vec3(0, 0.2f + 0.14f * static_cast<float>(i), 0.26f)), kSteel);
-    for (float x : {-0.35f, 0.35f}) b.Add(engine::LatheShape(std::array<Vec2, 3>{Vec2{0, 0}, Vec2{0.05f, 0.02f}, Vec2{0, 0.05f}}, 8), Place(chest + Vec3(x, 0, 0.15f)), kRubber);
+        b.Add(BoxShape({0.8f, 0.01f, 0.02f}),
+              Place(chest + Vec3(0, 0.2f + 0.14f * static_cast<float>(i), 0.26f)), kSteel);
+    for (float x : {-0.35f, 0.35f})
+        b.Add(engine::LatheShape(std::array<Vec2, 3>{Vec2{0, 0}, Vec2{0.05f, 0.02f}, Vec2{0, 0.05f}}, 8),
+              Place(chest + Vec3(x, 0, 0.15f)), kRubber);
 }
 
 // Tyre rack and shelves with oil cans on the -x wall.
@@ -138,18 +153,24 @@ void AddStorage(MeshBuilder& b) {
         const float y = 0.6f + 0.8f * static_cast<float>(shelf);
         b.Add(BoxShape({0.5f, 0.04f, 2.2f}), Place({x, y, 1.6f}), kDarkSteel);
         for (int i = 0; i < 6; ++i) {
-            const Color can = i % 3 == 0 ? kAccent : i % 3 == 1 ? Color{0.15f, 0.35f, 0.7f, 1} : Color{0.2f, 0.55f, 0.2f, 1};
-            b.Add(BevelBoxShape({0.16f, 0.26f, 0.16f}, 0.02f), Place({x, y + 0.15f, 0.75f + 0.33f * static_cast<float>(i)}), can);
+            const Color can = i % 3 == 0   ? kAccent
+                              : i % 3 == 1 ? Color{0.15f, 0.35f, 0.7f, 1}
+                                           : Color{0.2f, 0.55f, 0.2f, 1};
+            b.Add(BevelBoxShape({0.16f, 0.26f, 0.16f}, 0.02f),
+                  Place({x, y + 0.15f, 0.75f + 0.33f * static_cast<float>(i)}), can);
         }
     }
-    for (float z : {0.5f, 2.7f}) b.Add(BoxShape({0.05f, 2.3f, 0.05f}), Place({x - 0.2f, 1.15f, z}), kDarkSteel);
+    for (float z : {0.5f, 2.7f})
+        b.Add(BoxShape({0.05f, 2.3f, 0.05f}), Place({x - 0.2f, 1.15f, z}), kDarkSteel);
 }
 
 void AddCeiling(MeshBuilder& b) {
-    b.Add(BoxShape({kHalf * 2, 0.1f, kHalf * 2}), Place({0, kHeight + 0.05f, 0}), Color{0.15f, 0.15f, 0.17f, 1});
+    b.Add(BoxShape({kHalf * 2, 0.1f, kHalf * 2}), Place({0, kHeight + 0.05f, 0}),
+          Color{0.15f, 0.15f, 0.17f, 1});
     b.Part(1);
     for (float x : {-3.0f, 0.0f, 3.0f})
-        for (float z : {-3.0f, 0.0f, 3.0f}) b.Add(BoxShape({1.6f, 0.04f, 0.35f}), Place({x, kHeight - 0.02f, z}), Color{1, 0.98f, 0.92f, 1});
+        for (float z : {-3.0f, 0.0f, 3.0f})
+            b.Add(BoxShape({1.6f, 0.04f, 0.35f}), Place({x, kHeight - 0.02f, z}), Color{1, 0.98f, 0.92f, 1});
     b.Part(0);
 }
 
@@ -161,7 +182,8 @@ void AddBanners(MeshBuilder& b) {
     b.Add(BoxShape({0.02f, 0.5f, 3.2f}), Place({0, 3.3f, kHalf - 0.1f}, {0, 90, 0}), kAccent);
 }
 
-engine::GameObject* AddHand(engine::GameObject& clock, const char* name, float length, float width, float z, Color c) {
+engine::GameObject* AddHand(engine::GameObject& clock, const char* name, float length, float width, float z,
+                            Color c) {
     MeshBuilder b;
     b.Add(BevelBoxShape({width, length, 0.012f}, width * 0.3f), Place({0, length / 2 - 0.04f, 0}), c);
     engine::GameObject* hand = AddMesh(clock, name, b);
@@ -174,16 +196,19 @@ GarageClockHands AddClock(engine::GameObject& parent) {
     engine::GameObject* clock = parent.AddChild("WallClock");
     clock->transform().localPosition = {-0.3f, 2.55f, -kHalf + 0.14f};
     MeshBuilder face;
-    const Vec2 rim[] = {{0, -0.06f}, {0.5f, -0.06f}, {0.52f, -0.03f}, {0.52f, 0.03f}, {0.48f, 0.04f}, {0.46f, 0.0f}, {0, 0.0f}};
+    const Vec2 rim[] = {{0, -0.06f},    {0.5f, -0.06f}, {0.52f, -0.03f}, {0.52f, 0.03f},
+                        {0.48f, 0.04f}, {0.46f, 0.0f},  {0, 0.0f}};
     face.Add(engine::LatheShape(rim, 40), Place({}, {90, 0, 0}), Shade(kDarkSteel, kAccent));
-    face.Add(exterior_kit::DiscAboutX(0, 0.46f, 0.01f, 40), Place({0, 0, 0.005f}, {0, 90, 0}), Color{0.93f, 0.92f, 0.88f, 1});
+    face.Add(exterior_kit::DiscAboutX(0, 0.46f, 0.01f, 40), Place({0, 0, 0.005f}, {0, 90, 0}),
+             Color{0.93f, 0.92f, 0.88f, 1});
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 30;
         const bool major = i % 3 == 0;
         const float r = 0.39f;
         const float rad = a * std::numbers::pi_v<float> / 180;
         face.Add(BoxShape({major ? 0.03f : 0.015f, major ? 0.09f : 0.05f, 0.01f}),
-                 Place({-r * std::sin(rad), r * std::cos(rad), 0.014f}, {0, 0, a}), Color{0.1f, 0.1f, 0.12f, 1});
+                 Place({-r * std::sin(rad), r * std::cos(rad), 0.014f}, {0, 0, a}),
+                 Color{0.1f, 0.1f, 0.12f, 1});
     }
     AddMesh(*clock, "ClockFace", face);
     GarageClockHands hands;
@@ -204,7 +229,8 @@ engine::GameObject* AddStandShadow(engine::GameObject& parent, float length) {
         std::vector<uint8_t> px(static_cast<size_t>(n * n * 4), 0);
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                            dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
                 const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
                 px[static_cast<size_t>((y * n + x) * 4 + 3)] = static_cast<uint8_t>(190 * (1 - d * d));
             }

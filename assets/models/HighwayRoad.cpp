@@ -9,7 +9,8 @@
 namespace world {
 
 void BuildHighwayPart(engine::GameObject& part, const PartRequest& r, const WorldMaterials& mats) {
-    const PartContext c{r.layout, LayoutLeftEdge(*r.layout), LayoutRightEdge(*r.layout), unsigned(r.number + 11)};
+    const PartContext c{r.layout, LayoutLeftEdge(*r.layout), LayoutRightEdge(*r.layout),
+                        unsigned(r.number + 11)};
     PartMeshes m;
     AddGround(m.local, -160, c.left - 0.6f, -0.03f, Color{0.3f, 0.45f, 0.2f, 1});
     AddGround(m.local, c.right + 0.6f, 160, -0.03f, Color{0.3f, 0.45f, 0.2f, 1});
@@ -29,8 +30,10 @@ void BuildHighwayPart(engine::GameObject& part, const PartRequest& r, const Worl
     }
     for (int i = 0; i < 2; ++i) {
         const float side = i ? 1.0f : -1.0f;
-        AddHill(m.local, {side * (75 + 20 * c.Rand(90u + unsigned(i))), -0.5f, 30 + 40 * c.Rand(95u + unsigned(i))},
-                35, 14 + 10 * c.Rand(99u + unsigned(i)), Color{0.28f, 0.42f, 0.2f, 1}, Color{0.4f, 0.55f, 0.28f, 1});
+        AddHill(m.local,
+                {side * (75 + 20 * c.Rand(90u + unsigned(i))), -0.5f, 30 + 40 * c.Rand(95u + unsigned(i))},
+                35, 14 + 10 * c.Rand(99u + unsigned(i)), Color{0.28f, 0.42f, 0.2f, 1},
+                Color{0.4f, 0.55f, 0.28f, 1});
     }
     const bool lamps = !r.underTunnel;
     for (float z : {20.0f, 65.0f})
@@ -42,7 +45,8 @@ void BuildHighwayPart(engine::GameObject& part, const PartRequest& r, const Worl
     if (!r.underTunnel && r.number % 3 == 0)
         AddTurningSign(part, m, {c.left - 6, 0, 30}, 7, Color{0.95f, 0.55f, 0.1f, 1}, mats);
     if (r.role == PartRole::Starting) AddGantry(m, c, 45, Color{0.1f, 0.3f, 0.65f, 1});
-    if (r.role == PartRole::Ending || r.number % 3 == 2) AddRoadSign(m.common, {c.right + 2.5f, 0, 55}, Color{0.1f, 0.3f, 0.65f, 1});
+    if (r.role == PartRole::Ending || r.number % 3 == 2)
+        AddRoadSign(m.common, {c.right + 2.5f, 0, 55}, Color{0.1f, 0.3f, 0.65f, 1});
     FinishPart(part, m, mats, mats.highway);
 }
 

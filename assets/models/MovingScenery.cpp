@@ -31,9 +31,12 @@ void AddTurningSign(engine::GameObject& part, PartMeshes& m, Vec3 at, float heig
     m.common.Add(Post(0.12f, height, 8), engine::Place(at), Color{0.5f, 0.52f, 0.55f, 1});
     MeshBuilder board;
     board.Add(engine::BoxShape({3.2f, 1.6f, 0.16f}), engine::Place({0, 0, 0}), face);
-    board.Add(engine::BoxShape({3.4f, 0.12f, 0.2f}), engine::Place({0, 0.86f, 0}), Color{0.9f, 0.9f, 0.9f, 1});
-    board.Add(engine::BoxShape({3.4f, 0.12f, 0.2f}), engine::Place({0, -0.86f, 0}), Color{0.9f, 0.9f, 0.9f, 1});
-    engine::GameObject* sign = AddMoving(part, "TurningSign", at + Vec3(0, height + 0.8f, 0), board, mats.common);
+    board.Add(engine::BoxShape({3.4f, 0.12f, 0.2f}), engine::Place({0, 0.86f, 0}),
+              Color{0.9f, 0.9f, 0.9f, 1});
+    board.Add(engine::BoxShape({3.4f, 0.12f, 0.2f}), engine::Place({0, -0.86f, 0}),
+              Color{0.9f, 0.9f, 0.9f, 1});
+    engine::GameObject* sign =
+        AddMoving(part, "TurningSign", at + Vec3(0, height + 0.8f, 0), board, mats.common);
     sign->AddComponent<Rotate>()->speed = 1;  // degrees a frame: an unhurried turn
 }
 
@@ -47,7 +50,8 @@ void AddRoofFan(engine::GameObject& part, PartMeshes& m, Vec3 at, const WorldMat
     fan->AddComponent<Rotate1>()->speed = {0, 240, 0};
 }
 
-void AddWindTurbine(engine::GameObject& part, PartMeshes& m, Vec3 at, float height, const WorldMaterials& mats) {
+void AddWindTurbine(engine::GameObject& part, PartMeshes& m, Vec3 at, float height,
+                    const WorldMaterials& mats) {
     const Color white{0.92f, 0.93f, 0.95f, 1};
     const Vec2 tower[] = {{0.9f, 0}, {0.45f, height}, {0, height + 0.1f}};
     m.local.Add(engine::LatheShape(tower, 8), engine::Place(at), white);
@@ -57,7 +61,8 @@ void AddWindTurbine(engine::GameObject& part, PartMeshes& m, Vec3 at, float heig
         rotor.Add(engine::BoxShape({0.6f, 11, 0.15f}),
                   engine::Place({0, 0, 0}, {0, 0, 120.0f * float(i)}) * engine::Place({0, 5.8f, 0}), white);
     // The rotor faces the road (its local z along the hub) and turns about that axis.
-    engine::GameObject* hub = AddMoving(part, "WindTurbineRotor", at + Vec3(0, height + 0.4f, -1.0f), rotor, mats.winter);
+    engine::GameObject* hub =
+        AddMoving(part, "WindTurbineRotor", at + Vec3(0, height + 0.4f, -1.0f), rotor, mats.winter);
     hub->AddComponent<Rotate1>()->speed = {0, 0, 45};
 }
 

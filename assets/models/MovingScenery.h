@@ -15,7 +15,8 @@ void AddTurningSign(engine::GameObject& part, PartMeshes& m, Vec3 at, float heig
 // A roof fan in its housing on a flat roof at `at`, spinning about the upright.
 void AddRoofFan(engine::GameObject& part, PartMeshes& m, Vec3 at, const WorldMaterials& mats);
 // A wind turbine tower with its three-bladed rotor facing the road, turning slowly.
-void AddWindTurbine(engine::GameObject& part, PartMeshes& m, Vec3 at, float height, const WorldMaterials& mats);
+void AddWindTurbine(engine::GameObject& part, PartMeshes& m, Vec3 at, float height,
+                    const WorldMaterials& mats);
 // A strip of water on the ground between x0 and x1 (the whole part long) whose ripples flow.
 void AddScrollingWater(engine::GameObject& part, float x0, float x1, const WorldMaterials& mats);
 

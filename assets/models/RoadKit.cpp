@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "assets/models/WorldColliders.h"
 #include "assets/models/WorldMaterials.h"
 #include "assets/models/WorldScale.h"
-#include "assets/models/WorldColliders.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -44,7 +44,9 @@ void AddAsphalt(PartMeshes& m, const PartContext& c, Color asphalt) {
 
 void AddMarkings(PartMeshes& m, const PartContext& c, Color paint, Color centre) {
     const float y = 0.012f, w = 0.07f;
-    auto line = [&](float x, float z0, float z1, Color col) { Strip(m.common, x - w, x + w, z0, z1, y, col); };
+    auto line = [&](float x, float z0, float z1, Color col) {
+        Strip(m.common, x - w, x + w, z0, z1, y, col);
+    };
     line(c.left + 0.1f, 0, kRoadPartLength, paint);
     line(c.right - 0.1f, 0, kRoadPartLength, paint);
     const TrafficSegment& s = *c.layout;
@@ -81,7 +83,8 @@ void AddGuardRail(MeshBuilder& b, float x, Color rail, Color post) {
 
 void AddConcreteBarrier(MeshBuilder& b, float x, Color concrete) {
     // The sloped safety profile, walked counter-clockwise seen along the road.
-    const Vec2 profile[] = {{-0.3f, 0}, {0.3f, 0}, {0.22f, 0.25f}, {0.09f, 0.8f}, {-0.09f, 0.8f}, {-0.22f, 0.25f}};
+    const Vec2 profile[] = {{-0.3f, 0},    {0.3f, 0},      {0.22f, 0.25f},
+                            {0.09f, 0.8f}, {-0.09f, 0.8f}, {-0.22f, 0.25f}};
     const Vec3 along[] = {{x, 0, 0}, {x, 0, kRoadPartLength}};
     b.Add(engine::ExtrudeShape(profile, along, {.closed = true}), Place({}), {Mul(concrete, 0.8f), concrete});
 }
@@ -112,7 +115,8 @@ void AddPine(MeshBuilder& b, Vec3 at, float s, bool snowy) {
     for (int i = 0; i < 3; ++i) {
         const float y = (0.8f + 1.3f * float(i)) * s, r = (1.5f - 0.38f * float(i)) * s;
         const Vec2 cone[] = {{0, y}, {r, y + 0.3f * s}, {0, y + 2.0f * s}};
-        b.Add(engine::LatheShape(cone, 7), Place(at), snowy ? engine::Shade(green, white) : engine::Shade(Mul(green, 0.7f), green));
+        b.Add(engine::LatheShape(cone, 7), Place(at),
+              snowy ? engine::Shade(green, white) : engine::Shade(Mul(green, 0.7f), green));
     }
 }
 
@@ -122,19 +126,21 @@ void AddCactus(MeshBuilder& b, Vec3 at, float s) {
     b.Add(engine::LatheShape(stem, 7), Place(at), {Mul(green, 0.7f), green});
     for (float side : {-1.0f, 1.0f}) {
         const float h = (side > 0 ? 1.2f : 1.6f) * s;
-        b.Add(engine::BoxShape({0.55f * s, 0.2f * s, 0.2f * s}), Place(at + Vec3(side * 0.35f * s, h, 0)), green);
+        b.Add(engine::BoxShape({0.55f * s, 0.2f * s, 0.2f * s}), Place(at + Vec3(side * 0.35f * s, h, 0)),
+              green);
         const Vec2 arm[] = {{0.13f * s, 0}, {0.13f * s, 0.9f * s}, {0, 1.0f * s}};
         b.Add(engine::LatheShape(arm, 6), Place(at + Vec3(side * 0.6f * s, h, 0)), green);
     }
 }
 
 void AddRock(MeshBuilder& b, Vec3 at, float s, float turn, Color rock) {
-    b.Add(engine::BevelBoxShape({1.6f * s, 1.0f * s, 1.3f * s}, 0.35f * s), Place(at + Vec3(0, 0.35f * s, 0), {8, turn, 12}),
-          {Mul(rock, 0.7f), rock});
+    b.Add(engine::BevelBoxShape({1.6f * s, 1.0f * s, 1.3f * s}, 0.35f * s),
+          Place(at + Vec3(0, 0.35f * s, 0), {8, turn, 12}), {Mul(rock, 0.7f), rock});
 }
 
 void AddHill(MeshBuilder& b, Vec3 at, float radius, float height, Color low, Color high, int segments) {
-    const Vec2 hill[] = {{radius, 0}, {radius * 0.7f, height * 0.55f}, {radius * 0.3f, height * 0.95f}, {0, height}};
+    const Vec2 hill[] = {
+        {radius, 0}, {radius * 0.7f, height * 0.55f}, {radius * 0.3f, height * 0.95f}, {0, height}};
     b.Add(engine::LatheShape(hill, segments), Place(at), {low, high});
 }
 
@@ -142,8 +148,10 @@ void AddStreetLamp(PartMeshes& m, Vec3 at, float side, float reach) {
     const Color metal{0.38f, 0.4f, 0.43f, 1};
     const Vec2 pole[] = {{0.1f, 0}, {0.07f, 7.5f}, {0, 7.55f}};
     m.common.Add(engine::LatheShape(pole, 6), Place(at), metal);
-    m.common.Add(engine::BoxShape({reach, 0.1f, 0.12f}), Place(at + Vec3(-side * reach / 2, 7.45f, 0)), metal);
-    m.glow.Add(engine::BevelBoxShape({0.7f, 0.14f, 0.32f}, 0.04f), Place(at + Vec3(-side * (reach - 0.2f), 7.36f, 0)));
+    m.common.Add(engine::BoxShape({reach, 0.1f, 0.12f}), Place(at + Vec3(-side * reach / 2, 7.45f, 0)),
+                 metal);
+    m.glow.Add(engine::BevelBoxShape({0.7f, 0.14f, 0.32f}, 0.04f),
+               Place(at + Vec3(-side * (reach - 0.2f), 7.36f, 0)));
     // The pool it throws on the road (clear by day).
     const float px = at.x - side * (reach - 0.2f);
     const auto spot = engine::MakePlane(9, 12, 1);  // the soft spot once over the pool
@@ -153,7 +161,8 @@ void AddStreetLamp(PartMeshes& m, Vec3 at, float side, float reach) {
 void AddRoadSign(MeshBuilder& b, Vec3 at, Color face) {
     b.Add(engine::BoxShape({0.1f, 2.2f, 0.1f}), Place(at + Vec3(0, 1.1f, 0)), Color{0.5f, 0.5f, 0.52f, 1});
     b.Add(engine::BevelBoxShape({1.2f, 0.9f, 0.06f}, 0.02f), Place(at + Vec3(0, 2.5f, 0)), face);
-    b.Add(engine::BoxShape({0.9f, 0.08f, 0.07f}), Place(at + Vec3(0, 2.55f, -0.01f)), Color{0.95f, 0.95f, 0.95f, 1});
+    b.Add(engine::BoxShape({0.9f, 0.08f, 0.07f}), Place(at + Vec3(0, 2.55f, -0.01f)),
+          Color{0.95f, 0.95f, 0.95f, 1});
 }
 
 void AddGantry(PartMeshes& m, const PartContext& c, float z, Color face) {
@@ -164,16 +173,18 @@ void AddGantry(PartMeshes& m, const PartContext& c, float z, Color face) {
     m.common.Add(engine::BoxShape({span, 0.35f, 0.35f}), Place({mid, 6.4f, z}), steel);
     const float half = (c.right - c.left) / 4;
     for (float x : {mid - half, mid + half}) {
-        m.common.Add(engine::BevelBoxShape({half * 1.7f, 1.6f, 0.1f}, 0.03f), Place({x, 5.5f, z - 0.2f}), face);
+        m.common.Add(engine::BevelBoxShape({half * 1.7f, 1.6f, 0.1f}, 0.03f), Place({x, 5.5f, z - 0.2f}),
+                     face);
         for (int row = 0; row < 2; ++row)
-            m.common.Add(engine::BoxShape({half * 1.1f, 0.16f, 0.05f}), Place({x, 5.8f - 0.5f * float(row), z - 0.27f}),
-                         Color{0.95f, 0.95f, 0.95f, 1});
+            m.common.Add(engine::BoxShape({half * 1.1f, 0.16f, 0.05f}),
+                         Place({x, 5.8f - 0.5f * float(row), z - 0.27f}), Color{0.95f, 0.95f, 0.95f, 1});
     }
 }
 
 void AddBuilding(PartMeshes& m, Vec3 at, Vec3 size, Color wall, float side, unsigned seed) {
     m.local.Add(engine::BoxShape(size), Place(at + Vec3(0, size.y / 2, 0)), {Mul(wall, 0.75f), wall});
-    m.local.Add(engine::BoxShape({size.x + 0.3f, 0.4f, size.z + 0.3f}), Place(at + Vec3(0, size.y + 0.2f, 0)), Mul(wall, 0.6f));
+    m.local.Add(engine::BoxShape({size.x + 0.3f, 0.4f, size.z + 0.3f}), Place(at + Vec3(0, size.y + 0.2f, 0)),
+                Mul(wall, 0.6f));
     // Windows on the face towards the road: some glow at night, the others stay dark glass.
     const float face = at.x - side * (size.x / 2 + 0.02f);
     int n = 0;

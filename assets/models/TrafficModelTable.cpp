@@ -63,7 +63,8 @@ std::vector<std::string> TrafficTemplatePaths(bool highDetail, int count) {
     const auto& rows = TrafficTemplateRows();
     std::vector<std::string> paths;
     for (int i = 0; i < count; ++i)
-        paths.push_back(std::string(highDetail ? kTrafficHighPath : kTrafficPath) + rows[size_t(i) % rows.size()].name);
+        paths.push_back(std::string(highDetail ? kTrafficHighPath : kTrafficPath) +
+                        rows[size_t(i) % rows.size()].name);
     return paths;
 }
 

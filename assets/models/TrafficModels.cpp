@@ -1,9 +1,9 @@
 #include "assets/models/TrafficModels.h"
 
+#include "assets/models/WorldColliders.h"
 #include "assets/models/WorldMaterials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "assets/models/WorldColliders.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,17 +24,18 @@ const Color kTailLens{0.45f, 0.06f, 0.05f, 1}, kPlate{0.9f, 0.9f, 0.85f, 1};
 
 // Where the lamps sit, worked out by each body's builder.
 struct LampPlaces {
-    float frontZ, rearZ;   // faces of the body
-    float headY, tailY;    // heights of the head and tail lamps
-    float lampX;           // distance of each lamp from the centre
-    float roofY;           // top of the vehicle
+    float frontZ, rearZ;  // faces of the body
+    float headY, tailY;   // heights of the head and tail lamps
+    float lampX;          // distance of each lamp from the centre
+    float roofY;          // top of the vehicle
 };
 
 struct Mesher {
     MeshBuilder b;
     bool high;
     void Box(Vec3 size, Vec3 at, engine::Shade shade, float bevel = 0.06f) {
-        b.Part(0).Add(high && bevel > 0 ? engine::BevelBoxShape(size, bevel) : engine::BoxShape(size), Place(at), shade);
+        b.Part(0).Add(high && bevel > 0 ? engine::BevelBoxShape(size, bevel) : engine::BoxShape(size),
+                      Place(at), shade);
     }
     void Glass(Vec3 size, Vec3 at) { b.Part(1).Add(engine::BoxShape(size), Place(at)); }
 };
@@ -53,12 +54,15 @@ void AddFaces(Mesher& m, const VehicleKind& k, const LampPlaces& p, const Traffi
 }
 
 void AddWheelsToMesh(Mesher& m, const VehicleKind& k, const std::vector<float>& axlesZ) {
-    const engine::WheelSpec spec{.radius = k.wheelRadius, .width = k.wheelRadius * 0.7f,
-                                 .rimRadius = k.wheelRadius * 0.62f, .segments = 8};
+    const engine::WheelSpec spec{.radius = k.wheelRadius,
+                                 .width = k.wheelRadius * 0.7f,
+                                 .rimRadius = k.wheelRadius * 0.62f,
+                                 .segments = 8};
     const auto wheel = engine::WheelShape(spec);
     for (float z : axlesZ)
         for (float side : {-1.0f, 1.0f})
-            m.b.Part(0).Add(wheel, Place({side * (k.width / 2 - spec.width * 0.45f), k.wheelRadius, z}), {}, true);
+            m.b.Part(0).Add(wheel, Place({side * (k.width / 2 - spec.width * 0.45f), k.wheelRadius, z}), {},
+                            true);
 }
 
 // A passenger car, taxi, SUV: lower body with bonnet and boot, glass house on top.
@@ -71,30 +75,35 @@ LampPlaces BuildCar(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& r
     m.Box(cabin, {0, cabinY, k.cabinZ}, row.paint, 0.1f);
     // Windows: a band round the cabin, the windscreen and rear window a little taller.
     m.Glass({cabin.x * 1.02f, k.cabinHeight * 0.62f, cabin.z * 1.02f}, {0, cabinY + 0.02f, k.cabinZ});
-    m.Box({cabin.x * 0.96f, 0.05f, cabin.z * 0.9f}, {0, top + k.cabinHeight + 0.02f, k.cabinZ}, Scale(row.paint, 0.9f), 0);
+    m.Box({cabin.x * 0.96f, 0.05f, cabin.z * 0.9f}, {0, top + k.cabinHeight + 0.02f, k.cabinZ},
+          Scale(row.paint, 0.9f), 0);
     for (float side : {-1.0f, 1.0f})  // door mirrors
-        m.Box({0.16f, 0.1f, 0.08f}, {side * (k.width / 2 + 0.06f), top + 0.08f, k.cabinZ + k.cabinLength / 2 - 0.1f},
-              row.paint, 0.02f);
+        m.Box({0.16f, 0.1f, 0.08f},
+              {side * (k.width / 2 + 0.06f), top + 0.08f, k.cabinZ + k.cabinLength / 2 - 0.1f}, row.paint,
+              0.02f);
     if (std::string_view(row.name) == "Taxi")
         m.Box({0.6f, 0.16f, 0.22f}, {0, top + k.cabinHeight + 0.1f, k.cabinZ}, row.trim, 0.03f);
     if (k.bodyHeight > 0.85f)  // the SUV's roof rails and spare wheel
         for (float side : {-1.0f, 1.0f})
-            m.Box({0.05f, 0.05f, k.cabinLength * 0.85f}, {side * cabin.x * 0.4f, top + k.cabinHeight + 0.05f, k.cabinZ},
-                  kBlack, 0);
+            m.Box({0.05f, 0.05f, k.cabinLength * 0.85f},
+                  {side * cabin.x * 0.4f, top + k.cabinHeight + 0.05f, k.cabinZ}, kBlack, 0);
     const float axle = k.length / 2 - k.wheelRadius * 1.7f;
     AddWheelsToMesh(m, k, m.high ? std::vector<float>{} : std::vector<float>{-axle, axle});
-    return {k.length / 2, -k.length / 2, lift + k.bodyHeight * 0.7f, lift + k.bodyHeight * 0.72f,
+    return {k.length / 2,        -k.length / 2,      lift + k.bodyHeight * 0.7f, lift + k.bodyHeight * 0.72f,
             k.width / 2 - 0.25f, top + k.cabinHeight};
 }
 
 // A cab at the front: the truck's, van's or pickup's; returns the cab's top.
-float BuildCab(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& row, float lift, float frontZ, float floorH) {
+float BuildCab(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& row, float lift, float frontZ,
+               float floorH) {
     const float cabZ = frontZ - k.cabinLength / 2;
     const Color under = Scale(row.paint, 0.5f);
     m.Box({k.width * 0.96f, floorH, k.cabinLength}, {0, lift + floorH / 2, cabZ}, {under, row.paint}, 0.1f);
     const float glassY = lift + floorH + k.cabinHeight / 2;
-    m.Box({k.width * 0.94f, k.cabinHeight, k.cabinLength * 0.92f}, {0, glassY, cabZ - k.cabinLength * 0.04f}, row.paint, 0.1f);
-    m.Glass({k.width * 0.95f, k.cabinHeight * 0.6f, k.cabinLength * 0.94f}, {0, glassY + 0.05f, cabZ - k.cabinLength * 0.03f});
+    m.Box({k.width * 0.94f, k.cabinHeight, k.cabinLength * 0.92f}, {0, glassY, cabZ - k.cabinLength * 0.04f},
+          row.paint, 0.1f);
+    m.Glass({k.width * 0.95f, k.cabinHeight * 0.6f, k.cabinLength * 0.94f},
+            {0, glassY + 0.05f, cabZ - k.cabinLength * 0.03f});
     for (float side : {-1.0f, 1.0f})  // big mirrors on arms
         m.Box({0.08f, 0.35f, 0.12f}, {side * (k.width / 2 + 0.18f), glassY, frontZ - 0.3f}, kBlack, 0.02f);
     return lift + floorH + k.cabinHeight;
@@ -107,13 +116,18 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
     switch (k.body) {
         case VehicleBody::Van: {
             const float l2 = k.wheelRadius * 0.75f;
-            m.Box({k.width, k.bodyHeight, k.length}, {0, l2 + k.bodyHeight / 2, 0}, {Scale(row.paint, 0.55f), row.paint}, 0.1f);
+            m.Box({k.width, k.bodyHeight, k.length}, {0, l2 + k.bodyHeight / 2, 0},
+                  {Scale(row.paint, 0.55f), row.paint}, 0.1f);
             const float upperY = l2 + k.bodyHeight + k.cabinHeight / 2;
             m.Box({k.width * 0.97f, k.cabinHeight, k.cabinLength}, {0, upperY, k.cabinZ}, row.paint, 0.12f);
-            m.Glass({k.width * 0.98f, k.cabinHeight * 0.55f, 1.2f}, {0, upperY + 0.05f, k.cabinZ + k.cabinLength / 2 - 0.6f});
-            m.Glass({k.width * 0.9f, k.cabinHeight * 0.45f, k.cabinLength * 1.005f}, {0, upperY + 0.1f, k.cabinZ});
-            m.Box({0.04f, 0.18f, k.length * 0.7f}, {k.width / 2 + 0.01f, l2 + k.bodyHeight * 0.5f, -0.3f}, row.trim, 0);
-            m.Box({0.04f, 0.18f, k.length * 0.7f}, {-k.width / 2 - 0.01f, l2 + k.bodyHeight * 0.5f, -0.3f}, row.trim, 0);
+            m.Glass({k.width * 0.98f, k.cabinHeight * 0.55f, 1.2f},
+                    {0, upperY + 0.05f, k.cabinZ + k.cabinLength / 2 - 0.6f});
+            m.Glass({k.width * 0.9f, k.cabinHeight * 0.45f, k.cabinLength * 1.005f},
+                    {0, upperY + 0.1f, k.cabinZ});
+            m.Box({0.04f, 0.18f, k.length * 0.7f}, {k.width / 2 + 0.01f, l2 + k.bodyHeight * 0.5f, -0.3f},
+                  row.trim, 0);
+            m.Box({0.04f, 0.18f, k.length * 0.7f}, {-k.width / 2 - 0.01f, l2 + k.bodyHeight * 0.5f, -0.3f},
+                  row.trim, 0);
             roof = l2 + k.bodyHeight + k.cabinHeight;
             headY = l2 + k.bodyHeight * 0.75f;
             tailY = l2 + k.bodyHeight * 0.8f;
@@ -123,13 +137,15 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
         case VehicleBody::Pickup: {
             const float l2 = k.wheelRadius * 0.85f;
             const float cabFront = front - 1.3f;
-            m.Box({k.width, k.bodyHeight * 0.8f, 1.3f}, {0, l2 + k.bodyHeight * 0.4f, front - 0.65f}, {Scale(row.paint, 0.55f), row.paint}, 0.1f);
+            m.Box({k.width, k.bodyHeight * 0.8f, 1.3f}, {0, l2 + k.bodyHeight * 0.4f, front - 0.65f},
+                  {Scale(row.paint, 0.55f), row.paint}, 0.1f);
             roof = BuildCab(m, k, row, l2, cabFront, k.bodyHeight);
             const float bedL = k.length - 1.3f - k.cabinLength;
             const float bedZ = rear + bedL / 2;
             m.Box({k.width, 0.35f, bedL}, {0, l2 + 0.2f, bedZ}, Scale(row.paint, 0.6f), 0.04f);
             for (float side : {-1.0f, 1.0f})
-                m.Box({0.08f, k.bodyHeight, bedL}, {side * (k.width / 2 - 0.04f), l2 + k.bodyHeight / 2, bedZ}, row.paint, 0.03f);
+                m.Box({0.08f, k.bodyHeight, bedL},
+                      {side * (k.width / 2 - 0.04f), l2 + k.bodyHeight / 2, bedZ}, row.paint, 0.03f);
             m.Box({k.width, k.bodyHeight, 0.08f}, {0, l2 + k.bodyHeight / 2, rear + 0.04f}, row.paint, 0.03f);
             headY = l2 + k.bodyHeight * 0.65f;
             tailY = l2 + k.bodyHeight * 0.75f;
@@ -139,17 +155,22 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
         case VehicleBody::Bus: {
             const float h = k.bodyHeight + k.cabinHeight;
             m.Box({k.width, h, k.length}, {0, lift + h / 2, 0}, {Scale(row.paint, 0.6f), row.trim}, 0.15f);
-            m.Glass({k.width * 1.01f, k.cabinHeight * 0.7f, k.length * 0.92f}, {0, lift + k.bodyHeight + k.cabinHeight * 0.5f, -0.2f});
+            m.Glass({k.width * 1.01f, k.cabinHeight * 0.7f, k.length * 0.92f},
+                    {0, lift + k.bodyHeight + k.cabinHeight * 0.5f, -0.2f});
             m.Glass({k.width * 0.92f, h * 0.5f, 0.1f}, {0, lift + h * 0.6f, front});
-            m.Box({k.width * 1.01f, 0.25f, k.length * 1.001f}, {0, lift + k.bodyHeight * 0.55f, 0}, row.paint, 0);
-            m.Box({k.width * 0.7f, 0.3f, 0.06f}, {0, lift + h - 0.25f, front + 0.02f}, Color{0.1f, 0.1f, 0.1f, 1}, 0);
+            m.Box({k.width * 1.01f, 0.25f, k.length * 1.001f}, {0, lift + k.bodyHeight * 0.55f, 0}, row.paint,
+                  0);
+            m.Box({k.width * 0.7f, 0.3f, 0.06f}, {0, lift + h - 0.25f, front + 0.02f},
+                  Color{0.1f, 0.1f, 0.1f, 1}, 0);
             roof = lift + h;
             headY = lift + 0.45f;
             tailY = lift + 0.6f;
             axles = {rear + 2.8f, front - 2.6f};
             break;
         }
-        case VehicleBody::BoxTruck: case VehicleBody::Semi: case VehicleBody::Tanker: {
+        case VehicleBody::BoxTruck:
+        case VehicleBody::Semi:
+        case VehicleBody::Tanker: {
             const float floorH = 1.0f;
             roof = BuildCab(m, k, row, lift, front, floorH);
             const float chassisTop = lift + 0.35f;
@@ -157,25 +178,32 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
             const float cargoZ = rear + cargoL / 2;
             m.Box({k.width * 0.5f, 0.3f, k.length * 0.98f}, {0, lift + 0.15f, 0}, kBlack, 0);
             if (k.body == VehicleBody::Tanker) {
-                const engine::Vec2 tank[] = {{0, 0}, {1.05f, 0.25f}, {1.15f, 0.6f}, {1.15f, cargoL - 0.6f},
-                                             {1.05f, cargoL - 0.25f}, {0, cargoL}};
+                const engine::Vec2 tank[] = {{0, 0},
+                                             {1.05f, 0.25f},
+                                             {1.15f, 0.6f},
+                                             {1.15f, cargoL - 0.6f},
+                                             {1.05f, cargoL - 0.25f},
+                                             {0, cargoL}};
                 m.b.Part(0).Add(engine::LatheShape(tank, m.high ? 16 : 10),
                                 Place({0, chassisTop + 1.15f, rear}, {90, 0, 0}), row.trim);
                 roof = std::max(roof, chassisTop + 2.3f);
             } else {
                 m.Box({k.width, k.bodyHeight, cargoL}, {0, chassisTop + k.bodyHeight / 2, cargoZ},
                       {Scale(row.trim, 0.8f), row.trim}, 0.05f);
-                m.Box({k.width * 1.005f, 0.3f, cargoL * 0.8f}, {0, chassisTop + k.bodyHeight * 0.55f, cargoZ}, row.paint, 0);
+                m.Box({k.width * 1.005f, 0.3f, cargoL * 0.8f}, {0, chassisTop + k.bodyHeight * 0.55f, cargoZ},
+                      row.paint, 0);
                 roof = std::max(roof, chassisTop + k.bodyHeight);
             }
-            m.Box({k.width * 0.98f, 0.12f, 0.12f}, {0, lift, rear + 0.06f}, Color{0.8f, 0.15f, 0.1f, 1}, 0);  // rear guard
+            m.Box({k.width * 0.98f, 0.12f, 0.12f}, {0, lift, rear + 0.06f}, Color{0.8f, 0.15f, 0.1f, 1},
+                  0);  // rear guard
             headY = lift + 0.5f;
             tailY = lift + 0.25f;
             axles = {front - 1.2f};
             for (int i = 1; i < k.axles; ++i) axles.push_back(rear + 1.2f + 1.3f * float(i - 1));
             break;
         }
-        case VehicleBody::Car: break;
+        case VehicleBody::Car:
+            break;
     }
     if (!m.high) AddWheelsToMesh(m, k, axles);
     return {front, rear, headY, tailY, k.width / 2 - 0.3f, roof};
@@ -189,9 +217,12 @@ std::vector<float> AxlesOf(const VehicleKind& k) {
             const float axle = k.length / 2 - k.wheelRadius * 1.7f;
             return {-axle, axle};
         }
-        case VehicleBody::Van: return {rear + 1.0f, front - 0.95f};
-        case VehicleBody::Pickup: return {rear + 1.0f, front - 1.0f};
-        case VehicleBody::Bus: return {rear + 2.8f, front - 2.6f};
+        case VehicleBody::Van:
+            return {rear + 1.0f, front - 0.95f};
+        case VehicleBody::Pickup:
+            return {rear + 1.0f, front - 1.0f};
+        case VehicleBody::Bus:
+            return {rear + 2.8f, front - 2.6f};
         default: {
             std::vector<float> a{front - 1.2f};
             for (int i = 1; i < k.axles; ++i) a.push_back(rear + 1.2f + 1.3f * float(i - 1));
@@ -200,7 +231,8 @@ std::vector<float> AxlesOf(const VehicleKind& k) {
     }
 }
 
-GameObject* AddLamp(GameObject& root, const char* name, Vec3 at, Vec3 size, const std::shared_ptr<engine::Material>& m) {
+GameObject* AddLamp(GameObject& root, const char* name, Vec3 at, Vec3 size,
+                    const std::shared_ptr<engine::Material>& m) {
     GameObject* lamp = root.AddChild(name);
     lamp->transform().localPosition = at;
     auto* r = lamp->AddComponent<engine::MeshRenderer>();
@@ -245,26 +277,33 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
     // away from the sun. The detailed one is longer and softer.
     const float hw = k.width / 2;
     AddDecal(root, "shadow", {0.35f, 0.02f, 0.6f}, k.width + 0.5f, k.length + 1.0f, mats.carShadow);
-    GameObject* soft = AddDecal(root, "shadowHigh", {0.5f, 0.02f, 0.9f}, k.width + 0.9f, k.length + 1.8f, mats.carShadow);
+    GameObject* soft =
+        AddDecal(root, "shadowHigh", {0.5f, 0.02f, 0.9f}, k.width + 0.9f, k.length + 1.8f, mats.carShadow);
     soft->transform().localScale = {1, 1, 1};
 
     const Vec3 stopSize{0.3f, 0.18f, 0.04f}, headSize{0.32f, 0.15f, 0.04f};
     AddLamp(root, "stop_left", {-p.lampX, p.tailY, p.rearZ - 0.05f}, stopSize, mats.stopLamp);
     AddLamp(root, "stop_right", {p.lampX, p.tailY, p.rearZ - 0.05f}, stopSize, mats.stopLamp);
     if (k.body == VehicleBody::Car)  // the third brake lamp under the rear window
-        AddLamp(root, "stop_middle", {0, p.roofY - 0.12f, k.cabinZ - k.cabinLength / 2 - 0.03f}, {0.45f, 0.05f, 0.04f},
-                mats.stopLamp);
+        AddLamp(root, "stop_middle", {0, p.roofY - 0.12f, k.cabinZ - k.cabinLength / 2 - 0.03f},
+                {0.45f, 0.05f, 0.04f}, mats.stopLamp);
     AddLamp(root, "shortlight_left", {-p.lampX, p.headY, p.frontZ + 0.05f}, headSize, mats.headLamp);
     AddLamp(root, "shortlight_right", {p.lampX, p.headY, p.frontZ + 0.05f}, headSize, mats.headLamp);
-    AddLamp(root, "backlight_left", {-p.lampX, p.tailY, p.rearZ - 0.04f}, {0.26f, 0.16f, 0.03f}, mats.tailLamp);
-    AddLamp(root, "backlight_right", {p.lampX, p.tailY, p.rearZ - 0.04f}, {0.26f, 0.16f, 0.03f}, mats.tailLamp);
-    AddLamp(root, "signal_left", {-(hw - 0.08f), p.tailY + 0.18f, p.rearZ - 0.05f}, {0.14f, 0.1f, 0.04f}, mats.signalLamp);
-    AddLamp(root, "signal_right", {hw - 0.08f, p.tailY + 0.18f, p.rearZ - 0.05f}, {0.14f, 0.1f, 0.04f}, mats.signalLamp);
+    AddLamp(root, "backlight_left", {-p.lampX, p.tailY, p.rearZ - 0.04f}, {0.26f, 0.16f, 0.03f},
+            mats.tailLamp);
+    AddLamp(root, "backlight_right", {p.lampX, p.tailY, p.rearZ - 0.04f}, {0.26f, 0.16f, 0.03f},
+            mats.tailLamp);
+    AddLamp(root, "signal_left", {-(hw - 0.08f), p.tailY + 0.18f, p.rearZ - 0.05f}, {0.14f, 0.1f, 0.04f},
+            mats.signalLamp);
+    AddLamp(root, "signal_right", {hw - 0.08f, p.tailY + 0.18f, p.rearZ - 0.05f}, {0.14f, 0.1f, 0.04f},
+            mats.signalLamp);
     AddDecal(root, "tr_light_ground", {0, 0.03f, p.frontZ + 5}, k.width + 1.6f, 10, mats.groundLight);
 
     if (high) {
-        const engine::WheelSpec spec{.radius = k.wheelRadius, .width = k.wheelRadius * 0.7f,
-                                     .rimRadius = k.wheelRadius * 0.62f, .segments = 14};
+        const engine::WheelSpec spec{.radius = k.wheelRadius,
+                                     .width = k.wheelRadius * 0.7f,
+                                     .rimRadius = k.wheelRadius * 0.62f,
+                                     .segments = 14};
         MeshBuilder wb;
         wb.Add(engine::WheelShape(spec), Place({}), {}, true);
         const auto wheelMesh = wb.Build(std::string(k.name) + "_Wheel");
@@ -287,7 +326,8 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
     }
 }
 
-void RegisterTrafficTemplates(engine::Resources& resources, const std::shared_ptr<WorldMaterials>& materials) {
+void RegisterTrafficTemplates(engine::Resources& resources,
+                              const std::shared_ptr<WorldMaterials>& materials) {
     for (const TrafficTemplateRow& row : TrafficTemplateRows()) {
         const VehicleKind* kind = FindVehicleKind(row.kind);
         if (!kind) continue;

@@ -20,7 +20,7 @@
 namespace engine {
 class GameObject;
 class Resources;
-}
+}  // namespace engine
 
 namespace world {
 
@@ -33,9 +33,9 @@ struct VehicleKind {
     const char* name;
     VehicleBody body;
     HornType hornType;
-    float width, length;    // of the body
-    float bodyHeight;       // the lower body (or the box, tank, trailer) from its floor
-    float cabinHeight;      // the glass house above it (the cab of a truck)
+    float width, length;        // of the body
+    float bodyHeight;           // the lower body (or the box, tank, trailer) from its floor
+    float cabinHeight;          // the glass house above it (the cab of a truck)
     float cabinLength, cabinZ;  // the cabin's length and where its centre sits
     float wheelRadius;
     int axles;

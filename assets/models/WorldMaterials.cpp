@@ -40,8 +40,9 @@ std::shared_ptr<engine::Texture> RippleTexture(int size = 32) {
     std::vector<uint8_t> px(size_t(size) * size * 4);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float wave = 0.5f + 0.5f * std::sin((float(y) / size + 0.08f * std::sin(float(x) / size * 6.2832f)) *
-                                                      6.2832f * 3);
+            const float wave =
+                0.5f + 0.5f * std::sin((float(y) / size + 0.08f * std::sin(float(x) / size * 6.2832f)) *
+                                       6.2832f * 3);
             uint8_t* p = &px[(size_t(y) * size + x) * 4];
             p[0] = uint8_t(40 + 50 * wave);
             p[1] = uint8_t(90 + 60 * wave);
@@ -52,9 +53,9 @@ std::shared_ptr<engine::Texture> RippleTexture(int size = 32) {
 }
 
 std::vector<std::shared_ptr<Material>> WorldMaterials::All() const {
-    return {carBody, carGlass, headLamp, tailLamp, stopLamp, signalLamp, groundLight, carShadow, highway,
-            desert,  city,     winter,   common,   windowGlow, lampPool, rain,   splash,   snow,
-            streak,  spark,    lightCast, lensDrop, water};
+    return {carBody, carGlass, headLamp, tailLamp, stopLamp,  signalLamp, groundLight, carShadow,
+            highway, desert,   city,     winter,   common,    windowGlow, lampPool,    rain,
+            splash,  snow,     streak,   spark,    lightCast, lensDrop,   water};
 }
 
 std::shared_ptr<WorldMaterials> MakeWorldMaterials() {

@@ -22,10 +22,10 @@ struct WorldMaterials {
     std::shared_ptr<engine::Material> groundLight, carShadow;
     // Road and scenery, one per location (the weather tints each location's own).
     std::shared_ptr<engine::Material> highway, desert, city, winter;
-    std::shared_ptr<engine::Material> common;       // markings, barriers, signs: every location
-    std::shared_ptr<engine::Material> windowGlow;   // lit windows and lamp heads
-    std::shared_ptr<engine::Material> lampPool;     // the pool of a street lamp on the road
-    std::shared_ptr<engine::Material> water;        // rippled, scrolled by the water's own copy
+    std::shared_ptr<engine::Material> common;      // markings, barriers, signs: every location
+    std::shared_ptr<engine::Material> windowGlow;  // lit windows and lamp heads
+    std::shared_ptr<engine::Material> lampPool;    // the pool of a street lamp on the road
+    std::shared_ptr<engine::Material> water;       // rippled, scrolled by the water's own copy
     // Effects (their tint follows the weather).
     std::shared_ptr<engine::Material> rain, splash, snow, streak, spark, lightCast, lensDrop;
 

@@ -4,8 +4,8 @@
 // A lane is 2.96184 wide and lane centres sit at odd multiples of 1.48092, so the bike's two
 // spawn points (x = +-1.48092) are lane centres. Every road part is 90 long, modelled from z = 0
 // to z = 90 and laid with its middle at its position (BuildRoadPart shifts it back by 45), so
-// the part under the bike reaches 45 behind it; the camera sees 200 ahead, where the fog has closed. Vehicles are sized to fit
-// a lane: a car is about 1.8 wide (0.58 of clearance each side), a bus or truck 2.5.
+// the part under the bike reaches 45 behind it; the camera sees 200 ahead, where the fog has closed. Vehicles
+// are sized to fit a lane: a car is about 1.8 wide (0.58 of clearance each side), a bus or truck 2.5.
 #pragma once
 
 namespace world {

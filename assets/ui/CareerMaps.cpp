@@ -23,7 +23,8 @@ const Palette kPalettes[2] = {
 
 // Repeatable scatter without the game's random stream.
 float Hash(int i, int salt) {
-    const float v = std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(salt) * 78.233f) * 43758.5453f;
+    const float v =
+        std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(salt) * 78.233f) * 43758.5453f;
     return v - std::floor(v);
 }
 }  // namespace
@@ -59,7 +60,9 @@ std::shared_ptr<engine::UiImage> Picture(int world, int missionCount) {
     for (int i = 0; i < 60; ++i)
         c.FillCircle({Hash(i, 70 + world) * w, Hash(i, 80 + world) * h}, 4 + Hash(i, 90) * 4, p.tree);
     // Canvas units, centre origin, y up -> picture pixels, top-left origin, y down.
-    auto toPixels = [&](engine::Vec2 v) { return engine::Vec2{(v.x + size.x * 0.5f) * kScale, (size.y * 0.5f - v.y) * kScale}; };
+    auto toPixels = [&](engine::Vec2 v) {
+        return engine::Vec2{(v.x + size.x * 0.5f) * kScale, (size.y * 0.5f - v.y) * kScale};
+    };
     const auto pins = PinPositions(world, missionCount);
     for (size_t i = 1; i < pins.size(); ++i) c.Line(toPixels(pins[i - 1]), toPixels(pins[i]), 16, p.roadEdge);
     for (size_t i = 1; i < pins.size(); ++i) c.Line(toPixels(pins[i - 1]), toPixels(pins[i]), 11, p.road);

@@ -16,7 +16,7 @@ constexpr float kPi = 3.14159265f;
 
 // A small fixed random source, so every variant looks the same on every run.
 class Dice {
-public:
+  public:
     explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
     float Value() {
         state_ ^= state_ << 13;
@@ -26,7 +26,7 @@ public:
     }
     float Range(float min, float max) { return min + (max - min) * Value(); }
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -103,7 +103,8 @@ std::shared_ptr<engine::UiImage> PaintGlass(int variant) {
     const int rays = 11 + variant;
     std::vector<std::vector<Vec2>> spokes(static_cast<size_t>(rays));
     for (int i = 0; i < rays; ++i) {
-        const float heading = 2 * kPi * (static_cast<float>(i) + dice.Range(-0.3f, 0.3f)) / static_cast<float>(rays);
+        const float heading =
+            2 * kPi * (static_cast<float>(i) + dice.Range(-0.3f, 0.3f)) / static_cast<float>(rays);
         Crack(c, dice, impact, heading, dice.Range(220, 420), 3.2f, &spokes[static_cast<size_t>(i)]);
     }
     // Rings of short cracks joining neighbouring spokes: the web of a broken visor.

@@ -45,7 +45,8 @@ void PaintBike(PixelCanvas& c, BikeFamily family, Color paint, Color trim) {
         case BikeFamily::Scooter: {
             Wheel(c, f, {36, 74}, 12, P::kSteel);
             Wheel(c, f, {108, 74}, 12, P::kSteel);
-            c.FillPolygon(f({{18, 66}, {24, 46}, {58, 42}, {62, 64}, {92, 66}, {96, 60}, {52, 74}, {24, 72}}), paint);
+            c.FillPolygon(f({{18, 66}, {24, 46}, {58, 42}, {62, 64}, {92, 66}, {96, 60}, {52, 74}, {24, 72}}),
+                          paint);
             c.FillPolygon(f({{92, 66}, {98, 26}, {108, 24}, {110, 32}, {104, 66}}), paint);
             c.FillRoundedRect(f(24, 36), f(60, 44), f.r(4), P::kInk);
             c.Line(f(104, 28), f(110, 62), f.r(3), P::kSteel);
@@ -114,8 +115,8 @@ void PaintBike(PixelCanvas& c, BikeFamily family, Color paint, Color trim) {
 }
 }  // namespace
 
-void GaragePictures::AddBike(engine::UiAtlas& atlas, const std::string& prefab, const std::string& thumbnailName,
-                             const std::string& iconName) {
+void GaragePictures::AddBike(engine::UiAtlas& atlas, const std::string& prefab,
+                             const std::string& thumbnailName, const std::string& iconName) {
     BikeFamily family = BikeFamily::Naked;
     Color paint = P::kGrey, trim = P::kDarkGrey;
     for (const BikeModel& model : BikeModels()) {
@@ -147,7 +148,8 @@ void GaragePictures::AddGloves(engine::UiAtlas& atlas) {
         // A glove seen from the back of the hand: four fingers, thumb, knuckle guard, cuff.
         for (int k = 0; k < 4; ++k) {
             const float x = 19.0f + 8.5f * static_cast<float>(k);
-            c.FillRoundedRect({x - 3.8f, 8.0f + (k == 0 || k == 3 ? 5.0f : 0.0f)}, {x + 3.8f, 34}, 3.8f, s.main);
+            c.FillRoundedRect({x - 3.8f, 8.0f + (k == 0 || k == 3 ? 5.0f : 0.0f)}, {x + 3.8f, 34}, 3.8f,
+                              s.main);
         }
         c.Line({14, 40}, {6, 26}, 8, s.main);
         c.FillRoundedRect({14, 28}, {50, 50}, 8, s.main);
@@ -161,6 +163,7 @@ void GaragePictures::AddGloves(engine::UiAtlas& atlas) {
 void GaragePictures::AddForRoster(const MotorManager& roster) {
     engine::UiAtlas& atlas = UiSkin::Install();
     for (const auto& handle : roster.motorProperties)
-        if (const MotorProperties* bike = handle.Get()) AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
+        if (const MotorProperties* bike = handle.Get())
+            AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
     AddGloves(atlas);
 }

@@ -10,7 +10,7 @@ class UiAtlas;
 class MotorManager;
 
 class GaragePictures {
-public:
+  public:
     // The bike of the ride template `prefab` under the two names; a prefab the model table
     // lacks is drawn as a plain bike in grey.
     static void AddBike(engine::UiAtlas& atlas, const std::string& prefab, const std::string& thumbnailName,

@@ -40,7 +40,8 @@ const std::vector<Painter>& Designs() {
             for (int i = 0; i < 5; ++i) {
                 const float y = 12.0f + 10.0f * static_cast<float>(i);
                 const float len = 70.0f + 12.0f * static_cast<float>(i % 3);
-                c.FillPolygon({{0, y - 7}, {len, y - 2}, {len + 30, y + 1}, {len, y + 4}, {0, y + 7}}, i % 2 ? kYellow : kOrange);
+                c.FillPolygon({{0, y - 7}, {len, y - 2}, {len + 30, y + 1}, {len, y + 4}, {0, y + 7}},
+                              i % 2 ? kYellow : kOrange);
             }
         },
         // 3: a star in a ring
@@ -64,7 +65,9 @@ const std::vector<Painter>& Designs() {
         // 5: a chequered band
         [](PixelCanvas& c) {
             for (int x = 0; x < 16; ++x)
-                for (int y = 0; y < 4; ++y) c.FillRect({x * 8.0f, 16 + y * 8.0f}, {x * 8.0f + 8, 24 + y * 8.0f}, (x + y) % 2 ? kBlack : kWhite);
+                for (int y = 0; y < 4; ++y)
+                    c.FillRect({x * 8.0f, 16 + y * 8.0f}, {x * 8.0f + 8, 24 + y * 8.0f},
+                               (x + y) % 2 ? kBlack : kWhite);
         },
         // 6: a number roundel
         [](PixelCanvas& c) {
@@ -78,8 +81,13 @@ const std::vector<Painter>& Designs() {
         [](PixelCanvas& c) {
             for (float side : {-1.0f, 1.0f})
                 for (int i = 0; i < 4; ++i) {
-                    const float y = 14.0f + 9.0f * static_cast<float>(i), len = 52.0f - 9.0f * static_cast<float>(i);
-                    c.FillPolygon({{64 + side * 8, y}, {64 + side * (8 + len), y - 6}, {64 + side * (4 + len), y + 4}, {64 + side * 8, y + 7}}, kWhite);
+                    const float y = 14.0f + 9.0f * static_cast<float>(i),
+                                len = 52.0f - 9.0f * static_cast<float>(i);
+                    c.FillPolygon({{64 + side * 8, y},
+                                   {64 + side * (8 + len), y - 6},
+                                   {64 + side * (4 + len), y + 4},
+                                   {64 + side * 8, y + 7}},
+                                  kWhite);
                 }
             c.FillCircle({64, 28}, 9, kRed);
         },
@@ -87,7 +95,8 @@ const std::vector<Painter>& Designs() {
         [](PixelCanvas& c) {
             for (int i = 0; i < 40; ++i) {
                 const float t = static_cast<float>(i) / 39;
-                c.Line({6 + 116 * t, 50 - 34 * t * t}, {6 + 116 * t + 4, 50 - 34 * t * t}, 4 + 8 * t, i < 20 ? kBlue : kWhite);
+                c.Line({6 + 116 * t, 50 - 34 * t * t}, {6 + 116 * t + 4, 50 - 34 * t * t}, 4 + 8 * t,
+                       i < 20 ? kBlue : kWhite);
             }
         },
     };

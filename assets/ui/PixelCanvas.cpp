@@ -12,7 +12,9 @@ PixelCanvas::PixelCanvas(int width, int height) : image_(width, height) {}
 void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     const float a = engine::Clamp01(c.a * coverage);
     if (a <= 0 || x < 0 || y < 0 || x >= width() || y >= height()) return;
-    uint8_t* p = &image_.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4];
+    uint8_t* p =
+        &image_
+             .pixels()[(static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4];
     const float da = p[3] / 255.0f;
     const float outA = a + da * (1 - a);
     auto mix = [&](uint8_t dst, float src) {
@@ -64,7 +66,8 @@ float PixelCanvas::PolygonDistance(Vec2 p, const std::vector<Vec2>& v) {
         const float t = std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-9f), 0.0f, 1.0f);
         const Vec2 b = w - e * t;
         d = std::min(d, glm::dot(b, b));
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
             inside = !inside;
     }
     return (inside ? -1.0f : 1.0f) * std::sqrt(d);
@@ -73,7 +76,8 @@ float PixelCanvas::PolygonDistance(Vec2 p, const std::vector<Vec2>& v) {
 void PixelCanvas::FillRect(Vec2 min, Vec2 max, Color c) { FillRoundedRect(min, max, 0, c); }
 
 void PixelCanvas::FillRoundedRect(Vec2 min, Vec2 max, float radius, Color c) {
-    FillShape(min, max, [&](Vec2 p) { return RoundedRectDistance(p, min, max, radius); }, [&](Vec2) { return c; });
+    FillShape(
+        min, max, [&](Vec2 p) { return RoundedRectDistance(p, min, max, radius); }, [&](Vec2) { return c; });
 }
 
 void PixelCanvas::FillRoundedRectGradient(Vec2 min, Vec2 max, float radius, Color top, Color bottom) {
@@ -84,20 +88,25 @@ void PixelCanvas::FillRoundedRectGradient(Vec2 min, Vec2 max, float radius, Colo
 
 void PixelCanvas::StrokeRoundedRect(Vec2 min, Vec2 max, float radius, float lineWidth, Color c) {
     FillShape(
-        min, max, [&](Vec2 p) { return std::fabs(RoundedRectDistance(p, min, max, radius) + lineWidth * 0.5f) - lineWidth * 0.5f; },
+        min, max,
+        [&](Vec2 p) {
+            return std::fabs(RoundedRectDistance(p, min, max, radius) + lineWidth * 0.5f) - lineWidth * 0.5f;
+        },
         [&](Vec2) { return c; });
 }
 
 void PixelCanvas::FillCircle(Vec2 centre, float radius, Color c) {
-    FillShape(centre - Vec2(radius), centre + Vec2(radius), [&](Vec2 p) { return glm::length(p - centre) - radius; },
-              [&](Vec2) { return c; });
+    FillShape(
+        centre - Vec2(radius), centre + Vec2(radius),
+        [&](Vec2 p) { return glm::length(p - centre) - radius; }, [&](Vec2) { return c; });
 }
 
 void PixelCanvas::StrokeCircle(Vec2 centre, float radius, float lineWidth, Color c) {
     const float outer = radius + lineWidth * 0.5f;
-    FillShape(centre - Vec2(outer), centre + Vec2(outer),
-              [&](Vec2 p) { return std::fabs(glm::length(p - centre) - radius) - lineWidth * 0.5f; },
-              [&](Vec2) { return c; });
+    FillShape(
+        centre - Vec2(outer), centre + Vec2(outer),
+        [&](Vec2 p) { return std::fabs(glm::length(p - centre) - radius) - lineWidth * 0.5f; },
+        [&](Vec2) { return c; });
 }
 
 void PixelCanvas::StrokeArc(Vec2 centre, float radius, float lineWidth, float from, float to, Color c) {
@@ -119,8 +128,9 @@ void PixelCanvas::StrokeArc(Vec2 centre, float radius, float lineWidth, float fr
 
 void PixelCanvas::Line(Vec2 a, Vec2 b, float lineWidth, Color c) {
     const Vec2 pad(lineWidth);
-    FillShape(glm::min(a, b) - pad, glm::max(a, b) + pad, [&](Vec2 p) { return SegmentDistance(p, a, b) - lineWidth * 0.5f; },
-              [&](Vec2) { return c; });
+    FillShape(
+        glm::min(a, b) - pad, glm::max(a, b) + pad,
+        [&](Vec2 p) { return SegmentDistance(p, a, b) - lineWidth * 0.5f; }, [&](Vec2) { return c; });
 }
 
 void PixelCanvas::FillPolygon(const std::vector<Vec2>& points, Color c) {
@@ -130,13 +140,16 @@ void PixelCanvas::FillPolygon(const std::vector<Vec2>& points, Color c) {
         mn = glm::min(mn, p);
         mx = glm::max(mx, p);
     }
-    FillShape(mn, mx, [&](Vec2 p) { return PolygonDistance(p, points); }, [&](Vec2) { return c; });
+    FillShape(
+        mn, mx, [&](Vec2 p) { return PolygonDistance(p, points); }, [&](Vec2) { return c; });
 }
 
 void PixelCanvas::Glow(Vec2 centre, float radius, Color c) {
-    FillShape(centre - Vec2(radius), centre + Vec2(radius), [&](Vec2 p) { return glm::length(p - centre) - radius; },
-              [&](Vec2 p) {
-                  const float t = 1 - engine::Clamp01(glm::length(p - centre) / radius);
-                  return Color(c.r, c.g, c.b, c.a * t * t);
-              });
+    FillShape(
+        centre - Vec2(radius), centre + Vec2(radius),
+        [&](Vec2 p) { return glm::length(p - centre) - radius; },
+        [&](Vec2 p) {
+            const float t = 1 - engine::Clamp01(glm::length(p - centre) / radius);
+            return Color(c.r, c.g, c.b, c.a * t * t);
+        });
 }

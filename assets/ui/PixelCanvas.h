@@ -9,7 +9,7 @@
 #include "engine/ui/UiImage.h"
 
 class PixelCanvas {
-public:
+  public:
     PixelCanvas(int width, int height);
 
     int width() const { return image_.width(); }
@@ -21,7 +21,8 @@ public:
     // Top colour at min.y fading to bottom colour at max.y.
     void FillRoundedRectGradient(engine::Vec2 min, engine::Vec2 max, float radius, engine::Color top,
                                  engine::Color bottom);
-    void StrokeRoundedRect(engine::Vec2 min, engine::Vec2 max, float radius, float lineWidth, engine::Color c);
+    void StrokeRoundedRect(engine::Vec2 min, engine::Vec2 max, float radius, float lineWidth,
+                           engine::Color c);
     void FillCircle(engine::Vec2 centre, float radius, engine::Color c);
     void StrokeCircle(engine::Vec2 centre, float radius, float lineWidth, engine::Color c);
     // An arc from angle `from` to `to` (degrees, 0 to the right, clockwise on screen).
@@ -42,7 +43,7 @@ public:
     static float SegmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b);
     static float PolygonDistance(engine::Vec2 p, const std::vector<engine::Vec2>& points);
 
-private:
+  private:
     void Blend(int x, int y, engine::Color c, float coverage);
     engine::UiImage image_;
 };

@@ -49,14 +49,19 @@ void Sack(PixelCanvas& c, Vec2 centre, float r) {
     c.FillPolygon({centre + Vec2(-r * 0.35f, -r * 0.8f), centre + Vec2(r * 0.35f, -r * 0.8f),
                    centre + Vec2(r * 0.55f, -r * 1.35f), centre + Vec2(-r * 0.55f, -r * 1.35f)},
                   P::kSack);
-    c.Line(centre + Vec2(-r * 0.4f, -r * 0.85f), centre + Vec2(r * 0.4f, -r * 0.85f), r * 0.16f, P::kSackDark);
+    c.Line(centre + Vec2(-r * 0.4f, -r * 0.85f), centre + Vec2(r * 0.4f, -r * 0.85f), r * 0.16f,
+           P::kSackDark);
     c.FillCircle(centre + Vec2(r * 0.25f, r * 0.1f), r * 0.55f, {1, 1, 1, 0.12f});
 }
 
 void Road(PixelCanvas& c, Color sky, Color ground) {
     c.FillRoundedRectGradient({4, 4}, {124, 124}, 16, sky, engine::Lerp(sky, P::kWhite, 0.3f));
-    c.FillShape({4, 64}, {124, 124}, [](Vec2 p) { return PixelCanvas::RoundedRectDistance(p, {4, 4}, {124, 124}, 16); },
-                [&](Vec2) { return ground; });
+    c.FillShape(
+        {4, 64}, {124, 124},
+        [](Vec2 p) {
+            return PixelCanvas::RoundedRectDistance(p, {4, 4}, {124, 124}, 16);
+        },
+        [&](Vec2) { return ground; });
     c.FillPolygon({{56, 60}, {72, 60}, {118, 124}, {10, 124}}, P::kRoad);
 }
 
@@ -76,7 +81,9 @@ void Sun(PixelCanvas& c, Vec2 at, float r, Color colour, bool rays) {
     c.FillCircle(at, r, colour);
 }
 
-void Frame(PixelCanvas& c, Color top, Color bottom) { c.FillRoundedRectGradient({4, 4}, {124, 124}, 16, top, bottom); }
+void Frame(PixelCanvas& c, Color top, Color bottom) {
+    c.FillRoundedRectGradient({4, 4}, {124, 124}, 16, top, bottom);
+}
 
 void BikeShape(PixelCanvas& c, Color body, float lift) {
     // lift > 0 raises the front wheel (a wheelie), in pixels.
@@ -86,7 +93,9 @@ void BikeShape(PixelCanvas& c, Color body, float lift) {
         c.FillCircle(w, 5, P::kSteel);
     }
     const Vec2 seat = rear + Vec2(18, -30 - lift * 0.35f), bars = front + Vec2(-10, -36);
-    c.FillPolygon({rear + Vec2(4, -6), seat, bars + Vec2(2, 8), front + Vec2(-6, -6), rear + Vec2(36, -4 - lift * 0.5f)}, body);
+    c.FillPolygon({rear + Vec2(4, -6), seat, bars + Vec2(2, 8), front + Vec2(-6, -6),
+                   rear + Vec2(36, -4 - lift * 0.5f)},
+                  body);
     c.Line(front, bars, 6, P::kSteel);
     c.Line(bars, bars + Vec2(-12, -4), 6, P::kInk);
     c.FillRoundedRect(seat + Vec2(-20, -6), seat + Vec2(6, 2), 3, P::kInk);
@@ -97,7 +106,8 @@ std::vector<Picture> Pictures() {
         // Message box rewards.
         {"PILE OF CASH",
          [](PixelCanvas& c) {
-             for (int i = 0; i < 4; ++i) Bill(c, {18.0f + i * 3, 78.0f - i * 16}, {110.0f - i * 3, 104.0f - i * 16});
+             for (int i = 0; i < 4; ++i)
+                 Bill(c, {18.0f + i * 3, 78.0f - i * 16}, {110.0f - i * 3, 104.0f - i * 16});
          }},
         {"BAG OF CASH",
          [](PixelCanvas& c) {
@@ -106,7 +116,8 @@ std::vector<Picture> Pictures() {
          }},
         {"TRUCK OF CASH",
          [](PixelCanvas& c) {
-             for (int i = 0; i < 3; ++i) Bill(c, {14.0f + i * 4, 38.0f - i * 9}, {78.0f - i * 4, 56.0f - i * 9});
+             for (int i = 0; i < 3; ++i)
+                 Bill(c, {14.0f + i * 4, 38.0f - i * 9}, {78.0f - i * 4, 56.0f - i * 9});
              c.FillRoundedRect({8, 56}, {84, 96}, 6, P::kSteel);
              c.FillRoundedRect({84, 66}, {120, 96}, 8, P::kBlue);
              c.FillRoundedRect({92, 70}, {112, 82}, 3, P::kSky);
@@ -147,11 +158,13 @@ std::vector<Picture> Pictures() {
         {"SACK OF GOLD",
          [](PixelCanvas& c) {
              Sack(c, {64, 78}, 40);
-             for (const Vec2& at : {Vec2{30, 108}, Vec2{52, 114}, Vec2{78, 112}, Vec2{100, 106}}) Coin(c, at, 12);
+             for (const Vec2& at : {Vec2{30, 108}, Vec2{52, 114}, Vec2{78, 112}, Vec2{100, 106}})
+                 Coin(c, at, 12);
          }},
         {"CHEST OF GOLD",
          [](PixelCanvas& c) {
-             for (const Vec2& at : {Vec2{40, 46}, Vec2{64, 40}, Vec2{88, 46}, Vec2{52, 34}, Vec2{76, 32}}) Coin(c, at, 13);
+             for (const Vec2& at : {Vec2{40, 46}, Vec2{64, 40}, Vec2{88, 46}, Vec2{52, 34}, Vec2{76, 32}})
+                 Coin(c, at, 13);
              c.FillRoundedRect({14, 52}, {114, 112}, 8, P::kWood);
              c.FillRect({14, 64}, {114, 72}, P::kGoldDark);
              c.FillRect({58, 60}, {70, 80}, P::kGold);
@@ -160,8 +173,10 @@ std::vector<Picture> Pictures() {
         {"MINE OF GOLD",
          [](PixelCanvas& c) {
              c.Line({4, 112}, {124, 112}, 4, P::kWood);
-             for (const Vec2& at : {Vec2{38, 52}, Vec2{58, 44}, Vec2{80, 50}, Vec2{96, 58}, Vec2{48, 62}, Vec2{70, 60}})
-                 c.FillPolygon({at + Vec2(-11, 6), at + Vec2(-4, -10), at + Vec2(9, -6), at + Vec2(11, 7)}, P::kGold);
+             for (const Vec2& at :
+                  {Vec2{38, 52}, Vec2{58, 44}, Vec2{80, 50}, Vec2{96, 58}, Vec2{48, 62}, Vec2{70, 60}})
+                 c.FillPolygon({at + Vec2(-11, 6), at + Vec2(-4, -10), at + Vec2(9, -6), at + Vec2(11, 7)},
+                               P::kGold);
              c.FillPolygon({{14, 62}, {114, 62}, {100, 100}, {28, 100}}, P::kDarkGrey);
              c.Line({14, 62}, {114, 62}, 5, P::kSteel);
              for (float x : {40.0f, 88.0f}) {
@@ -234,11 +249,12 @@ std::vector<Picture> Pictures() {
         {"look",
          [](PixelCanvas& c) {
              Frame(c, P::kDarkGrey, P::kInk);
-             c.FillShape({12, 34}, {116, 94},
-                         [](Vec2 p) {
-                             return std::max(glm::length(p - Vec2(64, 110)) - 70, glm::length(p - Vec2(64, 18)) - 70);
-                         },
-                         [](Vec2) { return P::kWhite; });
+             c.FillShape(
+                 {12, 34}, {116, 94},
+                 [](Vec2 p) {
+                     return std::max(glm::length(p - Vec2(64, 110)) - 70, glm::length(p - Vec2(64, 18)) - 70);
+                 },
+                 [](Vec2) { return P::kWhite; });
              c.FillCircle({64, 64}, 20, P::kBlue);
              c.FillCircle({64, 64}, 9, P::kInk);
          }},
@@ -247,18 +263,21 @@ std::vector<Picture> Pictures() {
         {"highway",
          [](PixelCanvas& c) {
              Road(c, P::kSky, P::kCashGreen);
-             for (float y : {72.0f, 90.0f, 110.0f}) c.Line({64, y}, {64, y + 8 + (y - 72) * 0.1f}, 3 + (y - 72) * 0.08f, P::kWhite);
+             for (float y : {72.0f, 90.0f, 110.0f})
+                 c.Line({64, y}, {64, y + 8 + (y - 72) * 0.1f}, 3 + (y - 72) * 0.08f, P::kWhite);
          }},
         {"desert",
          [](PixelCanvas& c) {
              Frame(c, {0.98f, 0.7f, 0.35f, 1}, {1, 0.88f, 0.6f, 1});
              Sun(c, {92, 38}, 14, P::kSun, false);
-             c.FillShape({4, 60}, {124, 124},
-                         [](Vec2 p) {
-                             return std::max(std::min(glm::length(p - Vec2(30, 150)) - 80, glm::length(p - Vec2(110, 170)) - 90),
-                                             PixelCanvas::RoundedRectDistance(p, {4, 4}, {124, 124}, 16));
-                         },
-                         [](Vec2) { return P::kSand; });
+             c.FillShape(
+                 {4, 60}, {124, 124},
+                 [](Vec2 p) {
+                     return std::max(
+                         std::min(glm::length(p - Vec2(30, 150)) - 80, glm::length(p - Vec2(110, 170)) - 90),
+                         PixelCanvas::RoundedRectDistance(p, {4, 4}, {124, 124}, 16));
+                 },
+                 [](Vec2) { return P::kSand; });
              c.FillRoundedRect({34, 52}, {44, 100}, 5, P::kCashDark);
              c.FillRoundedRect({24, 62}, {32, 80}, 4, P::kCashDark);
              c.Line({28, 78}, {38, 78}, 6, P::kCashDark);
@@ -266,11 +285,13 @@ std::vector<Picture> Pictures() {
         {"city",
          [](PixelCanvas& c) {
              Frame(c, {0.35f, 0.45f, 0.65f, 1}, {0.6f, 0.7f, 0.85f, 1});
-             const float blocks[][3] = {{12, 50, 32}, {34, 30, 26}, {60, 58, 24}, {84, 38, 30}, {104, 66, 18}};
+             const float blocks[][3] = {
+                 {12, 50, 32}, {34, 30, 26}, {60, 58, 24}, {84, 38, 30}, {104, 66, 18}};
              for (const auto& b : blocks) {
                  c.FillRect({b[0], b[1]}, {b[0] + b[2], 124}, P::kDarkGrey);
                  for (float y = b[1] + 6; y < 112; y += 12)
-                     for (float x = b[0] + 5; x < b[0] + b[2] - 6; x += 9) c.FillRect({x, y}, {x + 5, y + 6}, P::kSun);
+                     for (float x = b[0] + 5; x < b[0] + b[2] - 6; x += 9)
+                         c.FillRect({x, y}, {x + 5, y + 6}, P::kSun);
              }
          }},
         {"winter",
@@ -284,7 +305,8 @@ std::vector<Picture> Pictures() {
                  c.Line(at - d * 16.0f, at + d * 16.0f, 4, P::kWhite);
              }
          }},
-        {"noon", [](PixelCanvas& c) {
+        {"noon",
+         [](PixelCanvas& c) {
              Frame(c, P::kSky, engine::Lerp(P::kSky, P::kWhite, 0.4f));
              Sun(c, {64, 64}, 22, P::kSun, true);
          }},
@@ -292,15 +314,24 @@ std::vector<Picture> Pictures() {
          [](PixelCanvas& c) {
              Frame(c, {0.95f, 0.45f, 0.25f, 1}, {1, 0.8f, 0.45f, 1});
              Sun(c, {64, 86}, 26, {1, 0.6f, 0.2f, 1}, false);
-             c.FillShape({4, 86}, {124, 124}, [](Vec2 p) { return PixelCanvas::RoundedRectDistance(p, {4, 4}, {124, 124}, 16); },
-                         [](Vec2) { return Color{0.35f, 0.2f, 0.3f, 1}; });
+             c.FillShape(
+                 {4, 86}, {124, 124},
+                 [](Vec2 p) {
+                     return PixelCanvas::RoundedRectDistance(p, {4, 4}, {124, 124}, 16);
+                 },
+                 [](Vec2) {
+                     return Color{0.35f, 0.2f, 0.3f, 1};
+                 });
          }},
         {"night",
          [](PixelCanvas& c) {
              Frame(c, P::kNight, {0.18f, 0.2f, 0.4f, 1});
-             c.FillShape({30, 30}, {100, 100},
-                         [](Vec2 p) { return std::max(glm::length(p - Vec2(62, 64)) - 30, 24 - glm::length(p - Vec2(78, 54))); },
-                         [](Vec2) { return P::kSnow; });
+             c.FillShape(
+                 {30, 30}, {100, 100},
+                 [](Vec2 p) {
+                     return std::max(glm::length(p - Vec2(62, 64)) - 30, 24 - glm::length(p - Vec2(78, 54)));
+                 },
+                 [](Vec2) { return P::kSnow; });
              for (const Vec2& at : {Vec2{28, 30}, Vec2{100, 28}, Vec2{96, 96}, Vec2{34, 100}})
                  c.FillPolygon(Star(at, 6, 2.5f), P::kSun);
          }},
@@ -310,7 +341,8 @@ std::vector<Picture> Pictures() {
          [](PixelCanvas& c) {
              c.FillRoundedRect({8, 24}, {120, 104}, 12, P::kRed);
              c.FillPolygon(Star({36, 52}, 16, 6.5f), P::kSun);
-             for (const Vec2& at : {Vec2{62, 36}, Vec2{70, 50}, Vec2{70, 66}, Vec2{62, 80}}) c.FillPolygon(Star(at, 5, 2), P::kSun);
+             for (const Vec2& at : {Vec2{62, 36}, Vec2{70, 50}, Vec2{70, 66}, Vec2{62, 80}})
+                 c.FillPolygon(Star(at, 5, 2), P::kSun);
          }},
     };
 
@@ -319,34 +351,39 @@ std::vector<Picture> Pictures() {
                        c.StrokeCircle({64, 64}, 40, 10, P::kGrey);
                        c.Line({36, 92}, {92, 36}, 10, P::kGrey);
                    }});
-    const Color decalColours[] = {P::kRed, P::kOrange, P::kSun, P::kCashGreen, P::kBlue, P::kWhite, P::kInk,
-                                  {1, 0.345f, 1, 1}, P::kGold};
+    const Color decalColours[] = {P::kRed,   P::kOrange, P::kSun,           P::kCashGreen, P::kBlue,
+                                  P::kWhite, P::kInk,    {1, 0.345f, 1, 1}, P::kGold};
     for (int i = 1; i < 10; ++i) {
         const Color col = decalColours[i - 1];
-        all.push_back({"dcl" + std::to_string(i), [i, col](PixelCanvas& c) {
-                           c.FillRoundedRect({8, 8}, {120, 120}, 14, {0, 0, 0, 0.35f});
-                           switch (i % 5) {
-                               case 1:  // racing stripes
-                                   c.FillRect({40, 12}, {54, 116}, col);
-                                   c.FillRect({74, 12}, {88, 116}, col);
-                                   break;
-                               case 2:  // flames
-                                   for (int k = 0; k < 3; ++k)
-                                       c.FillPolygon({{20.0f, 96.0f - k * 22}, {108.0f - k * 12, 84.0f - k * 22},
-                                                      {60.0f, 108.0f - k * 22}},
-                                                     col);
-                                   break;
-                               case 3: c.FillPolygon(Star({64, 66}, 46, 19), col); break;
-                               case 4:  // lightning
-                                   c.FillPolygon({{72, 12}, {36, 70}, {60, 70}, {48, 116}, {92, 52}, {66, 52}}, col);
-                                   break;
-                               default:  // checker
-                                   for (int y = 0; y < 4; ++y)
-                                       for (int x = 0; x < 4; ++x)
-                                           if ((x + y) % 2 == 0)
-                                               c.FillRect({16.0f + x * 24, 16.0f + y * 24}, {40.0f + x * 24, 40.0f + y * 24}, col);
-                           }
-                       }});
+        all.push_back(
+            {"dcl" + std::to_string(i), [i, col](PixelCanvas& c) {
+                 c.FillRoundedRect({8, 8}, {120, 120}, 14, {0, 0, 0, 0.35f});
+                 switch (i % 5) {
+                     case 1:  // racing stripes
+                         c.FillRect({40, 12}, {54, 116}, col);
+                         c.FillRect({74, 12}, {88, 116}, col);
+                         break;
+                     case 2:  // flames
+                         for (int k = 0; k < 3; ++k)
+                             c.FillPolygon({{20.0f, 96.0f - k * 22},
+                                            {108.0f - k * 12, 84.0f - k * 22},
+                                            {60.0f, 108.0f - k * 22}},
+                                           col);
+                         break;
+                     case 3:
+                         c.FillPolygon(Star({64, 66}, 46, 19), col);
+                         break;
+                     case 4:  // lightning
+                         c.FillPolygon({{72, 12}, {36, 70}, {60, 70}, {48, 116}, {92, 52}, {66, 52}}, col);
+                         break;
+                     default:  // checker
+                         for (int y = 0; y < 4; ++y)
+                             for (int x = 0; x < 4; ++x)
+                                 if ((x + y) % 2 == 0)
+                                     c.FillRect({16.0f + x * 24, 16.0f + y * 24},
+                                                {40.0f + x * 24, 40.0f + y * 24}, col);
+                 }
+             }});
     }
     return all;
 }

@@ -11,7 +11,7 @@ class UiAtlas;
 }
 
 class SkinPictures {
-public:
+  public:
     static void AddTo(engine::UiAtlas& atlas);
     static std::vector<std::string> Names();
     static void AddBike(engine::UiAtlas& atlas, const std::string& name, engine::Color body);

@@ -44,20 +44,26 @@ void Paint(PixelCanvas& c, const Pin& pin) {
         const float circle = glm::length(p - head) - (r + grow);
         const float point = PixelCanvas::PolygonDistance(p, {{head.x - r * 0.72f, head.y + r * 0.7f},
                                                              {head.x + r * 0.72f, head.y + r * 0.7f},
-                                                             {head.x, 78}}) - grow;
+                                                             {head.x, 78}}) -
+                            grow;
         return std::min(circle, point);
     };
-    c.FillShape({0, 0}, {64, 80}, [&](Vec2 p) { return shape(p - Vec2(0, 2), 0); }, [](Vec2) { return P::kShadow; });
+    c.FillShape(
+        {0, 0}, {64, 80}, [&](Vec2 p) { return shape(p - Vec2(0, 2), 0); }, [](Vec2) { return P::kShadow; });
     const Color edge{pin.body.r * 0.65f, pin.body.g * 0.65f, pin.body.b * 0.65f, 1};
-    c.FillShape({0, 0}, {64, 80}, [&](Vec2 p) { return shape(p, 0); }, [&](Vec2) { return edge; });
-    c.FillShape({0, 0}, {64, 80}, [&](Vec2 p) { return shape(p, -3); }, [&](Vec2) { return pin.body; });
+    c.FillShape(
+        {0, 0}, {64, 80}, [&](Vec2 p) { return shape(p, 0); }, [&](Vec2) { return edge; });
+    c.FillShape(
+        {0, 0}, {64, 80}, [&](Vec2 p) { return shape(p, -3); }, [&](Vec2) { return pin.body; });
     if (pin.band.a > 0) c.StrokeCircle(head, r - 6, 5, pin.band);
     switch (pin.mark) {
         case Mark::Lock:
             c.StrokeArc({32, 25}, 7, 4, 180, 360, P::kWhite);
             c.FillRoundedRect({22, 25}, {42, 40}, 3, P::kWhite);
             break;
-        case Mark::Dot: c.FillCircle(head, 10, P::kWhite); break;
+        case Mark::Dot:
+            c.FillCircle(head, 10, P::kWhite);
+            break;
         case Mark::Tick:
             c.Line({21, 31}, {29, 39}, 6, P::kWhite);
             c.Line({29, 39}, {44, 21}, 6, P::kWhite);

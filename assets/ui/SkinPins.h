@@ -10,7 +10,7 @@ class UiAtlas;
 }
 
 class SkinPins {
-public:
+  public:
     static void AddTo(engine::UiAtlas& atlas);
     static std::vector<std::string> Names();
 };

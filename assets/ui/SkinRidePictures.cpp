@@ -68,7 +68,10 @@ std::vector<Picture> Pictures() {
              c.FillRect({26, 12}, {38, 30}, kWhite);
          }},
         // The mission track, a checkpoint flag, the chequered finish line and the bike's marker.
-        {"mission_track", 128, 16, [](PixelCanvas& c) { c.FillRoundedRect({0, 4}, {128, 12}, 4, kWhite); }},
+        {"mission_track", 128, 16,
+         [](PixelCanvas& c) {
+             c.FillRoundedRect({0, 4}, {128, 12}, 4, kWhite);
+         }},
         {"mission_checkpoint", 32, 48,
          [](PixelCanvas& c) {
              c.Line({8, 4}, {8, 46}, 3, kWhite);

@@ -10,7 +10,7 @@ class UiAtlas;
 }
 
 class SkinRidePictures {
-public:
+  public:
     static void AddTo(engine::UiAtlas& atlas);
     static std::vector<std::string> Names();
 };

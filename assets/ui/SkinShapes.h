@@ -9,7 +9,7 @@ class UiAtlas;
 }
 
 class SkinShapes {
-public:
+  public:
     static void AddTo(engine::UiAtlas& atlas);
     static std::vector<std::string> Names();
 };

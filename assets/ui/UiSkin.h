@@ -17,7 +17,7 @@ class UiAtlas;
 }
 
 class UiSkin {
-public:
+  public:
     static constexpr int kDecalPreviews = kDecalCount;  // "dcl0" (no decal) to "dcl9"
 
     // Paints every skin sprite into the atlas.

@@ -43,7 +43,8 @@ std::string_view LaneLayoutName(bool city, bool twoWay) {
 
 std::vector<float> LayoutLaneCentres(const TrafficSegment& layout) {
     std::vector<float> xs = layout.lanes;
-    if (layout.hasOppositeLanes) xs.insert(xs.end(), layout.oppositeLanes.begin(), layout.oppositeLanes.end());
+    if (layout.hasOppositeLanes)
+        xs.insert(xs.end(), layout.oppositeLanes.begin(), layout.oppositeLanes.end());
     std::sort(xs.begin(), xs.end());
     return xs;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class Material;
 class Resources;
-}
+}  // namespace engine
 
 namespace world {
 

@@ -10,9 +10,12 @@ namespace engine {
 namespace {
 const char* KindName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -43,13 +46,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     motionBones_.clear();
     bound_ = false;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) params_.push_back({StringToHash(p.name), p.type, p.defaultValue});
+    for (const auto& p : controller_->parameters)
+        params_.push_back({StringToHash(p.name), p.type, p.defaultValue});
     for (const auto& m : controller_->motions) {
         const int id = StringToHash(m.parameter);
         auto it = std::find_if(params_.begin(), params_.end(), [&](auto& p) { return p.id == id; });
         if (it == params_.end()) {
             // Kept in place, so motions_ stays parallel to the controller's list; it never moves.
-            Log::Write("Animator on " + gameObject().name + ": a motion names no parameter '" + m.parameter + "'");
+            Log::Write("Animator on " + gameObject().name + ": a motion names no parameter '" + m.parameter +
+                       "'");
             motions_.push_back({kNoParameter});
             continue;
         }
@@ -111,9 +116,11 @@ void Animator::Bind() {
                 indexes.push_back(-1);
                 continue;
             }
-            auto it = std::find_if(bones_.begin(), bones_.end(), [&](auto& b) { return b.object.Get() == o; });
+            auto it =
+                std::find_if(bones_.begin(), bones_.end(), [&](auto& b) { return b.object.Get() == o; });
             if (it == bones_.end()) {
-                bones_.push_back({Handle<GameObject>(o), o->transform().localPosition, o->transform().localRotation});
+                bones_.push_back(
+                    {Handle<GameObject>(o), o->transform().localPosition, o->transform().localRotation});
                 it = bones_.end() - 1;
             }
             indexes.push_back(static_cast<int>(it - bones_.begin()));
@@ -136,7 +143,8 @@ void Animator::Advance(MotionState& m, const AnimatorMotion& motion, float dt) {
     ParameterState& p = params_[m.parameter];
     switch (p.type) {
         case Type::Bool:
-            m.weight = Approach(m.weight, p.value != 0 ? 1.0f : 0.0f, p.value != 0 ? motion.blendIn : motion.blendOut, dt);
+            m.weight = Approach(m.weight, p.value != 0 ? 1.0f : 0.0f,
+                                p.value != 0 ? motion.blendIn : motion.blendOut, dt);
             break;
         case Type::Float: {
             const float target = std::clamp(p.value, 0.0f, 1.0f);

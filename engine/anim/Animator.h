@@ -60,7 +60,7 @@ struct AnimatorController {
 };
 
 class Animator : public Component {
-public:
+  public:
     // Runs after the game's components in every pass.
     static constexpr int kExecutionOrder = 10000;
     Animator();
@@ -74,7 +74,9 @@ public:
     void SetBool(int id, bool value) { SetValue(id, Type::Bool, value, {}); }
     bool GetBool(std::string_view name) const { return GetValue(StringToHash(name), Type::Bool, name) != 0; }
     bool GetBool(int id) const { return GetValue(id, Type::Bool, {}) != 0; }
-    void SetFloat(std::string_view name, float value) { SetValue(StringToHash(name), Type::Float, value, name); }
+    void SetFloat(std::string_view name, float value) {
+        SetValue(StringToHash(name), Type::Float, value, name);
+    }
     void SetFloat(int id, float value) { SetValue(id, Type::Float, value, {}); }
     float GetFloat(std::string_view name) const { return GetValue(StringToHash(name), Type::Float, name); }
     float GetFloat(int id) const { return GetValue(id, Type::Float, {}); }
@@ -92,7 +94,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     using Type = AnimatorParameterType;
     struct ParameterState {
         int id;

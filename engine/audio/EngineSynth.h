@@ -84,7 +84,7 @@ class EngineSynth : public SampleGenerator {
     int blockPosition_ = 0;
     double stepFrom_ = 0;
     float volumeFrom_ = 0;
-    float pulseWidth_ = 0;  // seconds, for the current block
+    float pulseWidth_ = 0;    // seconds, for the current block
     double pulseCycles_ = 0;  // the pulse's length as a share of the cycle, for the current block
     float toPulse_ = 0;       // 1 / pulseCycles_
     float roughness_ = 0, noiseGain_ = 0, raspGain_ = 0, outputGain_ = 0;

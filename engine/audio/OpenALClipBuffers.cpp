@@ -28,7 +28,8 @@ OpenALClipBuffer::OpenALClipBuffer(const AudioClip& clip, bool floatBuffers) {
     alGenBuffers(1, &id_);
     if (clip.SampleFormat() == AudioClip::Format::Float32 && !floatBuffers) {
         auto pcm = ToPcm16(clip.Float32());
-        alBufferData(id_, FormatOf(clip, false), pcm.data(), static_cast<ALsizei>(pcm.size() * 2), clip.SampleRate());
+        alBufferData(id_, FormatOf(clip, false), pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
+                     clip.SampleRate());
     } else {
         auto bytes = clip.Bytes();
         bool asFloat = clip.SampleFormat() == AudioClip::Format::Float32;
@@ -53,8 +54,8 @@ std::shared_ptr<const OpenALClipBuffer> OpenALClipBuffers::For(const std::shared
 }
 
 size_t OpenALClipBuffers::LiveCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return !e.buffer.expired(); }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.buffer.expired(); }));
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ DateTime ToDateTime(const CalendarTime& time, DateTimeKind kind) {
     const int64_t doy = (153 * mp + 2) / 5 + time.day - 1;
     const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     const int64_t days = era * 146097 + doe - 306;
-    const int64_t seconds = days * 86400 + int64_t{time.hour} * 3600 + int64_t{time.minute} * 60 + time.second;
+    const int64_t seconds =
+        days * 86400 + int64_t{time.hour} * 3600 + int64_t{time.minute} * 60 + time.second;
     return DateTime(seconds * DateTime::kTicksPerSecond, kind);
 }
 std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }

@@ -39,7 +39,9 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
 
 void Component::StopSequence(SequenceHandle handle) { Engine::Current().StopSequence(handle); }
 
-bool Component::IsSequenceRunning(SequenceHandle handle) const { return Engine::Current().IsSequenceRunning(handle); }
+bool Component::IsSequenceRunning(SequenceHandle handle) const {
+    return Engine::Current().IsSequenceRunning(handle);
+}
 
 void Component::StopAllSequences() { Engine::Current().StopSequences(this); }
 

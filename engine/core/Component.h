@@ -19,7 +19,7 @@ class Transform;
 class Collider;
 
 class Component : public Object {
-public:
+  public:
     Component();
     ~Component() override;
     // Components alive in the process, on any object (a soak's count).
@@ -68,10 +68,10 @@ public:
     // The type's short name, e.g. "MenuManager"; used to name objects made for singletons.
     virtual std::string TypeName() const;
 
-protected:
+  protected:
     void SetExecutionOrder(int order) { executionOrder_ = order; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

@@ -54,8 +54,7 @@ int64_t DateTime::ToBinary() const {
         const int64_t utc = ToUniversalTime().ticks_;
         return static_cast<int64_t>(static_cast<uint64_t>(utc) | (2ULL << 62));
     }
-    return static_cast<int64_t>(static_cast<uint64_t>(ticks_) |
-                                (static_cast<uint64_t>(kind_) << 62));
+    return static_cast<int64_t>(static_cast<uint64_t>(ticks_) | (static_cast<uint64_t>(kind_) << 62));
 }
 
 bool DateTime::FromBinary(int64_t data, DateTime& out) {

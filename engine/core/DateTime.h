@@ -8,7 +8,7 @@ namespace engine {
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
     // Ticks at 1970-01-01 00:00.
@@ -41,7 +41,7 @@ public:
 
     friend bool operator==(const DateTime&, const DateTime&) = default;
 
-private:
+  private:
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

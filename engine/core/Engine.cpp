@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/sequence/FramePool.h"
-#include "engine/core/Application.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
 
@@ -26,7 +26,8 @@ Engine::Engine(FrameClock* clock)
       held_(std::make_unique<Scene>("held")),
       resources_(std::make_unique<Resources>()),
       tweens_(std::make_unique<TweenRunner>()),
-      ui_(std::make_unique<UiSystem>(Vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)))) {
+      ui_(std::make_unique<UiSystem>(
+          Vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)))) {
     if (!clock_) {
         ownedClock_ = std::make_unique<SteadyFrameClock>();
         clock_ = ownedClock_.get();
@@ -72,7 +73,8 @@ Engine::TeardownWalk::~TeardownWalk() {
     // Nothing held ever woke, so freeing it runs no hook.
     auto held = std::move(engine_.held_->roots_);
     engine_.held_->roots_.clear();
-    for (auto& o : held) Log::Write("engine: \"" + o->name + "\" was made while its tree was destroyed: discarded");
+    for (auto& o : held)
+        Log::Write("engine: \"" + o->name + "\" was made while its tree was destroyed: discarded");
 }
 
 GameObject* Engine::HoldRefused(std::string name) {
@@ -91,7 +93,9 @@ void Engine::TearDown(Scene& scene) {
     for (GameObject* root : roots) root->DestroyNow();
 }
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
 void Engine::LoadScene(const std::string& name) {
     pendingLoad_ = name;
@@ -172,10 +176,14 @@ void Engine::MergePendingComponents() {
 namespace {
 int PassIndex(FramePass pass) {
     switch (pass) {
-        case kFixedUpdatePass: return 0;
-        case kUpdatePass: return 1;
-        case kLateUpdatePass: return 2;
-        default: return 3;
+        case kFixedUpdatePass:
+            return 0;
+        case kUpdatePass:
+            return 1;
+        case kLateUpdatePass:
+            return 2;
+        default:
+            return 3;
     }
 }
 }  // namespace
@@ -222,7 +230,8 @@ void Engine::StopSequences(const Component* owner) {
             if (s.ownerKey == owner) s.ownerKey = nullptr;
 }
 
-void Engine::SendMessage(const std::string& objectName, const std::string& method, const std::string& argument) {
+void Engine::SendMessage(const std::string& objectName, const std::string& method,
+                         const std::string& argument) {
     messages_.push_back({objectName, method, argument});
 }
 
@@ -238,7 +247,8 @@ void Engine::DeliverMessages() {
             std::vector<Handle<Component>> receivers;
             for (auto& c : target->components_) receivers.emplace_back(c.get());
             for (auto& r : receivers)
-                if (Component* c = r.Get(); c && !c->destroyed_) handled |= c->HandleMessage(m.method, m.argument);
+                if (Component* c = r.Get(); c && !c->destroyed_)
+                    handled |= c->HandleMessage(m.method, m.argument);
         }
         if (!handled) Log::Write("SendMessage " + m.method + " has no receiver on " + m.objectName);
     }
@@ -280,8 +290,9 @@ void Engine::RunSequences() {
         if (sequences_[i].sequence.Step(frame, dt)) sequences_[i].ownerKey = nullptr;
     }
     runningSequences_ = false;
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.ownerKey; }),
-                     sequences_.end());
+    sequences_.erase(
+        std::remove_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s.ownerKey; }),
+        sequences_.end());
     for (auto& s : newSequences_)
         if (s.ownerKey) sequences_.push_back(std::move(s));
     newSequences_.clear();
@@ -295,7 +306,8 @@ EngineCensus Engine::Census() const {
     // live ones count.
     for (const auto* list : {&components_, &pending_})
         for (const Component* c : *list)
-            if (c && std::find(freed_.begin(), freed_.end(), c) == freed_.end()) census.registeredComponents += 1;
+            if (c && std::find(freed_.begin(), freed_.end(), c) == freed_.end())
+                census.registeredComponents += 1;
     for (const auto* list : {&sequences_, &newSequences_})
         for (const RunningSequence& s : *list)
             if (s.ownerKey) census.sequences += 1;
@@ -310,7 +322,8 @@ void Engine::SendApplicationPause(bool paused) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->liveEnabled_ && !c->gameObject_->destroyRequested_) c->OnApplicationPause(paused);
+        if (c && c->started_ && c->liveEnabled_ && !c->gameObject_->destroyRequested_)
+            c->OnApplicationPause(paused);
     }
 }
 
@@ -383,7 +396,8 @@ void Engine::StartQueued() {
                       startBatch_.end());
     // Creation numbers are unique, so the order is total and a plain sort gives the stable
     // result without the scratch buffer stable_sort allocates (a lamp first shown mid-ride).
-    std::sort(startBatch_.begin(), startBatch_.end(), [](auto& a, auto& b) { return RunsBefore(a.Get(), b.Get()); });
+    std::sort(startBatch_.begin(), startBatch_.end(),
+              [](auto& a, auto& b) { return RunsBefore(a.Get(), b.Get()); });
     for (auto& h : startBatch_) {
         Component* c = h.Get();
         // Disabled before its turn: it is queued again when it is enabled again.
@@ -401,7 +415,8 @@ void Engine::PurgeFreedComponents() {
     std::sort(freed_.begin(), freed_.end());
     auto isFreed = [&](Component* c) { return c && std::binary_search(freed_.begin(), freed_.end(), c); };
     std::replace_if(components_.begin(), components_.end(), isFreed, static_cast<Component*>(nullptr));
-    for (auto& list : passComponents_) std::replace_if(list.begin(), list.end(), isFreed, static_cast<Component*>(nullptr));
+    for (auto& list : passComponents_)
+        std::replace_if(list.begin(), list.end(), isFreed, static_cast<Component*>(nullptr));
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), isFreed), pending_.end());
     componentsDirty_ = true;
     freed_.clear();
@@ -524,7 +539,8 @@ void Engine::SwitchTo(std::unique_ptr<Scene> scene) {
     // Awake and OnEnable for the whole scene in execution order, before any Start.
     active_->loaded_ = true;
     std::vector<Component*> all;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->GetComponentsInChildren(all, false);
+    for (size_t i = 0; i < active_->roots_.size(); ++i)
+        active_->roots_[i]->GetComponentsInChildren(all, false);
     std::stable_sort(all.begin(), all.end(), RunsBefore);
     std::vector<Handle<Component>> handles(all.begin(), all.end());
     for (auto& h : handles) {

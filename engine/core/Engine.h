@@ -22,8 +22,9 @@
 // LateUpdate pass, every enabled component that has not started yet gets Start (in execution
 // order). So a component always has had Start before its first FixedUpdate, Update or
 // LateUpdate: a scene object starts before the first fixed step of its first frame, and an
-// object made during a pass starts before the next pass it takes part in (made in a fixed step: before the next fixed step or Update; made in
-// Update: before LateUpdate). A component made inside Start starts before the pass after that.
+// object made during a pass starts before the next pass it takes part in (made in a fixed step: before the
+// next fixed step or Update; made in Update: before LateUpdate). A component made inside Start starts before
+// the pass after that.
 //
 // Teardown: a scene switch, a flushed Destroy and the engine's end walk the dying tree calling
 // OnDisable and OnDestroy. While such a walk runs (isTearingDown) the dying tree keeps its shape:
@@ -70,7 +71,7 @@ struct EngineCensus {
 };
 
 class Engine {
-public:
+  public:
     // clock: real-time source (not owned); nullptr uses the machine's steady clock.
     explicit Engine(FrameClock* clock = nullptr);
     ~Engine();
@@ -142,7 +143,7 @@ public:
     // When set, each frame adds the wall time of its steps here (benchmarks, profiling).
     FrameStepTimes* stepTimes = nullptr;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -174,13 +175,13 @@ private:
     void SwitchTo(std::unique_ptr<Scene> scene);
     // Counts a teardown walk for its lifetime; the last one to end discards the held objects.
     class TeardownWalk {
-    public:
+      public:
         explicit TeardownWalk(Engine& engine) : engine_(engine) { ++engine_.teardownWalks_; }
         ~TeardownWalk();
         TeardownWalk(const TeardownWalk&) = delete;
         TeardownWalk& operator=(const TeardownWalk&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
     // Destroys every root of the scene, which takes no new objects meanwhile.
@@ -249,7 +250,8 @@ inline GameObject* CreateObject(std::string name) { return Engine::Current().Cre
 inline void Destroy(GameObject* o) { Engine::Current().Destroy(o); }
 inline void Destroy(Component* c) { Engine::Current().Destroy(c); }
 inline void DontDestroyOnLoad(GameObject* o) { Engine::Current().DontDestroyOnLoad(o); }
-inline void SendMessage(const std::string& objectName, const std::string& method, const std::string& arg = {}) {
+inline void SendMessage(const std::string& objectName, const std::string& method,
+                        const std::string& arg = {}) {
     Engine::Current().SendMessage(objectName, method, arg);
 }
 

@@ -26,7 +26,7 @@ struct FrameStepTimes {
 
 // Adds the seconds since the last lap to a field, one lap per step; does nothing without times.
 class FrameStepStopwatch {
-public:
+  public:
     explicit FrameStepStopwatch(FrameStepTimes* times) : times_(times) {
         if (times_) last_ = std::chrono::steady_clock::now();
     }
@@ -37,7 +37,7 @@ public:
         last_ = now;
     }
 
-private:
+  private:
     FrameStepTimes* times_;
     std::chrono::steady_clock::time_point last_{};
 };

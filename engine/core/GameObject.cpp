@@ -58,7 +58,9 @@ bool GameObject::isInTornDownTree() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     if (isInTornDownTree()) {
         // Refused: the component goes with a held object that never wakes and is discarded.
-        Engine::Current().HoldRefused(name + " (a component added while it was destroyed)")->Attach(std::move(component));
+        Engine::Current()
+            .HoldRefused(name + " (a component added while it was destroyed)")
+            ->Attach(std::move(component));
         return;
     }
     Component* raw = component.get();
@@ -147,7 +149,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         const Scene* s = o ? o->scene() : nullptr;
         return s && s->holdsRefused_;
     };
-    if (isInTornDownTree() || held(this) || (newParent && (newParent->isInTornDownTree() || held(newParent)))) {
+    if (isInTornDownTree() || held(this) ||
+        (newParent && (newParent->isInTornDownTree() || held(newParent)))) {
         Log::Write("engine: \"" + name + "\" cannot move while it or its new parent is destroyed");
         return;
     }

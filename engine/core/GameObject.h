@@ -17,7 +17,7 @@ class Engine;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string objectName);
     ~GameObject() override;
     // Objects alive in the process, in every scene, template and staging area (a soak's count).
@@ -98,7 +98,7 @@ public:
     static GameObject* FindWithTag(const std::string& t);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& t);
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Component;
@@ -115,7 +115,7 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    bool tornDown_ = false;  // DestroyNow has begun on it
+    bool tornDown_ = false;   // DestroyNow has begun on it
     Scene* scene_ = nullptr;  // set on roots
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

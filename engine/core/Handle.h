@@ -11,7 +11,7 @@ struct LifeFlag {
 
 // Base of everything a handle can point at (GameObject, Component).
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<LifeFlag>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -19,13 +19,13 @@ public:
 
     const std::shared_ptr<LifeFlag>& Life() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<LifeFlag> life_;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : ptr_(target), life_(target ? target->Life() : nullptr) {}
@@ -42,7 +42,7 @@ public:
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeFlag> life_;
 };

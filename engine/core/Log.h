@@ -7,7 +7,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view line)>;
 
     // Writes one line (stdout by default, or the installed sink).

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // Uniform float in [min, max].
     static float Range(float min, float max);

@@ -11,7 +11,7 @@ struct stbrp_node;
 namespace engine {
 
 class RectPacker {
-public:
+  public:
     // Rectangles fit within width x maxHeight.
     RectPacker(int width, int maxHeight);
     ~RectPacker();
@@ -22,7 +22,7 @@ public:
     // Finds room for a width x height rectangle; false (and nothing placed) when it does not fit.
     bool Pack(int width, int height, int& x, int& y);
 
-private:
+  private:
     std::unique_ptr<stbrp_context> context_;
     std::vector<stbrp_node> nodes_;
 };

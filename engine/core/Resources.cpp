@@ -12,7 +12,8 @@ void Resources::RegisterTemplate(const std::string& path, ObjectTemplate::Builde
     Register<ObjectTemplate>(path, std::make_shared<ObjectTemplate>(std::move(name), std::move(build)));
 }
 
-std::shared_ptr<void> Resources::Find(std::string_view path, std::type_index type, const std::string& typeName) {
+std::shared_ptr<void> Resources::Find(std::string_view path, std::type_index type,
+                                      const std::string& typeName) {
     auto it = entries_.find(path);
     if (it == entries_.end()) {
         ReportOnce(path, "Resources: nothing at '" + std::string(path) + "'");
@@ -20,7 +21,8 @@ std::shared_ptr<void> Resources::Find(std::string_view path, std::type_index typ
     }
     Entry& e = it->second;
     if (e.type != type) {
-        ReportOnce(path, "Resources: '" + std::string(path) + "' holds a resource of type " + e.typeName + ", not " + typeName);
+        ReportOnce(path, "Resources: '" + std::string(path) + "' holds a resource of type " + e.typeName +
+                             ", not " + typeName);
         return nullptr;
     }
     if (!e.value && e.make) {
@@ -45,13 +47,15 @@ GameObject* Instantiate(const ObjectTemplate* objectTemplate, const Vec3& positi
     return Engine::Current().Instantiate(*objectTemplate, &position, &rotation, parent, configure);
 }
 
-GameObject* Instantiate(const ObjectTemplate* objectTemplate, GameObject* parent, const Configure& configure) {
+GameObject* Instantiate(const ObjectTemplate* objectTemplate, GameObject* parent,
+                        const Configure& configure) {
     if (!objectTemplate) return nullptr;
     return Engine::Current().Instantiate(*objectTemplate, nullptr, nullptr, parent, configure);
 }
 
-GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, const Vec3* position, const Quat* rotation,
-                                GameObject* parent, const std::function<void(GameObject&)>& configure) {
+GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, const Vec3* position,
+                                const Quat* rotation, GameObject* parent,
+                                const std::function<void(GameObject&)>& configure) {
     // The staging scene is never loaded, so nothing built here gets Awake or OnEnable yet.
     GameObject* root = staging_->CreateObject(objectTemplate.name());
     objectTemplate.Build(*root);

@@ -31,7 +31,7 @@ class GameObject;
 // How to make one object tree: the builder adds the root's components, children and data (the
 // fields "set in the editor"). It runs on an inactive root, so no Awake sees a half-built object.
 class ObjectTemplate {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
     // name: the root object's name for each instance.
     ObjectTemplate(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
@@ -41,22 +41,24 @@ public:
         if (build_) build_(root);
     }
 
-private:
+  private:
     std::string name_;
     Builder build_;
 };
 
 class Resources {
-public:
+  public:
     template <class T>
     void Register(std::string path, std::shared_ptr<T> value) {
-        entries_.insert_or_assign(std::move(path), Entry{typeid(T), TypeNameOf<T>(), std::move(value), nullptr});
+        entries_.insert_or_assign(std::move(path),
+                                  Entry{typeid(T), TypeNameOf<T>(), std::move(value), nullptr});
     }
     // make runs on the first Load of the path.
     template <class T>
     void Register(std::string path, std::function<std::shared_ptr<T>()> make) {
-        entries_.insert_or_assign(std::move(path), Entry{typeid(T), TypeNameOf<T>(), nullptr,
-                                                         [make = std::move(make)] { return std::shared_ptr<void>(make()); }});
+        entries_.insert_or_assign(std::move(path),
+                                  Entry{typeid(T), TypeNameOf<T>(), nullptr,
+                                        [make = std::move(make)] { return std::shared_ptr<void>(make()); }});
     }
     // An object template whose root is named after the path's last part.
     void RegisterTemplate(const std::string& path, ObjectTemplate::Builder build);
@@ -65,12 +67,14 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Find(path, typeid(T), TypeNameOf<T>()));
     }
-    std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path) { return Load<ObjectTemplate>(path); }
+    std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path) {
+        return Load<ObjectTemplate>(path);
+    }
 
     // Registered, of any type (asks quietly: nothing is logged).
     bool Contains(std::string_view path) const { return entries_.find(path) != entries_.end(); }
 
-private:
+  private:
     struct Entry {
         std::type_index type;
         std::string typeName;
@@ -99,7 +103,8 @@ GameObject* Instantiate(const ObjectTemplate* objectTemplate, const Vec3& positi
 GameObject* Instantiate(const ObjectTemplate* objectTemplate, GameObject* parent = nullptr,
                         const Configure& configure = {});
 inline GameObject* Instantiate(const std::shared_ptr<const ObjectTemplate>& t, const Vec3& position,
-                               const Quat& rotation, GameObject* parent = nullptr, const Configure& configure = {}) {
+                               const Quat& rotation, GameObject* parent = nullptr,
+                               const Configure& configure = {}) {
     return Instantiate(t.get(), position, rotation, parent, configure);
 }
 inline GameObject* Instantiate(const std::shared_ptr<const ObjectTemplate>& t, GameObject* parent = nullptr,

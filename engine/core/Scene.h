@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string sceneName);
     ~Scene();
 
@@ -30,7 +30,7 @@ public:
     // background load (all at once for an immediate load), so the progress bar moves.
     void DeferLoadStep(std::function<void(Scene&)> step) { steps_.push_back(std::move(step)); }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

@@ -22,25 +22,19 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const Vec3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const Quat& world) {
     localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     return Vec3(localToWorldMatrix() * Vec4(local, 1));

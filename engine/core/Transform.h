@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -47,7 +47,7 @@ public:
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;

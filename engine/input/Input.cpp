@@ -63,7 +63,9 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 Vec3 Input::acceleration() { return S().acceleration; }
 
 void Input::FeedKey(const std::string& key, bool down) { S().keyEvents.push_back({key, down}); }
-void Input::FeedAxis(const std::string& axis, float value) { S().axes[axis] = std::clamp(value, -1.0f, 1.0f); }
+void Input::FeedAxis(const std::string& axis, float value) {
+    S().axes[axis] = std::clamp(value, -1.0f, 1.0f);
+}
 void Input::FeedButton(const std::string& b, bool down) { S().buttonEvents.push_back({b, down}); }
 void Input::FeedTouch(int fingerId, Vec2 position, TouchPhase phase, PointerKind kind) {
     S().touchEvents.push_back({fingerId, position, phase, kind});
@@ -107,7 +109,8 @@ void Input::BeginFrame() {
         t.deltaPosition = {0, 0};
     }
     for (auto& e : s.touchEvents) {
-        auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](auto& t) { return t.fingerId == e.fingerId; });
+        auto it = std::find_if(s.touches.begin(), s.touches.end(),
+                               [&](auto& t) { return t.fingerId == e.fingerId; });
         if (e.phase == TouchPhase::Began) {
             if (it != s.touches.end()) continue;
             s.touches.push_back({e.fingerId, e.position, {0, 0}, TouchPhase::Began, e.kind});

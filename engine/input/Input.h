@@ -30,7 +30,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // --- queries (game code)
     static bool GetKeyDown(const std::string& key);
     static bool GetKey(const std::string& key);
@@ -49,7 +49,8 @@ public:
     static void FeedAxis(const std::string& axis, float value);
     static void FeedButton(const std::string& button, bool down);
     // The kind counts when the touch begins; later events of that finger keep it.
-    static void FeedTouch(int fingerId, Vec2 position, TouchPhase phase, PointerKind kind = PointerKind::Touch);
+    static void FeedTouch(int fingerId, Vec2 position, TouchPhase phase,
+                          PointerKind kind = PointerKind::Touch);
     static void FeedAcceleration(Vec3 g);
     // Releases every held key, button and touch (focus lost).
     static void ReleaseAll();

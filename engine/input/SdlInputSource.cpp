@@ -22,13 +22,20 @@ Vec2 ToScreen(float x, float y) { return {x, static_cast<float>(Screen::height) 
 
 const char* ButtonName(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "Throttle_Android";
-        case SDL_CONTROLLER_BUTTON_B: return "Brake_Android";
-        case SDL_CONTROLLER_BUTTON_X: return "Horn_Android";
-        case SDL_CONTROLLER_BUTTON_Y: return "Wheelie_Android";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LookLeft_Android";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "LookRight_Android";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A:
+            return "Throttle_Android";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "Brake_Android";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "Horn_Android";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "Wheelie_Android";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "LookLeft_Android";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "LookRight_Android";
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -69,7 +76,8 @@ void SdlInputSource::ControllerAxis(const SDL_ControllerAxisEvent& e) {
                 Input::FeedButton("Brake_Android", triggerBrake_);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -112,12 +120,15 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: MouseButton(e.button); return true;
+        case SDL_MOUSEBUTTONUP:
+            MouseButton(e.button);
+            return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
             if (mouseDown_) Input::FeedTouch(0, ToScreen(e.motion.x, e.motion.y), TouchPhase::Moved);
             if (secondDown_)
-                Input::FeedTouch(kSecondMouseButtonFinger, ToScreen(e.motion.x, e.motion.y), TouchPhase::Moved);
+                Input::FeedTouch(kSecondMouseButtonFinger, ToScreen(e.motion.x, e.motion.y),
+                                 TouchPhase::Moved);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -125,9 +136,9 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
             const int finger = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (finger < 0) return true;
             const Vec2 at = ToScreen(e.tfinger.x * Screen::width, e.tfinger.y * Screen::height);
-            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                                     : e.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                                : TouchPhase::Moved;
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
             Input::FeedTouch(finger, at, phase);
             if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
             return true;
@@ -142,9 +153,13 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
                 controllers_.erase(it);
             }
             return true;
-        case SDL_CONTROLLERAXISMOTION: ControllerAxis(e.caxis); return true;
+        case SDL_CONTROLLERAXISMOTION:
+            ControllerAxis(e.caxis);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: ControllerButton(e.cbutton); return true;
+        case SDL_CONTROLLERBUTTONUP:
+            ControllerButton(e.cbutton);
+            return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 mouseDown_ = secondDown_ = false;
@@ -155,7 +170,8 @@ bool SdlInputSource::Handle(const SDL_Event& e) {
                 Input::FeedFocus(true);
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

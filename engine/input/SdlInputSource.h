@@ -16,7 +16,7 @@
 namespace engine {
 
 class SdlInputSource {
-public:
+  public:
     SdlInputSource();
     ~SdlInputSource();
 
@@ -27,7 +27,7 @@ public:
 
     static constexpr float kArrowTiltG = 0.3f;
 
-private:
+  private:
     int FingerFor(SDL_FingerID id, bool create);
     void ControllerAxis(const SDL_ControllerAxisEvent& e);
     void ControllerButton(const SDL_ControllerButtonEvent& e);

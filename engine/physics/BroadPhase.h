@@ -17,7 +17,7 @@ struct BoxPair {
 };
 
 class BroadPhase {
-public:
+  public:
     // Every pair of boxes whose bounds intersect (touching counts), ordered by first then
     // second: the same pairs, in the same order, as comparing every box with every other. A box
     // with a non-finite coordinate meets nothing. The result lives until the next call.
@@ -28,7 +28,7 @@ public:
         pairs_.reserve(pairs);
     }
 
-private:
+  private:
     struct Span {
         float minZ, maxZ;
         uint32_t index;

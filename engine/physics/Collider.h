@@ -11,7 +11,7 @@ class PhysicsWorld;
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger = false;
@@ -32,7 +32,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
 };

@@ -11,9 +11,9 @@ class Rigidbody;
 
 struct GroundPlane {
     bool enabled = false;
-    float height = 0;          // world y of the plane
-    float friction = 0.6f;     // tangential impulse at most this times the normal impulse
-    float bounciness = 0.2f;   // share of the approach speed given back on a landing
+    float height = 0;         // world y of the plane
+    float friction = 0.6f;    // tangential impulse at most this times the normal impulse
+    float bounciness = 0.2f;  // share of the approach speed given back on a landing
 };
 
 // Pushes the body out of the ground and corrects its velocities; the world calls it after moving

@@ -148,8 +148,9 @@ void PhysicsWorld::FindContacts() {
     // stopped being a trigger.
     for (const Contact& k : contacts_)
         if (!k.seen) events_.push_back({k.a, k.b, false});
-    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& k) { return !k.seen; }),
-                    contacts_.end());
+    contacts_.erase(
+        std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& k) { return !k.seen; }),
+        contacts_.end());
 }
 
 size_t PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::vector<Collider*>& results,

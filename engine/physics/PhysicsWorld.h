@@ -1,9 +1,9 @@
 // The physics step: moves the rigid bodies (and lands them on the ground plane when there is one),
 // then finds which trigger pairs began or stopped overlapping and tells both objects. The pair
-// search sorts and sweeps the volumes along z first, so a ride's many volumes stay cheap. One world is current at a time; made for an Engine, it
-// installs itself as the engine's physics hook, so it runs after FixedUpdate in every fixed step.
-// Colliders and bodies join it when first enabled (those already in play when the world is made
-// join at once).
+// search sorts and sweeps the volumes along z first, so a ride's many volumes stay cheap. One world is
+// current at a time; made for an Engine, it installs itself as the engine's physics hook, so it runs after
+// FixedUpdate in every fixed step. Colliders and bodies join it when first enabled (those already in play
+// when the world is made join at once).
 //
 // Trigger rules: a pair reports when at least one side is a trigger and both are live (enabled,
 // active, not being destroyed). OnTriggerEnter goes to every enabled component of both objects
@@ -28,7 +28,7 @@ class Engine;
 class Rigidbody;
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -61,7 +61,7 @@ public:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
-private:
+  private:
     struct Contact {
         Collider* a;
         Collider* b;

@@ -20,10 +20,18 @@ constexpr float kMinimumInertiaPerMass = 1e-4f;
 // inverseMass: for a torque, the inverse inertia (for a force, the inverse mass on the diagonal).
 void Apply(Vec3 amount, ForceMode mode, const glm::mat3& inverseMass, Vec3& velocity, Vec3& pending) {
     switch (mode) {
-        case ForceMode::Force: pending += inverseMass * amount; break;
-        case ForceMode::Acceleration: pending += amount; break;
-        case ForceMode::Impulse: velocity += inverseMass * amount; break;
-        case ForceMode::VelocityChange: velocity += amount; break;
+        case ForceMode::Force:
+            pending += inverseMass * amount;
+            break;
+        case ForceMode::Acceleration:
+            pending += amount;
+            break;
+        case ForceMode::Impulse:
+            velocity += inverseMass * amount;
+            break;
+        case ForceMode::VelocityChange:
+            velocity += amount;
+            break;
     }
 }
 

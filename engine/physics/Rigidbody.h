@@ -24,11 +24,11 @@ enum class ForceMode {
 };
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     float mass = 1;
-    float drag = 0;         // linear: velocity *= 1 / (1 + drag * dt) each step
+    float drag = 0;  // linear: velocity *= 1 / (1 + drag * dt) each step
     float angularDrag = 0.05f;
     bool useGravity = true;
     // Moved only by its transform: forces, gravity and velocities are ignored.
@@ -55,11 +55,11 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend bool ResolveGroundContact(Rigidbody& body, const GroundPlane& ground);
     PhysicsWorld* world_ = nullptr;
-    int quietSteps_ = 0;  // consecutive steps resting on the ground with almost no motion
+    int quietSteps_ = 0;                 // consecutive steps resting on the ground with almost no motion
     Vec3 pendingAcceleration_{0, 0, 0};  // from Force and Acceleration since the last step
     Vec3 pendingAngularAcceleration_{0, 0, 0};
 };

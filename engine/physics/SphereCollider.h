@@ -6,7 +6,7 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     Vec3 center{0, 0, 0};
     float radius = 0.5f;
 

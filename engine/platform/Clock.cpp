@@ -23,7 +23,8 @@ int64_t ResistantWallClock::SteadyMicros() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-ResistantWallClock::ResistantWallClock(const WallClock& source, int64_t floorMicros, MonotonicMicros monotonic)
+ResistantWallClock::ResistantWallClock(const WallClock& source, int64_t floorMicros,
+                                       MonotonicMicros monotonic)
     : source_(source),
       monotonic_(std::move(monotonic)),
       startMicros_(std::max(source.UtcNowMicros(), floorMicros)),

@@ -9,7 +9,7 @@
 namespace engine {
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Microseconds since 1970-01-01 00:00 UTC.
     virtual int64_t UtcNowMicros() const = 0;
@@ -19,14 +19,14 @@ public:
 
 // The machine's clock and time zone.
 class SystemWallClock : public WallClock {
-public:
+  public:
     int64_t UtcNowMicros() const override;
     int64_t LocalOffsetSeconds(int64_t utcMicros) const override;
 };
 
 // A clock that says what it is told; the zone offset is fixed.
 class ManualWallClock : public WallClock {
-public:
+  public:
     explicit ManualWallClock(int64_t utcMicros = 0, int64_t offsetSeconds = 0)
         : now_(utcMicros), offset_(offsetSeconds) {}
     int64_t UtcNowMicros() const override { return now_; }
@@ -35,7 +35,7 @@ public:
     void Advance(int64_t micros) { now_ += micros; }
     void SetOffset(int64_t seconds) { offset_ = seconds; }
 
-private:
+  private:
     int64_t now_;
     int64_t offset_;
 };
@@ -49,17 +49,20 @@ private:
 // is believed (and the recorded time then moves forward with it), and within a run it does not
 // follow a correction of the machine's clock either way.
 class ResistantWallClock : public WallClock {
-public:
+  public:
     // Microseconds of a clock that only ever moves forward; any start point.
     using MonotonicMicros = std::function<int64_t()>;
     static int64_t SteadyMicros();
 
-    ResistantWallClock(const WallClock& source, int64_t floorMicros, MonotonicMicros monotonic = SteadyMicros);
+    ResistantWallClock(const WallClock& source, int64_t floorMicros,
+                       MonotonicMicros monotonic = SteadyMicros);
     int64_t UtcNowMicros() const override;
     // The zone comes from the machine: a change of time zone is not a change of time.
-    int64_t LocalOffsetSeconds(int64_t utcMicros) const override { return source_.LocalOffsetSeconds(utcMicros); }
+    int64_t LocalOffsetSeconds(int64_t utcMicros) const override {
+        return source_.LocalOffsetSeconds(utcMicros);
+    }
 
-private:
+  private:
     const WallClock& source_;
     MonotonicMicros monotonic_;
     int64_t startMicros_;

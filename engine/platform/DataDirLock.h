@@ -10,7 +10,7 @@
 namespace engine {
 
 class DataDirLock {
-public:
+  public:
     enum class State {
         Held,         // this object holds the folder
         InUse,        // another running game holds it
@@ -26,7 +26,7 @@ public:
     State state() const { return state_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     int fd_ = -1;
     State state_ = State::Unavailable;
     std::string error_;
@@ -34,7 +34,7 @@ private:
 
 // Thrown when a game is started on a data folder that another running game holds.
 class DataDirInUse : public std::runtime_error {
-public:
+  public:
     explicit DataDirInUse(const std::filesystem::path& folder);
 };
 

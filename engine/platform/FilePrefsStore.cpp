@@ -46,7 +46,8 @@ FilePrefsStore::FilePrefsStore(std::filesystem::path dataDir, PrefsFileReadFunct
     lock_ = std::make_unique<DataDirLock>(dataDir_);
     if (InUseByAnotherGame()) {
         mayWrite_ = false;
-        Log::Write("prefs: " + dataDir_.string() + " is in use by another running game; nothing is saved in this run");
+        Log::Write("prefs: " + dataDir_.string() +
+                   " is in use by another running game; nothing is saved in this run");
     } else if (lock_->state() == DataDirLock::State::Held) {
         RemoveLeftoverTempFiles();
     }
@@ -66,8 +67,8 @@ void FilePrefsStore::RemoveLeftoverTempFiles() {
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     if (removed > 0) {
-        Log::Write("prefs: removed " + std::to_string(removed) + " temporary file(s) left in " + dataDir_.string() +
-                   " by an interrupted save");
+        Log::Write("prefs: removed " + std::to_string(removed) + " temporary file(s) left in " +
+                   dataDir_.string() + " by an interrupted save");
     }
 }
 

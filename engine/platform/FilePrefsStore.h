@@ -24,7 +24,7 @@
 namespace engine {
 
 class FilePrefsStore final : public PrefsStore {
-public:
+  public:
     static constexpr const char* kFileName = "prefs";
     static constexpr const char* kTempPrefix = "prefs.tmp-";
 
@@ -43,7 +43,7 @@ public:
     // Another running game holds the data folder; this store never writes.
     bool InUseByAnotherGame() const { return lock_->state() == DataDirLock::State::InUse; }
 
-private:
+  private:
     void Load(const PrefsFileReadFunction& read);
     void RemoveLeftoverTempFiles();
     void MoveDamagedFileAside(const std::string& reason);

@@ -52,7 +52,8 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         e.down = w[1] == "down";
         e.name = w[2];
     } else if (verb == "tap" || verb == "press" || verb == "drag") {
-        if (w.size() < 3 || w.size() > 4 || !xy(1) || !finger(3)) return "expected: " + verb + " X Y [FINGER|right]";
+        if (w.size() < 3 || w.size() > 4 || !xy(1) || !finger(3))
+            return "expected: " + verb + " X Y [FINGER|right]";
         e.kind = verb == "tap" ? K::Tap : verb == "press" ? K::Press : K::Drag;
     } else if (verb == "release") {
         if (w.size() > 2 || !finger(1)) return "expected: release [FINGER|right]";
@@ -62,7 +63,8 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         e.kind = K::TapOn;
         e.name = w[1];
     } else if (verb == "hold" || verb == "let") {
-        if (auto err = need(2, verb == "hold" ? "hold OBJECT_NAME" : "let OBJECT_NAME"); !err.empty()) return err;
+        if (auto err = need(2, verb == "hold" ? "hold OBJECT_NAME" : "let OBJECT_NAME"); !err.empty())
+            return err;
         e.kind = verb == "hold" ? K::Hold : K::Let;
         e.name = w[1];
     } else if (verb == "choose") {
@@ -125,7 +127,8 @@ std::string ParseEvent(const std::vector<std::string>& w, const std::string& res
         } else {
             // expect FIELD = VALUE; the value is the rest of the line (it may hold blanks).
             const size_t eq = rest.find('=');
-            if (w.size() < 3 || w[2] != "=" || eq == std::string::npos) return "expected: expect FIELD = VALUE";
+            if (w.size() < 3 || w[2] != "=" || eq == std::string::npos)
+                return "expected: expect FIELD = VALUE";
             e.kind = K::Expect;
             e.name = w[1];
             e.value = Trimmed(rest.substr(eq + 1));

@@ -25,17 +25,37 @@ namespace engine {
 
 struct ScriptEvent {
     enum class Kind {
-        Key, Press, Drag, Release, Tap, TapOn, Hold, Let, Choose, Tilt, Axis, Button, Focus, Shot, Probe,
-        ExpectScene, Expect, ExpectNear, ExpectText, ExpectActive, ExpectEnabled, Quit
+        Key,
+        Press,
+        Drag,
+        Release,
+        Tap,
+        TapOn,
+        Hold,
+        Let,
+        Choose,
+        Tilt,
+        Axis,
+        Button,
+        Focus,
+        Shot,
+        Probe,
+        ExpectScene,
+        Expect,
+        ExpectNear,
+        ExpectText,
+        ExpectActive,
+        ExpectEnabled,
+        Quit
     };
     int line = 0;
     double time = 0;
     Kind kind = Kind::Probe;
-    std::string name;   // key, axis, button, object, file, scene, field
-    std::string value;  // expected value or text, or the item to choose
-    bool down = false;  // also the expected true/false
+    std::string name;                  // key, axis, button, object, file, scene, field
+    std::string value;                 // expected value or text, or the item to choose
+    bool down = false;                 // also the expected true/false
     double number = 0, tolerance = 0;  // expect FIELD ~ number ± tolerance
-    float x = 0, y = 0;  // canvas coordinates, or the tilt / axis value in x
+    float x = 0, y = 0;                // canvas coordinates, or the tilt / axis value in x
     int finger = 0;
     bool secondButton = false;  // press, drag, release: the second mouse button, not a finger
 };

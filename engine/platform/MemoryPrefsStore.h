@@ -6,7 +6,7 @@
 namespace engine {
 
 class MemoryPrefsStore final : public PrefsStore {
-public:
+  public:
     std::string GetString(std::string_view name, std::string_view fallback) const override;
     void SetString(std::string_view name, std::string_view value) override;
     bool HasKey(std::string_view name) const override;
@@ -17,7 +17,7 @@ public:
     int FlushCount() const { return flushCount_; }
     const PrefsEntries& Entries() const { return entries_; }
 
-private:
+  private:
     PrefsEntries entries_;
     int flushCount_ = 0;
 };

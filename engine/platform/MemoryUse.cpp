@@ -23,7 +23,8 @@ std::size_t StatusKilobytes(const char* name) {
     while (std::fgets(line, sizeof line, file)) {
         if (std::strncmp(line, name, length) != 0 || line[length] != ':') continue;
         unsigned long long kilobytes = 0;
-        if (std::sscanf(line + length + 1, "%llu", &kilobytes) == 1) bytes = static_cast<std::size_t>(kilobytes) * 1024;
+        if (std::sscanf(line + length + 1, "%llu", &kilobytes) == 1)
+            bytes = static_cast<std::size_t>(kilobytes) * 1024;
         break;
     }
     std::fclose(file);

@@ -93,10 +93,12 @@ PrefsFileFormat::Status LoadVersion1(std::string_view body, PrefsEntries& entrie
     while (!body.empty()) {
         ++lineNumber;
         const size_t end = body.find('\n');
-        if (end == std::string_view::npos) return Unusable(error, AtLine(lineNumber, "file ends inside a line"), entries);
+        if (end == std::string_view::npos)
+            return Unusable(error, AtLine(lineNumber, "file ends inside a line"), entries);
         const std::string problem = ParseEntryLine(body.substr(0, end), name, value);
         if (!problem.empty()) return Unusable(error, AtLine(lineNumber, problem), entries);
-        if (!entries.emplace(name, value).second) return Unusable(error, AtLine(lineNumber, "name repeated"), entries);
+        if (!entries.emplace(name, value).second)
+            return Unusable(error, AtLine(lineNumber, "name repeated"), entries);
         body.remove_prefix(end + 1);
     }
     return PrefsFileFormat::Status::Valid;
@@ -159,13 +161,15 @@ std::string PrefsFileFormat::Write(const PrefsEntries& entries) {
     return out;
 }
 
-PrefsFileFormat::Status PrefsFileFormat::Load(std::string_view text, PrefsEntries& entries, std::string& error) {
+PrefsFileFormat::Status PrefsFileFormat::Load(std::string_view text, PrefsEntries& entries,
+                                              std::string& error) {
     entries.clear();
     error.clear();
     if (text.empty()) return Unusable(error, "empty file", entries);
     const size_t end = text.find('\n');
     const std::string_view header = text.substr(0, end);
-    if (end != std::string_view::npos && header == kHeader) return LoadVersion2(text, end + 1, entries, error);
+    if (end != std::string_view::npos && header == kHeader)
+        return LoadVersion2(text, end + 1, entries, error);
     if (end != std::string_view::npos && header == kVersion1Header)
         return LoadVersion1(text.substr(end + 1), entries, error);
     return Unusable(error, "not a lanesplit-prefs file", entries);

@@ -16,7 +16,7 @@
 namespace engine {
 
 class PrefsFileFormat {
-public:
+  public:
     static constexpr std::string_view kHeader = "lanesplit-prefs 2";
     static constexpr std::string_view kVersion1Header = "lanesplit-prefs 1";
 

@@ -13,7 +13,7 @@ namespace engine {
 using PrefsEntries = std::map<std::string, std::string, std::less<>>;
 
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
 
     // The value stored under name, or fallback when there is none.

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ScreenCapture {
-public:
+  public:
     static void Request(const std::string& path);
     // The requests since the last Take (the renderer calls this after drawing).
     static std::vector<std::string> Take();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
     Camera(const Camera&) = delete;

@@ -73,7 +73,8 @@ struct Font::Impl {
         const int upem = face->units_per_EM;
         for (unsigned i = 0; i < count; ++i)
             out.push_back({info[i].codepoint, info[i].cluster, UnitsTo64(pos[i].x_advance, pixelSize, upem),
-                           UnitsTo64(pos[i].x_offset, pixelSize, upem), UnitsTo64(pos[i].y_offset, pixelSize, upem)});
+                           UnitsTo64(pos[i].x_offset, pixelSize, upem),
+                           UnitsTo64(pos[i].y_offset, pixelSize, upem)});
     }
 };
 
@@ -95,7 +96,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
     impl->shaper = hb_font_create(shapingFace);
     hb_face_destroy(shapingFace);
     impl->buffer = hb_buffer_create();
-    if (!hb_buffer_allocation_successful(impl->buffer)) throw FontLoadError("HarfBuzz failed to start for " + path);
+    if (!hb_buffer_allocation_successful(impl->buffer))
+        throw FontLoadError("HarfBuzz failed to start for " + path);
     impl->chinese = hb_language_from_string("zh-Hans", -1);
     impl->latin = hb_language_from_string("en", -1);
     return std::unique_ptr<Font>(new Font(std::move(impl)));

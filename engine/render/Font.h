@@ -15,7 +15,7 @@ namespace engine {
 
 // Raised when a font file is missing or cannot be read; the message names the file.
 class FontLoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -46,7 +46,7 @@ struct ShapedGlyph {
 };
 
 class Font {
-public:
+  public:
     // Opens face faceIndex of the file; throws FontLoadError.
     static std::unique_ptr<Font> Load(const std::string& path, int faceIndex = 0);
     ~Font();
@@ -67,7 +67,7 @@ public:
     // Rasterises a glyph (by index, as Shape gives it) at the pixel size (antialiased, light hinting).
     GlyphBitmap Rasterize(uint32_t glyph, int pixelSize) const;
 
-private:
+  private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -12,7 +12,7 @@ inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/w
 inline constexpr const char* kDefaultFontPackage = "fonts-wqy-microhei";
 
 class FontCache {
-public:
+  public:
     // The default font; throws FontLoadError naming the file and the Debian package to install.
     static Font& Default();
     // The face of a file, loaded on first use; throws FontLoadError. Fonts live until exit.

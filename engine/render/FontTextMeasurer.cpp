@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Vec2 FontTextMeasurer::Measure(std::string_view utf8, int fontSize) const { return MeasureText(utf8, fontSize); }
+Vec2 FontTextMeasurer::Measure(std::string_view utf8, int fontSize) const {
+    return MeasureText(utf8, fontSize);
+}
 
 }  // namespace engine

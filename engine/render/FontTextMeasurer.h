@@ -5,7 +5,7 @@
 namespace engine {
 
 class FontTextMeasurer : public TextMeasurer {
-public:
+  public:
     Vec2 Measure(std::string_view utf8, int fontSize) const override;
 };
 

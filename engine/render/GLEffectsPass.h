@@ -12,14 +12,14 @@
 namespace engine {
 
 class GLEffectsPass {
-public:
+  public:
     GLEffectsPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch);
 
     void DrawTexts(const RenderFrame& frame, const Mat4& viewProj);
     void DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj);
     void DrawLensFlare(const RenderFrame& frame, int width, int height);
 
-private:
+  private:
     GLResourceCache& cache_;
     GLProgram& program_;
     GLQuadBatch& batch_;

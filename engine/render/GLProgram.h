@@ -10,7 +10,7 @@
 namespace engine {
 
 class GLProgram {
-public:
+  public:
     // Compiles and links; throws std::runtime_error with the driver's log.
     GLProgram(const char* vertexSource, const char* fragmentSource, const std::string& name);
     ~GLProgram();
@@ -32,7 +32,7 @@ public:
         glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &m[0][0]);
     }
 
-private:
+  private:
     GLuint program_ = 0;
     // Keyed by the literal's address: uniform names are string literals at every call site.
     std::unordered_map<const char*, GLint> locations_;

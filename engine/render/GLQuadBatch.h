@@ -14,7 +14,7 @@ namespace engine {
 enum class QuadFill : int { Color = 0, Texture = 1, Glyph = 2 };
 
 class GLQuadBatch {
-public:
+  public:
     GLQuadBatch();
     ~GLQuadBatch();
     GLQuadBatch(const GLQuadBatch&) = delete;
@@ -24,7 +24,8 @@ public:
     // Corners top-left, top-right, bottom-right, bottom-left; uvMin at top-left, uvMax at bottom-right.
     void Add(const std::array<Vec3, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color color, QuadFill fill);
     // Corners 0 and 1 (the top edge) take top, 2 and 3 bottom.
-    void Add(const std::array<Vec3, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color top, Color bottom, QuadFill fill);
+    void Add(const std::array<Vec3, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color top, Color bottom,
+             QuadFill fill);
     size_t QuadCount() const { return vertices_.size() / 4; }
 
     // Sends the quads added since Clear() to the GPU and binds the batch for drawing.
@@ -32,7 +33,7 @@ public:
     // Draws quads [first, first + count) of the last upload.
     void Draw(size_t first, size_t count) const;
 
-private:
+  private:
     struct Vertex {
         float x, y, z, u, v, r, g, b, a, fill;
     };

@@ -12,7 +12,7 @@
 namespace engine {
 
 class GLRenderer : public Renderer {
-public:
+  public:
     // Renders at width x height, or at the window's drawable size when either is 0. Throws
     // std::runtime_error when the context is older than OpenGL 3.3 or a shader fails.
     explicit GLRenderer(Window& window, int width = 0, int height = 0);
@@ -34,7 +34,7 @@ public:
     // The driver's renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& DriverName() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -15,7 +15,7 @@
 namespace engine {
 
 class GLResourceCache {
-public:
+  public:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
@@ -41,7 +41,7 @@ public:
     // Frees the GPU copies of resources that no longer exist.
     void Sweep();
 
-private:
+  private:
     struct GpuTexture {
         GLuint name = 0;
         uint64_t version = 0;

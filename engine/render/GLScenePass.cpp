@@ -100,7 +100,8 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     st.w += std::fmod(m.GetFloat("_EnvTimer", 0), 1.0f);
     p.Set("uMainTexST", st);
     const Color emission = m.GetColor("_EmissionColor", Color::Black());
-    p.Set("uEmission", Vec4(emission.r, emission.g, emission.b, std::max(0.0f, m.GetFloat("_EmissionFactor", 0))));
+    p.Set("uEmission",
+          Vec4(emission.r, emission.g, emission.b, std::max(0.0f, m.GetFloat("_EmissionFactor", 0))));
     const Color rim = m.GetColor("_FresnelColor", Color::White());
     p.Set("uFresnel", Vec4(rim.r, rim.g, rim.b, std::max(0.0f, m.GetFloat("_FresnelPower", 0))));
     glActiveTexture(GL_TEXTURE0);
@@ -140,7 +141,8 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
             distances_[i] = glm::distance(Vec3(item.world[3]), cameraPosition);
         } else {
             opaque_.push_back(i);
-            distances_[i] = glm::distance(Vec3(item.world * Vec4(item.mesh->GetBounds().Center(), 1)), cameraPosition);
+            distances_[i] =
+                glm::distance(Vec3(item.world * Vec4(item.mesh->GetBounds().Center(), 1)), cameraPosition);
         }
     }
     // Opaque meshes near to far, so the depth test skips the shading of what they hide (the

@@ -12,7 +12,7 @@
 namespace engine {
 
 class GLScenePass {
-public:
+  public:
     explicit GLScenePass(GLResourceCache& cache);
     ~GLScenePass();
     GLScenePass(const GLScenePass&) = delete;
@@ -21,7 +21,7 @@ public:
     void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
     void DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
 
-private:
+  private:
     void SetFrameUniforms(const RenderFrame& frame, const Mat4& viewProj, Vec3 cameraPosition);
     void DrawItem(const engine::DrawItem& item, bool transparent);
 

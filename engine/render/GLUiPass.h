@@ -14,13 +14,13 @@
 namespace engine {
 
 class GLUiPass {
-public:
+  public:
     GLUiPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch);
 
     void DrawUi(const UiDrawList& ui, int width, int height);
     void DrawOverlays(const RenderFrame& frame, int width, int height);
 
-private:
+  private:
     // A run of consecutive quads drawn with one texture and one scissor state.
     struct Run {
         size_t first = 0, count = 0;

@@ -34,7 +34,8 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
 const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, uint32_t glyphIndex, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 0, kMaxPixelSize);
     // Glyph indices are 16-bit in every font format FreeType reads.
-    const uint64_t key = uint64_t(font.Serial()) << 32 | uint64_t(pixelSize) << 21 | (uint64_t(glyphIndex) & 0x1FFFFF);
+    const uint64_t key =
+        uint64_t(font.Serial()) << 32 | uint64_t(pixelSize) << 21 | (uint64_t(glyphIndex) & 0x1FFFFF);
     auto found = glyphs_.find(key);
     if (found != glyphs_.end()) return found->second;
 

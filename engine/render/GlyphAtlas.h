@@ -20,7 +20,7 @@ struct AtlasGlyph {
 };
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kMaxPixelSize = 1024;
 
     explicit GlyphAtlas(int width = 1024, int initialHeight = 256, int maxHeight = 8192);
@@ -42,7 +42,7 @@ public:
     // The atlas the renderer draws UI, overlay and 3D text from.
     static GlyphAtlas& Shared();
 
-private:
+  private:
     static constexpr int kPadding = 1;
 
     bool Place(int w, int h, int& x, int& y);

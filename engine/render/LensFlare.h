@@ -7,7 +7,7 @@
 namespace engine {
 
 class LensFlare : public Component {
-public:
+  public:
     float brightness = 1;
     Color color{1, 0.95f, 0.8f, 1};
 };

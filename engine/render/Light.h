@@ -8,7 +8,7 @@ namespace engine {
 enum class LightType { Directional, Spot };
 
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Directional;
     Color color = Color::White();
     float intensity = 1;

@@ -32,7 +32,7 @@ namespace engine {
 enum class ShaderKind { Lit, Unlit, SkyGradient, Transparent };
 
 class Material {
-public:
+  public:
     explicit Material(std::string name = "", ShaderKind kind = ShaderKind::Lit);
 
     // A copy of every property under the name "NAME (Instance)", for one object to change alone.
@@ -67,7 +67,7 @@ public:
     Vec2 MainTextureScale() const;
     void SetMainTextureScale(Vec2 scale);
 
-private:
+  private:
     // Transparent lookup keeps updates of an existing property free of allocation.
     template <typename T>
     using Bag = std::map<std::string, T, std::less<>>;

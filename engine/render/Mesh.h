@@ -36,7 +36,7 @@ struct Bounds {
 };
 
 class Mesh : public RenderResource {
-public:
+  public:
     Mesh() = default;
     // Throws std::invalid_argument when the arrays disagree in length, an index is out of range
     // or a part is not a whole number of triangles inside the index list.
@@ -57,7 +57,7 @@ public:
     MeshPart Part(size_t i) const;
     const Bounds& GetBounds() const { return bounds_; }
 
-private:
+  private:
     static void Validate(const MeshData& data);
     void UpdateBounds();
 

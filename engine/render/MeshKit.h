@@ -69,10 +69,10 @@ MeshData ExtrudeShape(std::span<const Vec2> profile, std::span<const Vec3> path,
 MeshData LatheShape(std::span<const Vec2> profile, int segments);
 
 struct WheelSpec {
-    float radius = 0.3f;      // outside of the tyre
-    float width = 0.12f;      // along the axle
-    float rimRadius = 0.2f;   // where the tyre meets the rim
-    int segments = 12;        // steps around the axle (at least 3)
+    float radius = 0.3f;     // outside of the tyre
+    float width = 0.12f;     // along the axle
+    float rimRadius = 0.2f;  // where the tyre meets the rim
+    int segments = 12;       // steps around the axle (at least 3)
     Color tyre{0.08f, 0.08f, 0.09f, 1};
     Color rim{0.7f, 0.7f, 0.72f, 1};
 };
@@ -88,7 +88,7 @@ MeshData WheelShape(const WheelSpec& spec);
 // the current part. Build makes the mesh with its parts in index order (an unused part index in
 // between stays an empty part, so part i still matches slot i).
 class MeshBuilder {
-public:
+  public:
     // Later shapes go to part index (0 at the start; negative counts as 0).
     MeshBuilder& Part(int index);
     // Adds the shape placed by transform. shade colours it unless keepColors is set and the
@@ -105,8 +105,8 @@ public:
     MeshData Data() const;
     std::shared_ptr<Mesh> Build(std::string name) const;
 
-private:
-    MeshData data_;                           // positions, normals, uvs, colours of every shape
+  private:
+    MeshData data_;                                // positions, normals, uvs, colours of every shape
     std::vector<std::vector<uint32_t>> parts_{1};  // the triangles of each part
     size_t current_ = 0;
 };

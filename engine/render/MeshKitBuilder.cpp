@@ -40,7 +40,8 @@ MeshBuilder& MeshBuilder::Add(const MeshData& shape, const Mat4& transform, Shad
     const bool mirrored = glm::determinant(linear) < 0;
     auto& tris = parts_[current_];
     for (size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
-        const uint32_t a = base + shape.indices[t], b = base + shape.indices[t + 1], c = base + shape.indices[t + 2];
+        const uint32_t a = base + shape.indices[t], b = base + shape.indices[t + 1],
+                       c = base + shape.indices[t + 2];
         if (mirrored)
             tris.insert(tris.end(), {a, c, b});
         else

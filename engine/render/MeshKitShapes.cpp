@@ -41,7 +41,8 @@ void AddPolygon(MeshData& d, std::span<const Vec3> pts, std::span<const Vec2> uv
     }
 }
 
-void AddQuad(MeshData& d, Vec3 a, Vec3 b, Vec3 c, Vec3 e, Vec3 want, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1}) {
+void AddQuad(MeshData& d, Vec3 a, Vec3 b, Vec3 c, Vec3 e, Vec3 want, Vec2 uvMin = {0, 0},
+             Vec2 uvMax = {1, 1}) {
     const std::array<Vec3, 4> pts{a, b, c, e};
     const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMax.x, uvMin.y), uvMax, Vec2(uvMin.x, uvMax.y)};
     AddPolygon(d, pts, uvs, want);
@@ -143,7 +144,8 @@ MeshData ExtrudeShape(std::span<const Vec2> profile, std::span<const Vec3> path,
         for (size_t q = 0; q + 1 < nq; ++q) {
             const Vec3 r = right[q] + right[q + 1], upv = up[q] + up[q + 1];
             const Vec3 want = r * out2.x + upv * out2.y;
-            AddQuad(d, at(q, a), at(q, b), at(q + 1, b), at(q + 1, a), want, {u0, along[q]}, {u1, along[q + 1]});
+            AddQuad(d, at(q, a), at(q, b), at(q + 1, b), at(q + 1, a), want, {u0, along[q]},
+                    {u1, along[q + 1]});
         }
         u0 = u1;
     }
@@ -176,8 +178,8 @@ MeshData LatheShape(std::span<const Vec2> profile, int segments) {
             const Vec3 a0 = point(a, t0 * kTau), a1 = point(a, t1 * kTau);
             const Vec3 b0 = point(b, t0 * kTau), b1 = point(b, t1 * kTau);
             if (aOnAxis || bOnAxis) {
-                const std::array<Vec3, 3> tri = aOnAxis ? std::array<Vec3, 3>{a0, b0, b1}
-                                                        : std::array<Vec3, 3>{a0, a1, b0};
+                const std::array<Vec3, 3> tri =
+                    aOnAxis ? std::array<Vec3, 3>{a0, b0, b1} : std::array<Vec3, 3>{a0, a1, b0};
                 const std::array<Vec2, 3> uvs{Vec2(t0, v0), Vec2(t1, v0), Vec2(t0, v1)};
                 AddPolygon(d, tri, uvs, want);
             } else {
@@ -193,7 +195,8 @@ MeshData WheelShape(const WheelSpec& spec) {
     const float r = std::max(spec.radius, 0.0f), hw = std::max(spec.width, 0.0f) * 0.5f;
     const float rim = std::clamp(spec.rimRadius, 0.0f, r);
     // Around the y axis first (radius, height), turned onto the x axis at the end.
-    const Vec2 tyre[] = {{rim, -hw}, {r * 0.9f, -hw}, {r, -hw * 0.6f}, {r, hw * 0.6f}, {r * 0.9f, hw}, {rim, hw}};
+    const Vec2 tyre[] = {{rim, -hw},     {r * 0.9f, -hw}, {r, -hw * 0.6f},
+                         {r, hw * 0.6f}, {r * 0.9f, hw},  {rim, hw}};
     const Vec2 dishNear[] = {{0, -hw * 0.7f}, {rim, -hw * 0.7f}, {rim, -hw}};
     const Vec2 dishFar[] = {{rim, hw}, {rim, hw * 0.7f}, {0, hw * 0.7f}};
     MeshData d;

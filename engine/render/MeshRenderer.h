@@ -22,7 +22,7 @@
 namespace engine {
 
 class MeshRenderer : public Component {
-public:
+  public:
     std::shared_ptr<Mesh> mesh;
     bool visible = true;  // false hides it without disabling the component
     // Baked-light placement that scenery copies between renderers; this renderer draws no
@@ -53,7 +53,7 @@ public:
     // many changed. An empty namePart or a null replacement changes nothing.
     int SwapMaterials(std::string_view namePart, const std::shared_ptr<Material>& replacement);
 
-private:
+  private:
     std::vector<std::shared_ptr<Material>> slots_;
     // The copies this renderer made that are still in a slot.
     std::vector<const Material*> own_;

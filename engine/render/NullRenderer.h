@@ -8,7 +8,7 @@
 namespace engine {
 
 class NullRenderer : public Renderer {
-public:
+  public:
     NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
 
     void Render(const RenderFrame&) override { ++framesRendered_; }
@@ -22,7 +22,7 @@ public:
 
     uint64_t FramesRendered() const { return framesRendered_; }
 
-private:
+  private:
     int width_, height_;
     uint64_t framesRendered_ = 0;
 };

@@ -78,7 +78,8 @@ void ParticleSystem::Collect(RenderFrame& frame) const {
         q.color = {startColor.r, startColor.g, startColor.b, startColor.a * (1 - age / (p.dies - p.born))};
     }
     if (drawn > 0)
-        frame.AddParticles(material.get(), std::span<const Particle>(out_.data(), static_cast<size_t>(drawn)), additive);
+        frame.AddParticles(material.get(), std::span<const Particle>(out_.data(), static_cast<size_t>(drawn)),
+                           additive);
 }
 
 void ParticleSystem::ShiftWorld(Vec3 by) {

@@ -16,7 +16,7 @@
 namespace engine {
 
 class ParticleSystem : public Component {
-public:
+  public:
     float emissionRate = 10;  // particles per second
     float startSpeed = 5;
     float startLifetime = 2;
@@ -45,7 +45,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     struct Live {
         Vec3 position, velocity;  // at birth
         float born, dies;         // on the system's own clock

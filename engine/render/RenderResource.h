@@ -9,7 +9,7 @@
 namespace engine {
 
 class RenderResource {
-public:
+  public:
     RenderResource() : id_(NextId()) {}
     // A copy is a new resource with its own id.
     RenderResource(const RenderResource&) : id_(NextId()) {}
@@ -23,10 +23,10 @@ public:
     uint64_t Version() const { return version_; }
     std::weak_ptr<const void> LifeToken() const { return token_; }
 
-protected:
+  protected:
     void MarkChanged() { ++version_; }
 
-private:
+  private:
     static uint64_t NextId() {
         static std::atomic<uint64_t> next{1};
         return next++;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Draws the frame into the renderer's target (not yet on screen).

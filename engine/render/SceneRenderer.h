@@ -9,7 +9,7 @@ namespace engine {
 class Engine;
 
 class SceneRenderer {
-public:
+  public:
     // aspect: output width / height.
     static void Collect(Engine& engine, RenderFrame& frame, float aspect);
 };

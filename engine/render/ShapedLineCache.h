@@ -16,7 +16,7 @@
 namespace engine {
 
 class ShapedLineCache {
-public:
+  public:
     static constexpr size_t kSlots = 512;
     static constexpr size_t kRoomPerSlot = 32;  // characters and glyphs each slot has room for
 
@@ -43,7 +43,7 @@ public:
         slot.glyphs.assign(glyphs.begin(), glyphs.end());
     }
 
-private:
+  private:
     struct Slot {
         bool used = false;
         int pixelSize = 0;
@@ -52,7 +52,8 @@ private:
     };
 
     static size_t SlotOf(std::string_view line, int pixelSize) {
-        const size_t h = std::hash<std::string_view>{}(line) ^ (static_cast<size_t>(pixelSize) * 0x9E3779B97F4A7C15ULL);
+        const size_t h =
+            std::hash<std::string_view>{}(line) ^ (static_cast<size_t>(pixelSize) * 0x9E3779B97F4A7C15ULL);
         return h % kSlots;
     }
 

@@ -25,7 +25,8 @@ StaticBatchResult CombineStatic(GameObject& root) {
     std::vector<MeshRenderer*> merged;
     for (MeshRenderer* r : renderers) {
         const auto& slots = r->sharedMaterials();
-        if (!r->enabled() || !ActiveBelow(r->gameObject(), root) || !r->visible || !r->mesh || slots.empty()) continue;
+        if (!r->enabled() || !ActiveBelow(r->gameObject(), root) || !r->visible || !r->mesh || slots.empty())
+            continue;
         const Mat4 place = toRoot * r->gameObject().transform().localToWorldMatrix();
         const MeshData& data = r->mesh->Data();
         for (size_t i = 0; i < r->mesh->PartCount(); ++i) {

@@ -3,10 +3,10 @@
 // the whole group costs one draw per material instead of one per prop.
 //
 // What a caller may rely on: Combine looks at the enabled, visible MeshRenderers under root
-// whose objects are active below root (root's own included; root may be inactive still), merges their meshes in root's frame, adds one MeshRenderer on a
-// new child "Combined" of root that draws them, and hides the originals (visible = false) so
-// they keep their components and data. Moving root moves the batch; moving a prop inside it
-// afterwards does not. Materials are grouped by identity (the same shared material), in order
+// whose objects are active below root (root's own included; root may be inactive still), merges their meshes
+// in root's frame, adds one MeshRenderer on a new child "Combined" of root that draws them, and hides the
+// originals (visible = false) so they keep their components and data. Moving root moves the batch; moving a
+// prop inside it afterwards does not. Materials are grouped by identity (the same shared material), in order
 // of first use; renderers whose slots are instances stay apart like any other material.
 #pragma once
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     int pixelSize = 32;           // raster size of the glyphs
     float characterSize = 0.01f;  // world size of one glyph pixel

@@ -16,7 +16,7 @@ enum class TextureFilter { Nearest, Bilinear };
 enum class TextureWrap { Repeat, Clamp };
 
 class Texture : public RenderResource {
-public:
+  public:
     // rgba holds width * height * 4 bytes; throws std::invalid_argument otherwise.
     Texture(int width, int height, std::vector<uint8_t> rgba);
     // Pixels kept by someone else too (never written through this texture).
@@ -38,7 +38,7 @@ public:
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     void SetPixels(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba);
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::shared_ptr<const std::vector<uint8_t>> pixels_;
 };

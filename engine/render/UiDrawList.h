@@ -46,7 +46,7 @@ struct UiQuad {
 };
 
 class UiDrawList {
-public:
+  public:
     // The canvas size the quads are laid out in; the renderer maps it onto the whole output.
     Vec2 canvasSize{1152, 648};
     std::vector<UiQuad> quads;
@@ -64,7 +64,7 @@ public:
     Vec2 AddText(std::string_view utf8, Vec2 origin, int pixelSize, Color color, int depth,
                  const UiRect* scissor = nullptr, float scale = 1, const Font* font = nullptr);
 
-private:
+  private:
     std::vector<PlacedGlyph> layout_;  // reused between calls
 };
 

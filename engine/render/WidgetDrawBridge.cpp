@@ -55,7 +55,8 @@ void WidgetDrawBridge::Convert(const WidgetDrawList& in, UiDrawList& out) {
         glyphs_.clear();
         LayoutText(font, cmd.text, cmd.fontSize, glyphs_);
         lineQuads_.clear();
-        AppendGlyphQuads(glyphs_, font, cmd.fontSize, *out.atlas, {0, 0}, 1, cmd.color, 0, nullptr, lineQuads_);
+        AppendGlyphQuads(glyphs_, font, cmd.fontSize, *out.atlas, {0, 0}, 1, cmd.color, 0, nullptr,
+                         lineQuads_);
         const bool gradient = !(cmd.colorTop == cmd.color);
         const float lineHeight = cmd.lineSize.y > 0 ? cmd.lineSize.y : static_cast<float>(cmd.fontSize);
         for (UiQuad& g : lineQuads_) {

@@ -18,10 +18,10 @@ namespace engine {
 class UiImage;
 
 class WidgetDrawBridge {
-public:
+  public:
     void Convert(const WidgetDrawList& in, UiDrawList& out);
 
-private:
+  private:
     const Texture* TextureFor(const UiImage& image);
     struct Copy {
         uint64_t version = 0;

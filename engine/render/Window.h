@@ -21,7 +21,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // Opens the window and makes its GL context current; throws std::runtime_error with SDL's reason.
     explicit Window(const WindowOptions& options);
     ~Window();
@@ -45,7 +45,7 @@ public:
     SDL_Window* Handle() const { return window_; }
     bool IsOffscreen() const { return offscreen_; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;

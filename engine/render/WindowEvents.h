@@ -11,7 +11,7 @@ class SdlInputSource;
 class Window;
 
 class WindowEvents {
-public:
+  public:
     WindowEvents(Window& window, Renderer& renderer, SdlInputSource& input)
         : window_(window), renderer_(renderer), input_(input) {}
 
@@ -21,7 +21,7 @@ public:
     // Handles every queued event, then eases the input source by dt (real seconds).
     void Pump(float dt);
 
-private:
+  private:
     Window& window_;
     Renderer& renderer_;
     SdlInputSource& input_;

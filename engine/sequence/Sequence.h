@@ -36,7 +36,7 @@ struct SequenceHandle {
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type;
     using HandleType = std::coroutine_handle<promise_type>;
 
@@ -79,37 +79,37 @@ public:
     void await_suspend(HandleType parent);
     void await_resume() const {}
 
-private:
+  private:
     bool WaitOver(Wait& w, long frame, float scaledDelta);
     HandleType handle_{};
 };
 
 class WaitSeconds {
-public:
+  public:
     explicit WaitSeconds(float seconds) : seconds_(seconds) {}
     bool await_ready() const { return false; }
     void await_suspend(Sequence::HandleType h) const;
     void await_resume() const {}
 
-private:
+  private:
     float seconds_;
 };
 
 // Waits until the per-frame values of source add up to seconds (e.g. a pause-proof frame time).
 class WaitSummedSeconds {
-public:
+  public:
     WaitSummedSeconds(float seconds, float (*source)()) : seconds_(seconds), source_(source) {}
     bool await_ready() const { return false; }
     void await_suspend(Sequence::HandleType h) const;
     void await_resume() const {}
 
-private:
+  private:
     float seconds_;
     float (*source_)();
 };
 
 class NextFrame {
-public:
+  public:
     NextFrame() {}
     bool await_ready() const { return false; }
     void await_suspend(Sequence::HandleType h) const;
@@ -117,13 +117,13 @@ public:
 };
 
 class WaitUntil {
-public:
+  public:
     explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
     bool await_ready() const { return predicate_(); }
     void await_suspend(Sequence::HandleType h);
     void await_resume() const {}
 
-private:
+  private:
     std::function<bool()> predicate_;
 };
 

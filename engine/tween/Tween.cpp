@@ -50,7 +50,9 @@ long Tween::Rotation(GameObject& target, Vec3 toDegrees, TweenOptions options) {
     TweenSpec spec = SpecFor(target, TweenKind::Rotation, options);
     const Vec3 from = target.transform().localEulerAngles();
     GameObject* o = &target;
-    spec.onUpdate = [o, from, toDegrees](float p) { o->transform().SetLocalEulerAngles(Blend(from, toDegrees, p)); };
+    spec.onUpdate = [o, from, toDegrees](float p) {
+        o->transform().SetLocalEulerAngles(Blend(from, toDegrees, p));
+    };
     return Runner().Start(std::move(spec));
 }
 

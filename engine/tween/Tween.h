@@ -27,7 +27,7 @@ struct TweenOptions {
 };
 
 class Tween {
-public:
+  public:
     // Each returns the tween's id on the engine's runner.
     static long LocalPosition(GameObject& target, Vec3 to, TweenOptions options = {});
     static long WorldPosition(GameObject& target, Vec3 to, TweenOptions options = {});

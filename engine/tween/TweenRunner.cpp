@@ -13,7 +13,8 @@ long TweenRunner::Start(TweenSpec spec) {
     auto running = std::make_unique<Running>();
     running->id = nextId_++;
     running->hasObject = spec.object.Get() != nullptr;
-    running->realTime = spec.time == TweenTime::Real || (spec.time == TweenTime::Auto && Time::timeScale <= 0.9f);
+    running->realTime =
+        spec.time == TweenTime::Real || (spec.time == TweenTime::Auto && Time::timeScale <= 0.9f);
     running->spec = std::move(spec);
     const long id = running->id;
     tweens_.push_back(std::move(running));
@@ -85,7 +86,8 @@ void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
             if (complete) complete();
         }
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->stopped; }), tweens_.end());
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->stopped; }),
+                  tweens_.end());
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ struct TweenSpec {
 };
 
 class TweenRunner {
-public:
+  public:
     // Starts the tween (its time base is decided now); returns its id.
     long Start(TweenSpec spec);
     void Stop(long id);
@@ -56,7 +56,7 @@ public:
     void Advance(float scaledDelta, float unscaledDelta);
     size_t count() const { return tweens_.size(); }
 
-private:
+  private:
     struct Running {
         long id;
         TweenSpec spec;

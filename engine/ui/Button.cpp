@@ -68,7 +68,8 @@ void Button::Apply() {
     Color c = defaultColor_;
     const std::string* sprite = &normalSprite_;
     switch (state_) {
-        case State::Normal: break;
+        case State::Normal:
+            break;
         case State::Hover:
             c = hoverColor;
             if (!hoverSprite.empty()) sprite = &hoverSprite;

@@ -19,7 +19,7 @@ class GameObject;
 class Widget;
 
 class Button : public Component, public PointerHandler {
-public:
+  public:
     enum class State { Normal, Hover, Pressed, Disabled };
 
     Handle<GameObject> tweenTarget;  // the object whose widget shows the state; empty: this one
@@ -47,7 +47,7 @@ public:
     void OnPress(bool pressed, const PointerEvent& e) override;
     void OnClick(const PointerEvent& e) override;
 
-private:
+  private:
     Widget* TargetWidget() const;
     void CaptureDefaults() const;
     void Apply();

@@ -11,8 +11,9 @@ int DragReports::Subscribe(Handler handler) {
 }
 
 void DragReports::Unsubscribe(int id) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [id](const Entry& e) { return e.id == id; }),
-                    handlers_.end());
+    handlers_.erase(
+        std::remove_if(handlers_.begin(), handlers_.end(), [id](const Entry& e) { return e.id == id; }),
+        handlers_.end());
 }
 
 void DragReports::Step(const std::vector<Touch>& touches) {
@@ -23,7 +24,8 @@ void DragReports::Step(const std::vector<Touch>& touches) {
         std::vector<int> ids;
         for (const Entry& e : handlers_) ids.push_back(e.id);
         for (int id : ids) {
-            auto it = std::find_if(handlers_.begin(), handlers_.end(), [id](const Entry& e) { return e.id == id; });
+            auto it =
+                std::find_if(handlers_.begin(), handlers_.end(), [id](const Entry& e) { return e.id == id; });
             if (it == handlers_.end()) continue;
             Handler handler = it->handler;  // the entry may go while it runs
             handler(report);

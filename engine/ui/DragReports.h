@@ -25,7 +25,7 @@ struct DragReport {
 };
 
 class DragReports {
-public:
+  public:
     using Handler = std::function<void(const DragReport&)>;
 
     // Returns the subscription's id (never 0) for Unsubscribe.
@@ -37,7 +37,7 @@ public:
     void Step(const std::vector<Touch>& touches);
     void Reset();
 
-private:
+  private:
     struct Entry {
         int id;
         Handler handler;

@@ -10,7 +10,7 @@ namespace engine {
 class ScrollView;
 
 class DragScrollView : public Component, public PointerHandler {
-public:
+  public:
     Handle<ScrollView> scrollView;  // empty: the first scroll view above this object
 
     ScrollView* target() const;

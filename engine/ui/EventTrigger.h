@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 class EventTrigger : public Component, public PointerHandler {
-public:
+  public:
     UiEvent<GameObject&> onPress;
     UiEvent<GameObject&> onRelease;
     UiEvent<GameObject&> onClick;
@@ -26,7 +26,7 @@ public:
     void OnPress(bool pressed, const PointerEvent& e) override;
     void OnClick(const PointerEvent& e) override;
 
-private:
+  private:
     std::vector<int> fingers_;  // fingers holding the trigger now
 };
 

@@ -8,7 +8,8 @@ std::vector<ImmediateGuiCommand>& List() {
 }
 }  // namespace
 
-void ImmediateGui::DrawTexture(const ScreenRect& rect, const std::string& texture, const Color& color, int depth) {
+void ImmediateGui::DrawTexture(const ScreenRect& rect, const std::string& texture, const Color& color,
+                               int depth) {
     List().push_back({rect, texture, {}, color, depth});
 }
 

@@ -21,8 +21,9 @@ struct ImmediateGuiCommand {
 };
 
 class ImmediateGui {
-public:
-    static void DrawTexture(const ScreenRect& rect, const std::string& texture, const Color& color, int depth = 0);
+  public:
+    static void DrawTexture(const ScreenRect& rect, const std::string& texture, const Color& color,
+                            int depth = 0);
     static void DrawText(const ScreenRect& rect, const std::string& text, const Color& color, int depth = 0);
     static const std::vector<ImmediateGuiCommand>& commands();
     static void Clear();

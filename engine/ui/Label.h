@@ -17,7 +17,7 @@ enum class TextAlignment { Left, Center, Right };
 enum class LabelEffect { None, Shadow, Outline };
 
 class Label : public Widget {
-public:
+  public:
     std::string text;
     int fontSize = 24;
     TextAlignment alignment = TextAlignment::Left;
@@ -42,7 +42,7 @@ public:
     void PrepareLayout() override;
     void AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out) const override;
 
-private:
+  private:
     struct Line {
         size_t start, length;
         float width;

@@ -1,7 +1,5 @@
 #include "engine/ui/Localization.h"
 
-#include "engine/core/SourceDir.h"
-
 #include <fstream>
 #include <optional>
 #include <set>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SourceDir.h"
 
 namespace engine {
 namespace {

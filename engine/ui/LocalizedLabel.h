@@ -8,7 +8,7 @@
 namespace engine {
 
 class LocalizedLabel : public Component {
-public:
+  public:
     LocalizedLabel() = default;
     explicit LocalizedLabel(std::string k) : key(std::move(k)) {}
 
@@ -20,7 +20,7 @@ public:
     void OnEnable() override { Refresh(); }
     void Update() override;
 
-private:
+  private:
     std::string shownKey_;
     long shownSerial_ = -1;
 };

@@ -6,7 +6,8 @@ namespace engine {
 
 Vec4 Panel::ClipRect() const {
     const float cx = clipRegion.x + clipOffset.x, cy = clipRegion.y + clipOffset.y;
-    return {cx - clipRegion.z * 0.5f, cy - clipRegion.w * 0.5f, cx + clipRegion.z * 0.5f, cy + clipRegion.w * 0.5f};
+    return {cx - clipRegion.z * 0.5f, cy - clipRegion.w * 0.5f, cx + clipRegion.z * 0.5f,
+            cy + clipRegion.w * 0.5f};
 }
 
 void Panel::MoveContent(Vec2 parentDelta) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Panel : public Component {
-public:
+  public:
     float alpha = 1;
     int depth = 0;
     bool clipping = false;

@@ -13,12 +13,12 @@ struct PointerEvent {
     int fingerId = 0;
     Vec2 screenPosition{0, 0};  // pixels, origin bottom-left
     Vec2 canvasPosition{0, 0};
-    Vec2 canvasDelta{0, 0};     // movement since the previous event of this finger
-    bool canceled = false;      // a release that was no lift of the finger: never followed by a click
+    Vec2 canvasDelta{0, 0};  // movement since the previous event of this finger
+    bool canceled = false;   // a release that was no lift of the finger: never followed by a click
 };
 
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void OnPress(bool /*pressed*/, const PointerEvent& /*e*/) {}
     virtual void OnClick(const PointerEvent& /*e*/) {}

@@ -17,7 +17,7 @@ namespace {
 
 // One row of the open list.
 class PopupItem : public Component, public PointerHandler {
-public:
+  public:
     PopupItem(PopupList* owner, std::string value) : owner_(owner), value_(std::move(value)) {}
     void OnClick(const PointerEvent&) override {
         PopupList* owner = owner_.Get();
@@ -27,20 +27,20 @@ public:
         owner->Set(chosen);
     }
 
-private:
+  private:
     Handle<PopupList> owner_;
     std::string value_;
 };
 
 // The full-screen blocker behind the open list: a press anywhere else closes it.
 class PopupDismiss : public Component, public PointerHandler {
-public:
+  public:
     explicit PopupDismiss(PopupList* owner) : owner_(owner) {}
     void OnPress(bool pressed, const PointerEvent&) override {
         if (PopupList* owner = owner_.Get(); owner && pressed) owner->Close();
     }
 
-private:
+  private:
     Handle<PopupList> owner_;
 };
 

@@ -18,7 +18,7 @@ namespace engine {
 class GameObject;
 
 class PopupList : public Component, public PointerHandler {
-public:
+  public:
     static constexpr int kPanelDepth = 10000;  // the open list draws over every ordinary panel
 
     std::vector<std::string> items;
@@ -47,7 +47,7 @@ public:
     void OnDisable() override;
     void OnClick(const PointerEvent& e) override;
 
-private:
+  private:
     std::string value_;
     Handle<GameObject> popup_;
 };

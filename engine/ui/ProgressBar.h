@@ -10,7 +10,7 @@
 namespace engine {
 
 class ProgressBar : public Widget {
-public:
+  public:
     std::string backgroundSprite;
     std::string foregroundSprite;
     Color foregroundColor = Color::White();
@@ -22,12 +22,12 @@ public:
 
     void AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out) const override;
 
-protected:
+  protected:
     // Appends one layer: the named sprite (or a plain rectangle) over [lo, hi], cut at fill.
-    void AppendLayer(const WidgetDrawContext& ctx, WidgetDrawList& out, const std::string& sprite, Vec2 lo, Vec2 hi,
-                     float fill, Color c) const;
+    void AppendLayer(const WidgetDrawContext& ctx, WidgetDrawList& out, const std::string& sprite, Vec2 lo,
+                     Vec2 hi, float fill, Color c) const;
 
-private:
+  private:
     float value_ = 0;
 };
 

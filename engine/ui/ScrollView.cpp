@@ -31,7 +31,8 @@ void Grow(const GameObject& o, const Affine2& toPanel, bool& any, Vec4& bounds) 
             }
         }
     }
-    for (const auto& child : o.children()) Grow(*child, toPanel * Affine2::FromLocal(child->transform()), any, bounds);
+    for (const auto& child : o.children())
+        Grow(*child, toPanel * Affine2::FromLocal(child->transform()), any, bounds);
 }
 
 // The move along one axis that brings content [b0, b1] within window [c0, c1]: larger content
@@ -51,7 +52,8 @@ Panel* ScrollView::panel() const { return gameObject().GetComponent<Panel>(); }
 
 bool ScrollView::ContentBounds(Vec4& out) const {
     bool any = false;
-    for (const auto& child : gameObject().children()) Grow(*child, Affine2::FromLocal(child->transform()), any, out);
+    for (const auto& child : gameObject().children())
+        Grow(*child, Affine2::FromLocal(child->transform()), any, out);
     return any;
 }
 

@@ -16,7 +16,7 @@ class Panel;
 enum class ScrollAxes { Horizontal, Vertical, Both };
 
 class ScrollView : public Component, public PointerHandler {
-public:
+  public:
     ScrollAxes axes = ScrollAxes::Horizontal;
     bool restrictWithinBounds = true;
 
@@ -36,7 +36,7 @@ public:
     void OnPress(bool pressed, const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
 
-private:
+  private:
     int pressCount_ = 0;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Slider : public ProgressBar, public PointerHandler {
-public:
+  public:
     Slider() { catchesTouches = true; }
 
     std::string thumbSprite;
@@ -21,7 +21,7 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out) const override;
 
-private:
+  private:
     void SetFromCanvas(Vec2 canvasPoint);
 };
 

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class SpringPanel : public Component {
-public:
+  public:
     Vec3 target{0, 0, 0};
     float strength = 10;
     std::function<void()> onFinished;

@@ -25,7 +25,9 @@ void Sprite::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& ou
     if (!s) {
         if (type == SpriteType::Filled) {
             const float fill = Clamp01(fillAmount);
-            if (fill > 0) AppendQuad(ctx, out, lo, {lo.x + (hi.x - lo.x) * fill, hi.y}, {0, 0}, {1, 1}, nullptr, {}, color, color);
+            if (fill > 0)
+                AppendQuad(ctx, out, lo, {lo.x + (hi.x - lo.x) * fill, hi.y}, {0, 0}, {1, 1}, nullptr, {},
+                           color, color);
             return;
         }
         AppendQuad(ctx, out, lo, hi, {0, 0}, {1, 1}, nullptr, {}, color, color);
@@ -39,8 +41,8 @@ void Sprite::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& ou
     if (type == SpriteType::Filled) {
         const float fill = Clamp01(fillAmount);
         if (fill <= 0) return;
-        AppendQuad(ctx, out, lo, {lo.x + (hi.x - lo.x) * fill, hi.y}, {u0, vTop}, {u0 + (u1 - u0) * fill, vBottom},
-                   &image, spriteName, color, color);
+        AppendQuad(ctx, out, lo, {lo.x + (hi.x - lo.x) * fill, hi.y}, {u0, vTop},
+                   {u0 + (u1 - u0) * fill, vBottom}, &image, spriteName, color, color);
         return;
     }
     const SpriteBorder& b = s->border;

@@ -16,10 +16,10 @@ struct AtlasSprite;
 enum class SpriteType { Simple, Filled, Sliced };
 
 class Sprite : public Widget {
-public:
+  public:
     std::string spriteName;
     SpriteType type = SpriteType::Simple;
-    float fillAmount = 1;     // 0..1, for Filled
+    float fillAmount = 1;      // 0..1, for Filled
     UiAtlas* atlas = nullptr;  // nullptr: the current atlas
 
     // The atlas sprite the name resolves to (the placeholder for an unknown name); nullptr for
@@ -28,7 +28,7 @@ public:
 
     void AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out) const override;
 
-private:
+  private:
     mutable std::string resolvedName_;
     mutable const UiAtlas* resolvedAtlas_ = nullptr;
     mutable uint64_t resolvedSerial_ = 0;

@@ -25,7 +25,7 @@ Vec2 EstimatingTextMeasurer::Measure(std::string_view utf8, int fontSize) const 
 namespace {
 const TextMeasurer* g_measurer = nullptr;
 long g_serial = 1;
-}
+}  // namespace
 
 const TextMeasurer& CurrentTextMeasurer() {
     static const EstimatingTextMeasurer estimate;

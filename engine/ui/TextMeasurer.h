@@ -8,7 +8,7 @@
 namespace engine {
 
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Width and height in canvas units of utf8 printed at fontSize.
     virtual Vec2 Measure(std::string_view utf8, int fontSize) const = 0;
@@ -16,7 +16,7 @@ public:
 
 // Half an em for each narrow character, a full em for each wide (CJK) one.
 class EstimatingTextMeasurer : public TextMeasurer {
-public:
+  public:
     Vec2 Measure(std::string_view utf8, int fontSize) const override;
 };
 

@@ -27,7 +27,8 @@ void TrimTrailingSpaces(std::string& s, size_t from) {
 }
 
 // Wraps one paragraph (no '\n') onto the end of out.
-void WrapParagraph(std::string_view p, int fontSize, float maxWidth, const TextMeasurer& m, std::string& out) {
+void WrapParagraph(std::string_view p, int fontSize, float maxWidth, const TextMeasurer& m,
+                   std::string& out) {
     size_t lineStart = out.size();
     bool lineHasWord = false;
     size_t i = 0;
@@ -74,8 +75,8 @@ void TextWrapper::Wrap(std::string_view text, int fontSize, float maxWidth, cons
     size_t start = 0;
     while (true) {
         const size_t nl = text.find('\n', start);
-        WrapParagraph(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), fontSize,
-                      maxWidth, measurer, out);
+        WrapParagraph(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start),
+                      fontSize, maxWidth, measurer, out);
         if (nl == std::string_view::npos) break;
         out.push_back('\n');
         start = nl + 1;

@@ -10,7 +10,7 @@ namespace engine {
 class TextMeasurer;
 
 class TextWrapper {
-public:
+  public:
     // Writes the wrapped text (lines joined by '\n') into out; maxWidth <= 0 copies the text.
     static void Wrap(std::string_view text, int fontSize, float maxWidth, const TextMeasurer& measurer,
                      std::string& out);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class TextureWidget : public Widget {
-public:
+  public:
     std::shared_ptr<const UiImage> image;
     Vec4 uvRect{0, 0, 1, 1};  // the part shown: left, top, right, bottom in image coordinates
 

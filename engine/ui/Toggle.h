@@ -11,7 +11,7 @@ namespace engine {
 class Widget;
 
 class Toggle : public Component, public PointerHandler {
-public:
+  public:
     Handle<Widget> checkmark;  // alpha 1 while on, 0 while off
     UiEvent<bool> onChange;
 
@@ -22,7 +22,7 @@ public:
     void Start() override { ShowCheckmark(); }
     void OnClick(const PointerEvent& e) override;
 
-private:
+  private:
     void ShowCheckmark();
     bool value_ = false;
 };

@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 
 class UiAlpha {
-public:
+  public:
     static float Get(const GameObject& object);
     static void Set(GameObject& object, float alpha);
 };

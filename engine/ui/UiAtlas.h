@@ -25,7 +25,7 @@ struct AtlasSprite {
 };
 
 class UiAtlas {
-public:
+  public:
     explicit UiAtlas(int pageWidth = 1024);
 
     // Packs a picture (width x height RGBA bytes, rows from the top) under the name. Adding a name
@@ -50,7 +50,7 @@ public:
     // nullptr restores the built-in atlas (placeholder only); the caller keeps the atlas alive.
     static void SetCurrent(UiAtlas* atlas);
 
-private:
+  private:
     // Reserves a padded cell; grows the page downwards when it reaches below the page.
     bool Place(int width, int height, int& x, int& y);
     static constexpr int kMaxPageHeight = 16384;

@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for Remove.
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id = 0;
         Listener fn;

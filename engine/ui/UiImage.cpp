@@ -9,8 +9,10 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 2
 }  // namespace
 
 UiImage::UiImage(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0)) {}
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(std::make_shared<std::vector<uint8_t>>(
+          static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0)) {}
 
 std::vector<uint8_t>& UiImage::pixels() {
     if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<uint8_t>>(*pixels_);
@@ -38,7 +40,8 @@ void UiImage::SetPixel(int x, int y, Color c) {
 void UiImage::Resize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
-    auto next = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    auto next = std::make_shared<std::vector<uint8_t>>(
+        static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     const int w = std::min(width, width_), h = std::min(height, height_);
     for (int y = 0; y < h; ++y)
         std::copy_n(pixels_->begin() + static_cast<long>(y) * width_ * 4, static_cast<size_t>(w) * 4,

@@ -12,7 +12,7 @@
 namespace engine {
 
 class UiImage {
-public:
+  public:
     UiImage() = default;
     UiImage(int width, int height);
 
@@ -34,7 +34,7 @@ public:
     // Grows or shrinks the picture; kept pixels stay where they were, new ones are transparent.
     void Resize(int width, int height);
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::shared_ptr<std::vector<uint8_t>> pixels_ = std::make_shared<std::vector<uint8_t>>();
     uint64_t version_ = 1;

@@ -15,7 +15,9 @@ Vec2 UiInput::lastScreenPosition() {
     return Engine::HasCurrent() ? Engine::Current().ui().pointers().lastScreenPosition() : Vec2(0, 0);
 }
 
-int UiInput::captureCount() { return Engine::HasCurrent() ? Engine::Current().ui().pointers().captureCount() : 0; }
+int UiInput::captureCount() {
+    return Engine::HasCurrent() ? Engine::Current().ui().pointers().captureCount() : 0;
+}
 
 int UiInput::SubscribeDrags(DragReports::Handler handler) {
     return Engine::HasCurrent() ? Engine::Current().ui().drags().Subscribe(std::move(handler)) : 0;

@@ -12,7 +12,7 @@ namespace engine {
 class Widget;
 
 class UiInput {
-public:
+  public:
     static constexpr float kDragThreshold = UiPointerRouter::kDragThreshold;
 
     // The topmost widget catching touches at a screen point, over every live root.

@@ -49,14 +49,15 @@ void UiLayout::Build(UiRoot& root) {
     }
 }
 
-void UiLayout::Visit(GameObject& object, const Affine2& parentTransform, float parentAlpha, int clip, size_t bucket,
-                     bool isRoot) {
+void UiLayout::Visit(GameObject& object, const Affine2& parentTransform, float parentAlpha, int clip,
+                     size_t bucket, bool isRoot) {
     if (!object.activeSelf() || object.isDestroyRequested()) return;
     const auto& components = object.components();
 
     // Anchors place the object before its transform is read.
     for (const auto& c : components)
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled()) w->ApplyAnchorIfDue(*root_);
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled())
+            w->ApplyAnchorIfDue(*root_);
 
     const Affine2 transform = isRoot ? Affine2{} : parentTransform * Affine2::FromLocal(object.transform());
     float alpha = parentAlpha;
@@ -103,7 +104,8 @@ void UiLayout::Visit(GameObject& object, const Affine2& parentTransform, float p
 
     // Index loop over a count taken now: children are not added during layout, but stay safe.
     const auto& children = object.children();
-    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], transform, childAlpha, clip, bucket, false);
+    for (size_t i = 0; i < children.size(); ++i)
+        Visit(*children[i], transform, childAlpha, clip, bucket, false);
 }
 
 Widget* UiLayout::HitTest(Vec2 p) const {

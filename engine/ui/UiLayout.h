@@ -21,7 +21,7 @@ struct LaidOutWidget {
 };
 
 class UiLayout {
-public:
+  public:
     void Build(UiRoot& root);
 
     // Back to front. Pointers stay valid until the end of the frame (destruction is deferred).
@@ -30,7 +30,7 @@ public:
     // The topmost widget that catches touches at the canvas point, or nullptr.
     Widget* HitTest(Vec2 canvasPoint) const;
 
-private:
+  private:
     struct Item {
         Widget* widget;
         int clip;

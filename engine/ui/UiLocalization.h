@@ -9,7 +9,7 @@
 namespace engine {
 
 class UiLocalization {
-public:
+  public:
     using Lookup = std::function<std::string(std::string_view key)>;
 
     // Installs the lookup (an empty one restores "key reads as itself") and refreshes the labels.

@@ -20,7 +20,7 @@ class UiRoot;
 class Widget;
 
 class UiPointerRouter {
-public:
+  public:
     // A press that moved farther than this (canvas units) from where it began is a drag: no click.
     static constexpr float kDragThreshold = 20;
 
@@ -45,7 +45,7 @@ public:
     // Forgets every capture without calling anyone.
     void Reset();
 
-private:
+  private:
     template <class F>
     void ForEachHandler(GameObject& o, F&& f);
     void Press(const std::vector<UiRoot*>& roots, int fingerId, Vec2 screen, Vec2 canvas);
@@ -56,7 +56,7 @@ private:
 
     std::vector<Capture> captures_;
     Vec2 lastScreen_{0, 0};
-    std::vector<Touch> touches_;                   // the frame's touches, copied (handlers may feed input)
+    std::vector<Touch> touches_;                    // the frame's touches, copied (handlers may feed input)
     std::vector<Handle<Component>> handlerBuffer_;  // kept: a held finger allocates nothing
     bool handlersInUse_ = false;
 };

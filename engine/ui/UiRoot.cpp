@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/WidgetDrawList.h"
-#include "engine/core/Application.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetDrawList.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,9 @@ void UiRoot::SetScreenSize(Vec2 pixels) {
         Screen::height = static_cast<int>(pixels.y);
     }
 }
-Vec2 UiRoot::screenSize() { return Engine::HasCurrent() ? Engine::Current().ui().screenSize() : ScreenSetting(); }
+Vec2 UiRoot::screenSize() {
+    return Engine::HasCurrent() ? Engine::Current().ui().screenSize() : ScreenSetting();
+}
 
 Vec2 UiRoot::canvasSize() const {
     const float aspect = screenSize().x / screenSize().y;
@@ -58,7 +60,8 @@ Vec2 UiRoot::WorldToCanvas(const Vec3& world) const {
 
 Affine2 UiRoot::CanvasTransformOf(const GameObject& object) const {
     Affine2 m;
-    for (const GameObject* o = &object; o && o != &gameObject(); o = o->parent()) m = Affine2::FromLocal(o->transform()) * m;
+    for (const GameObject* o = &object; o && o != &gameObject(); o = o->parent())
+        m = Affine2::FromLocal(o->transform()) * m;
     return m;
 }
 

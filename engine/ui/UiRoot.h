@@ -23,7 +23,7 @@ class Widget;
 struct WidgetDrawList;
 
 class UiRoot : public Component {
-public:
+  public:
     static constexpr int kExecutionOrder = -1000;
 
     UiRoot();
@@ -73,7 +73,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ApplyWorldScale();
 
     UiLayout layout_;

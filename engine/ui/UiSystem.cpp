@@ -33,6 +33,8 @@ long UiSystem::Register(UiRoot* root) {
     return ++registrations_;
 }
 
-void UiSystem::Unregister(UiRoot* root) { roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end()); }
+void UiSystem::Unregister(UiRoot* root) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // The UI's state for one engine, and the frame step that drives it. The engine owns one and runs
 // Step once a frame, after Start and before Update (see the frame order in Engine.h): every live
 // root applies its world scale and lays out again when the screen changed size, then the frame's
-// touches reach the widgets through the pointer router, and then the drag reports. It keeps the live roots (in drawing
-// order), the screen size in pixels and the fingers captured by widgets; nothing of it is
+// touches reach the widgets through the pointer router, and then the drag reports. It keeps the live roots
+// (in drawing order), the screen size in pixels and the fingers captured by widgets; nothing of it is
 // file-static, so a new engine starts with a clean UI.
 #pragma once
 #include <vector>
@@ -16,7 +16,7 @@ namespace engine {
 class UiRoot;
 
 class UiSystem {
-public:
+  public:
     explicit UiSystem(Vec2 screenSize);
 
     // The UI's step of the frame.
@@ -34,7 +34,7 @@ public:
     UiPointerRouter& pointers() { return pointers_; }
     DragReports& drags() { return drags_; }
 
-private:
+  private:
     Vec2 screenSize_;
     std::vector<UiRoot*> roots_;
     long registrations_ = 0;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/WidgetDrawList.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/WidgetDrawList.h"
 
 namespace engine {
 namespace {
@@ -91,8 +91,8 @@ bool Widget::ContainsLocalPoint(Vec2 p) const {
 
 Vec4 Widget::CanvasBounds() const {
     const Vec2 lo = rectMin(), hi = rectMax();
-    const Vec2 c[4] = {canvasTransform_.Apply(lo), canvasTransform_.Apply({lo.x, hi.y}), canvasTransform_.Apply(hi),
-                       canvasTransform_.Apply({hi.x, lo.y})};
+    const Vec2 c[4] = {canvasTransform_.Apply(lo), canvasTransform_.Apply({lo.x, hi.y}),
+                       canvasTransform_.Apply(hi), canvasTransform_.Apply({hi.x, lo.y})};
     Vec2 mn = c[0], mx = c[0];
     for (const Vec2& p : c) {
         mn = glm::min(mn, p);

@@ -24,14 +24,14 @@ struct WidgetDrawList;
 
 // What a widget needs to know to draw itself.
 struct WidgetDrawContext {
-    Affine2 transform;          // the widget's units to canvas units
-    float inheritedAlpha = 1;   // alpha from the panels and widgets above (the widget's own not included)
+    Affine2 transform;         // the widget's units to canvas units
+    float inheritedAlpha = 1;  // alpha from the panels and widgets above (the widget's own not included)
     bool clipped = false;
     Vec4 clipRect{0, 0, 0, 0};  // canvas: minX, minY, maxX, maxY
 };
 
 class Widget : public Component {
-public:
+  public:
     Color color = Color::White();
     int depth = 0;
     Vec2 size{100, 100};
@@ -77,7 +77,7 @@ public:
     // Widgets that override OnEnable call this one.
     void OnEnable() override;
 
-protected:
+  protected:
     // A quad over [min, max] of the widget's units; uvTopLeft and uvBottomRight are image
     // coordinates (see WidgetDrawList).
     void AppendQuad(const WidgetDrawContext& ctx, WidgetDrawList& out, Vec2 min, Vec2 max, Vec2 uvTopLeft,
@@ -89,7 +89,7 @@ protected:
         return c;
     }
 
-private:
+  private:
     friend class UiLayout;
     void ApplyAnchorIfDue(UiRoot& root);
 

@@ -8,11 +8,11 @@
 #include "engine/core/Component.h"
 
 class BikeEngineSound : public engine::Component {
-public:
+  public:
     explicit BikeEngineSound(const engine::EngineSoundProfile& profile);
     engine::EngineSound& sound() { return *sound_; }
     void OnDisable() override;
 
-private:
+  private:
     std::unique_ptr<engine::EngineSound> sound_;
 };

@@ -10,7 +10,8 @@
 
 void DebugStreamer::Lines(std::string (&lines)[4]) {
     if (!motor)
-        if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor")) motor = bike->GetComponent<MotorMover>();
+        if (engine::GameObject* bike = engine::GameObject::FindWithTag("Motor"))
+            motor = bike->GetComponent<MotorMover>();
     MotorMover* m = motor.Get();
     for (auto& line : lines) line.clear();
     if (!m) return;

@@ -10,7 +10,7 @@
 class MotorMover;
 
 class DebugStreamer : public engine::Component {
-public:
+  public:
     engine::Handle<MotorMover> motor;
     // The four lines, each cut to 30 characters; empty without a bike.
     static constexpr size_t kMaxLineLength = 30;

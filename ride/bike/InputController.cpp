@@ -6,8 +6,8 @@
 #include "core/GameStateManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "ride/RideHud.h"
 #include "ride/GameManager.h"
+#include "ride/RideHud.h"
 
 using engine::Input;
 
@@ -56,7 +56,8 @@ float InputController::RawSteering(float dt) const {
             if (dpad < -0.1f || dpad > 0.1f) return dpad;
             return std::clamp(Input::GetAxis(Names().stick) * gain * 0.175f, -1.0f, 1.0f);
         }
-        case SteeringType::Handlebar: return isHandlebarPressed ? handlebarTilt : 0.0f;
+        case SteeringType::Handlebar:
+            return isHandlebarPressed ? handlebarTilt : 0.0f;
         case SteeringType::Buttons: {
             const float step = 6 * dt;
             if (leftButtonPressed && !rightButtonPressed) return std::max(-1.0f, tilt - step);
@@ -65,7 +66,8 @@ float InputController::RawSteering(float dt) const {
         }
         case SteeringType::Tilt:
         default:
-            return std::clamp((Input::acceleration().x - ControllerStates.calibrationOffset) * gain, -1.0f, 1.0f);
+            return std::clamp((Input::acceleration().x - ControllerStates.calibrationOffset) * gain, -1.0f,
+                              1.0f);
     }
 }
 
@@ -79,8 +81,8 @@ void InputController::Tick(float dt) {
         // The touch and key presses count themselves; the gamepad's brake counts here.
         if (gamepad && brakePressed) everBrakePressedInGame = true;
         if (ControllerStates.throttleType == ThrottleType::Manual)
-            gasPressed = gamepad ? Input::GetButton(Names().throttle)
-                                 : (leftThrottlePressed || rightThrottlePressed);
+            gasPressed =
+                gamepad ? Input::GetButton(Names().throttle) : (leftThrottlePressed || rightThrottlePressed);
         else
             gasPressed = !brakePressed;
     }

@@ -10,7 +10,7 @@
 #include "core/StateProbeFields.h"
 
 class InputController : public SceneSingleton<InputController>, public ProbedComponent {
-public:
+  public:
     float tilt = 0;
     bool gasPressed = false;
     bool brakePressed = false;
@@ -50,7 +50,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     // The gamepad's input names with the platform suffix, made once per suffix: a ride that
     // steers by gamepad reads them every frame and must not build strings while riding.
     struct GamepadNames {

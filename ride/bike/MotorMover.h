@@ -37,7 +37,7 @@ class TrafficMover;
 GAME_ENUM(HitLocation, Left = 0, Right = 1, Back = 2);
 
 class MotorMover : public engine::Component, public ProbedComponent {
-public:
+  public:
     // Runs after the ride manager and before the traffic manager at scene start.
     static constexpr int kExecutionOrder = -50;
     MotorMover();
@@ -55,7 +55,7 @@ public:
     float frontLength = 17;
     engine::Handle<engine::GameObject> handleWheelTrans;
     bool rotateHandleAroundZ = false;
-    engine::Handle<engine::GameObject> wheeliePos;  // rear contact point
+    engine::Handle<engine::GameObject> wheeliePos;      // rear contact point
     engine::Handle<engine::Animator> leftHandAnimator;  // the clutch hand
 
     // --- derived stats
@@ -120,8 +120,8 @@ public:
 
     // --- sound, lights, mirror and gauges (MotorMoverSound, MotorMoverLights, MotorMoverGauges)
     // per-bike values from the bike's template
-    float wheelieCamHeightCoeff = 0.01f;   // camera lift per degree of wheelie
-    float wheelieCamStrafeCoeff = 0.005f;  // camera shift per degree of wheelie
+    float wheelieCamHeightCoeff = 0.01f;                          // camera lift per degree of wheelie
+    float wheelieCamStrafeCoeff = 0.005f;                         // camera shift per degree of wheelie
     std::vector<MaterialChange> materialsToBeChanged;             // evening, night and the noon tunnel
     std::vector<MaterialChange> materialsToBeChangedOnlyAtNight;  // evening and night; holds the mirror
     bool hasSpotlight = true;
@@ -132,14 +132,17 @@ public:
     float revLimiterVolumeCoeff = 0.7f;
     bool hasAnalogSpeedIndicator = false;
     engine::Handle<engine::GameObject> analogSpeedIndicator;  // the speed needle
-    float maxAnalogSpeedIndicatorValue = 0, analogSpeedIndicatorAngleAtZero = 0, analogSpeedIndicatorAngleAtMax = 0;
+    float maxAnalogSpeedIndicatorValue = 0, analogSpeedIndicatorAngleAtZero = 0,
+          analogSpeedIndicatorAngleAtMax = 0;
     bool isAnalogSpeedIndicatorMph = false;
     bool hasAnalogRpmIndicator = false;
     engine::Handle<engine::GameObject> analogRpmIndicator;
     float maxAnalogRpmIndicatorValue = 0, analogRpmIndicatorAngleAtZero = 0, analogRpmIndicatorAngleAtMax = 0;
     bool hasDigitalSpeedIndicator = false, hasDigitalRpmIndicator = false, hasDigitalGearIndicator = false;
-    engine::Handle<engine::TextMesh> digitalSpeedIndicatorText, digitalRpmIndicatorText, digitalGearIndicatorText;
-    engine::Color digitalIndicatorColorDay = engine::Color::Black(), digitalIndicatorColorNight = engine::Color::Black();
+    engine::Handle<engine::TextMesh> digitalSpeedIndicatorText, digitalRpmIndicatorText,
+        digitalGearIndicatorText;
+    engine::Color digitalIndicatorColorDay = engine::Color::Black(),
+                  digitalIndicatorColorNight = engine::Color::Black();
     // state
     float maxLoad = 0.56f;
     float minEngineVolume = 0;
@@ -214,7 +217,7 @@ public:
     // Stats from the selected bike's upgrades (scene start).
     void DeriveStats();
 
-private:
+  private:
     // The frame's steps, in order (MotorMoverMotion.cpp).
     bool ApplyBarriers();  // false when the bike crashed and the frame ends
     void UpdateScrapeSound();

@@ -39,10 +39,18 @@ void MotorMover::HitVehicle(TrafficMover& v) {
     if (GameStateManager.motorState == MotorState::Blinking) return;
     switch (motor_rules::ClassifyContact(v.isOnOppositeLane, GetPosZ(), frontLength, curSpeed, v.GetPosZ(),
                                          v.frontLength, v.curSpeed)) {
-        case ContactOutcome::Crash: Crash(); break;
-        case ContactOutcome::ParkVehicle: v.Deactivate(true); break;
-        case ContactOutcome::BumpSlow: HitTrafficSlowly(v, 4); break;
-        case ContactOutcome::BumpHard: HitTrafficSlowly(v, 13); break;
+        case ContactOutcome::Crash:
+            Crash();
+            break;
+        case ContactOutcome::ParkVehicle:
+            v.Deactivate(true);
+            break;
+        case ContactOutcome::BumpSlow:
+            HitTrafficSlowly(v, 4);
+            break;
+        case ContactOutcome::BumpHard:
+            HitTrafficSlowly(v, 13);
+            break;
     }
 }
 

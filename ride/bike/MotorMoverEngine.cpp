@@ -93,7 +93,8 @@ void MotorMover::UpdateEngine(float dt) {
                 SetEnginePitch(engineSoundPitch * revLimiterPitchCoeff);
             }
         }
-        const bool revving = wheelieState == WheelieState::Preparing || wheelieState == WheelieState::Wheeling;
+        const bool revving =
+            wheelieState == WheelieState::Preparing || wheelieState == WheelieState::Wheeling;
         if (isRevLimiterActive && (!input->gasPressed || input->brakePressed || revving)) {
             isRevLimiterActive = false;
             SetEnginePitch(engineSoundPitch);

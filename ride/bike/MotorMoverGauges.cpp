@@ -80,14 +80,17 @@ void MotorMover::UpdateGauges() {
     const float kmh = GetSpeedKmh();
     if (hasAnalogSpeedIndicator)
         SetNeedle(analogSpeedIndicator.Get(),
-                  NeedleAngle(isAnalogSpeedIndicatorMph ? Utility::KmhToMph(kmh) : kmh, maxAnalogSpeedIndicatorValue,
-                              analogSpeedIndicatorAngleAtZero, analogSpeedIndicatorAngleAtMax));
+                  NeedleAngle(isAnalogSpeedIndicatorMph ? Utility::KmhToMph(kmh) : kmh,
+                              maxAnalogSpeedIndicatorValue, analogSpeedIndicatorAngleAtZero,
+                              analogSpeedIndicatorAngleAtMax));
     if (hasAnalogRpmIndicator)
-        SetNeedle(analogRpmIndicator.Get(), NeedleAngle(curRpm, maxAnalogRpmIndicatorValue,
-                                                        analogRpmIndicatorAngleAtZero, analogRpmIndicatorAngleAtMax));
+        SetNeedle(analogRpmIndicator.Get(),
+                  NeedleAngle(curRpm, maxAnalogRpmIndicatorValue, analogRpmIndicatorAngleAtZero,
+                              analogRpmIndicatorAngleAtMax));
     if (hasDigitalSpeedIndicator)
         ShowWholeNumber(digitalSpeedIndicatorText.Get(),
                         Globals.speedUnit == SpeedUnit::Mph ? Utility::KmhToMph(kmh) : kmh);
     if (hasDigitalRpmIndicator) ShowWholeNumber(digitalRpmIndicatorText.Get(), curRpm);
-    if (hasDigitalGearIndicator) ShowWholeNumber(digitalGearIndicatorText.Get(), static_cast<float>(curGear - 1));
+    if (hasDigitalGearIndicator)
+        ShowWholeNumber(digitalGearIndicatorText.Get(), static_cast<float>(curGear - 1));
 }

@@ -47,12 +47,18 @@ engine::Light* SpotOf(engine::GameObject* object) {
 
 SpotLightBeam BeamOf(SpotLightState state) {
     switch (state) {
-        case SpotLightState::LongInLight: return {80, 68, 0.8f};
-        case SpotLightState::ShortInDark: return {75, 60, 4.2f};
-        case SpotLightState::LongInDark: return {80, 85, 4.5f};
-        case SpotLightState::ShortInTunnel: return {75, 60, 1.5f};
-        case SpotLightState::LongInTunnel: return {80, 75, 1.7f};
-        case SpotLightState::Closed: break;
+        case SpotLightState::LongInLight:
+            return {80, 68, 0.8f};
+        case SpotLightState::ShortInDark:
+            return {75, 60, 4.2f};
+        case SpotLightState::LongInDark:
+            return {80, 85, 4.5f};
+        case SpotLightState::ShortInTunnel:
+            return {75, 60, 1.5f};
+        case SpotLightState::LongInTunnel:
+            return {80, 75, 1.7f};
+        case SpotLightState::Closed:
+            break;
     }
     return {0, 0, 0};
 }
@@ -135,7 +141,8 @@ void MotorMover::FindMirror() {
 
 void MotorMover::SetDigitalColor(Color c) {
     curDigitalIndicatorColor = c;
-    for (auto* text : {digitalSpeedIndicatorText.Get(), digitalRpmIndicatorText.Get(), digitalGearIndicatorText.Get()})
+    for (auto* text :
+         {digitalSpeedIndicatorText.Get(), digitalRpmIndicatorText.Get(), digitalGearIndicatorText.Get()})
         if (text) text->color = c;
 }
 
@@ -145,7 +152,8 @@ void MotorMover::FixedUpdatePresentation() {
     if (GameStateManager.gameState != GameState::Running) return;
     UpdateHands();
     if (GameStateManager.isLensFlareActive)
-        if (engine::GameObject* flare = lensFlareTrans.Get()) flare->transform().localPosition.z = GetPosZ() + 20000;
+        if (engine::GameObject* flare = lensFlareTrans.Get())
+            flare->transform().localPosition.z = GetPosZ() + 20000;
     UpdateTunnel();
     UpdateHeadlight();
     UpdateGauges();
@@ -182,12 +190,23 @@ void MotorMover::ApplySpotLightState(SpotLightState state) {
         spot->spotAngle = beam.spotAngle;
         spot->range = beam.range;
         switch (state) {
-            case SpotLightState::LongInLight: spot->intensity = longInLightIntensity; break;
-            case SpotLightState::ShortInDark: spot->intensity = shortInDarkIntensity; break;
-            case SpotLightState::LongInDark: spot->intensity = longInDarkIntensity; break;
-            case SpotLightState::ShortInTunnel: spot->intensity = shortInTunnelIntensity; break;
-            case SpotLightState::LongInTunnel: spot->intensity = longInTunnelIntensity; break;
-            case SpotLightState::Closed: break;
+            case SpotLightState::LongInLight:
+                spot->intensity = longInLightIntensity;
+                break;
+            case SpotLightState::ShortInDark:
+                spot->intensity = shortInDarkIntensity;
+                break;
+            case SpotLightState::LongInDark:
+                spot->intensity = longInDarkIntensity;
+                break;
+            case SpotLightState::ShortInTunnel:
+                spot->intensity = shortInTunnelIntensity;
+                break;
+            case SpotLightState::LongInTunnel:
+                spot->intensity = longInTunnelIntensity;
+                break;
+            case SpotLightState::Closed:
+                break;
         }
     }
     object->SetActive(true);
@@ -204,7 +223,8 @@ void MotorMover::ApplyTunnelShade(float value) {
         cam->farClip = Lerp(nightCameraFarDistance, orjCameraFarDistance, value);
     if (hasMirror && mirrorMat) {
         mirrorMat->SetFloat("_FresnelPower", Lerp(nightMirrorFresnelPower, orjMirrorFresnelPower, value));
-        mirrorMat->SetFloat("_EmissionFactor", Lerp(nightMirrorEmissionFactor, orjMirrorEmissionFactor, value));
+        mirrorMat->SetFloat("_EmissionFactor",
+                            Lerp(nightMirrorEmissionFactor, orjMirrorEmissionFactor, value));
     }
     if (!IsDark()) SetDigitalColor(Lerp(digitalIndicatorColorNight, digitalIndicatorColorDay, value));
 }

@@ -86,8 +86,8 @@ bool MotorMover::ApplyBarriers() {
     if (!atRight && !atLeft) return true;
 
     // A blinking bike bounces at any speed, and so does one riding on behind the results.
-    const bool canCrash = GameStateManager.motorState == MotorState::Going &&
-                          GameStateManager.gameState == GameState::Running;
+    const bool canCrash =
+        GameStateManager.motorState == MotorState::Going && GameStateManager.gameState == GameState::Running;
     if (GetSpeedKmh() > GameStateManager.minOvertakeSpeed && canCrash) {
         Crash();
         return false;
@@ -141,11 +141,14 @@ void MotorMover::UpdateContactTimer(float dt) {
 
 void MotorMover::UpdateSteering(float dt) {
     const float tilt = InputController::Instance()->tilt;
-    const float lean = motor_rules::LeanTarget(handling, curSpeed, tilt, wheelieState == WheelieState::Wheeling);
+    const float lean =
+        motor_rules::LeanTarget(handling, curSpeed, tilt, wheelieState == WheelieState::Wheeling);
     curMotorRotation = Lerp(curMotorRotation, lean, motor_rules::kMotorRotationDamping * dt);
     // Never lean into the vehicle just touched.
-    if (hasHitVehicle && vehicleHitLocation == HitLocation::Left) curMotorRotation = std::min(0.0f, curMotorRotation);
-    if (hasHitVehicle && vehicleHitLocation == HitLocation::Right) curMotorRotation = std::max(0.0f, curMotorRotation);
+    if (hasHitVehicle && vehicleHitLocation == HitLocation::Left)
+        curMotorRotation = std::min(0.0f, curMotorRotation);
+    if (hasHitVehicle && vehicleHitLocation == HitLocation::Right)
+        curMotorRotation = std::max(0.0f, curMotorRotation);
 
     curStrafe = curMotorRotation * 0.8f * dt;
     auto& p = transform().localPosition;
@@ -169,8 +172,8 @@ void MotorMover::CheckStall() {
 }
 
 void MotorMover::UpdateLane() {
-    const auto place = motor_rules::LaneAt(TrafficManager::Instance()->GetTrafficSegment(), GetPosX(),
-                                           Globals.driveOnLeft);
+    const auto place =
+        motor_rules::LaneAt(TrafficManager::Instance()->GetTrafficSegment(), GetPosX(), Globals.driveOnLeft);
     laneId = place.laneId;
     isOnOppositeLane = place.isOnOppositeLane;
 }

@@ -95,7 +95,7 @@ void MotorMover::UpdatePose(float dt) {
     handleRotateAmount = Lerp(handleRotateAmount, InputController::Instance()->tilt * 10, 10 * dt);
     if (auto* bar = handleWheelTrans.Get())
         bar->transform().SetLocalEulerAngles(rotateHandleAroundZ ? engine::Vec3{0, 0, handleRotateAmount}
-                                                     : engine::Vec3{0, handleRotateAmount, 0});
+                                                                 : engine::Vec3{0, handleRotateAmount, 0});
 }
 
 void MotorMover::SetRenderersVisible(bool visible) {

@@ -42,15 +42,17 @@ void MotorMover::StartEngineSound() {
     eventName = selected ? selected->soundEventName : std::string();
     std::shared_ptr<engine::EngineSoundProfile> profile;
     const auto& pairs = AudioManager::Instance()->bikeSounds;
-    const auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const BikeSoundPair& p) { return p.eventName == eventName; });
-    if (pair != pairs.end()) profile = engine::Load<engine::EngineSoundProfile>("_BikeSounds/" + pair->prefabName);
+    const auto pair = std::find_if(pairs.begin(), pairs.end(),
+                                   [&](const BikeSoundPair& p) { return p.eventName == eventName; });
+    if (pair != pairs.end())
+        profile = engine::Load<engine::EngineSoundProfile>("_BikeSounds/" + pair->prefabName);
     if (!profile) {
         engine::Log::Write("MotorMover: no engine sound for \"" + eventName + "\"; the default engine plays");
         profile = std::make_shared<engine::EngineSoundProfile>(engine::EngineSoundProfile::Four());
     }
     engine::Camera* cam = engine::Camera::main();
-    engine::GameObject* object = cam ? cam->gameObject().AddChild("EngineSound")
-                                     : engine::CreateObject("EngineSound");
+    engine::GameObject* object =
+        cam ? cam->gameObject().AddChild("EngineSound") : engine::CreateObject("EngineSound");
     object->AddComponent<BikeEngineSound>(*profile);
     engineSoundObject_ = object;
 
@@ -64,8 +66,8 @@ void MotorMover::StartEngineSound() {
 
 void MotorMover::UpdateEngineSound(float dt) {
     const auto* input = InputController::Instance();
-    const float load = engine_sound_rules::LoadTarget(input->gasPressed, input->brakePressed, curTiltEffectOnSpeed,
-                                                      minLoad, maxLoad);
+    const float load = engine_sound_rules::LoadTarget(input->gasPressed, input->brakePressed,
+                                                      curTiltEffectOnSpeed, minLoad, maxLoad);
     curLoad = Lerp(curLoad, load, 5 * dt);
 
     engine::EngineSound* sound = GetEngineSound();
@@ -74,7 +76,8 @@ void MotorMover::UpdateEngineSound(float dt) {
         if (Utility::IsGamePaused() || AudioManager::Instance()->SfxMute()) {
             // Real time: the scaled frame time all but stops during a pause.
             targetEngineVolume = 0;
-            curEngineVolume = Lerp(curEngineVolume, 0.0f, engineVolumeSmooth * 2 * MainManager::SmartRealTime());
+            curEngineVolume =
+                Lerp(curEngineVolume, 0.0f, engineVolumeSmooth * 2 * MainManager::SmartRealTime());
         } else if (isRevLimiterActive) {
             engine_sound_rules::RevLimiterPulse pulse{isRpmLimiterSoundLow, revLimiterTimer};
             curEngineVolume = pulse.Step(dt, curMaxEngineVolume, revLimiterVolumeCoeff);
@@ -82,14 +85,16 @@ void MotorMover::UpdateEngineSound(float dt) {
             revLimiterTimer = pulse.timer;
         } else {
             targetEngineVolume = curMaxEngineVolume;
-            curEngineVolume = Lerp(curEngineVolume, targetEngineVolume, engineVolumeSmooth * MainManager::SmartRealTime());
+            curEngineVolume =
+                Lerp(curEngineVolume, targetEngineVolume, engineVolumeSmooth * MainManager::SmartRealTime());
         }
         if (sound) sound->SetVolume(curEngineVolume);
 
         if (wheelieState == WheelieState::Wheeling) {
             const float top = MaxEngineRPM - 500;
-            curRpmSoundForWheelie = Lerp(curRpmSoundForWheelie,
-                                         std::clamp(curRpm + 0.1f * MaxEngineRPM, top * curWheelieCharge, top), 5 * dt);
+            curRpmSoundForWheelie =
+                Lerp(curRpmSoundForWheelie,
+                     std::clamp(curRpm + 0.1f * MaxEngineRPM, top * curWheelieCharge, top), 5 * dt);
         } else if (wheelieState == WheelieState::Preparing) {
             curRpmSoundForWheelie = Lerp(curRpmSoundForWheelie, targetRpmSoundForWheelie, 5 * dt);
         } else {

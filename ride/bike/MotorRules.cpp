@@ -40,8 +40,8 @@ int AutomaticGearTarget(const std::vector<float>& gearRatio, float curSpeed, flo
 LanePlace LaneAt(const TrafficSegment& s, float x, bool driveOnLeft) {
     LanePlace place;
     const float half = s.laneWidth / 2;
-    const bool onOpposite = s.hasOppositeLanes && !s.lanes.empty() && !s.oppositeLanes.empty() &&
-                            x < s.lanes[0] - half;
+    const bool onOpposite =
+        s.hasOppositeLanes && !s.lanes.empty() && !s.oppositeLanes.empty() && x < s.lanes[0] - half;
     if (onOpposite) {
         place.isOnOppositeLane = true;
         place.laneId = static_cast<int>(s.oppositeLanes.size()) - 1;

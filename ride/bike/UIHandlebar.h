@@ -12,7 +12,7 @@ class Widget;
 }  // namespace engine
 
 class UIHandlebar : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     engine::Handle<engine::GameObject> thumbParentTrans;
     engine::Handle<engine::GameObject> thumbTrans;
     bool initialized = false;
@@ -26,7 +26,7 @@ public:
     void OnDrag(const engine::PointerEvent& e) override;
     void FixedUpdate() override;
 
-private:
+  private:
     void UpdateThumb(const engine::PointerEvent& e);
     engine::Widget* widget() const;
 };

@@ -19,7 +19,7 @@ struct ColliderShape;
 class TrafficManager;
 
 class CameraClearance : public engine::Component {
-public:
+  public:
     static constexpr int kExecutionOrder = 55;
     CameraClearance() { SetExecutionOrder(kExecutionOrder); }
 
@@ -35,7 +35,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Vehicle {
         std::vector<engine::Handle<engine::MeshRenderer>> renderers;
         bool hidden = false;

@@ -59,7 +59,8 @@ void CameraMover::LateUpdate() {
     }
     Follow(dt);
     if (!finished)
-        if (auto* audio = audioManagerTrans.Get()) audio->transform().localPosition = cam->transform().localPosition;
+        if (auto* audio = audioManagerTrans.Get())
+            audio->transform().localPosition = cam->transform().localPosition;
 }
 
 void CameraMover::Follow(float dt) {
@@ -88,10 +89,16 @@ void CameraMover::Follow(float dt) {
 
     const float lift = bike.curWheelieValue * wheelieHeightCoeff;
     switch (wheelie) {
-        case WheelieState::Preparing: wheelieHeightTarget = Lerp(wheelieHeightTarget, -0.1f, 3 * dt); break;
-        case WheelieState::Wheeling: wheelieHeightTarget = Lerp(wheelieHeightTarget, lift, 6 * dt); break;
+        case WheelieState::Preparing:
+            wheelieHeightTarget = Lerp(wheelieHeightTarget, -0.1f, 3 * dt);
+            break;
+        case WheelieState::Wheeling:
+            wheelieHeightTarget = Lerp(wheelieHeightTarget, lift, 6 * dt);
+            break;
         case WheelieState::Charging:
-        case WheelieState::Charged: wheelieHeightTarget = Lerp(wheelieHeightTarget, lift, 2 * dt); break;
+        case WheelieState::Charged:
+            wheelieHeightTarget = Lerp(wheelieHeightTarget, lift, 2 * dt);
+            break;
     }
 
     oldStrafeX = Lerp(oldStrafeX, strafeTarget + currentLookAngle * 0.004f, strafeDamping * dt);
@@ -100,7 +107,8 @@ void CameraMover::Follow(float dt) {
     auto& camTrans = cam->transform();
     const Vec3 eyePos = eye ? eye->transform().position() : bike.transform().position();
     const engine::Quat eyeRot = eye ? eye->transform().rotation() : bike.transform().rotation();
-    const engine::Quat toward = glm::slerp(camTrans.rotation(), eyeRot, std::clamp(strafeDamping * dt, 0.0f, 1.0f));
+    const engine::Quat toward =
+        glm::slerp(camTrans.rotation(), eyeRot, std::clamp(strafeDamping * dt, 0.0f, 1.0f));
     currentLookAngle = Lerp(currentLookAngle, targetLookAngle, 4 * dt);
     Vec3 euler = engine::QuatToEuler(toward);
     euler.y = currentLookAngle;

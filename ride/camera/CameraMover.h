@@ -20,7 +20,7 @@ class Rigidbody;
 class MotorMover;
 
 class CameraMover : public engine::Component {
-public:
+  public:
     // After the bike's frame, before the shaker.
     static constexpr int kExecutionOrder = 50;
     // Where the head waits while the bike rides.
@@ -36,10 +36,10 @@ public:
     float maxHeadSpin = 7;
 
     // --- state
-    float currentLookAngle = 0, targetLookAngle = 0;  // degrees, negative = left
-    float forwardDistance = 0;                        // forward offset (units)
-    float oldStrafeX = 0;                             // sideways offset (units)
-    float wheelieHeightTarget = 0;                    // height offset (units)
+    float currentLookAngle = 0, targetLookAngle = 0;       // degrees, negative = left
+    float forwardDistance = 0;                             // forward offset (units)
+    float oldStrafeX = 0;                                  // sideways offset (units)
+    float wheelieHeightTarget = 0;                         // height offset (units)
     float wheelieHeightCoeff = 0, wheelieStrafeCoeff = 0;  // the bike's, taken at scene start
     engine::Handle<engine::Camera> cameraTrans;
     engine::Handle<engine::GameObject> headObj;
@@ -64,7 +64,7 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-private:
+  private:
     void Follow(float dt);
     engine::Handle<engine::GameObject> cameraParent_;  // where the camera hangs while riding
     bool thrown_ = false;

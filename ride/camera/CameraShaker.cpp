@@ -40,8 +40,8 @@ void CameraShaker::Advance(float dt) {
     timer += dt * curSpeed;
     const float t = timer;
     shakePosition = Vec3(mod1 * std::sin(t), mod2 * std::cos(t), mod3 * std::sin(t)) * curShakeAmount;
-    shakeRotation = glm::normalize(
-        engine::EulerToQuat(Vec3(mod1 * std::cos(t), mod2 * std::sin(t), mod3 * std::cos(t)) * curRotationAmount));
+    shakeRotation = glm::normalize(engine::EulerToQuat(
+        Vec3(mod1 * std::cos(t), mod2 * std::sin(t), mod3 * std::cos(t)) * curRotationAmount));
 
     if (timer > kFullCycle) {
         timer = 0;
@@ -70,6 +70,7 @@ void CameraShaker::LateUpdate() {
     // so no axis is flipped (a flip would mirror the picture).
     const engine::Mat4 cameraToWorld =
         glm::translate(engine::Mat4(1), camTrans.position()) * glm::mat4_cast(camTrans.rotation());
-    const engine::Mat4 shake = glm::translate(engine::Mat4(1), -shakePosition) * glm::mat4_cast(shakeRotation);
+    const engine::Mat4 shake =
+        glm::translate(engine::Mat4(1), -shakePosition) * glm::mat4_cast(shakeRotation);
     cam->worldToCameraMatrix = shake * glm::inverse(cameraToWorld);
 }

@@ -14,7 +14,7 @@ class Camera;
 }
 
 class CameraShaker : public engine::Component {
-public:
+  public:
     // After the rig (CameraMover) in every LateUpdate.
     static constexpr int kExecutionOrder = 60;
     static constexpr float kFullCycle = 6.2831855f;
@@ -50,6 +50,6 @@ public:
     // One frame of the shake of dt seconds: the values, the phase and the signs, no camera.
     void Advance(float dt);
 
-private:
+  private:
     engine::Handle<engine::Camera> camera_;
 };

@@ -11,7 +11,7 @@ class MeshRenderer;
 }
 
 class LightmapConnection : public engine::Component {
-public:
+  public:
     bool useoverrideObject = false;
     engine::Handle<engine::MeshRenderer> overrideObject;
     engine::Handle<engine::MeshRenderer> connectedRenderer;

@@ -12,14 +12,14 @@ class GameObject;
 // Turns its object by `speed` degrees every frame about the world up axis (per frame, so a
 // faster display turns it faster).
 class Rotate : public engine::Component {
-public:
+  public:
     float speed = 2;
     void Update() override;
 };
 
 // Turns its object about its own axes at `speed` degrees per second, from a random phase.
 class Rotate1 : public engine::Component {
-public:
+  public:
     engine::Vec3 speed{0, 0, 0};
     void Start() override;
     void Update() override;
@@ -28,7 +28,7 @@ public:
 // Moves a scrolling texture: adds frame time x speed to a timer and writes it to the shader
 // value "_EnvTimer" of its renderer's material.
 class SetScrollSpeed : public engine::Component {
-public:
+  public:
     float speed = 0;
     bool flipDirection = false;
     float timer = 0;
@@ -37,7 +37,7 @@ public:
 
 // Spins a windmill's rotor at 150 degrees per second about the rotor's own up axis.
 class WindMillRotator : public engine::Component {
-public:
+  public:
     static constexpr float kDegreesPerSecond = 150;
     engine::Handle<engine::GameObject> rotatorTrans;
     void Update() override;

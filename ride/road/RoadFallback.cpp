@@ -32,11 +32,13 @@ RoadPlan PlanRoad(const std::vector<RoadGroup>& groups, GraphicsQuality quality,
     plan.groups = groups;
     for (RoadGroup& g : plan.groups) {
         if (g.hasTrain && !hasTrainObject) {
-            plan.problems.push_back("group '" + g.groupName + "' has a train but the scene has no train object");
+            plan.problems.push_back("group '" + g.groupName +
+                                    "' has a train but the scene has no train object");
             g.hasTrain = false;
         }
         if (g.hasTunnel && !hasTunnelObject) {
-            plan.problems.push_back("group '" + g.groupName + "' has a tunnel but the scene has no tunnel object");
+            plan.problems.push_back("group '" + g.groupName +
+                                    "' has a tunnel but the scene has no tunnel object");
             g.hasTunnel = false;
         }
     }

@@ -12,9 +12,9 @@
 namespace road {
 
 struct RoadPlan {
-    std::vector<RoadGroup> groups;   // what to lay; empty when nothing can be laid
+    std::vector<RoadGroup> groups;      // what to lay; empty when nothing can be laid
     std::vector<std::string> problems;  // one line for each problem found in the scene's data
-    bool usesFallback = false;       // the groups are the one-loop replacement
+    bool usesFallback = false;          // the groups are the one-loop replacement
 };
 
 RoadPlan PlanRoad(const std::vector<RoadGroup>& groups, GraphicsQuality quality, bool hasTunnelObject,

@@ -11,7 +11,7 @@
 
 struct RoadGroup {
     std::string groupName;
-    int loopCount = 1;  // times the inner parts are laid in a row
+    int loopCount = 1;                                          // times the inner parts are laid in a row
     GraphicsQuality requiredGfxQuality = GraphicsQuality::Low;  // lowest tier using the group
     engine::Handle<engine::GameObject> startingRoadPart;
     std::vector<engine::Handle<engine::GameObject>> innerRoadParts;

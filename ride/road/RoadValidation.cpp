@@ -45,8 +45,8 @@ int NextRoadGroup(const std::vector<RoadGroup>& groups, GraphicsQuality quality,
     return group;
 }
 
-std::vector<const engine::GameObject*> RoadLayingOrder(const std::vector<RoadGroup>& groups, GraphicsQuality quality,
-                                                       int firstGroup, int count) {
+std::vector<const engine::GameObject*> RoadLayingOrder(const std::vector<RoadGroup>& groups,
+                                                       GraphicsQuality quality, int firstGroup, int count) {
     std::vector<const engine::GameObject*> order;
     const int n = int(groups.size());
     if (firstGroup < 0 || firstGroup >= n) return {};
@@ -67,7 +67,8 @@ std::vector<const engine::GameObject*> RoadLayingOrder(const std::vector<RoadGro
             case Put::Inner:
                 if (g->innerRoadParts.empty()) return {};
                 order.push_back(g->innerRoadParts[size_t(inner)].Get());
-                if (StepInnerPart(inner, loop, int(g->innerRoadParts.size()), g->loopCount)) state = Put::Ending;
+                if (StepInnerPart(inner, loop, int(g->innerRoadParts.size()), g->loopCount))
+                    state = Put::Ending;
                 break;
             case Put::Ending: {
                 order.push_back(g->endingRoadPart.Get());
@@ -104,9 +105,11 @@ std::vector<std::string> ValidateRoadGroups(const std::vector<RoadGroup>& groups
     if (!problems.empty()) return problems;
 
     std::set<int> firsts;
-    for (int start = 0; start < int(groups.size()); ++start) firsts.insert(FirstRoadGroup(groups, quality, start));
+    for (int start = 0; start < int(groups.size()); ++start)
+        firsts.insert(FirstRoadGroup(groups, quality, start));
     if (firsts.count(-1)) {
-        problems.push_back("no group to start with: each has a tunnel, under five inner parts or a higher tier");
+        problems.push_back(
+            "no group to start with: each has a tunnel, under five inner parts or a higher tier");
         return problems;
     }
     for (int first : firsts) {
@@ -119,8 +122,9 @@ std::vector<std::string> ValidateRoadGroups(const std::vector<RoadGroup>& groups
         for (size_t i = 0; i < order.size(); ++i)
             for (size_t j = i + 1; j < order.size() && j < i + kPartsOnRoad; ++j)
                 if (order[i] == order[j]) {
-                    problems.push_back("part '" + order[i]->name + "' is laid again " + std::to_string(j - i) +
-                                       " slots later, starting from group '" + groups[size_t(first)].groupName + "'");
+                    problems.push_back("part '" + order[i]->name + "' is laid again " +
+                                       std::to_string(j - i) + " slots later, starting from group '" +
+                                       groups[size_t(first)].groupName + "'");
                     i = order.size();
                     break;
                 }

@@ -43,21 +43,26 @@ void TerrainManager::CheckRoadData() {
         targetZ = roadLength / 2;
     }
     // The exit stretch is measured back from the tunnel's end, so it must fit inside the tunnel.
-    const bool anyTunnel = std::any_of(roadGroups.begin(), roadGroups.end(), [](const RoadGroup& g) { return g.hasTunnel; });
+    const bool anyTunnel =
+        std::any_of(roadGroups.begin(), roadGroups.end(), [](const RoadGroup& g) { return g.hasTunnel; });
     bool tunnelUsable = bool(tunnelObject);
     if (anyTunnel && tunnelObject && !(tunnelHalfLength > 0)) {
         engine::Log::Write("TerrainManager: the tunnel has no length; no tunnel is placed");
         tunnelUsable = false;
-    } else if (anyTunnel && tunnelObject && !(tunnelShadowLength > 0 && tunnelShadowLength < 2 * tunnelHalfLength)) {
-        engine::Log::Write("TerrainManager: tunnel shadow length must lie between 0 and the tunnel's length; using half "
-                           "the tunnel's half length");
+    } else if (anyTunnel && tunnelObject &&
+               !(tunnelShadowLength > 0 && tunnelShadowLength < 2 * tunnelHalfLength)) {
+        engine::Log::Write(
+            "TerrainManager: tunnel shadow length must lie between 0 and the tunnel's length; using half "
+            "the tunnel's half length");
         tunnelShadowLength = tunnelHalfLength / 2;
     }
-    road::RoadPlan plan = road::PlanRoad(roadGroups, Globals.graphicsQuality, tunnelUsable, bool(trainObject));
+    road::RoadPlan plan =
+        road::PlanRoad(roadGroups, Globals.graphicsQuality, tunnelUsable, bool(trainObject));
     for (const std::string& line : plan.problems) engine::Log::Write("TerrainManager: road data: " + line);
     if (plan.usesFallback)
-        engine::Log::Write(plan.groups.empty() ? "TerrainManager: the road is not recycled"
-                                               : "TerrainManager: laying every distinct part in one loop instead");
+        engine::Log::Write(plan.groups.empty()
+                               ? "TerrainManager: the road is not recycled"
+                               : "TerrainManager: laying every distinct part in one loop instead");
     canLayRoad_ = !plan.groups.empty();
     if (canLayRoad_) roadGroups = std::move(plan.groups);
 }
@@ -210,12 +215,14 @@ void TerrainManager::Update() {
     if (!isTrainActive || !trainObject) return;
     MotorMover* bike = Bike();
     if (!bike) return;
-    trainObject->transform().localPosition.z += kTrainSpeedShare * bike->GetMaxSpeed() * engine::Time::deltaTime;
+    trainObject->transform().localPosition.z +=
+        kTrainSpeedShare * bike->GetMaxSpeed() * engine::Time::deltaTime;
 }
 
 void TerrainManager::SetTunnelReverb(bool on) {
     // The sound manager lives in the main scene; a ride built alone (a test) has none.
-    if (auto* audio = engine::FindObjectOfType<AudioManager>(); audio && audio->reverbZone) audio->reverbZone->SetActive(on);
+    if (auto* audio = engine::FindObjectOfType<AudioManager>(); audio && audio->reverbZone)
+        audio->reverbZone->SetActive(on);
 }
 
 MotorMover* TerrainManager::Bike() {

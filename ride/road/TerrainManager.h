@@ -25,7 +25,7 @@ class MotorMover;
 GAME_ENUM(RoadPutState, Starting = 0, Inner = 1, Ending = 2);
 
 class TerrainManager : public SceneSingleton<TerrainManager>, public ProbedComponent {
-public:
+  public:
     // Seconds after the bike leaves the tunnel until the tunnel is hidden.
     static constexpr float kTunnelHideDelay = 3;
     // The train's rail, relative to the train's parent, and how far ahead of its part it starts.
@@ -46,7 +46,7 @@ public:
 
     // --- run-time state
     std::vector<engine::Handle<engine::GameObject>> activeTerrains;  // on the road, rearmost first
-    float targetZ = 45;  // bike z at which the next part is laid
+    float targetZ = 45;                                              // bike z at which the next part is laid
     int curRoadGroupIndex = 0;
     RoadPutState curRoadPutState = RoadPutState::Inner;
     int curInnerRoadPartIndex = 3;
@@ -59,8 +59,9 @@ public:
     bool hasTrainActivatedThisRun = false;
     engine::Vec3 awayVec{5000, 5000, -5000};  // where removed parts are put
 
-    PROBE_FIELDS(targetZ, curRoadGroupIndex, curRoadPutState, curInnerRoadPartIndex, curLoopCount, isTunnelActive,
-                 tunnelPosZ, isMotorInTunnel, isMotorInTunnelShadow, isTrainActive, hasTrainActivatedThisRun)
+    PROBE_FIELDS(targetZ, curRoadGroupIndex, curRoadPutState, curInnerRoadPartIndex, curLoopCount,
+                 isTunnelActive, tunnelPosZ, isMotorInTunnel, isMotorInTunnelShadow, isTrainActive,
+                 hasTrainActivatedThisRun)
 
     void Awake() override;
     void Start() override;
@@ -77,7 +78,7 @@ public:
     // False when the road data could not be laid at all (fewer than five distinct parts).
     bool canLayRoad() const { return canLayRoad_; }
 
-private:
+  private:
     void CheckRoadData();
     void LayFirstGroup();
     void TrackTunnel(float bikeZ);

@@ -9,9 +9,9 @@
 #include "ride/traffic/TrafficSegment.h"
 
 class MainTrafficManager : public SceneSingleton<MainTrafficManager> {
-public:
+  public:
     // Each template gives its root a TrafficMover, a collider and the tag "TrafficVehicle".
-    std::vector<std::shared_ptr<const engine::ObjectTemplate>> trafficPrefabs;         // Medium and Low quality
+    std::vector<std::shared_ptr<const engine::ObjectTemplate>> trafficPrefabs;  // Medium and Low quality
     std::vector<std::shared_ptr<const engine::ObjectTemplate>> trafficPrefabsHighGfx;  // High quality
     std::vector<TrafficSegment> trafficSegmentTypes;
 };

@@ -25,10 +25,14 @@ void SizeFor(const TrafficSegment& s, float topSpeedKmh, int& minCount, int& max
     maxCount = 3 * n;
     minCount = n + (s.hasOppositeLanes ? 0 : 3);
     int bySpeed = 0;
-    if (topSpeedKmh < 150) bySpeed = 3;
-    else if (topSpeedKmh < 200) bySpeed = 2;
-    else if (topSpeedKmh < 250) bySpeed = 1;
-    else if (topSpeedKmh > 299) bySpeed = -1;
+    if (topSpeedKmh < 150)
+        bySpeed = 3;
+    else if (topSpeedKmh < 200)
+        bySpeed = 2;
+    else if (topSpeedKmh < 250)
+        bySpeed = 1;
+    else if (topSpeedKmh > 299)
+        bySpeed = -1;
     minCount += bySpeed;
     maxCount += bySpeed;
 }
@@ -90,12 +94,15 @@ bool TrafficManager::IsLaneAvailableOnPoint(int laneId, bool isOppositeLane, flo
     return true;
 }
 
-void TrafficManager::GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId, float frontZ,
-                                                     float& dist, float& spd, bool& isInside) const {
+void TrafficManager::GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId,
+                                                     float frontZ, float& dist, float& spd,
+                                                     bool& isInside) const {
     dist = kNoVehicle;
     spd = kNoVehicle;
     isInside = false;
-    auto inLane = [](const TrafficMover& m, int lane) { return m.laneId == lane || m.occupyingLaneId == lane; };
+    auto inLane = [](const TrafficMover& m, int lane) {
+        return m.laneId == lane || m.occupyingLaneId == lane;
+    };
     for (const auto& v : trafficVehicles) {
         const TrafficMover* m = v.trafficMover.Get();
         if (!m || !m->isActive || m->isOnOppositeLane || m->trafficIndex == tIndex) continue;
@@ -129,7 +136,8 @@ void TrafficManager::SizeTraffic() {
     SizeFor(activeTrafficSegment, bike.maxSpeed * GameStateManager.msToKmhFactor, minNumberOfTrafficVehicles,
             maxNumberOfTrafficVehicles);
     if (GameStateManager.gameMode == GameMode::Relax) {
-        minNumberOfTrafficVehicles = maxNumberOfTrafficVehicles = GameStateManager.trafficDensityForRelaxMode / 6;
+        minNumberOfTrafficVehicles = maxNumberOfTrafficVehicles =
+            GameStateManager.trafficDensityForRelaxMode / 6;
     }
     targetTrafficVehicleCount = minNumberOfTrafficVehicles;
 }
@@ -144,7 +152,8 @@ void TrafficManager::BuildPool() {
         engine::GameObject* obj = engine::Instantiate(templates[i], {0, 0, -5000}, engine::Quat(1, 0, 0, 0));
         TrafficMover* mover = obj ? obj->GetComponent<TrafficMover>() : nullptr;
         if (!mover) {
-            engine::Log::Write("TrafficManager: traffic template " + std::to_string(i) + " has no TrafficMover");
+            engine::Log::Write("TrafficManager: traffic template " + std::to_string(i) +
+                               " has no TrafficMover");
             if (obj) engine::Engine::Current().Destroy(obj);
             continue;
         }
@@ -185,7 +194,8 @@ void TrafficManager::Step(float dt) {
     elapsedTargetTrafficCountChangeTime += dt;
     if (elapsedTargetTrafficCountChangeTime > targetTrafficCountChangeTime) {
         targetTrafficVehicleCount += 1;
-        if (targetTrafficVehicleCount > maxNumberOfTrafficVehicles) targetTrafficVehicleCount = minNumberOfTrafficVehicles;
+        if (targetTrafficVehicleCount > maxNumberOfTrafficVehicles)
+            targetTrafficVehicleCount = minNumberOfTrafficVehicles;
         elapsedTargetTrafficCountChangeTime = 0;
     }
     if (forceRespawn) {

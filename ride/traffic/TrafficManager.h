@@ -21,7 +21,7 @@ class MotorMover;
 class RideHud;
 
 class TrafficManager : public SceneSingleton<TrafficManager>, public ProbedComponent {
-public:
+  public:
     static constexpr int kExecutionOrder = -40;
     TrafficManager() { SetExecutionOrder(kExecutionOrder); }
 
@@ -57,8 +57,8 @@ public:
     bool IsLaneAvailableOnPoint(int laneId, bool isOppositeLane, float pointZ) const;
     // The nearest same-direction vehicle ahead of frontZ in the asker's lane (or target lane);
     // isInside with dist 0 when frontZ lies within one; 999999 when there is none.
-    void GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId, float frontZ, float& dist,
-                                         float& spd, bool& isInside) const;
+    void GetFrontVehicleDistanceAndSpeed(int tIndex, int laneId, int occupyingLaneId, float frontZ,
+                                         float& dist, float& spd, bool& isInside) const;
     // The lane list of one direction: oncoming vehicles use oppositeLanes and same-direction ones
     // lanes, the other way round when driving on the left on a two-way road.
     const std::vector<float>& LanesFor(bool isOppositeLane) const;
@@ -76,6 +76,6 @@ public:
     // A parked pool index, from a random start over the whole pool; -1 when none.
     int GetRandomInactiveCar() const;
 
-private:
+  private:
     engine::Sequence WarmUpTraffic();
 };

@@ -1,11 +1,12 @@
 // A traffic vehicle's creation, spawn and parking, its lamps and its shadow.
+#include "ride/traffic/TrafficMover.h"
+
 #include <cmath>
 
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
-#include "ride/traffic/TrafficMover.h"
 #include "ride/weather/WeatherManager.h"
 
 namespace {
@@ -131,7 +132,8 @@ void TrafficMover::Activate(int idLane, bool isOppositeLane, const engine::Vec3&
     } else {
         const auto& manager = *TrafficManager::Instance();
         const float top = manager.bike.maxSpeed;
-        curSpeed = static_cast<float>(engine::Random::Range(static_cast<int>(0.2f * top), static_cast<int>(0.5f * top)));
+        curSpeed = static_cast<float>(
+            engine::Random::Range(static_cast<int>(0.2f * top), static_cast<int>(0.5f * top)));
     }
     targetSpeed = curSpeed;
 
@@ -152,12 +154,14 @@ void TrafficMover::Activate(int idLane, bool isOppositeLane, const engine::Vec3&
 void TrafficMover::PlaceShadow() {
     engine::GameObject* shadow = shadow_.Get();
     if (!shadow) return;
-    const bool sunRight = WeatherManager::Instance()->GetActiveWeather().sunOrientation == SunOrientation::Right;
+    const bool sunRight =
+        WeatherManager::Instance()->GetActiveWeather().sunOrientation == SunOrientation::Right;
     // Same direction with the sun on the left (or overhead): shadow on the right; mirrored for the
     // sun on the right, and again for an oncoming vehicle, which is turned round.
     const bool positiveX = isOnOppositeLane == sunRight;
     auto& t = shadow->transform();
-    t.localPosition = {positiveX ? shadowAx_ : -shadowAx_, shadowY_, isOnOppositeLane ? shadowAz_ : -shadowAz_};
+    t.localPosition = {positiveX ? shadowAx_ : -shadowAx_, shadowY_,
+                       isOnOppositeLane ? shadowAz_ : -shadowAz_};
     t.localScale.x = positiveX ? -shadowScaleX_ : shadowScaleX_;
     t.localScale.z = 1;
 }

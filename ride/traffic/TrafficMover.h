@@ -24,7 +24,7 @@ class MotorMover;
 GAME_ENUM(TrafficState, GoingForward = 0, ChangingLane = 1);
 
 class TrafficMover : public engine::Component {
-public:
+  public:
     // After the traffic director has read the bike in each step.
     static constexpr int kExecutionOrder = -30;
     TrafficMover() { SetExecutionOrder(kExecutionOrder); }
@@ -38,27 +38,27 @@ public:
     float wheelRadiusForHighGfx = 1;
 
     // --- run-time
-    int trafficIndex = 0;  // pool index
-    bool isActive = false;  // on the road, not parked
+    int trafficIndex = 0;           // pool index
+    bool isActive = false;          // on the road, not parked
     bool isOnOppositeLane = false;  // oncoming
-    int laneId = 0;  // index in the lane list of its direction
-    int occupyingLaneId = -1;  // target lane of a lane change
+    int laneId = 0;                 // index in the lane list of its direction
+    int occupyingLaneId = -1;       // target lane of a lane change
     float occupyingLaneX = 0;
     TrafficState trafficState = TrafficState::GoingForward;
-    bool canChangeLane = false;  // may start one lane change
+    bool canChangeLane = false;        // may start one lane change
     float laneChangeMinDistance = 20;  // ahead of the bike, a lane change may start between these
     float laneChangeMaxDistance = 120;
     float laneChangeSpeed = 0.8f;  // sideways, units/s
-    float curSpeed = 0;  // units/s
+    float curSpeed = 0;            // units/s
     float targetSpeed = 0;
-    float brakeVal = 0;  // this step's brake 0..1
+    float brakeVal = 0;     // this step's brake 0..1
     float throttleVal = 0;  // this step's throttle 0..1
     float brakePower = 60;  // deceleration at full brake, units/s²
     float throttlePower = 16;
     float throttleDamping = 10;
-    bool hasBeenHit = false;  // the bike bumped into it (set by the bike)
+    bool hasBeenHit = false;             // the bike bumped into it (set by the bike)
     bool hasGivenOvertakeScore = false;  // its close overtake was reported
-    bool hasDoneSelector = false;  // its head light flash was started
+    bool hasDoneSelector = false;        // its head light flash was started
     bool isSignalingLeft = false;
     bool isSignalingRight = false;
     bool signalBlink = false;  // blink phase
@@ -93,7 +93,7 @@ public:
     void Move(float dt);
     void Behave(float dt);
 
-private:
+  private:
     void FindChildren();
     void SetHeadLights(bool on);
     void SetBackLights(bool on);
@@ -118,7 +118,8 @@ private:
         engine::Handle<engine::GameObject> object;
         void Show(bool on) const;
     };
-    Lamp stopLeft_, stopRight_, stopMiddle_, headLeft_, headRight_, backLeft_, backRight_, signalLeft_, signalRight_;
+    Lamp stopLeft_, stopRight_, stopMiddle_, headLeft_, headRight_, backLeft_, backRight_, signalLeft_,
+        signalRight_;
     engine::Handle<engine::GameObject> shadow_;
     engine::Handle<engine::GameObject> lightGround_;
     float shadowAx_ = 0, shadowY_ = 0, shadowAz_ = 0, shadowScaleX_ = 1;

@@ -52,7 +52,8 @@ void TrafficMover::Behave(float dt) {
 void TrafficMover::UpdateTunnelLights() {
     const bool inside = TerrainManager::Instance()->IsInTunnel(GetPosZ());
     if (inside == oldIsInTunnel) return;
-    if (Globals.graphicsQuality == GraphicsQuality::High && GameStateManager.isRaining) SetHighGfxLights(!inside);
+    if (Globals.graphicsQuality == GraphicsQuality::High && GameStateManager.isRaining)
+        SetHighGfxLights(!inside);
     if (GameStateManager.timeOfDay == TimeOfDay::Noon) {
         if (isOnOppositeLane)
             SetHeadLights(inside);
@@ -73,7 +74,8 @@ void TrafficMover::UpdateIndicators(float dt) {
 
 void TrafficMover::CheckCloseCall(const BikeReading& bike, float d) {
     if (hasGivenOvertakeScore || d >= -2 || d + frontLength <= -3.5f) return;
-    if (GameStateManager.gameState != GameState::Running || GameStateManager.motorState != MotorState::Going) return;
+    if (GameStateManager.gameState != GameState::Running || GameStateManager.motorState != MotorState::Going)
+        return;
     if (GameStateManager.gameMode == GameMode::Relax) return;
     if (bike.speedKmh <= GameStateManager.minOvertakeSpeed) return;
     const float x = GetPosX();
@@ -111,7 +113,8 @@ void TrafficMover::FollowTraffic(float dt) {
 void TrafficMover::CheckHorn(const BikeReading& bike, float d) {
     // Only a bike riding this direction's lanes makes a car give way.
     if (!bike.isHorning || bike.isOnOppositeLane || hornType == HornType::Truck) return;
-    if (trafficState != TrafficState::GoingForward || std::fabs(d) >= kHornReach || bike.laneId != laneId) return;
+    if (trafficState != TrafficState::GoingForward || std::fabs(d) >= kHornReach || bike.laneId != laneId)
+        return;
     laneChangeMinDistance = 0;
     laneChangeMaxDistance = 150;
     canChangeLane = true;
@@ -119,7 +122,8 @@ void TrafficMover::CheckHorn(const BikeReading& bike, float d) {
 
 void TrafficMover::TryChangingLane(const BikeReading& bike) {
     const float z = GetPosZ();
-    if (!canChangeLane || z <= bike.posZ + laneChangeMinDistance || z >= bike.posZ + laneChangeMaxDistance) return;
+    if (!canChangeLane || z <= bike.posZ + laneChangeMinDistance || z >= bike.posZ + laneChangeMaxDistance)
+        return;
     bool oppositeSideList = false;
     const std::vector<float>& list = LaneList(oppositeSideList);
     const int n = static_cast<int>(list.size());
@@ -147,8 +151,10 @@ void TrafficMover::UpdateGroundLight(float d) {
 
 namespace {
 // Flash patterns 0..3 (one chance in three of 0..11): on, off, on, ... seconds; 0 ends it.
-constexpr float kFlashPatterns[4][6] = {
-    {0.65f, 0, 0, 0, 0, 0}, {0.3f, 0.1f, 0.6f, 0, 0, 0}, {0.3f, 0.1f, 0.3f, 0.1f, 0.6f, 0}, {0.5f, 0.15f, 0.6f, 0, 0, 0}};
+constexpr float kFlashPatterns[4][6] = {{0.65f, 0, 0, 0, 0, 0},
+                                        {0.3f, 0.1f, 0.6f, 0, 0, 0},
+                                        {0.3f, 0.1f, 0.3f, 0.1f, 0.6f, 0},
+                                        {0.5f, 0.15f, 0.6f, 0, 0, 0}};
 }  // namespace
 
 void TrafficMover::StartSelector() {

@@ -30,7 +30,8 @@ engine::ParticleSystem* SystemOn(engine::GameObject* object) {
 
 MotorMover* EffectManager::Bike() {
     if (MotorMover* known = bike_.Get()) return known;
-    if (engine::GameObject* found = engine::GameObject::FindWithTag("Motor")) bike_ = found->GetComponent<MotorMover>();
+    if (engine::GameObject* found = engine::GameObject::FindWithTag("Motor"))
+        bike_ = found->GetComponent<MotorMover>();
     return bike_.Get();
 }
 
@@ -50,8 +51,9 @@ void EffectManager::Start() {
     if (GameStateManager.isRaining) {
         SetUpRain();
     } else if (GameStateManager.isSnowing && snowPrefab) {
-        snow_ = engine::Instantiate(snowPrefab, nullptr,
-                                    [&](engine::GameObject& o) { o.transform().localPosition = at + kSnowOffset; });
+        snow_ = engine::Instantiate(snowPrefab, nullptr, [&](engine::GameObject& o) {
+            o.transform().localPosition = at + kSnowOffset;
+        });
         snowSystem_ = SystemOn(snow_.Get());
     }
     thunderInterval = float(engine::Random::Range(4, 20));
@@ -81,18 +83,21 @@ void EffectManager::SetUpRain() {
     MotorMover* bike = bike_.Get();
     const engine::Vec3 at = bike ? bike->transform().position() : engine::Vec3{0, 0, 0};
     if (rainPrefab) {
-        rain_ = engine::Instantiate(rainPrefab, nullptr,
-                                    [&](engine::GameObject& o) { o.transform().localPosition = at + kRainOffset; });
+        rain_ = engine::Instantiate(rainPrefab, nullptr, [&](engine::GameObject& o) {
+            o.transform().localPosition = at + kRainOffset;
+        });
         rainSystem_ = SystemOn(rain_.Get());
         if (rain_)
-            if (engine::GameObject* splash = rain_->FindInChildren("Splash")) splashSystem_ = SystemOn(splash);
+            if (engine::GameObject* splash = rain_->FindInChildren("Splash"))
+                splashSystem_ = SystemOn(splash);
     }
     if (cameraRainLensPrefab) {
         engine::Camera* camera = engine::Camera::main();
         engine::GameObject* parent = camera ? &camera->gameObject() : nullptr;
         const float depth = (camera ? camera->nearClip : 0.3f) + kDropsBeyondNearClip;
-        cameraLens_ = engine::Instantiate(cameraRainLensPrefab, parent,
-                                          [&](engine::GameObject& o) { o.transform().localPosition = {0, 0, depth}; });
+        cameraLens_ = engine::Instantiate(cameraRainLensPrefab, parent, [&](engine::GameObject& o) {
+            o.transform().localPosition = {0, 0, depth};
+        });
         if (cameraLens_ && cameraLens_->transform().childCount() > 0)
             cameraDropSystem_ = SystemOn(&cameraLens_->transform().GetChild(0)->gameObject());
     }
@@ -120,7 +125,8 @@ void EffectManager::UpdateStreaks(float kmh) {
     const MotorMover* bike = bike_.Get();
     speedEffect->transform().localPosition = bike->transform().position() + engine::Vec3{0, 2, 50};
     if (speedSystem_)
-        speedSystem_->emissionRate = GameStateManager.gameState == GameState::Running ? StreakEmission(kmh) : 0;
+        speedSystem_->emissionRate =
+            GameStateManager.gameState == GameState::Running ? StreakEmission(kmh) : 0;
 }
 
 void EffectManager::UpdateSparks() {
@@ -168,6 +174,4 @@ void EffectManager::PlayThunderSound() {
     if (auto* audio = engine::FindObjectOfType<AudioManager>()) audio->PlayThunder();
 }
 
-void EffectManager::AnimateThunderOnHud() {
-    SceneRideHud().AnimateThunder();
-}
+void EffectManager::AnimateThunderOnHud() { SceneRideHud().AnimateThunder(); }

@@ -23,7 +23,7 @@ class ParticleSystem;
 class MotorMover;
 
 class EffectManager : public SceneSingleton<EffectManager>, public ProbedComponent {
-public:
+  public:
     using Template = std::shared_ptr<const engine::ObjectTemplate>;
     static constexpr engine::Vec3 kRainOffset{0, 6, 40};
     static constexpr engine::Vec3 kSnowOffset{0, 8, 50};
@@ -42,7 +42,7 @@ public:
     Template rainPrefab;            // rain, with a "Splash" child
     Template cameraRainLensPrefab;  // drops on the screen, particles on its first child
     Template snowPrefab;
-    Template lightCastPrefab;                      // the light pool
+    Template lightCastPrefab;                         // the light pool
     engine::Handle<engine::GameObject> scrapeEffect;  // spark particles
     engine::Handle<engine::GameObject> speedEffect;   // streak particles
 
@@ -71,14 +71,14 @@ public:
     engine::ParticleSystem* sparkSystem() const { return sparkSystem_.Get(); }
     engine::ParticleSystem* speedSystem() const { return speedSystem_.Get(); }
 
-protected:
+  protected:
     // The sound manager and the HUD; tests override them.
     virtual void PlayRainSound();
     virtual void StopRainSound();
     virtual void PlayThunderSound();
     virtual void AnimateThunderOnHud();
 
-private:
+  private:
     void SetUpSparks();
     void SetUpRain();
     void UpdateStreaks(float kmh);

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 
 class RideAmbient : public SceneSingleton<RideAmbient> {
-public:
+  public:
     // The weather's ambient colour for this ride.
     void SetBase(engine::Color base);
     // 1: full light; the tunnel shade lowers it.
@@ -23,7 +23,7 @@ public:
     // What the scene is lit with now.
     engine::Color Current() const;
 
-private:
+  private:
     void Apply() const;
     engine::Color base_{0.2f, 0.2f, 0.2f, 1};
     float shade_ = 1;

@@ -20,9 +20,12 @@ constexpr const char* kSkyboxPath = "_Skybox/SkyboxMat_";
 // Traffic cars take the light of the hour rather than the preset's tint.
 float CarGrey(TimeOfDay timeOfDay) {
     switch (timeOfDay) {
-        case TimeOfDay::Noon: return 0.85f;
-        case TimeOfDay::Evening: return 0.55f;
-        case TimeOfDay::Night: return 0.35f;
+        case TimeOfDay::Noon:
+            return 0.85f;
+        case TimeOfDay::Evening:
+            return 0.55f;
+        case TimeOfDay::Night:
+            return 0.35f;
     }
     return 0.85f;
 }
@@ -36,9 +39,12 @@ void SetColour(const WeatherManager::MaterialList& list, engine::Color c) {
 
 const std::vector<Weather>& WeatherManager::WeatherListOf(TimeOfDay timeOfDay) const {
     switch (timeOfDay) {
-        case TimeOfDay::Evening: return eveningWeatherList;
-        case TimeOfDay::Night: return nightWeatherList;
-        case TimeOfDay::Noon: break;
+        case TimeOfDay::Evening:
+            return eveningWeatherList;
+        case TimeOfDay::Night:
+            return nightWeatherList;
+        case TimeOfDay::Noon:
+            break;
     }
     return weatherList;
 }
@@ -47,8 +53,9 @@ void WeatherManager::SetRandomWeather() {
     const std::vector<Weather>& list = WeatherListOf(GameStateManager.timeOfDay);
     Weather drawn = defaultWeather;
     if (list.empty())
-        engine::Log::Write("WeatherManager: no weather for " + std::string(EnumName(GameStateManager.timeOfDay)) +
-                           "; using '" + defaultWeather.weatherName + "'");
+        engine::Log::Write("WeatherManager: no weather for " +
+                           std::string(EnumName(GameStateManager.timeOfDay)) + "; using '" +
+                           defaultWeather.weatherName + "'");
     else
         drawn = list[size_t(engine::Random::Range(0, int(list.size())))];
 
@@ -57,7 +64,8 @@ void WeatherManager::SetRandomWeather() {
     if (auto* ambient = RideAmbient::Find()) ambient->SetBase(drawn.ambientColor);
     if (drawn.sunOrientation != SunOrientation::Middle)
         if (engine::GameObject* sun = SceneObjectHolder::Instance()->directionalLight.Get())
-            sun->transform().Rotate({0, drawn.sunOrientation == SunOrientation::Right ? kSunTurn : -kSunTurn, 0});
+            sun->transform().Rotate(
+                {0, drawn.sunOrientation == SunOrientation::Right ? kSunTurn : -kSunTurn, 0});
     ApplyMaterials(drawn);
     ApplyLensFlare(drawn);
     DrawPrecipitation(drawn);
@@ -75,7 +83,8 @@ void WeatherManager::ApplySky(const Weather& w) {
     if (engine::CurrentResources().Contains(path)) sky = engine::Load<engine::Material>(path);
     engine::RenderSettings::skybox = sky;
     if (engine::GameObject* skyObject = holder->skyObject.Get())
-        if (auto* r = skyObject->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterials(sky ? MaterialList{sky} : MaterialList{});
+        if (auto* r = skyObject->GetComponent<engine::MeshRenderer>())
+            r->SetSharedMaterials(sky ? MaterialList{sky} : MaterialList{});
 }
 
 void WeatherManager::ApplyMaterials(const Weather& w) {
@@ -86,10 +95,18 @@ void WeatherManager::ApplyMaterials(const Weather& w) {
     SetColour(affectedMaterialsCars, {grey, grey, grey, 1});
     SetColour(affectedMaterialsCommon, w.diffuseColor);
     switch (GameStateManager.location) {
-        case Location::Highway: SetColour(affectedMaterialsForHighway, w.diffuseColor); break;
-        case Location::Desert: SetColour(affectedMaterialsForDesert, w.diffuseColor); break;
-        case Location::City: SetColour(affectedMaterialsForCity, w.diffuseColor); break;
-        case Location::Winter: SetColour(affectedMaterialsForWinter, w.diffuseColor); break;
+        case Location::Highway:
+            SetColour(affectedMaterialsForHighway, w.diffuseColor);
+            break;
+        case Location::Desert:
+            SetColour(affectedMaterialsForDesert, w.diffuseColor);
+            break;
+        case Location::City:
+            SetColour(affectedMaterialsForCity, w.diffuseColor);
+            break;
+        case Location::Winter:
+            SetColour(affectedMaterialsForWinter, w.diffuseColor);
+            break;
     }
 }
 

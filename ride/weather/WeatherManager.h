@@ -19,7 +19,7 @@ class Material;
 }
 
 class WeatherManager : public SceneSingleton<WeatherManager>, public ProbedComponent {
-public:
+  public:
     using MaterialList = std::vector<std::shared_ptr<engine::Material>>;
     // Starts after the ride manager (which draws the weather) and before the bike.
     static constexpr int kExecutionOrder = -90;
@@ -29,14 +29,18 @@ public:
 
     // --- set by the scene
     std::vector<Weather> weatherList, eveningWeatherList, nightWeatherList;  // Noon, Evening, Night
-    MaterialList affectedMaterialsCars;     // colour set by the time of day
+    MaterialList affectedMaterialsCars;                                      // colour set by the time of day
     MaterialList affectedMaterialsEffects;  // "_TintColor" set to the preset's diffuse colour
     MaterialList affectedMaterialsCommon;   // colour set to the diffuse colour everywhere
     MaterialList affectedMaterialsForHighway, affectedMaterialsForDesert, affectedMaterialsForCity,
         affectedMaterialsForWinter;  // ... only in that location
     // Drawn when the time of day has no preset.
-    Weather defaultWeather{"Default", {0.75f, 0.8f, 0.85f, 1}, {0.45f, 0.45f, 0.48f, 1}, {0.8f, 0.8f, 0.8f, 1},
-                           {0.5f, 0.6f, 0.7f, 1}, false};
+    Weather defaultWeather{"Default",
+                           {0.75f, 0.8f, 0.85f, 1},
+                           {0.45f, 0.45f, 0.48f, 1},
+                           {0.8f, 0.8f, 0.8f, 1},
+                           {0.5f, 0.6f, 0.7f, 1},
+                           false};
 
     // --- state
     Weather activeWeather;
@@ -51,7 +55,7 @@ public:
     // The presets of a time of day.
     const std::vector<Weather>& WeatherListOf(TimeOfDay timeOfDay) const;
 
-private:
+  private:
     void ApplySky(const Weather& w);
     void ApplyMaterials(const Weather& w);
     void ApplyLensFlare(const Weather& w);

@@ -1,5 +1,3 @@
-#include "support/alloc/CountingAllocator.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/alloc/CountingAllocator.h"
 
 namespace {
 struct alignas(64) Wide {

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 class Busy : public Component {
-public:
+  public:
     float x = 0;
     int frames = 0;
     void FixedUpdate() override { x += 0.1f; }
@@ -35,7 +35,7 @@ public:
 
 // Starts a short sequence now and then, as a thunder flash or a tunnel's shade ramp does.
 class Flasher : public Component {
-public:
+  public:
     Busy* busy = nullptr;
     int frame = 0;
     void Update() override {
@@ -45,7 +45,7 @@ public:
 
 // Parks and brings back a pooled object every frame, as traffic does.
 class Pool : public Component {
-public:
+  public:
     GameObject* vehicle = nullptr;
     void Update() override { vehicle->SetActive(!vehicle->activeSelf()); }
 };
@@ -60,7 +60,8 @@ TEST(EngineFrameAllocation, AQuietFrameAllocatesNothing) {
     GameObject* hand = CreateObject("hand");
     hand->AddChild("grip");
     auto controller = std::make_shared<AnimatorController>();
-    controller->parameters = {{"throttle", AnimatorParameterType::Bool}, {"brake", AnimatorParameterType::Trigger}};
+    controller->parameters = {{"throttle", AnimatorParameterType::Bool},
+                              {"brake", AnimatorParameterType::Trigger}};
     controller->motions = {{"throttle", {{"grip", {}, {-30, 0, 0}}}, 0.5f, 0.5f},
                            {"brake", {{"grip", {0, 0.01f, 0}, {}}}, 0.1f, 0.1f, 0.1f}};
     auto* animator = hand->AddComponent<Animator>();

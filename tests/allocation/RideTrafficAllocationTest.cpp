@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
-#include "support/SeenRideTutorials.h"
 #include "assets/models/WorldModels.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
@@ -21,8 +20,8 @@
 #include "ride/bike/MotorMover.h"
 #include "ride/traffic/TrafficManager.h"
 #include "scenes/SceneBuilders.h"
+#include "support/SeenRideTutorials.h"
 #include "support/alloc/CountingAllocator.h"
-
 
 TEST(RideTrafficAllocation, ARidingFrameAllocatesNothingAfterTheWarmUp) {
     ResetProcessState();
@@ -56,7 +55,6 @@ TEST(RideTrafficAllocation, ARidingFrameAllocatesNothingAfterTheWarmUp) {
         fx.Step();
         worst = std::max(worst, frame.allocations());
         framesThatAllocated += frame.allocations() > 0 ? 1 : 0;
-
     }
     EXPECT_EQ(framesThatAllocated, 0) << "worst frame: " << worst << " allocations";
     EXPECT_GT(GameManager::Instance()->score, 0);

@@ -1,9 +1,8 @@
 // The developer's ride entry: the argument, and a run that goes through the menu into the ride.
-#include "app/DevRide.h"
-
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/DevRide.h"
 #include "e2e/ScriptFixture.h"
 
 TEST(DevRide, ReadsTheFourPartsAndNamesTheBadOne) {

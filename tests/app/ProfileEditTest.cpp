@@ -1,7 +1,6 @@
-#include "app/ProfileEdit.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ProfileEdit.h"
 #include "core/SaveConstants.h"
 
 namespace {

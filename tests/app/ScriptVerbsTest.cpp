@@ -15,14 +15,14 @@ using testing_support::RunScript;
 namespace {
 
 class Pedal : public engine::Component, public engine::PointerHandler, public ProbedComponent {
-public:
+  public:
     bool pressed = false;
     void OnPress(bool down, const engine::PointerEvent&) override { pressed = down; }
     PROBE_FIELDS(pressed)
 };
 
 class Dashboard : public engine::Component, public ProbedComponent {
-public:
+  public:
     bool gasPressed = false, brakePressed = false;
     float curSpeed = 123.25f;
     std::string language;
@@ -124,7 +124,8 @@ TEST(ScriptVerbs, HeldPedalsStayPressedTogetherUntilLet) {
 
 TEST(ScriptVerbs, HoldAndLetMistakesFailTheScript) {
     EXPECT_EQ(RunOnVerbScene("0.1 let BtnGas\n").failure, "script line 1: 'BtnGas' is not held");
-    EXPECT_EQ(RunOnVerbScene("0.1 hold BtnGas\n0.2 hold BtnGas\n").failure, "script line 2: 'BtnGas' is held already");
+    EXPECT_EQ(RunOnVerbScene("0.1 hold BtnGas\n0.2 hold BtnGas\n").failure,
+              "script line 2: 'BtnGas' is held already");
     EXPECT_EQ(RunOnVerbScene("0.1 hold PanelPause\n").failure,
               "script line 1: no active widget on an object named 'PanelPause'");
 }

@@ -56,7 +56,8 @@ double FirstPeakFundamental(const std::vector<int16_t>& all, int rate) {
         for (size_t i = 0; i + lag < s.size(); i += 3) ac[lag] += double(s[i]) * s[i + lag];
     const double best = *std::max_element(ac.begin(), ac.end());
     for (size_t lag = static_cast<size_t>(rate / 1000) + 1; lag + 1 < ac.size(); ++lag)
-        if (ac[lag] > 0.9 * best && ac[lag] >= ac[lag - 1] && ac[lag] >= ac[lag + 1]) return double(rate) / lag;
+        if (ac[lag] > 0.9 * best && ac[lag] >= ac[lag - 1] && ac[lag] >= ac[lag + 1])
+            return double(rate) / lag;
     return 0;
 }
 
@@ -86,8 +87,8 @@ TEST(SoundTool, EachEngineProfileFollowsRpmAndSoundsItsOwn) {
             const std::string rpm = r == 0 ? "3000" : "9000";
             SCOPED_TRACE(std::string(profiles[p]) + " at " + rpm);
             const fs::path wav = dir / (std::string(profiles[p]) + "-" + rpm + ".wav");
-            auto run = RunProgram(LANESPLIT_SOUND_TOOL,
-                                  std::string("engine ") + profiles[p] + " " + rpm + " 0.5 1 " + wav.string());
+            auto run = RunProgram(LANESPLIT_SOUND_TOOL, std::string("engine ") + profiles[p] + " " + rpm +
+                                                            " 0.5 1 " + wav.string());
             ASSERT_EQ(run.exitCode, 0) << run.output;
             int rate = 0;
             const auto samples = ReadWav(wav, rate);
@@ -102,9 +103,10 @@ TEST(SoundTool, EachEngineProfileFollowsRpmAndSoundsItsOwn) {
         for (int q = p + 1; q < 5; ++q)
             for (int r = 0; r < 2; ++r) {
                 const Note &a = notes[p][r], &b = notes[q][r];
-                EXPECT_TRUE(Differ(a.fundamental, b.fundamental, 0.1) || Differ(a.crossings, b.crossings, 0.15) ||
-                            Differ(a.rms, b.rms, 0.15))
-                    << profiles[p] << " and " << profiles[q] << " sound alike at " << (r ? 9000 : 3000) << " rpm";
+                EXPECT_TRUE(Differ(a.fundamental, b.fundamental, 0.1) ||
+                            Differ(a.crossings, b.crossings, 0.15) || Differ(a.rms, b.rms, 0.15))
+                    << profiles[p] << " and " << profiles[q] << " sound alike at " << (r ? 9000 : 3000)
+                    << " rpm";
             }
     }
     const fs::path wav = dir / "none.wav";
@@ -118,7 +120,8 @@ TEST(SoundTool, EngineAtHigherRpmIsAudibleAndHigher) {
     const char* rpms[2] = {"2000", "9000"};
     for (int i = 0; i < 2; ++i) {
         const fs::path wav = dir / (std::string("engine-") + rpms[i] + ".wav");
-        auto r = RunProgram(LANESPLIT_SOUND_TOOL, std::string("engine ") + rpms[i] + " 0.5 1 " + wav.string());
+        auto r =
+            RunProgram(LANESPLIT_SOUND_TOOL, std::string("engine ") + rpms[i] + " 0.5 1 " + wav.string());
         ASSERT_EQ(r.exitCode, 0) << r.output;
         int rate = 0;
         const auto samples = ReadWav(wav, rate);

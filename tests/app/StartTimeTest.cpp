@@ -16,11 +16,13 @@ TEST(StartTime, TakesARealLocalDateAndTimeOnlyWithHeadless) {
         bool ok;
     };
     const Case cases[] = {
-        {"2027-01-02T04:00", true},   {"2028-02-29T23:59", true},  {"1970-01-01T00:00", true},
-        {"2027-02-29T04:00", false},  {"2027-13-01T04:00", false}, {"2027-01-32T04:00", false},
-        {"2027-01-02T24:00", false},  {"2027-01-02T04:60", false}, {"2027-01-02 04:00", false},
-        {"2027-1-2T4:00", false},     {"+027-01-02T04:00", false}, {"2027-01-02T04:00Z", false},
-        {"1969-12-31T23:59", false},  {"", false},
+        {"2027-01-02T04:00", true},  {"2028-02-29T23:59", true},
+        {"1970-01-01T00:00", true},  {"2027-02-29T04:00", false},
+        {"2027-13-01T04:00", false}, {"2027-01-32T04:00", false},
+        {"2027-01-02T24:00", false}, {"2027-01-02T04:60", false},
+        {"2027-01-02 04:00", false}, {"2027-1-2T4:00", false},
+        {"+027-01-02T04:00", false}, {"2027-01-02T04:00Z", false},
+        {"1969-12-31T23:59", false}, {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -36,7 +38,8 @@ TEST(StartTime, TakesARealLocalDateAndTimeOnlyWithHeadless) {
     EXPECT_EQ(read.startTime->hour, 4);
     EXPECT_EQ(read.startTime->minute, 30);
     // A windowed game's dates come from the machine's clock.
-    EXPECT_EQ(CommandLine::Parse({"--start-time", "2027-01-02T04:00"}).error, "--start-time needs --headless");
+    EXPECT_EQ(CommandLine::Parse({"--start-time", "2027-01-02T04:00"}).error,
+              "--start-time needs --headless");
     EXPECT_NE(CommandLine::Parse({"--headless", "--start-time"}).error, "");
     EXPECT_NE(CommandLine::Usage().find("--start-time YYYY-MM-DDTHH:MM"), std::string::npos);
 }
@@ -52,8 +55,8 @@ TEST(StartTime, ALocalTimeNamesTheInstantItsZoneShowsIt) {
         int64_t utcSeconds;
     };
     const Case cases[] = {
-        {"winter", {2027, 1, 2, 4, 0, 0}, 1798858800},     // 03:00 UTC
-        {"summer", {2027, 7, 1, 12, 0, 0}, 1814436000},    // 10:00 UTC
+        {"winter", {2027, 1, 2, 4, 0, 0}, 1798858800},                        // 03:00 UTC
+        {"summer", {2027, 7, 1, 12, 0, 0}, 1814436000},                       // 10:00 UTC
         {"the hour skipped in spring", {2027, 3, 28, 2, 30, 0}, 1806197400},  // read as 03:30 CEST
         {"just after the spring change", {2027, 3, 28, 3, 0, 0}, 1806195600},
     };

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "assets/GloveMaterials.h"
 #include "assets/models/BikeModels.h"
@@ -23,12 +22,13 @@
 #include "engine/render/TextMesh.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/camera/CameraMover.h"
+#include "support/SceneShapes.h"
 
 using namespace engine;
 
 namespace {
-using testing_support::Lit;
 using testing_support::AddBox;
+using testing_support::Lit;
 constexpr float kLane = 1.48092f;
 
 std::string gPrefab;
@@ -49,9 +49,11 @@ void BuildRoad(Scene& scene) {
     ground->mesh = MakePlane(400, 600, 1);
     ground->SetSharedMaterial(Lit({0.3f, 0.45f, 0.22f, 1}));
     ground->transform().localPosition = {0, -0.02f, 250};
-    AddBox(scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600}, Lit({0.22f, 0.22f, 0.24f, 1}));
+    AddBox(scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600},
+           Lit({0.22f, 0.22f, 0.24f, 1}));
     const auto paint = Lit({0.95f, 0.95f, 0.95f, 1});
-    for (int i = 0; i < 60; ++i) AddBox(scene, "Dash", {2 * kLane, 0.005f, 6.0f * i}, {0.12f, 0.01f, 3}, paint);
+    for (int i = 0; i < 60; ++i)
+        AddBox(scene, "Dash", {2 * kLane, 0.005f, 6.0f * i}, {0.12f, 0.01f, 3}, paint);
     AddBox(scene, "Barrier", {4 * kLane + 0.5f, 0.4f, 250}, {0.15f, 0.8f, 600}, Lit({0.7f, 0.7f, 0.72f, 1}));
     for (float z : {14.0f, 34.0f}) {
         AddBox(scene, "Car", {3 * kLane, 0.75f, z}, {1.8f, 1.1f, 4.4f}, Lit({0.15f, 0.3f, 0.75f, 1}));
@@ -96,8 +98,10 @@ TEST(BikeCockpitShot, OneBikeOfEachFamilyFromTheRidersEye) {
         BikeFamily family;
         const char* prefab;
         int glove;
-    } shots[] = {{BikeFamily::Scooter, "Quillback150", 3},   {BikeFamily::Naked, "Cobbleback450", 5},
-                 {BikeFamily::Cruiser, "Brackenridge650", 2}, {BikeFamily::Sport, "Halcyra750", 4},
+    } shots[] = {{BikeFamily::Scooter, "Quillback150", 3},
+                 {BikeFamily::Naked, "Cobbleback450", 5},
+                 {BikeFamily::Cruiser, "Brackenridge650", 2},
+                 {BikeFamily::Sport, "Halcyra750", 4},
                  {BikeFamily::Superbike, "Aurelion1300", 10}};
     OffscreenDrawer offscreen(1280, 720);
     std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
@@ -113,7 +117,8 @@ TEST(BikeCockpitShot, OneBikeOfEachFamilyFromTheRidersEye) {
         fx.engine().LoadScene("cockpit");
         fx.Step(2);
         const Image img = offscreen.renderer().ReadPixels();
-        SavePng(img, std::string(LANESPLIT_SHOT_DIR) + "/bike-cockpit-" + BikeFamilyName(shot.family) + ".png");
+        SavePng(img,
+                std::string(LANESPLIT_SHOT_DIR) + "/bike-cockpit-" + BikeFamilyName(shot.family) + ".png");
         // Sky above, the cockpit filling the bottom middle (darker than the road's grey).
         const Color top = img.Pixel(img.width / 2, 5);
         EXPECT_GT(top.b, top.r);

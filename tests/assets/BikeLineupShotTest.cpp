@@ -23,9 +23,13 @@
 using namespace engine;
 
 namespace {
-const char* const kLineup[] = {"Quillback150", "Cobbleback450", "Brackenridge650", "Halcyra750", "Aurelion1300"};
-const Color kPaints[] = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.75f, 0.15f, 1}, {0.15f, 0.3f, 0.95f, 1},
-                         {0.95f, 0.8f, 0.05f, 1}, {0.85f, 0.1f, 0.85f, 1}};
+const char* const kLineup[] = {"Quillback150", "Cobbleback450", "Brackenridge650", "Halcyra750",
+                               "Aurelion1300"};
+const Color kPaints[] = {{0.9f, 0.1f, 0.1f, 1},
+                         {0.1f, 0.75f, 0.15f, 1},
+                         {0.15f, 0.3f, 0.95f, 1},
+                         {0.95f, 0.8f, 0.05f, 1},
+                         {0.85f, 0.1f, 0.85f, 1}};
 
 const BikeModel& ModelNamed(const std::string& prefab) {
     for (const BikeModel& m : BikeModels())
@@ -55,7 +59,8 @@ void BuildShowroom(Scene& scene) {
     const float spacing = 2.5f;
     for (size_t i = 0; i < gBikes.size(); ++i) {
         GameObject* bike = scene.CreateObject(gBikes[i]);
-        const float z = (static_cast<float>(gBikes.size()) - 1) / 2 * spacing - spacing * static_cast<float>(i);
+        const float z =
+            (static_cast<float>(gBikes.size()) - 1) / 2 * spacing - spacing * static_cast<float>(i);
         bike->transform().localPosition = {line ? -2.4f : 0, line ? 0 : kTurntableHeight, z};
         BuildBikeExterior(*bike, ModelNamed(gBikes[i]));
     }
@@ -81,7 +86,9 @@ Image Shoot(OffscreenDrawer& offscreen, const std::string& file) {
 }
 
 // How far a pixel is from a colour, as the largest channel difference.
-float Off(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+float Off(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 }  // namespace
 
 TEST(BikeLineupShot, EveryFamilySideBySideInItsOwnPaint) {
@@ -89,7 +96,8 @@ TEST(BikeLineupShot, EveryFamilySideBySideInItsOwnPaint) {
     std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
     OffscreenDrawer offscreen(1280, 720);
     gBikes.assign(std::begin(kLineup), std::end(kLineup));
-    for (size_t i = 0; i < gBikes.size(); ++i) BikePaintMaterial(ModelNamed(gBikes[i]))->SetMainColor(kPaints[i]);
+    for (size_t i = 0; i < gBikes.size(); ++i)
+        BikePaintMaterial(ModelNamed(gBikes[i]))->SetMainColor(kPaints[i]);
     // From the right at 8.5 m, looking across the line (the first bike on the right of the picture).
     gView = {{6.1f, 0.75f, 0}, {0, -90, 0}, 50};
     const Image img = Shoot(offscreen, "garage-lineup.png");
@@ -111,7 +119,8 @@ TEST(BikeLineupShot, EveryFamilySideBySideInItsOwnPaint) {
     for (size_t i = 0; i < gBikes.size(); ++i) {
         gBikes = {kLineup[i]};
         gView = {{2.0f, 1.05f, 2.4f}, {12, 220, 0}, 38};
-        Shoot(offscreen, std::string("garage-closeup-") + BikeFamilyName(ModelNamed(kLineup[i]).family) + ".png");
+        Shoot(offscreen,
+              std::string("garage-closeup-") + BikeFamilyName(ModelNamed(kLineup[i]).family) + ".png");
         gBikes.assign(std::begin(kLineup), std::end(kLineup));
     }
     RestoreFactoryBikePaint();

@@ -15,9 +15,9 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "ride/bike/BikeRig.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
-#include "ride/bike/BikeRig.h"
 #include "ride/camera/CameraMover.h"
 
 using engine::GameObject;
@@ -76,7 +76,8 @@ TEST(BikeTemplates, EveryRosterBikeIsAWholeBikeAtItsPath) {
         EXPECT_GE(motor->GearRatio.size(), 4u);
         EXPECT_EQ(motor->handleWheelTrans.Get(), bike->FindInChildren("Handlebar"));
         EXPECT_EQ(motor->wheeliePos.Get(), bike->FindInChildren("WheeliePos"));
-        EXPECT_EQ(motor->leftHandAnimator.Get(), bike->FindInChildren("LeftHand")->GetComponent<engine::Animator>());
+        EXPECT_EQ(motor->leftHandAnimator.Get(),
+                  bike->FindInChildren("LeftHand")->GetComponent<engine::Animator>());
         // A bike leaves room in its lane; the trigger is the bike's own box.
         EXPECT_GT(motor->halfWidth, 0.3f);
         EXPECT_LT(motor->halfWidth, kLaneWidth / 4);
@@ -163,7 +164,8 @@ TEST(BikeTemplates, EveryBikeRidesToItsTopSpeedOnItsOwnGearbox) {
         rig.Ride(true);
         float seconds = 0;
         while (rig.bike->curSpeed < top - dragOfAFrame - 1e-3f && seconds < 150) {
-            if (rig.bike->curRpm > rig.bike->MaxEngineRPM - 300 && rig.bike->curGear < topGear) rig.bike->GearUp();
+            if (rig.bike->curRpm > rig.bike->MaxEngineRPM - 300 && rig.bike->curGear < topGear)
+                rig.bike->GearUp();
             rig.Step();
             seconds += 1.0f / 30;
         }

@@ -228,8 +228,8 @@ TEST_F(MissionManagerTest, GoalTextsAreLocalisedWithTheirNumbers) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.world << "/" << c.index << " " << EnumName(c.unit) << " "
-                                        << c.language);
+        SCOPED_TRACE(testing::Message()
+                     << c.world << "/" << c.index << " " << EnumName(c.unit) << " " << c.language);
         engine::Localization::SetLanguage(c.language);
         Globals.speedUnit = c.unit;
         EXPECT_EQ(MissionManager::GetMissionDescription(At(c.world, c.index)), c.text);

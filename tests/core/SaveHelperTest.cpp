@@ -15,7 +15,7 @@
 namespace {
 
 class SaveHelperTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::SetPrefs(&store_); }
     void TearDown() override { engine::SetPrefs(nullptr); }
 

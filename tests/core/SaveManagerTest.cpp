@@ -129,7 +129,8 @@ TEST_F(SaveManagerTest, DamagedValuesLoadAsTheirDefaults) {
 TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepairedBySaving) {
     const std::string bikePower = SaveConstants::KeyForBike(SaveConstants::motorPowerUpgradeCur, 8);
     const std::string bikeDecal = SaveConstants::KeyForBike(SaveConstants::motorDecal2, 22);
-    const std::string bikePaintY = SaveConstants::KeyForBike(SaveConstants::motorSelectedColorThumbPosition, 1) + "1";
+    const std::string bikePaintY =
+        SaveConstants::KeyForBike(SaveConstants::motorSelectedColorThumbPosition, 1) + "1";
     const struct {
         std::string_view key;
         const char* text;
@@ -145,10 +146,10 @@ TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepai
         {SaveConstants::totalKeys, "-3", [] { return FieldToText(PlayerStats.totalKeys); }, "0"},
         {SaveConstants::lifetimeCrashes, "-1", [] { return FieldToText(PlayerStats.lifetimeCrashes); }, "0"},
         {SaveConstants::lastTakenDailyBonusDay, "-1", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
-        // clang-format on
+         // clang-format on
          "0"},
-        {SaveConstants::lastTakenDailyBonusDay, "9", [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); },
-         "9"},
+        {SaveConstants::lastTakenDailyBonusDay, "9",
+         [] { return FieldToText(PlayerStats.lastTakenDailyBonusDay); }, "9"},
         // clang-format off
         {SaveConstants::sensitivity, "NaN", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
         {SaveConstants::sensitivity, "Infinity", [] { return FieldToText(ControllerStates.sensitivity); }, "0.5"},
@@ -156,7 +157,7 @@ TEST_F(SaveManagerTest, SavedNumbersOutsideTheirMeaningLoadAsDefaultsAndAreRepai
         {SaveConstants::sensitivity, "1", [] { return FieldToText(ControllerStates.sensitivity); }, "1"},
         {SaveConstants::sensitivity, "0", [] { return FieldToText(ControllerStates.sensitivity); }, "0"},
         {SaveConstants::calibrationOffset, "-Infinity", [] { return FieldToText(ControllerStates.calibrationOffset); },
-        // clang-format on
+         // clang-format on
          "0"},
         // clang-format off
         {SaveConstants::calibrationOffset, "NaN", [] { return FieldToText(ControllerStates.calibrationOffset); }, "0"},

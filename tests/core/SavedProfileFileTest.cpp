@@ -110,6 +110,7 @@ TEST_F(SavedProfileFile, TheKnownProfileIsWrittenByteForByteAsTheCommittedFile) 
     for (size_t i = 0; i < std::min(got.size(), want.size()) && shown < 8; ++i) {
         if (got[i] == want[i]) continue;
         ++shown;
-        ADD_FAILURE() << "line " << i + 1 << " is\n  " << got[i] << "\nbut the committed file has\n  " << want[i];
+        ADD_FAILURE() << "line " << i + 1 << " is\n  " << got[i] << "\nbut the committed file has\n  "
+                      << want[i];
     }
 }

@@ -1,8 +1,7 @@
-#include "core/SceneSingleton.h"
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "core/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 
 using namespace engine;
@@ -24,7 +23,8 @@ TEST(SceneSingleton, CreatesAnObjectNamedAfterTheTypeOnceAndReusesIt) {
 TEST(SceneSingleton, AfterItsSceneUnloadsTheNewScenesInstanceIsFound) {
     testing_support::EngineFixture fx;
     fx.engine().RegisterScene("a", [](Scene& s) { s.CreateObject("holder")->AddComponent<PanelManager>(); });
-    fx.engine().RegisterScene("b", [](Scene& s) { s.CreateObject("other holder")->AddComponent<PanelManager>(); });
+    fx.engine().RegisterScene("b",
+                              [](Scene& s) { s.CreateObject("other holder")->AddComponent<PanelManager>(); });
     fx.engine().LoadScene("a");
     fx.Step();
     PanelManager* inA = PanelManager::Instance();

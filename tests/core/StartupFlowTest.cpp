@@ -2,12 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
-#include "support/TempDir.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
 #include "core/LogoManager.h"
@@ -24,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ScreenCapture.h"
 #include "scenes/GameScenes.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -53,8 +52,8 @@ TEST_F(StartupFlowTest, FirstStartGoesThroughLogoMainAndLoadingIntoTheMenu) {
     RunUntilScene("menuScene");
     EXPECT_EQ(scenes, (std::vector<std::string>{"logoScene", "mainScene", "loadingScene", "menuScene"}));
     EXPECT_NE(GameObject::Find("MainManager"), nullptr);  // survived the later loads
-    EXPECT_EQ(Globals.gloveOwningList, (std::vector<bool>{true, false, false, false, false, false, false, false,
-                                                          false, false}));
+    EXPECT_EQ(Globals.gloveOwningList,
+              (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
 }
 
 TEST_F(StartupFlowTest, LogoFadeIsFullyVisibleSoonAfterTheDelayAndGoneAtTheEnd) {
@@ -178,6 +177,7 @@ TEST(TakeScreenshotNames, AnUncheckableNameSkipsTheShotAndLogs) {
     }
     Log::SetSink(old);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("screenshot skipped: cannot check screenshot1.png"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("screenshot skipped: cannot check screenshot1.png"), std::string::npos)
+        << lines[0];
     fs::current_path(previous);
 }

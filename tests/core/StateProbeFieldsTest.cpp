@@ -1,5 +1,3 @@
-#include "core/StateProbeFields.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,22 +5,23 @@
 #include "EngineFixture.h"
 #include "core/Enums.h"
 #include "core/StateProbe.h"
+#include "core/StateProbeFields.h"
 #include "engine/core/GameObject.h"
 
 namespace {
 
-#define FAKE_TRAFFIC_FIELDS(FIELD)                 \
-    FIELD(int, activeTrafficVehicleCount, 0)       \
-    FIELD(double, spawnDistance, 0.1)              \
+#define FAKE_TRAFFIC_FIELDS(FIELD)           \
+    FIELD(int, activeTrafficVehicleCount, 0) \
+    FIELD(double, spawnDistance, 0.1)        \
     FIELD(TimeOfDay, lightOfDay, TimeOfDay::Night)
 
 class FakeTrafficManager : public engine::Component, public ProbedComponent {
-public:
+  public:
     PROBED_FIELDS(FAKE_TRAFFIC_FIELDS)
 };
 
 class FakeMotorMover : public engine::Component, public ProbedComponent {
-public:
+  public:
     float curSpeed = 0;
     long long distance = 9000000000LL;
     engine::Vec3 velocity{1, 2.5f, -3};
@@ -31,7 +30,7 @@ public:
 };
 
 class FakeHud : public engine::Component, public ProbedComponent {
-public:
+  public:
     engine::Handle<engine::GameObject> panelContinue;
     void ProbeFields(ProbeFieldSink& sink) const override {
         sink("isPanelContinueActive", panelContinue.Get() && panelContinue.Get()->activeInHierarchy());

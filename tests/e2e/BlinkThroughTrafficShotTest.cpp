@@ -1,7 +1,8 @@
 // After a crash the bike comes back blinking and rides through the traffic it meets; the view
 // from the rider's eye must never be the inside of a vehicle. Each vehicle of the pool in turn is
 // put round the rider's eye while the bike blinks, in a real noon ride on the highway, and the
-// frame must be the road ahead as it is without that vehicle. Pictures: build/test-screenshots/blink-inside-*.png.
+// frame must be the road ahead as it is without that vehicle. Pictures:
+// build/test-screenshots/blink-inside-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,7 +38,7 @@ double ShareDiffering(const engine::Image& a, const engine::Image& b) {
 }
 
 class BlinkThroughTrafficShot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProcessState(); }
     void TearDown() override { ResetProcessState(); }
 };
@@ -75,7 +76,8 @@ TEST_F(BlinkThroughTrafficShot, TheViewIsNeverAVehiclesInside) {
         game.StepFrame();
         drawer.Draw(game.engine());
         const engine::Image img = drawer.renderer().ReadPixels();
-        if (tried < 3) engine::SavePng(img, std::string(LANESPLIT_SHOT_DIR) + "/blink-inside-" + name + ".png");
+        if (tried < 3)
+            engine::SavePng(img, std::string(LANESPLIT_SHOT_DIR) + "/blink-inside-" + name + ".png");
         // Nothing of the vehicle shows: the frame is the one without it.
         car->SetActive(false);
         drawer.Draw(game.engine());

@@ -15,31 +15,38 @@ using testing_support::RunProgram;
 
 TEST(CareerMapScript, TheStarredMissionTheStarConditionAndTheBackButtonAsAPlayerSeesThem) {
     TempDir dir;
-    const auto set = RunProgram(LANESPLIT_PROFILE_TOOL,
-                                dir.Path().string() + " set hasAgreedTerms=TRUE missionsEverSaved#0=true mission#0_0=4 mission#0_1=6");
+    const auto set =
+        RunProgram(LANESPLIT_PROFILE_TOOL,
+                   dir.Path().string() +
+                       " set hasAgreedTerms=TRUE missionsEverSaved#0=true mission#0_0=4 mission#0_1=6");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const std::string starred = FreshShotPath("career-map-starred-mission.png");
     const std::string bubble = FreshShotPath("career-map-star-condition.png");
-    const std::string script = std::string() + "6.5  expect scene menuScene\n"
-                           "7.5  tapon btnTouchToStart\n"
-                           "8.5  tapon btnPlay\n"
-                           "9.2  tapon btnCareer\n"
-                           "9.8  tapon btnPlay\n"
-                           "10.8 expect MenuManager.menuMode = Career\n"
-                           "11.0 tapon PinWorld0M_1\n"
-                           "11.8 expect active imgTick = true\n"
-                           "11.8 shot " + starred + "\n"
-                           "12.0 tapon PinWorld0M_2\n"
-                           "12.8 expect text lblCareerInfoGoldMission = 完成时至少剩余 15 秒\n"
-                           "12.8 expect active imgTick = false\n"
-                           "12.8 shot " + bubble + "\n"
-                           "13.0 tapon btnWorld1\n"
-                           "13.8 expect MenuCareerManager.selectedWorldIndex = 1\n"
-                           "14.0 tapon btnWorld0\n"
-                           "14.8 expect MenuCareerManager.selectedWorldIndex = 0\n"
-                           "15.0 tapon btnBack\n"
-                           "15.8 expect MenuManager.menuMode = GameMode\n"
-                           "15.9 quit\n";
+    const std::string script = std::string() +
+                               "6.5  expect scene menuScene\n"
+                               "7.5  tapon btnTouchToStart\n"
+                               "8.5  tapon btnPlay\n"
+                               "9.2  tapon btnCareer\n"
+                               "9.8  tapon btnPlay\n"
+                               "10.8 expect MenuManager.menuMode = Career\n"
+                               "11.0 tapon PinWorld0M_1\n"
+                               "11.8 expect active imgTick = true\n"
+                               "11.8 shot " +
+                               starred +
+                               "\n"
+                               "12.0 tapon PinWorld0M_2\n"
+                               "12.8 expect text lblCareerInfoGoldMission = 完成时至少剩余 15 秒\n"
+                               "12.8 expect active imgTick = false\n"
+                               "12.8 shot " +
+                               bubble +
+                               "\n"
+                               "13.0 tapon btnWorld1\n"
+                               "13.8 expect MenuCareerManager.selectedWorldIndex = 1\n"
+                               "14.0 tapon btnWorld0\n"
+                               "14.8 expect MenuCareerManager.selectedWorldIndex = 0\n"
+                               "15.0 tapon btnBack\n"
+                               "15.8 expect MenuManager.menuMode = GameMode\n"
+                               "15.9 quit\n";
     GameSessionOptions options;
     options.dataDir = dir.Path();
     const auto run = testing_support::RunScript(script, options, 60, true);

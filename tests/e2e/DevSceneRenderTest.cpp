@@ -6,10 +6,11 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
-#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
+#include "assets/ui/UiSkin.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontTextMeasurer.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilders.h"
@@ -17,11 +18,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/FontTextMeasurer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
-#include "assets/ui/UiSkin.h"
 #include "scenes/SceneKit.h"
+#include "support/SceneShapes.h"
 
 using namespace engine;
 

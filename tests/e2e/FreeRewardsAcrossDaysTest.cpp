@@ -21,7 +21,8 @@ std::string Shot(const char* name) {
 
 // The ticks the probe prints for a local time (the runs keep their zone at UTC).
 std::string Ticks(int year, int month, int day, int hour) {
-    return std::to_string(engine::ToDateTime({year, month, day, hour, 0, 0}, engine::DateTimeKind::Local).Ticks());
+    return std::to_string(
+        engine::ToDateTime({year, month, day, hour, 0, 0}, engine::DateTimeKind::Local).Ticks());
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -43,8 +44,8 @@ class FreeRewardsAcrossDays : public ::testing::Test {
         return testing_support::RunProgramSplit(std::string("TZ=UTC ") + LANESPLIT_BINARY, args);
     }
     void SetProfile(const std::string& values, const std::string& dataDir = {}) {
-        const auto r = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL,
-                                                   "'" + (dataDir.empty() ? Data() : dataDir) + "' set " + values);
+        const auto r = testing_support::RunProgram(
+            LANESPLIT_PROFILE_TOOL, "'" + (dataDir.empty() ? Data() : dataDir) + "' set " + values);
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     std::string Data() const { return (dir_.Path() / "profile").string(); }
@@ -65,96 +66,117 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
 
     // 2027-01-01 00:00: the streak is empty and its first step comes at 03:00 today (nothing has
     // stored a next time yet), so the panel stays shut.
-    auto run = Play("6.5 expect scene menuScene\n"
-                    "7.2 expect MenuGlobals.isDailyBonusActive = false\n"
-                    "7.2 expect MenuFreeCashManager.isDailyBonusReady = false\n"
-                    "7.2 expect PlayerStats.lastTakenDailyBonusDay = 0\n"
-                    "7.2 expect PlayerStats.nextDailyBonusTime = " + Ticks(2027, 1, 1, 3) + "\n"
-                    "7.3 quit\n");
+    auto run = Play(
+        "6.5 expect scene menuScene\n"
+        "7.2 expect MenuGlobals.isDailyBonusActive = false\n"
+        "7.2 expect MenuFreeCashManager.isDailyBonusReady = false\n"
+        "7.2 expect PlayerStats.lastTakenDailyBonusDay = 0\n"
+        "7.2 expect PlayerStats.nextDailyBonusTime = " +
+        Ticks(2027, 1, 1, 3) +
+        "\n"
+        "7.3 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     // The next day at 04:00: the panel opens by itself and day 1 pays its gold. Then the follow
     // reward, tapped twice.
-    run = Play("6.5 expect scene menuScene\n"
-               "7.2 expect MenuGlobals.isDailyBonusActive = true\n"
-               "7.2 expect active btnDay1Take = true\n"
-               "7.3 shot " + Shot("daily-bonus-day1-ready.png") + "\n"
-               "7.5 tapon btnDay1Take\n"
-               "7.8 expect PlayerStats.totalGold = 1\n"
-               "7.8 expect PlayerStats.lastTakenDailyBonusDay = 1\n"
-               "7.8 expect active btnDay1Take = false\n"
-               "7.8 expect PlayerStats.nextDailyBonusTime = " + Ticks(2027, 1, 3, 3) + "\n"
-               "7.9 tapon btnDailyBonusClose\n"
-               "8.6 expect MenuGlobals.isDailyBonusActive = false\n"
-               "8.7 tapon btnTouchToStart\n"
-               "9.8 tapon panelFreeCashButtonButton\n"
-               "10.6 expect MenuGlobals.isFreeCashPanelActive = true\n"
-               "10.6 shot " + Shot("free-cash-panel.png") + "\n"
-               "10.8 tapon btnFacebook\n"
-               "10.85 tapon btnFacebook\n"
-               "11.0 expect PlayerStats.totalGold = 3\n"
-               "12.5 expect active PanelMessageBox = true\n"
-               "12.5 expect active imgFacebookThick = true\n"
-               "12.6 tapon ButtonOK\n"
-               "13.3 tapon btnFacebook\n"
-               "13.6 expect PlayerStats.totalGold = 3\n"
-               "13.7 quit\n",
-               "2027-01-02T04:00");
+    run = Play(
+        "6.5 expect scene menuScene\n"
+        "7.2 expect MenuGlobals.isDailyBonusActive = true\n"
+        "7.2 expect active btnDay1Take = true\n"
+        "7.3 shot " +
+            Shot("daily-bonus-day1-ready.png") +
+            "\n"
+            "7.5 tapon btnDay1Take\n"
+            "7.8 expect PlayerStats.totalGold = 1\n"
+            "7.8 expect PlayerStats.lastTakenDailyBonusDay = 1\n"
+            "7.8 expect active btnDay1Take = false\n"
+            "7.8 expect PlayerStats.nextDailyBonusTime = " +
+            Ticks(2027, 1, 3, 3) +
+            "\n"
+            "7.9 tapon btnDailyBonusClose\n"
+            "8.6 expect MenuGlobals.isDailyBonusActive = false\n"
+            "8.7 tapon btnTouchToStart\n"
+            "9.8 tapon panelFreeCashButtonButton\n"
+            "10.6 expect MenuGlobals.isFreeCashPanelActive = true\n"
+            "10.6 shot " +
+            Shot("free-cash-panel.png") +
+            "\n"
+            "10.8 tapon btnFacebook\n"
+            "10.85 tapon btnFacebook\n"
+            "11.0 expect PlayerStats.totalGold = 3\n"
+            "12.5 expect active PanelMessageBox = true\n"
+            "12.5 expect active imgFacebookThick = true\n"
+            "12.6 tapon ButtonOK\n"
+            "13.3 tapon btnFacebook\n"
+            "13.6 expect PlayerStats.totalGold = 3\n"
+            "13.7 quit\n",
+        "2027-01-02T04:00");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Count(run.output + run.errors, "url: would open https://lanesplit.example/facebook"), 1);
 
     // 25 hours later: day 2 pays 1000 cash and a gold.
-    run = Play("6.5 expect scene menuScene\n"
-               "7.2 expect MenuGlobals.isDailyBonusActive = true\n"
-               "7.2 expect active btnDay2Take = true\n"
-               "7.4 tapon btnDay2Take\n"
-               "7.7 expect PlayerStats.totalCash = 1000\n"
-               "7.7 expect PlayerStats.totalGold = 4\n"
-               "7.7 expect PlayerStats.lifetimeCash = 1000\n"
-               "7.7 expect PlayerStats.lastTakenDailyBonusDay = 2\n"
-               "7.7 expect PlayerStats.nextDailyBonusTime = " + Ticks(2027, 1, 4, 3) + "\n"
-               "7.8 quit\n",
-               "2027-01-03T05:00");
+    run = Play(
+        "6.5 expect scene menuScene\n"
+        "7.2 expect MenuGlobals.isDailyBonusActive = true\n"
+        "7.2 expect active btnDay2Take = true\n"
+        "7.4 tapon btnDay2Take\n"
+        "7.7 expect PlayerStats.totalCash = 1000\n"
+        "7.7 expect PlayerStats.totalGold = 4\n"
+        "7.7 expect PlayerStats.lifetimeCash = 1000\n"
+        "7.7 expect PlayerStats.lastTakenDailyBonusDay = 2\n"
+        "7.7 expect PlayerStats.nextDailyBonusTime = " +
+            Ticks(2027, 1, 4, 3) +
+            "\n"
+            "7.8 quit\n",
+        "2027-01-03T05:00");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     // A copy of that profile three days in, looked at that evening: day 4 counts down to 03:00.
     const std::string evening = (dir_.Path() / "evening").string();
     std::filesystem::copy(Data(), evening);
     SetProfile("lastTakenDailyBonusDay=3", evening);
-    run = Play("6.5 expect scene menuScene\n"
-               "7.0 tapon btnTouchToStart\n"
-               "8.0 tapon btnDailyBonusButton\n"
-               "8.8 expect MenuGlobals.isDailyBonusActive = true\n"
-               "8.8 expect active btnDay4Take = false\n"
-               "8.8 expect active imgDay3Thick = true\n"
-               "8.8 expect active imgDay4Thick = false\n"
-               "8.8 shot " + Shot("daily-bonus-day4-waiting.png") + "\n"
-               "8.9 quit\n",
-               "2027-01-03T20:00", evening);
+    run = Play(
+        "6.5 expect scene menuScene\n"
+        "7.0 tapon btnTouchToStart\n"
+        "8.0 tapon btnDailyBonusButton\n"
+        "8.8 expect MenuGlobals.isDailyBonusActive = true\n"
+        "8.8 expect active btnDay4Take = false\n"
+        "8.8 expect active imgDay3Thick = true\n"
+        "8.8 expect active imgDay4Thick = false\n"
+        "8.8 shot " +
+            Shot("daily-bonus-day4-waiting.png") +
+            "\n"
+            "8.9 quit\n",
+        "2027-01-03T20:00", evening);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     // 49 hours after the day-2 take: a whole day was missed, so the streak starts again and its
     // first step waits for 03:00 tomorrow. World 0's 13th mission is cleared, so rate-me shows.
     SetProfile("missionsEverSaved#0=true mission#0_12=3");
-    run = Play("6.5 expect scene menuScene\n"
-               "7.2 expect MenuGlobals.isDailyBonusActive = false\n"
-               "7.2 expect PlayerStats.lastTakenDailyBonusDay = 0\n"
-               "7.2 expect PlayerStats.nextDailyBonusTime = " + Ticks(2027, 1, 6, 3) + "\n"
-               "7.5 tapon btnTouchToStart\n"
-               "8.6 expect MenuFreeCashManager.isRateMeButtonInside = true\n"
-               "8.7 tapon btnRateMeButton\n"
-               "9.5 expect MenuGlobals.isRateMeActive = true\n"
-               "9.5 shot " + Shot("rate-me-panel.png") + "\n"
-               "9.7 tapon btnRateMeRateNow\n"
-               "9.9 expect PlayerStats.everRatedMe = true\n"
-               "11.0 expect MenuGlobals.isRateMeActive = false\n"
-               "11.0 expect MenuFreeCashManager.isRateMeButtonInside = false\n"
-               "11.6 tapon btnDailyBonusButton\n"
-               "12.4 expect MenuGlobals.isDailyBonusActive = true\n"
-               "12.4 expect active btnDay1Take = false\n"
-               "12.4 expect active lblDay1CountDown = true\n"
-               "12.5 quit\n",
-               "2027-01-05T06:00");
+    run = Play(
+        "6.5 expect scene menuScene\n"
+        "7.2 expect MenuGlobals.isDailyBonusActive = false\n"
+        "7.2 expect PlayerStats.lastTakenDailyBonusDay = 0\n"
+        "7.2 expect PlayerStats.nextDailyBonusTime = " +
+            Ticks(2027, 1, 6, 3) +
+            "\n"
+            "7.5 tapon btnTouchToStart\n"
+            "8.6 expect MenuFreeCashManager.isRateMeButtonInside = true\n"
+            "8.7 tapon btnRateMeButton\n"
+            "9.5 expect MenuGlobals.isRateMeActive = true\n"
+            "9.5 shot " +
+            Shot("rate-me-panel.png") +
+            "\n"
+            "9.7 tapon btnRateMeRateNow\n"
+            "9.9 expect PlayerStats.everRatedMe = true\n"
+            "11.0 expect MenuGlobals.isRateMeActive = false\n"
+            "11.0 expect MenuFreeCashManager.isRateMeButtonInside = false\n"
+            "11.6 tapon btnDailyBonusButton\n"
+            "12.4 expect MenuGlobals.isDailyBonusActive = true\n"
+            "12.4 expect active btnDay1Take = false\n"
+            "12.4 expect active lblDay1CountDown = true\n"
+            "12.5 quit\n",
+        "2027-01-05T06:00");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Count(run.output + run.errors, "url: would open https://lanesplit.example/store"), 1);
 
@@ -177,7 +199,8 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
     }
     const testing_support::ShotPixels freeCash(Shot("free-cash-panel.png"));
     ASSERT_TRUE(freeCash.loaded());
-    for (const float y : {110.0f, 25.0f, -60.0f}) EXPECT_TRUE(IsGreen(freeCash.AtCanvas(250, y))) << "follow button at " << y;
+    for (const float y : {110.0f, 25.0f, -60.0f})
+        EXPECT_TRUE(IsGreen(freeCash.AtCanvas(250, y))) << "follow button at " << y;
     const testing_support::ShotPixels rateMe(Shot("rate-me-panel.png"));
     ASSERT_TRUE(rateMe.loaded());
     EXPECT_TRUE(IsGreen(rateMe.AtCanvas(0, -100))) << "rate now";

@@ -35,15 +35,21 @@ TEST(GameServicesSession, ASignInOnTheDesktopFailsAndTheBoxOpensTheServicesPage)
         "8.8  expect MenuGlobals.isSocialActive = true\n"
         "8.8  expect active btnGooglePlaySignIn = true\n"
         "8.8  expect active btnGooglePlaySignOut = false\n"
-        "8.8  shot " + Shot("game-services-before.png") + "\n"
+        "8.8  shot " +
+        Shot("game-services-before.png") +
+        "\n"
         "9.0  tapon btnGooglePlaySignIn\n"
         "9.8  expect active PanelMessageBox = true\n"
         "9.8  expect PlayerStats.tryToConnectGPGSAtStart = false\n"
-        "9.8  shot " + Shot("game-services-failure-box.png") + "\n"
+        "9.8  shot " +
+        Shot("game-services-failure-box.png") +
+        "\n"
         "10.0 tapon ButtonOK\n"
         "10.8 expect active PanelMessageBox = false\n"
         "10.8 expect active btnGooglePlaySignIn = true\n"
-        "10.8 shot " + Shot("game-services-after-failure.png") + "\n"
+        "10.8 shot " +
+        Shot("game-services-after-failure.png") +
+        "\n"
         "11.0 tapon btnGooglePlayClose\n"
         "11.8 expect MenuGlobals.isSocialActive = false\n"
         "12.0 tapon btnMainMoreGames\n"
@@ -80,7 +86,9 @@ TEST(GameServicesSession, WithTheServicesAnsweringASignInSwapsToSignOut) {
         "9.8  expect active btnGooglePlaySignIn = false\n"
         "9.8  expect active btnGooglePlaySignOut = true\n"
         "9.8  expect PlayerStats.tryToConnectGPGSAtStart = true\n"
-        "9.8  shot " + Shot("game-services-after-sign-in.png") + "\n"
+        "9.8  shot " +
+        Shot("game-services-after-sign-in.png") +
+        "\n"
         "10.0 tapon btnGooglePlaySignOut\n"
         "10.5 expect active btnGooglePlaySignIn = true\n"
         "10.5 expect PlayerStats.tryToConnectGPGSAtStart = false\n"

@@ -2,6 +2,7 @@
 // a gold bike's lock panel, the gloves tab, the strip at the first and the last bike, and the
 // garage in a 21:9 window, each checked for what the player would see there.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <string>
@@ -10,7 +11,6 @@
 #include "support/FreshShotPath.h"
 #include "support/TempDir.h"
 #include "support/ToolProfile.h"
-#include <stb/stb_image.h>
 
 namespace fs = std::filesystem;
 
@@ -50,41 +50,51 @@ std::string Taps(const char* object, int times, double from, double step) {
 
 TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
     const TempDir temp;
-    const GameSessionOptions options = testing_support::ProfileSetByTool(temp.Path() / "data", "level=14 totalGold=150");
-    const std::string first = FreshShotPath("garage-strip-first.png"), gloves = FreshShotPath("garage-gloves.png"),
-                      gold = FreshShotPath("garage-gold-bike.png"), last = FreshShotPath("garage-strip-last.png");
-    const std::string script = "6.5 expect scene menuScene\n"
-                               "7.0 tapon btnTouchToStart\n"
-                               "8.0 tapon btnMainGarage\n"
-                               "9.5 shot " + first + "\n"
-                               // A drag on a thumbnail drags the strip and selects nothing.
-                               "9.52 press 576 492\n"
-                               "9.55 drag 476 492\n"
-                               "9.58 drag 376 492\n"
-                               "9.6 release\n"
-                               "9.62 expect MenuThumbnailManager.scrollOffset ~ -100 ± 20\n"
-                               "9.62 expect GameStateManager.selectedMotorIndex = 0\n"
-                               "9.65 tapon thumbnail3\n"
-                               "9.7 expect GameStateManager.selectedMotorIndex = 2\n"
-                               "9.7 expect MenuThumbnailManager.springTarget = 100\n"
-                               "10.5 tapon thumbnail1\n"
-                               "10.6 expect GameStateManager.selectedMotorIndex = 0\n"
-                               "10.7 tapon btnGarageGloves\n"
-                               "11.5 shot " + gloves + "\n"
-                               "11.6 tapon btnGarageGloves\n" +
-                               Taps("btnRightArrow", 11, 11.9, 0.1) +
-                               "13.9 expect GameStateManager.selectedMotorIndex = 11\n"
-                               "13.9 expect active imgGoldObj = true\n"
-                               "13.9 expect active imgMoneyObj = false\n"
-                               "13.9 expect active btnBuyBike = true\n"
-                               "13.9 expect active btnUnlockBike = false\n"
-                               "13.9 expect text lblBikePriceObj = 150\n"
-                               "13.9 shot " + gold + "\n" +
-                               Taps("btnRightArrow", 14, 14.1, 0.1) +
-                               "17.1 expect GameStateManager.selectedMotorIndex = 25\n"
-                               "17.1 expect MenuThumbnailManager.scrollOffset ~ -4076 ± 1\n"
-                               "17.1 shot " + last + "\n"
-                               "17.2 quit\n";
+    const GameSessionOptions options =
+        testing_support::ProfileSetByTool(temp.Path() / "data", "level=14 totalGold=150");
+    const std::string first = FreshShotPath("garage-strip-first.png"),
+                      gloves = FreshShotPath("garage-gloves.png"),
+                      gold = FreshShotPath("garage-gold-bike.png"),
+                      last = FreshShotPath("garage-strip-last.png");
+    const std::string script =
+        "6.5 expect scene menuScene\n"
+        "7.0 tapon btnTouchToStart\n"
+        "8.0 tapon btnMainGarage\n"
+        "9.5 shot " +
+        first +
+        "\n"
+        // A drag on a thumbnail drags the strip and selects nothing.
+        "9.52 press 576 492\n"
+        "9.55 drag 476 492\n"
+        "9.58 drag 376 492\n"
+        "9.6 release\n"
+        "9.62 expect MenuThumbnailManager.scrollOffset ~ -100 ± 20\n"
+        "9.62 expect GameStateManager.selectedMotorIndex = 0\n"
+        "9.65 tapon thumbnail3\n"
+        "9.7 expect GameStateManager.selectedMotorIndex = 2\n"
+        "9.7 expect MenuThumbnailManager.springTarget = 100\n"
+        "10.5 tapon thumbnail1\n"
+        "10.6 expect GameStateManager.selectedMotorIndex = 0\n"
+        "10.7 tapon btnGarageGloves\n"
+        "11.5 shot " +
+        gloves +
+        "\n"
+        "11.6 tapon btnGarageGloves\n" +
+        Taps("btnRightArrow", 11, 11.9, 0.1) +
+        "13.9 expect GameStateManager.selectedMotorIndex = 11\n"
+        "13.9 expect active imgGoldObj = true\n"
+        "13.9 expect active imgMoneyObj = false\n"
+        "13.9 expect active btnBuyBike = true\n"
+        "13.9 expect active btnUnlockBike = false\n"
+        "13.9 expect text lblBikePriceObj = 150\n"
+        "13.9 shot " +
+        gold + "\n" + Taps("btnRightArrow", 14, 14.1, 0.1) +
+        "17.1 expect GameStateManager.selectedMotorIndex = 25\n"
+        "17.1 expect MenuThumbnailManager.scrollOffset ~ -4076 ± 1\n"
+        "17.1 shot " +
+        last +
+        "\n"
+        "17.2 quit\n";
     auto run = testing_support::RunScript(script, options, 60, true);
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
@@ -100,13 +110,16 @@ TEST(GarageScreensShot, AGoldBikeTheGlovesAndBothEndsOfTheStrip) {
 
 TEST(GarageScreensShot, AWideWindowSpreadsTheStripAcrossIt) {
     const std::string wide = FreshShotPath("garage-wide-21x9.png");
-    const std::string script = "6.5 expect scene menuScene\n"
-                               "7.0 tapon btnTouchToStart\n"
-                               "8.0 tapon btnMainGarage\n"
-                               "9.5 expect MenuThumbnailManager.maxScroll = -80\n"
-                               "9.5 expect MenuThumbnailManager.minScroll = -3896\n"
-                               "9.5 shot " + wide + "\n"
-                               "9.6 quit\n";
+    const std::string script =
+        "6.5 expect scene menuScene\n"
+        "7.0 tapon btnTouchToStart\n"
+        "8.0 tapon btnMainGarage\n"
+        "9.5 expect MenuThumbnailManager.maxScroll = -80\n"
+        "9.5 expect MenuThumbnailManager.minScroll = -3896\n"
+        "9.5 shot " +
+        wide +
+        "\n"
+        "9.6 quit\n";
     auto run = testing_support::RunScript(script, {}, 60, true, {}, {1680, 720});
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");

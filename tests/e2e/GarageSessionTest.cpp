@@ -39,14 +39,18 @@ TEST(GarageSession, AKeyUnlocksALevelLockedBikeAndAPowerStepMakesItFaster) {
         "7.0  tapon btnTouchToStart\n"
         "8.0  tapon btnMainGarage\n"
         "9.0  expect MenuGlobals.isUpgradeActive = true\n"
-        "9.2  shot " + FreshShotPath("garage-owned-upgrade.png") + "\n"
+        "9.2  shot " +
+        FreshShotPath("garage-owned-upgrade.png") +
+        "\n"
         "9.4  tapon btnRightArrow\n"
         "10.0 expect GameStateManager.selectedMotorIndex = 1\n"
         "10.0 expect active panelGarageLock = true\n"
         "10.0 expect active btnUnlockBike = true\n"
         "10.0 expect active btnBuyBike = false\n"
         "10.0 expect text lblBikePriceObj = 3,000\n"
-        "10.2 shot " + FreshShotPath("garage-level-locked.png") + "\n"
+        "10.2 shot " +
+        FreshShotPath("garage-level-locked.png") +
+        "\n"
         "10.4 tapon btnUnlockBike\n"
         "11.0 expect PlayerStats.totalKeys = 0\n"
         "11.0 expect PlayerStats.totalCash = 625\n"
@@ -61,7 +65,9 @@ TEST(GarageSession, AKeyUnlocksALevelLockedBikeAndAPowerStepMakesItFaster) {
         "12.8 expect text lblPowerValue = 30\n"
         "12.8 expect text lblUpgradePowerPrice = 937\n"
         "12.8 expect MenuGarageManager.powerBarWidth = 31\n"
-        "13.0 shot " + FreshShotPath("garage-power-bought.png") + "\n"
+        "13.0 shot " +
+        FreshShotPath("garage-power-bought.png") +
+        "\n"
         "13.2 quit\n";
     auto run = testing_support::RunScript(first, onDisk, 60, true);
     ASSERT_EQ(run.parseError, "");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,7 +23,8 @@ TEST(HeadlessRun, StartsThroughLogoMainAndLoadingIntoTheMenuThenExits) {
     const Result r = RunGame("--headless --seconds 6 --data-dir " + dir.Path().string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     size_t at = 0;
-    for (const char* line : {"scene: logoScene", "scene: mainScene", "scene: loadingScene", "scene: menuScene"}) {
+    for (const char* line :
+         {"scene: logoScene", "scene: mainScene", "scene: loadingScene", "scene: menuScene"}) {
         const size_t found = r.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " missing or out of order in:\n" << r.output;
         at = found;
@@ -60,7 +60,8 @@ TEST(HeadlessRun, WhatCannotWorkFailsAtStartWithOneLineOnStderr) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const Result r = testing_support::RunProgramSplit(LANESPLIT_BINARY, "--headless --seconds 1 " + c.args);
+        const Result r =
+            testing_support::RunProgramSplit(LANESPLIT_BINARY, "--headless --seconds 1 " + c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.errors.rfind(c.error, 0), 0u) << r.errors;
         EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
@@ -86,9 +87,11 @@ TEST(HeadlessRun, AWindowWithNoDisplayIsRefusedWithAPointerToHeadless) {
 TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     TempDir dir;
     const Result r = testing_support::RunProgramSplit(
-        LANESPLIT_BINARY, "--headless --screenshot 0.5 /nonexistent/x.png --data-dir " + (dir.Path() / "data").string());
+        LANESPLIT_BINARY,
+        "--headless --screenshot 0.5 /nonexistent/x.png --data-dir " + (dir.Path() / "data").string());
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.errors, "lanesplit: cannot write the screenshot /nonexistent/x.png: No such file or directory\n");
+    EXPECT_EQ(r.errors,
+              "lanesplit: cannot write the screenshot /nonexistent/x.png: No such file or directory\n");
     EXPECT_EQ(r.output.find("screenshot"), std::string::npos) << r.output;
 }
 

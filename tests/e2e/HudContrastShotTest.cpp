@@ -15,12 +15,12 @@
 #include "app/GameSession.h"
 #include "app/OffscreenDrawer.h"
 #include "core/ProcessState.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "hud/InGameHUDManager.h"
-#include "engine/core/Find.h"
 #include "widgets/MenuItemMover.h"
 
 namespace {
@@ -33,13 +33,24 @@ double Luminance(Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g)
 double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 // The readouts (value, caption and unit labels) and the groups that hold them.
-const char* const kReadouts[] = {"lblScoreValue",        "lblScoreValueCaption",     "lblTimeValue",
-                                 "lblTimeValueCaption",  "lblTimeSeconds",           "lblDistanceValue",
-                                 "lblDistanceValueCaption", "lblDistanceUnit",       "lblSpeedValue",
-                                 "lblSpeedValueCaption", "lblSpeedUnit",             "lblComboValue",
-                                 "lblComboValueCaption", "lblHighSpeedValue",        "lblHighSpeedValueCaption",
-                                 "lblOpposingLaneValue", "lblOpposingLaneValueCaption"};
-const char* const kGroups[] = {"scoreGroup", "timeLeftGroup", "distanceGroup", "speedGroup",
+const char* const kReadouts[] = {"lblScoreValue",
+                                 "lblScoreValueCaption",
+                                 "lblTimeValue",
+                                 "lblTimeValueCaption",
+                                 "lblTimeSeconds",
+                                 "lblDistanceValue",
+                                 "lblDistanceValueCaption",
+                                 "lblDistanceUnit",
+                                 "lblSpeedValue",
+                                 "lblSpeedValueCaption",
+                                 "lblSpeedUnit",
+                                 "lblComboValue",
+                                 "lblComboValueCaption",
+                                 "lblHighSpeedValue",
+                                 "lblHighSpeedValueCaption",
+                                 "lblOpposingLaneValue",
+                                 "lblOpposingLaneValueCaption"};
+const char* const kGroups[] = {"scoreGroup", "timeLeftGroup",  "distanceGroup",    "speedGroup",
                                "comboGroup", "highSpeedGroup", "opposingLaneGroup"};
 
 struct PixelBox {
@@ -50,7 +61,8 @@ PixelBox BoxOf(const engine::Label& label, const engine::UiRoot& root, const Ima
     const engine::Vec4 b = label.CanvasBounds();
     const engine::Vec2 lo = root.CanvasToScreen({b.x, b.y}), hi = root.CanvasToScreen({b.z, b.w});
     const float sx = img.width / root.screenSize().x, sy = img.height / root.screenSize().y;
-    PixelBox box{int(lo.x * sx) - 4, int(img.height - hi.y * sy) - 4, int(hi.x * sx) + 4, int(img.height - lo.y * sy) + 4};
+    PixelBox box{int(lo.x * sx) - 4, int(img.height - hi.y * sy) - 4, int(hi.x * sx) + 4,
+                 int(img.height - lo.y * sy) + 4};
     box.x0 = std::clamp(box.x0, 0, img.width);
     box.x1 = std::clamp(box.x1, 0, img.width);
     box.y0 = std::clamp(box.y0, 0, img.height);
@@ -88,7 +100,8 @@ Measure MeasureReadout(const PixelBox& box, const Image& mask, const Image& show
             for (int d : {2, 3})
                 nearStroke = nearStroke || isStroke(x + d, y) || isStroke(x - d, y) || isStroke(x, y + d) ||
                              isStroke(x, y - d);
-            bool onStroke = isStroke(x + 1, y) || isStroke(x - 1, y) || isStroke(x, y + 1) || isStroke(x, y - 1);
+            bool onStroke =
+                isStroke(x + 1, y) || isStroke(x - 1, y) || isStroke(x, y + 1) || isStroke(x, y - 1);
             if (nearStroke && !onStroke) {
                 borderSum += Luminance(shown.Pixel(x, y));
                 ++borderPixels;
@@ -106,7 +119,7 @@ struct Place {
 };
 
 class HudContrastShot : public ::testing::TestWithParam<Place> {
-protected:
+  protected:
     void SetUp() override { ResetProcessState(); }
     void TearDown() override { ResetProcessState(); }
 };
@@ -167,15 +180,16 @@ TEST_P(HudContrastShot, EveryReadoutStandsOutFromTheNoonSky) {
         const Measure m = MeasureReadout(BoxOf(*labels[i], *root, shown), mask, shown, bare);
         ASSERT_GT(m.strokePixels, 20) << "the readout is not on screen";
         const double contrast = Contrast(m.strokes, m.border);
-        std::printf("contrast %s %s: %.2f:1 (strokes %.3f, border %.3f; bare on the sky %.2f:1)\n", place.name,
-                    kReadouts[i], contrast, m.strokes, m.border, Contrast(m.strokes, m.sky));
+        std::printf("contrast %s %s: %.2f:1 (strokes %.3f, border %.3f; bare on the sky %.2f:1)\n",
+                    place.name, kReadouts[i], contrast, m.strokes, m.border, Contrast(m.strokes, m.sky));
         EXPECT_GE(contrast, 3.0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Noon, HudContrastShot,
-                         ::testing::Values(Place{Location::Highway, "Highway"}, Place{Location::Desert, "Desert"},
-                                           Place{Location::City, "City"}, Place{Location::Winter, "Winter"}),
+                         ::testing::Values(Place{Location::Highway, "Highway"},
+                                           Place{Location::Desert, "Desert"}, Place{Location::City, "City"},
+                                           Place{Location::Winter, "Winter"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

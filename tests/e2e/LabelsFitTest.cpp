@@ -36,7 +36,8 @@ void CollectOverflows(engine::GameObject& object, const engine::UiRoot& root, st
     const engine::Label* label = object.GetComponent<engine::Label>();
     if (label && control && control->catchesTouches && !label->text.empty()) {
         const Vec2 printed = label->printedSize();
-        const Vec4 text = CanvasBox(root, object, -label->pivot * printed, (Vec2(1, 1) - label->pivot) * printed);
+        const Vec4 text =
+            CanvasBox(root, object, -label->pivot * printed, (Vec2(1, 1) - label->pivot) * printed);
         const Vec4 face = CanvasBox(root, *parent, control->rectMin(), control->rectMax());
         // A face's rounded edge is no place for text: keep clear of its sides.
         constexpr float kSideMargin = 5, kSlack = 1;
@@ -58,7 +59,7 @@ std::vector<Overflow> OverflowsInScene(engine::Scene& scene) {
 }
 
 class LabelsFit : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProcessState(); }
     void TearDown() override { ResetProcessState(); }
 };

@@ -45,7 +45,8 @@ TEST(MenuSession, ALevelTwelvePlayerBuysTheDesertAtNoonAndRidesIt) {
     GameSessionOptions options;
     options.dataDir = dir.Path().string();
     ASSERT_EQ(testing_support::RunScript("6.5 expect scene menuScene\n", options, 20).failure, "");
-    const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set level=12 totalCash=5000");
+    const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL,
+                                                 dir.Path().string() + " set level=12 totalCash=5000");
     ASSERT_EQ(set.exitCode, 0) << set.output;
 
     const std::string script =
@@ -62,7 +63,9 @@ TEST(MenuSession, ALevelTwelvePlayerBuysTheDesertAtNoonAndRidesIt) {
         "11.0 expect active noonBuyGroup = true\n"
         "11.0 expect active eveningUnlockGroup = true\n"
         "11.0 expect MenuManager.isPlayEnabled = false\n"
-        "11.1 shot " + Shot("menu-location-locks.png") + "\n"
+        "11.1 shot " +
+        Shot("menu-location-locks.png") +
+        "\n"
         "11.3 tapon btnBuyNoon\n"
         "11.9 expect PlayerStats.totalCash = 0\n"
         "11.9 expect LockInfo.desertNoonOwned = true\n"
@@ -83,7 +86,8 @@ TEST(MenuSession, TheStartScreenStartsOnThePlayMarkAsOnTheBand) {
     for (const Case& c : {Case{"the band", "576 544"}, Case{"the play mark", "936 264"}}) {
         SCOPED_TRACE(c.where);
         const std::string script = std::string("6.5  expect MenuGlobals.isOnStartingScreen = true\n") +
-                                   "6.6  tap " + c.tap + "\n"
+                                   "6.6  tap " + c.tap +
+                                   "\n"
                                    "7.5  expect MenuGlobals.isOnStartingScreen = false\n"
                                    "7.5  expect active btnMainGarage = true\n";
         const auto run = testing_support::RunScript(script, {}, 20);

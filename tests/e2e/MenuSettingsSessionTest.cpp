@@ -32,22 +32,30 @@ TEST(MenuSettingsSession, ChangedSettingsAreThereInTheNextRun) {
         "6.5  expect scene menuScene\n"
         "7.0  tapon btnTouchToStart\n"
         "8.0  tapon btnMainSettings\n"
-        "8.8  shot " + Shot("menu-settings-main.png") + "\n"
+        "8.8  shot " +
+        Shot("menu-settings-main.png") +
+        "\n"
         "9.0  tapon btnSettingsAdvanced\n"
         "9.7  choose comboGraphics High\n"
         "10.6 expect Globals.graphicsQuality = High\n"
         "10.6 expect Globals.showWeatherEffects = true\n"
         "10.6 expect enabled cbWeatherEffects = true\n"
-        "10.7 shot " + Shot("menu-settings-advanced-high.png") + "\n"
+        "10.7 shot " +
+        Shot("menu-settings-advanced-high.png") +
+        "\n"
         "10.8 choose comboGraphics Medium\n"
         "11.7 expect Globals.graphicsQuality = Medium\n"
         "11.7 expect Globals.showWeatherEffects = false\n"
         "11.7 expect enabled cbWeatherEffects = false\n"
         "11.7 expect text lblComboGraphics = 中\n"
-        "11.8 shot " + Shot("menu-settings-advanced-medium.png") + "\n"
+        "11.8 shot " +
+        Shot("menu-settings-advanced-medium.png") +
+        "\n"
         "11.9 tapon btnAdvancedClose\n"
         "12.6 tapon btnSettingsControls\n"
-        "13.3 shot " + Shot("menu-settings-controls-default.png") + "\n"
+        "13.3 shot " +
+        Shot("menu-settings-controls-default.png") +
+        "\n"
         "13.4 expect active btnLeftBigBrakeET = true\n"
         "13.4 expect active btnRightBigThrottleET = true\n"
         "13.5 tapon btnCalibrate\n"
@@ -55,7 +63,9 @@ TEST(MenuSettingsSession, ChangedSettingsAreThereInTheNextRun) {
         "14.3 tapon btnCalibrationCalibrate\n"
         "14.6 expect ControllerStates.calibrationOffset = 0.5\n"
         "14.6 expect active lblCalibrationSuccess = true\n"
-        "14.7 shot " + Shot("menu-settings-calibration.png") + "\n"
+        "14.7 shot " +
+        Shot("menu-settings-calibration.png") +
+        "\n"
         "16.0 expect active lblCalibrationSuccess = false\n"
         "16.0 expect active lblCalibrationDescription = true\n"
         "16.1 tilt 0\n"
@@ -70,9 +80,13 @@ TEST(MenuSettingsSession, ChangedSettingsAreThereInTheNextRun) {
         "18.7 expect enabled btnCalibrate = false\n"
         "18.7 expect active btnBottomBrakeET = true\n"
         "18.7 expect text lblComboSteering = 按钮\n"
-        "18.8 shot " + Shot("menu-settings-controls-buttons-auto.png") + "\n"
+        "18.8 shot " +
+        Shot("menu-settings-controls-buttons-auto.png") +
+        "\n"
         "18.9 tapon comboSteering\n"
-        "19.3 shot " + Shot("menu-settings-steering-list.png") + "\n"
+        "19.3 shot " +
+        Shot("menu-settings-steering-list.png") +
+        "\n"
         "19.4 tap 60 620\n"
         "19.8 expect ControllerStates.steeringType = Buttons\n"
         "19.9 tapon btnControlsClose\n"

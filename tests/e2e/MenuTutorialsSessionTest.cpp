@@ -17,11 +17,12 @@ std::string Shot(const char* name) {
 
 // A profile of its own, with the values set as profile-tool sets them.
 class MenuTutorialsSession : public ::testing::Test {
-protected:
+  protected:
     void Prepare(const std::string& values) {
         options_.dataDir = dir_.Path().string();
         ASSERT_EQ(testing_support::RunScript("6.5 expect scene menuScene\n", options_, 20).failure, "");
-        const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir_.Path().string() + " set " + values);
+        const auto set =
+            testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir_.Path().string() + " set " + values);
         ASSERT_EQ(set.exitCode, 0) << set.output;
     }
     void Play(const std::string& script, double seconds = 40) {
@@ -40,7 +41,10 @@ protected:
     static std::string Missions(int completed) {
         std::string values = "missionsEverSaved#0=true";
         for (int i = 0; i < 42; ++i)
-            values += " mission#0_" + std::to_string(i) + "=" + (i < completed ? "3" : i == completed ? "5" : "2");
+            values += " mission#0_" + std::to_string(i) + "=" +
+                      (i < completed    ? "3"
+                       : i == completed ? "5"
+                                        : "2");
         return values;
     }
     TempDir dir_;
@@ -50,25 +54,32 @@ protected:
 
 TEST_F(MenuTutorialsSession, FiveRidesBringTheProfileTutorialWhoseApplyOpensTheProfile) {
     Prepare("lifetimePlayCount=5");
-    Play("6.5  expect scene menuScene\n"
-         "7.0  tapon btnTouchToStart\n"
-         "7.45 expect MenuTutorialManager.openTutorial = None\n"
-         "7.68 shot " + Shot("menu-tutorial-flyin.png") + "\n"
-         "7.6  expect MenuTutorialManager.openTutorial = Profile\n"
-         "7.6  expect PlayerStats.everShownTutorialProfile = true\n"
-         "8.2  shot " + Shot("menu-tutorial-profile.png") + "\n"
-         "8.3  tapon btnTutorialProfileApply\n"
-         "9.2  expect MenuTutorialManager.openTutorial = None\n"
-         "9.2  expect MenuGlobals.isProfileActive = true\n"
-         "9.2  expect PlayerStats.everOpenedProfileMenu = true\n"
-         "9.2  expect text lblProfilePlayCountValue = 5\n");
+    Play(
+        "6.5  expect scene menuScene\n"
+        "7.0  tapon btnTouchToStart\n"
+        "7.45 expect MenuTutorialManager.openTutorial = None\n"
+        "7.68 shot " +
+        Shot("menu-tutorial-flyin.png") +
+        "\n"
+        "7.6  expect MenuTutorialManager.openTutorial = Profile\n"
+        "7.6  expect PlayerStats.everShownTutorialProfile = true\n"
+        "8.2  shot " +
+        Shot("menu-tutorial-profile.png") +
+        "\n"
+        "8.3  tapon btnTutorialProfileApply\n"
+        "9.2  expect MenuTutorialManager.openTutorial = None\n"
+        "9.2  expect MenuGlobals.isProfileActive = true\n"
+        "9.2  expect PlayerStats.everOpenedProfileMenu = true\n"
+        "9.2  expect text lblProfilePlayCountValue = 5\n");
 }
 
 TEST_F(MenuTutorialsSession, AfterOneRideTheCareerHelpTutorialOpensTheHelp) {
     Prepare("lifetimePlayCount=1");
     Play("6.5  expect scene menuScene\n" + ToCareerMap() +
          "10.0 expect MenuTutorialManager.openTutorial = Career\n"
-         "10.6 shot " + Shot("menu-tutorial-career.png") + "\n"
+         "10.6 shot " +
+         Shot("menu-tutorial-career.png") +
+         "\n"
          "10.7 tapon btnTutorialCareerApply\n"
          "11.5 expect MenuGlobals.isCareerHelpActive = true\n"
          "11.5 expect PlayerStats.everOpenedCareerHelpMenu = true\n");
@@ -105,7 +116,9 @@ TEST_F(MenuTutorialsSession, TheUpgradeButtonOfANormalMissionSpotsThePowerUpgrad
          "10.1 tapon btnMissionWarningUpgrade\n"
          "10.8 expect MenuManager.menuMode = Garage\n"
          "10.8 expect MenuTutorialManager.openTutorial = PowerUpgradeOnMission\n"
-         "11.4 shot " + Shot("menu-tutorial-power.png") + "\n"
+         "11.4 shot " +
+         Shot("menu-tutorial-power.png") +
+         "\n"
          "11.5 tapon btnTutorialPowerUpgradeOnMissionClose\n"
          "12.2 expect MenuTutorialManager.openTutorial = None\n"
          "12.2 expect PlayerStats.everShownTutorialPowerUpgradeOnMission = true\n");
@@ -113,38 +126,47 @@ TEST_F(MenuTutorialsSession, TheUpgradeButtonOfANormalMissionSpotsThePowerUpgrad
 
 TEST_F(MenuTutorialsSession, ThirteenRidesBringTheCloudTutorialWhoseApplyOpensTheSettings) {
     Prepare("lifetimePlayCount=13 everOpenedProfileMenu=true");
-    Play("6.5  expect scene menuScene\n"
-         "7.0  tapon btnTouchToStart\n"
-         "7.7  expect MenuTutorialManager.openTutorial = Cloud\n"
-         "8.0  shot " + Shot("menu-tutorial-cloud.png") + "\n"
-         "8.1  tapon btnTutorialCloudApply\n"
-         "9.0  expect MenuGlobals.isSettingsActive = true\n");
+    Play(
+        "6.5  expect scene menuScene\n"
+        "7.0  tapon btnTouchToStart\n"
+        "7.7  expect MenuTutorialManager.openTutorial = Cloud\n"
+        "8.0  shot " +
+        Shot("menu-tutorial-cloud.png") +
+        "\n"
+        "8.1  tapon btnTutorialCloudApply\n"
+        "9.0  expect MenuGlobals.isSettingsActive = true\n");
 }
 
 TEST_F(MenuTutorialsSession, TheProfileShowsInKmhThenInMphWithTheSameGrade) {
-    Prepare("lifetimePlayCount=3 lifetimePlayTime=125 lifetimeDistanceTraveled=13 lifetimeMaxSpeed=260 experience=2665");
-    Play("6.5  expect scene menuScene\n"
-         "7.0  tapon btnTouchToStart\n"
-         "7.8  tapon btnProfile\n"
-         "8.5  expect MenuGlobals.isProfileActive = true\n"
-         "8.5  expect text lblProfileAverageSpeedValue = 260.00 KMH\n"
-         "8.5  expect text lblProfileMaxSpeedValue = 260.00 KMH\n"
-         "8.5  expect text lblProfileTotalDistanceValue = 13.00 KM\n"
-         "8.5  expect text lblProfilePlayTimeValue = 00:03:00\n"
-         "8.5  expect text lblProfileGradeValue = A\n"
-         "8.6  shot " + Shot("menu-profile-kmh.png") + "\n"
-         "8.8  tapon btnProfileClose\n"
-         "9.5  tapon btnMainSettings\n"
-         "10.2 tapon btnSettingsAdvanced\n"
-         "10.9 choose comboSpeedUnit Mph\n"
-         "11.8 expect Globals.speedUnit = Mph\n"
-         "11.8 tapon btnAdvancedClose\n"
-         "12.5 tapon btnSettingsClose\n"
-         "13.2 tapon btnProfile\n"
-         "13.9 expect text lblProfileAverageSpeedValue = 161.56 MPH\n"
-         "13.9 expect text lblProfileTotalDistanceValue = 8.08 MI.\n"
-         "13.9 expect text lblProfileGradeValue = A\n"
-         "14.0 shot " + Shot("menu-profile-mph.png") + "\n");
+    Prepare(
+        "lifetimePlayCount=3 lifetimePlayTime=125 lifetimeDistanceTraveled=13 lifetimeMaxSpeed=260 "
+        "experience=2665");
+    Play(
+        "6.5  expect scene menuScene\n"
+        "7.0  tapon btnTouchToStart\n"
+        "7.8  tapon btnProfile\n"
+        "8.5  expect MenuGlobals.isProfileActive = true\n"
+        "8.5  expect text lblProfileAverageSpeedValue = 260.00 KMH\n"
+        "8.5  expect text lblProfileMaxSpeedValue = 260.00 KMH\n"
+        "8.5  expect text lblProfileTotalDistanceValue = 13.00 KM\n"
+        "8.5  expect text lblProfilePlayTimeValue = 00:03:00\n"
+        "8.5  expect text lblProfileGradeValue = A\n"
+        "8.6  shot " +
+        Shot("menu-profile-kmh.png") +
+        "\n"
+        "8.8  tapon btnProfileClose\n"
+        "9.5  tapon btnMainSettings\n"
+        "10.2 tapon btnSettingsAdvanced\n"
+        "10.9 choose comboSpeedUnit Mph\n"
+        "11.8 expect Globals.speedUnit = Mph\n"
+        "11.8 tapon btnAdvancedClose\n"
+        "12.5 tapon btnSettingsClose\n"
+        "13.2 tapon btnProfile\n"
+        "13.9 expect text lblProfileAverageSpeedValue = 161.56 MPH\n"
+        "13.9 expect text lblProfileTotalDistanceValue = 8.08 MI.\n"
+        "13.9 expect text lblProfileGradeValue = A\n"
+        "14.0 shot " +
+        Shot("menu-profile-mph.png") + "\n");
 }
 
 TEST_F(MenuTutorialsSession, EveryMissionDoneShowsTheMissionsCompletedNoteOnce) {
@@ -155,5 +177,6 @@ TEST_F(MenuTutorialsSession, EveryMissionDoneShowsTheMissionsCompletedNoteOnce) 
     Play("6.5  expect scene menuScene\n" + ToCareerMap() +
          "10.2 expect MenuGlobals.hasShownMissionsFinishedMessage = true\n"
          "10.2 expect MenuTutorialManager.openTutorial = None\n"
-         "10.3 shot " + Shot("menu-missions-completed.png") + "\n");
+         "10.3 shot " +
+         Shot("menu-missions-completed.png") + "\n");
 }

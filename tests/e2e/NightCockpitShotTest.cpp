@@ -30,7 +30,7 @@ int GlaringPixels(const engine::Image& img) {
 }
 
 class NightCockpitShot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProcessState(); }
     void TearDown() override { ResetProcessState(); }
 };
@@ -57,7 +57,8 @@ TEST_F(NightCockpitShot, NothingInTheCockpitGlaresAtTheRider) {
         GameStateManager.selectedMotorIndex = index;
         while (engine::Time::unscaledTime < 12) game.StepFrame();
         ASSERT_EQ(game.sceneName(), "gameHighwayNight");
-        for (engine::UiRoot* root : engine::FindObjectsOfType<engine::UiRoot>()) root->gameObject().SetActive(false);
+        for (engine::UiRoot* root : engine::FindObjectsOfType<engine::UiRoot>())
+            root->gameObject().SetActive(false);
         drawer.Draw(game.engine());
         const engine::Image img = drawer.renderer().ReadPixels();
         engine::SavePng(img, std::string(LANESPLIT_SHOT_DIR) + "/night-cockpit-" + bike.family + ".png");

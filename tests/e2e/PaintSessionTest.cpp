@@ -42,7 +42,8 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
     GameSessionOptions options;
     options.dataDir = dir.Path().string();
     ASSERT_EQ(testing_support::RunScript("6.5 expect scene menuScene\n", options, 20).failure, "");
-    const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set totalCash=500");
+    const auto set =
+        testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set totalCash=500");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const std::string preview = Shot("paint-preview.png"), box = Shot("paint-confirm-box.png"),
                       saddle = Shot("paint-from-the-saddle.png");
@@ -59,14 +60,18 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
         "10.0 release\n"
         "10.1 expect MenuGlobals.isPaintPreviewActive = true\n"
         "10.1 expect PlayerStats.totalCash = 500\n"
-        "10.2 shot " + preview + "\n"
+        "10.2 shot " +
+        preview +
+        "\n"
         "10.3 tapon btnPlay\n"
         "11.0 expect MenuGlobals.isModalBackgroundLevel3Active = true\n"
-        "11.0 shot " + box + "\n"
+        "11.0 shot " +
+        box +
+        "\n"
         "11.2 tapon ButtonOK\n"
         "12.0 expect PlayerStats.totalCash = 0\n"
-        "12.0 expect MenuGlobals.isPaintPreviewActive = false\n"
-        + RideFirstMission(12.1, saddle);
+        "12.0 expect MenuGlobals.isPaintPreviewActive = false\n" +
+        RideFirstMission(12.1, saddle);
     auto run = testing_support::RunScript(script, options, 40, true);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");
@@ -80,7 +85,8 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
     const std::string again =
         "6.5  expect scene menuScene\n"
         "6.5  expect MyColorPicker.thumb = [40, 0]\n"
-        "7.0  tapon btnTouchToStart\n" + RideFirstMission(8.1, saddle);
+        "7.0  tapon btnTouchToStart\n" +
+        RideFirstMission(8.1, saddle);
     auto second = testing_support::RunScript(again, options, 30, true);
     EXPECT_EQ(second.failure, "");
     EXPECT_GT(BluePixelsBelow(testing_support::ShotPixels(saddle), -100), 200);

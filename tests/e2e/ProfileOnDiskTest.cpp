@@ -91,7 +91,8 @@ TEST(ProfileOnDisk, ASecondGameOnTheSameFolderSaysSoAndStops) {
 
     const auto second = RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.string());
     EXPECT_NE(second.exitCode, 0);
-    EXPECT_NE(second.output.find("lanesplit: the data folder " + dir.string() + " is in use by another running game"),
+    EXPECT_NE(second.output.find("lanesplit: the data folder " + dir.string() +
+                                 " is in use by another running game"),
               std::string::npos)
         << second.output;
     EXPECT_EQ(second.output.find("scene: "), std::string::npos) << second.output;  // it never started
@@ -105,13 +106,15 @@ TEST(ProfileOnDisk, ASecondGameOnTheSameFolderSaysSoAndStops) {
 TEST(ProfileOnDisk, ValuesRepairedAtTheStartAreWrittenBackWithoutAnyGroupBeingSaved) {
     const TempDir temp;
     const fs::path dir = temp.Path() / "data";
-    const auto set = RunProgram(LANESPLIT_PROFILE_TOOL,
-                                dir.string() + " set hasAgreedTerms=true totalCash=-5 totalGold=12 starterKitTime=-3.4e38");
+    const auto set = RunProgram(
+        LANESPLIT_PROFILE_TOOL,
+        dir.string() + " set hasAgreedTerms=true totalCash=-5 totalGold=12 starterKitTime=-3.4e38");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     RunToMenu(dir);
     const auto dump = RunProgram(LANESPLIT_PROFILE_TOOL, dir.string());
     EXPECT_EQ(dump.exitCode, 0);
-    for (const char* line : {"totalCash = 0\n", "totalGold = 12\n", "starterKitTime = 10800\n", ", 0 damaged"}) {
+    for (const char* line :
+         {"totalCash = 0\n", "totalGold = 12\n", "starterKitTime = 10800\n", ", 0 damaged"}) {
         SCOPED_TRACE(line);
         EXPECT_NE(dump.output.find(line), std::string::npos) << dump.output;
     }

@@ -2,6 +2,7 @@
 // on-screen handlebar turned by a finger, the window lost mid-ride and in a countdown, a key held
 // through a scene change, and the developer read-out.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <string>
@@ -10,7 +11,6 @@
 #include "ScriptFixture.h"
 #include "app/DevRide.h"
 #include "support/FreshShotPath.h"
-#include <stb/stb_image.h>
 
 using testing_support::FreshShotPath;
 using testing_support::RunScript;
@@ -70,14 +70,18 @@ TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
                                    "17.0  expect active LeftHandle = true\n"
                                    "17.0  expect active LeftHandleThumb = true\n"
                                    "17.0  key down up\n"
-                                   "18.0  shot " + straight + "\n"
+                                   "18.0  shot " +
+                                   straight +
+                                   "\n"
                                    "18.0  probe\n"
                                    "18.1  press 176 539\n"
                                    "18.2  drag 236 539\n"
                                    "18.6  expect InputController.isHandlebarPressed = true\n"
                                    "18.6  expect InputController.handlebarTilt ~ 0.923 ± 0.01\n"
                                    "18.6  expect InputController.tilt ~ 0.923 ± 0.01\n"
-                                   "18.6  shot " + turning + "\n"
+                                   "18.6  shot " +
+                                   turning +
+                                   "\n"
                                    "18.6  probe\n"
                                    "18.7  release\n"
                                    "19.2  expect InputController.isHandlebarPressed = false\n"
@@ -87,7 +91,8 @@ TEST(RideControlsScript, AFingerOnTheHandlebarSteersTheBikeAndTurnsTheBar) {
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
     ASSERT_EQ(run.probes.size(), 2u);
-    EXPECT_GT(ProbedNumber(run.probes[1], "MotorMover.positionX") - ProbedNumber(run.probes[0], "MotorMover.positionX"),
+    EXPECT_GT(ProbedNumber(run.probes[1], "MotorMover.positionX") -
+                  ProbedNumber(run.probes[0], "MotorMover.positionX"),
               0.3f);
     // The bar (left of the bottom edge, 1280 x 720) is drawn turned: its grips stand elsewhere.
     EXPECT_GT(ChangedPixels(straight, turning, 50, 520, 340, 680), 300);
@@ -104,15 +109,17 @@ TEST(RideControlsScript, LosingTheWindowMidRidePausesItUntilThePlayerResumes) {
         "14.0  focus lost\n"
         "14.5  expect InGameHUDManager.isPanelPauseActive = true\n"
         "14.5  expect Engine.timeScale ~ 0 ± 0.001\n"
-        "14.5  shot " + paused + "\n"
-        "14.5  probe\n"
-        "17.0  focus back\n"
-        "20.0  expect InGameHUDManager.isPanelPauseActive = true\n"
-        "20.0  probe\n"
-        "20.0  tapon btnPauseContinue\n"
-        "22.5  expect InGameHUDManager.isPanelPauseActive = false\n"
-        "22.5  expect Engine.timeScale ~ 1 ± 0.001\n"
-        "22.6  quit\n",
+        "14.5  shot " +
+            paused +
+            "\n"
+            "14.5  probe\n"
+            "17.0  focus back\n"
+            "20.0  expect InGameHUDManager.isPanelPauseActive = true\n"
+            "20.0  probe\n"
+            "20.0  tapon btnPauseContinue\n"
+            "22.5  expect InGameHUDManager.isPanelPauseActive = false\n"
+            "22.5  expect Engine.timeScale ~ 1 ± 0.001\n"
+            "22.6  quit\n",
         EndlessHighwayNoon(), 60, true);
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
@@ -170,7 +177,8 @@ TEST(RideControlsScript, AThrottleKeyHeldThroughASceneChangeStillCounts) {
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
     ASSERT_EQ(run.probes.size(), 1u);
-    EXPECT_GT(ProbedNumber(run.probes[0], "MotorMover.curSpeed") * 2.5f, 30);  // km/h, past the 20 of an idle start
+    EXPECT_GT(ProbedNumber(run.probes[0], "MotorMover.curSpeed") * 2.5f,
+              30);  // km/h, past the 20 of an idle start
 }
 
 // The developer read-out: off by default, on from the start with the host's debug=on, and F3
@@ -182,13 +190,15 @@ TEST(RideControlsScript, TheDeveloperReadOutShowsWithDebugOnAndF3TogglesIt) {
         bool debugOn;
         bool pressF3;
     };
-    const Case cases[] = {{"default", false, false}, {"debug=on", true, false}, {"debug=on, then F3", true, true}};
+    const Case cases[] = {
+        {"default", false, false}, {"debug=on", true, false}, {"debug=on, then F3", true, true}};
     std::vector<std::string> shots;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSessionOptions options = EndlessHighwayNoon();
         options.host.debugReadout = c.debugOn;
-        shots.push_back(FreshShotPath(std::string("ride-debug-readout-") + std::to_string(shots.size()) + ".png"));
+        shots.push_back(
+            FreshShotPath(std::string("ride-debug-readout-") + std::to_string(shots.size()) + ".png"));
         const std::string f3 = c.pressF3 ? "8.0  key down f3\n8.05 key up f3\n" : "";
         const auto run = RunScript(f3 + "9.0  shot " + shots.back() + "\n9.1  quit\n", options, 30, true);
         EXPECT_EQ(run.failure, "");

@@ -25,7 +25,8 @@ TEST(RideEntry, APreparedProfileIsLoadedAndTheRideEntered) {
     TempDir dir;
     const std::string dataDir = " --data-dir " + dir.Path().string();
     ASSERT_EQ(RunProgram(LANESPLIT_BINARY, "--headless --seconds 6" + dataDir).exitCode, 0);
-    const auto set = RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set level=12 totalCash=5000 hasAgreedTerms=TRUE");
+    const auto set = RunProgram(LANESPLIT_PROFILE_TOOL,
+                                dir.Path().string() + " set level=12 totalCash=5000 hasAgreedTerms=TRUE");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const auto dump = RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string());
     EXPECT_NE(dump.output.find("\nlevel = 12\n"), std::string::npos) << dump.output;
@@ -41,8 +42,8 @@ TEST(RideEntry, APreparedProfileIsLoadedAndTheRideEntered) {
                                                       script.string() + dataDir);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     size_t at = 0;
-    for (const char* line : {"scene: logoScene", "scene: mainScene", "scene: menuScene", "scene: loadingScene",
-                             "scene: gameHighwayDay"}) {
+    for (const char* line : {"scene: logoScene", "scene: mainScene", "scene: menuScene",
+                             "scene: loadingScene", "scene: gameHighwayDay"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " missing or out of order in:\n" << run.output;
         at = found;
@@ -52,13 +53,15 @@ TEST(RideEntry, APreparedProfileIsLoadedAndTheRideEntered) {
 TEST(RideEntry, BadRideValuesAreAClearErrorPointingToHelp) {
     const auto r = RunProgram(LANESPLIT_BINARY, "--headless --ride Endless,OneWay,Highway,Dawn");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.output,
-              "lanesplit: --ride: unknown time of day 'Dawn' (one of Noon|Evening|Night) (see lanesplit --help)\n");
+    EXPECT_EQ(
+        r.output,
+        "lanesplit: --ride: unknown time of day 'Dawn' (one of Noon|Evening|Night) (see lanesplit --help)\n");
 }
 
 TEST(ProfileToolSet, RefusalsLeaveTheFileAsItWas) {
     TempDir dir;
-    ASSERT_EQ(RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.Path().string()).exitCode, 0);
+    ASSERT_EQ(
+        RunProgram(LANESPLIT_BINARY, "--headless --seconds 6 --data-dir " + dir.Path().string()).exitCode, 0);
     const fs::path prefs = dir.Path() / "prefs";
     const std::string before = FileText(prefs);
     struct Case {
@@ -94,7 +97,7 @@ TEST(ProfileToolSet, AFolderWithNoProfileGetsOneTheGameLoads) {
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const fs::path script = dir.Path() / "level.script";
     std::ofstream(script) << "6.0  expect scene menuScene\n6.0  expect PlayerStats.level = 12\n";
-    const auto run = RunProgram(LANESPLIT_BINARY, "--headless --script " + script.string() + " --data-dir " +
-                                                      dir.Path().string());
+    const auto run = RunProgram(
+        LANESPLIT_BINARY, "--headless --script " + script.string() + " --data-dir " + dir.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

@@ -17,11 +17,13 @@ namespace {
 void RideWithProfile(const std::string& values, const std::string& ride, const std::string& script) {
     TempDir dir;
     const std::string dataDir = " --data-dir " + dir.Path().string();
-    const auto set = RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set hasAgreedTerms=TRUE " + values);
+    const auto set =
+        RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set hasAgreedTerms=TRUE " + values);
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const std::filesystem::path file = dir.Path() / "ride.script";
     std::ofstream(file) << script;
-    const auto run = RunProgram(LANESPLIT_BINARY, "--headless --ride " + ride + " --script " + file.string() + dataDir);
+    const auto run =
+        RunProgram(LANESPLIT_BINARY, "--headless --ride " + ride + " --script " + file.string() + dataDir);
     EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
 }
 
@@ -87,13 +89,14 @@ TEST(RideResultsScript, ReachingLevelFiveShowsTheBikeForSaleAndViewOpensTheGarag
 // A player one short of the largest balance finishes a ride: the settlement banks it at the top,
 // and the saved profile keeps it there for the next start.
 TEST(RideResultsScript, ABalanceOneShortOfTheTopEndsTheRideAtTheTop) {
-    RideWithProfile("totalCash=2147483646 totalGold=2147483646 lifetimeCash=2147483646 lifetimePlayCount=2147483646",
-                    "Career,OneWay,City,Noon",
-                    "45.0  tapon btnContinueNo\n"
-                    "46.0  expect InGameHUDManager.isPanelGameOverActive = true\n"
-                    "46.0  expect PlayerStats.totalCash = 2147483647\n"
-                    "46.0  expect PlayerStats.totalGold = 2147483646\n"
-                    "46.0  expect PlayerStats.lifetimeCash = 2147483647\n"
-                    "46.0  expect PlayerStats.lifetimePlayCount = 2147483647\n"
-                    "49.1  quit\n");
+    RideWithProfile(
+        "totalCash=2147483646 totalGold=2147483646 lifetimeCash=2147483646 lifetimePlayCount=2147483646",
+        "Career,OneWay,City,Noon",
+        "45.0  tapon btnContinueNo\n"
+        "46.0  expect InGameHUDManager.isPanelGameOverActive = true\n"
+        "46.0  expect PlayerStats.totalCash = 2147483647\n"
+        "46.0  expect PlayerStats.totalGold = 2147483646\n"
+        "46.0  expect PlayerStats.lifetimeCash = 2147483647\n"
+        "46.0  expect PlayerStats.lifetimePlayCount = 2147483647\n"
+        "49.1  quit\n");
 }

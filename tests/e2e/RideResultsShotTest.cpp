@@ -1,6 +1,7 @@
 // The results of a ride as a player sees them, drawn offscreen: the level-up shake bursts its
 // sparkles around the new level.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <string>
@@ -10,7 +11,6 @@
 #include "support/FreshShotPath.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
-#include <stb/stb_image.h>
 
 using testing_support::FreshShotPath;
 
@@ -36,22 +36,27 @@ int GoldPixels(const std::string& file, int x0, int y0, int x1, int y1) {
 // sparkles fly out around it, over the results, then fade before the level reward slides in.
 TEST(RideResultsShot, TheLevelUpShakeBurstsSparklesAroundTheNewLevel) {
     TempDir dir;
-    const auto set = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL,
-                                                 dir.Path().string() + " set hasAgreedTerms=TRUE level=4 experience=16280");
+    const auto set = testing_support::RunProgram(
+        LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set hasAgreedTerms=TRUE level=4 experience=16280");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const std::string before = FreshShotPath("ride-results-before-the-shake.png");
     const std::string sparkles = FreshShotPath("ride-results-level-up-sparkles.png");
     GameSessionOptions options;
     options.dataDir = dir.Path();
     options.ride = DevRide{GameMode::Career, DifficultyMode::OneWay, Location::City, TimeOfDay::Noon};
-    const auto run = testing_support::RunScript("45.0  tapon btnContinueNo\n"
-                                                "46.0  expect PlayerStats.level = 5\n"
-                                                "46.0  expect active sparkleCam = true\n"
-                                                "46.5  shot " + before + "\n"
-                                                "47.0  expect active menuSparkle = true\n"
-                                                "47.0  shot " + sparkles + "\n"
-                                                "47.1  quit\n",
-                                                options, 60, true);
+    const auto run = testing_support::RunScript(
+        "45.0  tapon btnContinueNo\n"
+        "46.0  expect PlayerStats.level = 5\n"
+        "46.0  expect active sparkleCam = true\n"
+        "46.5  shot " +
+            before +
+            "\n"
+            "47.0  expect active menuSparkle = true\n"
+            "47.0  shot " +
+            sparkles +
+            "\n"
+            "47.1  quit\n",
+        options, 60, true);
     ASSERT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");
     // Around the level label on the results' right panel.

@@ -4,13 +4,13 @@
 // screen, not pixel by pixel. Pictures in build/test-screenshots/menu-before-ride.png and
 // menu-after-noon-ride.png.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "e2e/ScriptFixture.h"
-#include <stb/stb_image.h>
 
 namespace {
 std::string ShotPath(const char* name) {
@@ -28,7 +28,9 @@ TEST(SceneLookShot, TheMenuAfterANoonRideLooksAsItDidBefore) {
     const std::string script =
         "6.5  expect scene menuScene\n"
         "7.0  tapon btnTouchToStart\n"
-        "8.0  shot " + before + "\n"
+        "8.0  shot " +
+        before +
+        "\n"
         "8.2  tapon btnPlay\n"
         "9.0  tapon btnCareer\n"
         "9.6  tapon btnPlay\n"
@@ -39,7 +41,8 @@ TEST(SceneLookShot, TheMenuAfterANoonRideLooksAsItDidBefore) {
         "16.1 key up escape\n"
         "16.8 tapon btnPauseHome\n"
         "19.0 expect scene menuScene\n"
-        "20.0 shot " + after + "\n";
+        "20.0 shot " +
+        after + "\n";
     auto run = testing_support::RunScript(script, {}, 40, true);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");
@@ -68,7 +71,8 @@ TEST(SceneLookShot, TheMenuAfterANoonRideLooksAsItDidBefore) {
     const std::vector<double> ma = means(a), mb = means(b);
     stbi_image_free(a);
     stbi_image_free(b);
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(ma[16 * 3 + c], mb[16 * 3 + c], 4) << "channel " << c << " of the whole frame";
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(ma[16 * 3 + c], mb[16 * 3 + c], 4) << "channel " << c << " of the whole frame";
     for (int cell = 0; cell < 16; ++cell)
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(ma[cell * 3 + c], mb[cell * 3 + c], 24) << "part " << cell << ", channel " << c;

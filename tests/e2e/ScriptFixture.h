@@ -3,10 +3,9 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <memory>
 
 #include "app/GameSession.h"
 #include "app/OffscreenDrawer.h"
@@ -19,7 +18,7 @@ namespace testing_support {
 
 struct ScriptRun {
     std::string parseError;
-    std::string failure;                                // "script line N: ..." or empty
+    std::string failure;                                     // "script line N: ..." or empty
     std::vector<std::map<std::string, std::string>> probes;  // one map per probe, field -> value
     std::string finalScene;
 
@@ -40,7 +39,8 @@ inline ScriptRun RunScript(const std::string& text, GameSessionOptions options =
         return run;
     }
     std::unique_ptr<OffscreenDrawer> drawer;
-    if (render) drawer = std::make_unique<OffscreenDrawer>(static_cast<int>(window.x), static_cast<int>(window.y));
+    if (render)
+        drawer = std::make_unique<OffscreenDrawer>(static_cast<int>(window.x), static_cast<int>(window.y));
     // The game's screen is the window's; put back for the next run.
     const engine::Vec2 screenBefore = engine::UiRoot::screenSize();
     struct ScreenBack {

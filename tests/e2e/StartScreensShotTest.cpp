@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <filesystem>
 
 #include "e2e/ScriptFixture.h"
-#include <stb/stb_image.h>
 
 namespace {
 std::string ShotPath(const char* name) {
@@ -18,8 +18,8 @@ TEST(StartScreensShot, LogoThenMenuAreDrawn) {
     const std::string menu = ShotPath("menu-scene.png");
     std::filesystem::remove(logo);
     std::filesystem::remove(menu);
-    auto run = testing_support::RunScript("0.5 shot " + logo + "\n6 expect scene menuScene\n6 shot " + menu + "\n",
-                                          {}, 30, true);
+    auto run = testing_support::RunScript(
+        "0.5 shot " + logo + "\n6 expect scene menuScene\n6 shot " + menu + "\n", {}, 30, true);
     EXPECT_EQ(run.failure, "");
     EXPECT_TRUE(std::filesystem::exists(logo));
     EXPECT_TRUE(std::filesystem::exists(menu));

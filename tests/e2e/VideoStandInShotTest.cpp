@@ -2,11 +2,11 @@
 // covers the screen with a panel reading "video" and the seconds left, which closes as the cash
 // arrives. Picture: build/test-screenshots/video-stand-in.png.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <filesystem>
 
 #include "e2e/ScriptFixture.h"
-#include <stb/stb_image.h>
 
 TEST(VideoStandInShot, TheCashVideoShowsItsPanelAndCountdownUntilItPays) {
     std::filesystem::create_directories(LANESPLIT_SHOT_DIR);
@@ -20,11 +20,13 @@ TEST(VideoStandInShot, TheCashVideoShowsItsPanelAndCountdownUntilItPays) {
         "8.3  expect text lblVideoStandIn = 视频\n"
         "8.3  expect text lblVideoStandInSeconds = 3 秒后领取奖励\n"
         "9.3  expect text lblVideoStandInSeconds = 2 秒后领取奖励\n"
-        "9.3  shot " + shot + "\n"
-        "9.4  tapon btnAddGold\n"  // the panel takes the press: no second video, no gold
-        "10.9 expect PlayerStats.totalCash = 0\n"
-        "11.3 expect PlayerStats.totalCash = 2000\n"
-        "11.3 expect PlayerStats.totalGold = 0\n",
+        "9.3  shot " +
+            shot +
+            "\n"
+            "9.4  tapon btnAddGold\n"  // the panel takes the press: no second video, no gold
+            "10.9 expect PlayerStats.totalCash = 0\n"
+            "11.3 expect PlayerStats.totalCash = 2000\n"
+            "11.3 expect PlayerStats.totalGold = 0\n",
         {}, 30, true);
     EXPECT_EQ(run.parseError, "");
     EXPECT_EQ(run.failure, "");

@@ -1,6 +1,6 @@
-#include "engine/platform/InputScript.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/InputScript.h"
 
 using engine::ParseInputScript;
 using K = engine::ScriptEvent::Kind;
@@ -35,7 +35,8 @@ TEST(InputScript, ReadsEveryEventKindAndSortsByTime) {
 }
 
 TEST(InputScript, RightIsTheSecondMouseButtonNotAFinger) {
-    auto s = ParseInputScript("1 press 10 20 right\n1.1 drag 30 20 right\n1.2 release right\n1.3 press 10 20 2\n");
+    auto s =
+        ParseInputScript("1 press 10 20 right\n1.1 drag 30 20 right\n1.2 release right\n1.3 press 10 20 2\n");
     ASSERT_EQ(s.error, "");
     ASSERT_EQ(s.events.size(), 4u);
     for (int i = 0; i < 3; ++i) {

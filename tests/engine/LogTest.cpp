@@ -1,9 +1,9 @@
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 TEST(Log, SinkCapturesLinesAndRestores) {
     std::vector<std::string> lines;

@@ -57,8 +57,8 @@ TEST_F(DailyBonusRules, EachStreakDayPaysItsCashAndGold) {
         int takenDays, day, cash, gold;
     };
     const Case cases[] = {
-        {0, 1, 0, 1}, {1, 2, 1000, 1}, {2, 3, 2000, 1}, {3, 4, 2000, 2}, {4, 5, 3000, 2}, {5, 5, 3000, 2},
-        {7, 5, 3000, 2}, {-3, 1, 0, 1},  // a damaged count pays as day 1
+        {0, 1, 0, 1},    {1, 2, 1000, 1}, {2, 3, 2000, 1}, {3, 4, 2000, 2},
+        {4, 5, 3000, 2}, {5, 5, 3000, 2}, {7, 5, 3000, 2}, {-3, 1, 0, 1},  // a damaged count pays as day 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.takenDays);
@@ -114,7 +114,7 @@ TEST(DailyBonusSummerTime, TheNextDayAtThreeStaysAtThreeWhenTheClocksChange) {
     struct Case {
         const char* what;
         DateTime now;
-        int64_t secondsToNext;  // elapsed, from now to 03:00
+        int64_t secondsToNext;    // elapsed, from now to 03:00
         int64_t dayLaterSeconds;  // from that 03:00 to the next day's
     };
     const Case cases[] = {
@@ -172,12 +172,20 @@ TEST_F(DailyBonusRules, TheFiveDaysShowTakenTakeOrACountdown) {
         {"past day 5, ready",
          7,
          Local(2027, 1, 10, 4),
-         {{K::Taken, 0, true}, {K::Taken, 0, true}, {K::Taken, 0, true}, {K::Taken, 0, true}, {K::Take, 0, false}},
+         {{K::Taken, 0, true},
+          {K::Taken, 0, true},
+          {K::Taken, 0, true},
+          {K::Taken, 0, true},
+          {K::Take, 0, false}},
          true},
         {"five taken, waiting",
          5,
          Local(2027, 1, 10, 2, 59, 59),
-         {{K::Taken, 0, true}, {K::Taken, 0, true}, {K::Taken, 0, true}, {K::Taken, 0, true}, {K::Countdown, 1, false}},
+         {{K::Taken, 0, true},
+          {K::Taken, 0, true},
+          {K::Taken, 0, true},
+          {K::Taken, 0, true},
+          {K::Countdown, 1, false}},
          false},
     };
     for (const Case& c : cases) {
@@ -218,8 +226,8 @@ TEST(RateMeButton, ShowsOnTheHomeViewOrCareerOnceTheMissionIsClearedUntilRated) 
         {"location screen", with([](auto& s) { s.menuMode = MenuMode::Location; }), false},
         {"start screen", with([](auto& s) { s.isOnStartingScreen = true; }), false},
         {"share screen", with([](auto& s) { s.isShareScreenActive = true; }), false},
-        {"career over the start screen", with([](auto& s) { s.menuMode = MenuMode::Career, s.isOnStartingScreen = true; }),
-         false},
+        {"career over the start screen",
+         with([](auto& s) { s.menuMode = MenuMode::Career, s.isOnStartingScreen = true; }), false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsRateMeButtonShown(c.s), c.shown) << c.what;
 }

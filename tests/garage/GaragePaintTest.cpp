@@ -53,7 +53,8 @@ TEST(DecalCycling, FiveDecalsWrapBothWaysAndADamagedIndexMeansNone) {
     struct Case {
         int index, step, count, want;
     };
-    const Case cycles[] = {{0, -1, 5, 4}, {4, 1, 5, 0}, {2, 1, 5, 3}, {0, 1, 1, 0}, {3, -1, 0, 0}, {-7, 1, 5, 4}};
+    const Case cycles[] = {{0, -1, 5, 4}, {4, 1, 5, 0},  {2, 1, 5, 3},
+                           {0, 1, 1, 0},  {3, -1, 0, 0}, {-7, 1, 5, 4}};
     for (const Case& c : cycles) {
         SCOPED_TRACE(std::to_string(c.index) + " by " + std::to_string(c.step));
         EXPECT_EQ(MenuGarageManager::CycleDecal(c.index, c.step, c.count), c.want);
@@ -68,7 +69,7 @@ namespace {
 // The garage with the game's spectrum under a picker, a painter on every stand (a paint
 // material and one object per decal slot) and five decal pictures.
 class GaragePaint : public garage_test::GarageTest {
-protected:
+  protected:
     void BuildPainted(std::initializer_list<Bike> bikes) {
         engine::GameObject* spectrum = engine::CreateObject("colorSpectrum");
         auto* widget = spectrum->AddComponent<engine::TextureWidget>();
@@ -87,7 +88,8 @@ protected:
             for (int slot = 1; slot <= 4; ++slot)
                 painter->DecalObjects(slot).emplace_back(stand->AddChild("decal" + std::to_string(slot)));
         }
-        for (int i = 0; i < 5; ++i) garage_->decals.push_back(engine::Texture::Solid({1, 1, 1, i ? 1.0f : 0.0f}));
+        for (int i = 0; i < 5; ++i)
+            garage_->decals.push_back(engine::Texture::Solid({1, 1, 1, i ? 1.0f : 0.0f}));
         for (auto& slot : garage_->decalSlots) {
             slot.material = std::make_shared<engine::Material>("decal", engine::ShaderKind::Transparent);
             slot.btnDecalApply = engine::CreateObject("btnDecalApply");
@@ -184,7 +186,8 @@ TEST_F(GaragePaint, EveryOtherWayOutPutsTheSavedColourBackForFree) {
         {"the box's cancel", [](MenuGarageManager& g) { g.OnGaragePaintCancelClicked(); }},
         {"another tab", [](MenuGarageManager& g) { g.OnGarageUpgradeClicked(); }},
         {"the paint tab closed", [](MenuGarageManager& g) { g.OnGaragePaintClicked(); }},
-        {"the back key, leaving the garage, the share screen", [](MenuGarageManager& g) { g.ExitPaintPreview(); }},
+        {"the back key, leaving the garage, the share screen",
+         [](MenuGarageManager& g) { g.ExitPaintPreview(); }},
         {"another bike", [](MenuGarageManager& g) { g.CheckAndLoadMotor(1); }},
     };
     for (const Case& c : cases) {

@@ -78,8 +78,12 @@ TEST_F(MenuFreeCash, ATakePaysItsStreakDayIntoTheBalancesAndTheLifetimeTotals) {
         int endCash;  // the balance after the take
     };
     const Case cases[] = {
-        {0, 0, 1, 0, 0},       {1, 1000, 1, 0, 1000}, {2, 2000, 1, 0, 2000},
-        {3, 2000, 2, 0, 2000}, {4, 3000, 2, 0, 3000}, {7, 3000, 2, 0, 3000},
+        {0, 0, 1, 0, 0},
+        {1, 1000, 1, 0, 1000},
+        {2, 2000, 1, 0, 2000},
+        {3, 2000, 2, 0, 2000},
+        {4, 3000, 2, 0, 3000},
+        {7, 3000, 2, 0, 3000},
         {4, 3000, 2, INT_MAX - 10, INT_MAX},  // a balance at the top stays there
     };
     for (const Case& c : cases) {
@@ -98,7 +102,8 @@ TEST_F(MenuFreeCash, ATakePaysItsStreakDayIntoTheBalancesAndTheLifetimeTotals) {
         EXPECT_EQ(PlayerStats.lifetimeGold, c.gold);
         EXPECT_EQ(PlayerStats.lastTakenDailyBonusDay, c.takenDays + 1);
         EXPECT_EQ(PlayerStats.nextDailyBonusTime, SameTimeDaysLater(next, 1));
-        EXPECT_NEAR(static_cast<double>(WholeSecondsBetween(Now(), PlayerStats.nextDailyBonusTime)), 14 * 3600.0, 2);
+        EXPECT_NEAR(static_cast<double>(WholeSecondsBetween(Now(), PlayerStats.nextDailyBonusTime)),
+                    14 * 3600.0, 2);
         // Saved at once.
         PlayerStats.lastTakenDailyBonusDay = -1;
         PlayerStats.totalGold = -1;
@@ -291,10 +296,12 @@ TEST_F(MenuFreeCash, TheBackKeyClosesEachFreeRewardsPanel) {
         const engine::Handle<MenuItemTweener>* panel;
     };
     const Case cases[] = {
-        {"free cash", [&] { m_->OnFreeCashButtonClicked(); }, &MenuGlobals.isFreeCashPanelActive, &m_->panelFreeCashTweener},
+        {"free cash", [&] { m_->OnFreeCashButtonClicked(); }, &MenuGlobals.isFreeCashPanelActive,
+         &m_->panelFreeCashTweener},
         {"daily bonus", [&] { m_->OnDailyBonusButtonClicked(); }, &MenuGlobals.isDailyBonusActive,
          &m_->panelDailyBonusTweener},
-        {"rate-me", [&] { m_->OnRateMeButtonClicked(); }, &MenuGlobals.isRateMeActive, &m_->panelRateMeTweener},
+        {"rate-me", [&] { m_->OnRateMeButtonClicked(); }, &MenuGlobals.isRateMeActive,
+         &m_->panelRateMeTweener},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

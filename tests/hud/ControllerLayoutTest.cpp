@@ -9,11 +9,25 @@
 
 namespace {
 
-const char* const kGroupNames[] = {
-    "Tilt",          "Gamepad",        "LeftHandle",         "LeftArrowLeft", "LeftArrowRight",
-    "LeftThrottleBrake", "LeftBigBrake", "LeftBrake",         "LeftBigThrottle", "LeftThrottle",
-    "RightHandle",   "RightArrowLeft", "RightArrowRight",    "RightThrottleBrake", "RightBigBrake",
-    "RightBrake",    "RightBigThrottle", "RightThrottle",    "BottomBrake"};
+const char* const kGroupNames[] = {"Tilt",
+                                   "Gamepad",
+                                   "LeftHandle",
+                                   "LeftArrowLeft",
+                                   "LeftArrowRight",
+                                   "LeftThrottleBrake",
+                                   "LeftBigBrake",
+                                   "LeftBrake",
+                                   "LeftBigThrottle",
+                                   "LeftThrottle",
+                                   "RightHandle",
+                                   "RightArrowLeft",
+                                   "RightArrowRight",
+                                   "RightThrottleBrake",
+                                   "RightBigBrake",
+                                   "RightBrake",
+                                   "RightBigThrottle",
+                                   "RightThrottle",
+                                   "BottomBrake"};
 
 std::set<std::string> Shown(const ControllerLayout& layout) {
     std::set<std::string> names;

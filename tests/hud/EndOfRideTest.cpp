@@ -67,7 +67,7 @@ TEST(EndOfRideRules, WhoIsOfferedAContinueAndTheTimeItAdds) {
 }
 
 class EndOfRide : public HudFixture {
-protected:
+  protected:
     // The settlement and the continue save the profile; each test starts from an empty one.
     void SetUp() override {
         SaveManager::ResetGameData();
@@ -90,7 +90,9 @@ protected:
         hud->HandleGameOver();
         RunRealSeconds(2.5);
     }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(ride->calls.begin(), ride->calls.end(), call)); }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(ride->calls.begin(), ride->calls.end(), call));
+    }
 };
 
 TEST_F(EndOfRide, AnEndActsOnceHoweverOftenTheRideReportsIt) {

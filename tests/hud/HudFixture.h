@@ -43,7 +43,7 @@ struct FakeRide {
 };
 
 class FakeRideLink : public HudRideLink {
-public:
+  public:
     explicit FakeRideLink(std::shared_ptr<FakeRide> ride) : r(std::move(ride)) {}
     float GetSpeedKmh() const override { return r->speedKmh; }
     float GetPosZ() const override { return r->posZ; }
@@ -67,14 +67,14 @@ public:
     void SetTouchControl(TouchControl c, bool pressed) override { r->touch[static_cast<int>(c)] = pressed; }
     void MarkBrakePressed() override { r->brakeEverPressed = true; }
 
-private:
+  private:
     std::shared_ptr<FakeRide> r;
 };
 
 inline constexpr const char* kHudTestScene = "hudTestRide";
 
 class HudFixture : public ::testing::Test {
-protected:
+  protected:
     InstalledNullAudio audio;
     EngineFixture fx;
     std::shared_ptr<FakeRide> ride = std::make_shared<FakeRide>();

@@ -2,14 +2,13 @@
 // language and real font measures, for tests that write pictures of the HUD to
 // build/test-screenshots/, so the pictures show what a player sees.
 #pragma once
+#include <stb/stb_image.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <stb/stb_image.h>
-
 #include "HudFixture.h"
-#include "support/PictureChecks.h"
 #include "app/OffscreenDrawer.h"
 #include "assets/ui/UiSkin.h"
 #include "engine/platform/ScreenCapture.h"
@@ -18,11 +17,12 @@
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UiLocalization.h"
 #include "engine/ui/UiRoot.h"
+#include "support/PictureChecks.h"
 
 namespace testing_support {
 
 class HudShotFixture : public HudFixture {
-protected:
+  protected:
     std::unique_ptr<OffscreenDrawer> drawer;
     engine::FontTextMeasurer measurer;
 
@@ -31,7 +31,8 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Localization::Load(error)) << error;
         engine::Localization::SetLanguage("Chinese");
-        engine::UiLocalization::SetLookup([](std::string_view key) { return engine::Localization::Get(key); });
+        engine::UiLocalization::SetLookup(
+            [](std::string_view key) { return engine::Localization::Get(key); });
         drawer = std::make_unique<OffscreenDrawer>(1280, 720);
         engine::SetTextMeasurer(&measurer);
         UiSkin::Install();

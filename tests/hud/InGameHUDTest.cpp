@@ -131,7 +131,8 @@ TEST_F(HudFixture, TheLastTenSecondsPulseTheClockRed) {
         bool critical;
         float blend;
     };
-    for (const Case& c : {Case{10.0f, false, 0}, Case{9.0f, true, 1}, Case{9.5f, true, 0.5f}, Case{8.0f, true, 0}}) {
+    for (const Case& c :
+         {Case{10.0f, false, 0}, Case{9.0f, true, 1}, Case{9.5f, true, 0.5f}, Case{8.0f, true, 0}}) {
         SCOPED_TRACE(c.t);
         rules->timeLeft = c.t;
         fx.Step(3);

@@ -16,7 +16,7 @@ using testing_support::ExpectDrawn;
 using testing_support::ExpectTextShown;
 
 class ResultsShot : public testing_support::HudShotFixture {
-protected:
+  protected:
     void SetUp() override {
         SaveManager::ResetGameData();
         HudShotFixture::SetUp();
@@ -78,8 +78,9 @@ TEST_F(ResultsShot, TheFinalCountUpWithTheEveningAndTheNightLines) {
         RunRealSeconds(2.6);  // the rows are done and the bonus line has counted up
         const engine::Image picture =
             Shot(time == TimeOfDay::Evening ? "results-count-evening.png" : "results-count-night.png");
-        for (const char* label : {"lblGameOverScoreValue", "lblGameOverDistanceMoney", "lblGameOverOvertakeMoney",
-                                  "lblGameOverTotalMoney", "lblGameOverTotalTimeOfDay"})
+        for (const char* label :
+             {"lblGameOverScoreValue", "lblGameOverDistanceMoney", "lblGameOverOvertakeMoney",
+              "lblGameOverTotalMoney", "lblGameOverTotalTimeOfDay"})
             ExpectTextShown(picture, label);
     }
 }

@@ -20,7 +20,7 @@ using testing_support::HudFixture;
 namespace {
 
 class Results : public HudFixture {
-protected:
+  protected:
     void SetUp() override {
         SaveManager::ResetGameData();
         HudFixture::SetUp();
@@ -53,7 +53,7 @@ TEST_F(Results, TheRowsAndTheTotalCountUpThenEveningThenDouble) {
     PlayerStats.hasPermanentDoubleCash = true;
     RideNumbers ride;
     ride.timeOfDay = TimeOfDay::Evening;
-    ride.overtakeCount = 100;  // 1000 on the overtakes row
+    ride.overtakeCount = 100;      // 1000 on the overtakes row
     ride.distanceInMeters = 1000;  // 75 on the distance row
     Settle(ride);
     EXPECT_EQ(hud->targetGameOverTotalMoney, 1075);
@@ -205,7 +205,7 @@ TEST_F(Results, TwoBikesOfTheNewLevelTurnOnTheCarouselAndViewOpensTheGarageOnThe
 }
 
 class SkipOffer : public Results {
-protected:
+  protected:
     void FailedCareerRide(int lifetimeRides, int ridesThisRun, int gold) {
         PlayerStats.lifetimePlayCount = lifetimeRides - 1;  // the settlement counts this one
         PlayerStats.totalGold = gold;
@@ -281,11 +281,13 @@ TEST_F(Results, EveningAndNightBonusesEachShowTheirLine) {
         ride.distanceInMeters = 470;  // 35 on the distance row
         Settle(ride);
         const int sum = hud->targetGameOverTotalMoney;
-        ASSERT_TRUE(RunUntil([&] { return !hud->isHandlingCoinCounting && hud->currentGameOverTotalMoney == sum; }, 3));
+        ASSERT_TRUE(RunUntil(
+            [&] { return !hud->isHandlingCoinCounting && hud->currentGameOverTotalMoney == sum; }, 3));
         ASSERT_TRUE(RunUntil([&] { return hud->currentGameOverTotalMoney > sum; }, 1));
         EXPECT_TRUE(Inside(hud->lblGameOverTotalTimeOfDayMover));
         EXPECT_EQ(hud->lblGameOverTotalTimeOfDay->text, c.text);
-        ASSERT_TRUE(RunUntil([&] { return hud->currentGameOverTotalMoney == hud->targetGameOverTotalMoneyFinal; }, 2));
+        ASSERT_TRUE(RunUntil(
+            [&] { return hud->currentGameOverTotalMoney == hud->targetGameOverTotalMoneyFinal; }, 2));
         EXPECT_TRUE(Inside(hud->lblGameOverTotalTimeOfDayMover));
         EXPECT_GT(hud->targetGameOverTotalMoneyFinal, sum);
     }
@@ -299,8 +301,9 @@ TEST_F(Results, TheCoinSoundStopsWhenTheCountingEnds) {
         TimeOfDay time;
         bool doubleCash;
     };
-    for (const Case& c : {Case{"noon", TimeOfDay::Noon, false}, Case{"evening", TimeOfDay::Evening, false},
-                          Case{"night", TimeOfDay::Night, false}, Case{"night and double", TimeOfDay::Night, true}}) {
+    for (const Case& c :
+         {Case{"noon", TimeOfDay::Noon, false}, Case{"evening", TimeOfDay::Evening, false},
+          Case{"night", TimeOfDay::Night, false}, Case{"night and double", TimeOfDay::Night, true}}) {
         SCOPED_TRACE(c.name);
         PlayerStats.hasPermanentDoubleCash = c.doubleCash;
         RideNumbers ride;
@@ -311,7 +314,8 @@ TEST_F(Results, TheCoinSoundStopsWhenTheCountingEnds) {
         Settle(ride);
         RunRealSeconds(0.6);
         EXPECT_TRUE(sound->coinLoopSource->IsPlaying());
-        ASSERT_TRUE(RunUntil([&] { return hud->currentGameOverTotalMoney == hud->targetGameOverTotalMoneyFinal; }, 8));
+        ASSERT_TRUE(RunUntil(
+            [&] { return hud->currentGameOverTotalMoney == hud->targetGameOverTotalMoneyFinal; }, 8));
         fx.Step();
         EXPECT_FALSE(sound->coinLoopSource->IsPlaying());
         RunRealSeconds(3);

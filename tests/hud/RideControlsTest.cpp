@@ -97,7 +97,8 @@ TEST_F(HudFixture, GamepadFeatureButtonsWorkFromTheirLevels) {
         fx.Step();
     }
     // Looking around opens at a higher level.
-    EXPECT_EQ(ride->calls, (std::vector<std::string>{"HornPressed", "HornReleased", "StartWheelie", "EndWheelie"}));
+    EXPECT_EQ(ride->calls,
+              (std::vector<std::string>{"HornPressed", "HornReleased", "StartWheelie", "EndWheelie"}));
 }
 
 TEST_F(HudFixture, SettingsForcedOffByTheSteeringAreOffForTheRideFromTheStart) {

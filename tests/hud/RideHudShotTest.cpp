@@ -15,7 +15,7 @@ using testing_support::ExpectDrawn;
 using testing_support::ExpectTextShown;
 
 class RideHudShot : public testing_support::HudShotFixture {
-protected:
+  protected:
     void Riding() {
         ride->speedKmh = 142;
         ride->onOppositeLane = true;
@@ -80,7 +80,8 @@ TEST_F(RideHudShot, TimeTrialClockTurnsRed) {
     const engine::Image picture = Shot("ride-hud-critical-time.png");
     // The last ten seconds show in red.
     ExpectTextShown(picture, "lblTimeValue");
-    const engine::Color clock = engine::GameObject::Find("lblTimeValue")->GetComponent<engine::Label>()->color;
+    const engine::Color clock =
+        engine::GameObject::Find("lblTimeValue")->GetComponent<engine::Label>()->color;
     EXPECT_GT(clock.r, 0.8f);
     EXPECT_LT(clock.g, 0.4f);
 }

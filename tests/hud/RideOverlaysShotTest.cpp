@@ -15,7 +15,7 @@ using testing_support::ExpectDrawn;
 using testing_support::ExpectTextShown;
 
 class RideOverlaysShot : public testing_support::HudShotFixture {
-protected:
+  protected:
     void SetUp() override {
         SaveHelper::DeleteAllKeys();
         HudShotFixture::SetUp();

@@ -7,16 +7,16 @@
 #include "core/MenuGlobals.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ride/weather/RideAmbient.h"
-#include "engine/ui/Label.h"
 
 using testing_support::HudFixture;
 
 namespace {
 
 class RideOverlays : public HudFixture {
-protected:
+  protected:
     static engine::Vec3 Local(const TransformRef& t) { return t->transform().localPosition; }
     const engine::Color orange{1, 0.702f, 0, 1};
 };

@@ -12,12 +12,10 @@
 #include "core/UtilityProgression.h"
 #include "hud/RideSettlement.h"
 
-
-
 namespace {
 
 class RideSettlement : public FreshHolders {
-protected:
+  protected:
     void SetUp() override {
         FreshHolders::SetUp();
         MotorManager::indexMultistrada = 1000;
@@ -172,7 +170,7 @@ TEST_F(RideSettlement, AFirstCompletionEarnsTheMissionsExperienceInsteadOfTheSco
     ride.score = 1000;
     ride.isMissionCompleted = true;
     ride.worldIndex = 0;
-    ride.missionIndex = 0;  // mission 1: 100 + 1050 + 4500 = 5650
+    ride.missionIndex = 0;                           // mission 1: 100 + 1050 + 4500 = 5650
     EXPECT_EQ(SettleRide(ride).expAnimateTo, 5330);  // the bar fills to level 1's need
     EXPECT_EQ(PlayerStats.level, 2);
     EXPECT_EQ(PlayerStats.experience, 320);
@@ -330,16 +328,17 @@ TEST_F(RideSettlement, BalancesAndCountersNearTheTopStopAtTheLargestNumber) {
         const char* name;
         int PlayerStatsHolder::*field;
     };
-    const Case cases[] = {{"totalCash", &PlayerStatsHolder::totalCash},
-                          // clang-format off
+    const Case cases[] = {
+        {"totalCash", &PlayerStatsHolder::totalCash},
+        // clang-format off
                           {"totalGold", &PlayerStatsHolder::totalGold},
                           {"lifetimeCash", &PlayerStatsHolder::lifetimeCash},
                           {"lifetimeGold", &PlayerStatsHolder::lifetimeGold},
                           {"lifetimePlayCount", &PlayerStatsHolder::lifetimePlayCount},
                           {"lifetimePlayTime", &PlayerStatsHolder::lifetimePlayTime},
                           {"lifetimeOvertakes", &PlayerStatsHolder::lifetimeOvertakes},
-                          // clang-format on
-                          {"lifetimePlayCountAboveMultistrada", &PlayerStatsHolder::lifetimePlayCountAboveMultistrada}};
+        // clang-format on
+        {"lifetimePlayCountAboveMultistrada", &PlayerStatsHolder::lifetimePlayCountAboveMultistrada}};
     for (const Case& c : cases) PlayerStats.*c.field = kTop - 1;
     // A level-up with its cash and gold, a first star with its gold, and the ride's own money.
     PlayerStats.level = 3;

@@ -17,7 +17,7 @@ using testing_support::HudFixture;
 namespace {
 
 class RideTutorials : public HudFixture {
-protected:
+  protected:
     // The shown flags are saved as they are set: each test starts from an empty store.
     void SetUp() override {
         SaveHelper::DeleteAllKeys();
@@ -31,7 +31,9 @@ protected:
         HudFixture::TearDown();
         SaveHelper::DeleteAllKeys();
     }
-    bool Shown(const engine::Handle<MenuItemShower>& bubble) { return bubble && bubble->gameObject().activeSelf(); }
+    bool Shown(const engine::Handle<MenuItemShower>& bubble) {
+        return bubble && bubble->gameObject().activeSelf();
+    }
     // The name of the one timed bubble up now, or "" for none.
     std::string Up() {
         const std::pair<const char*, engine::Handle<MenuItemShower>*> bubbles[] = {
@@ -64,13 +66,15 @@ TEST_F(RideTutorials, TheFirstUnshownTimedTutorialShowsASecondAfterGoForFiveSeco
     };
     const int wheelieLevel = LockInfo.wheelieLevelRequirement;
     const Case cases[] = {
-        {"first ride", 0, false, false, GameMode::Endless, 1, "throttle", &PlayerStatsHolder::everShownTutorialThrottle},
+        {"first ride", 0, false, false, GameMode::Endless, 1, "throttle",
+         &PlayerStatsHolder::everShownTutorialThrottle},
         {"crashed without braking", 1, true, false, GameMode::Endless, 1, "brake",
          &PlayerStatsHolder::everShownTutorialBrake},
         {"brake not yet needed: none", 1, false, true, GameMode::TimeTrial, 30, "", nullptr},
         {"time ran out, Time Trial", 2, true, true, GameMode::TimeTrial, 1, "timeLeft",
          &PlayerStatsHolder::everShownTutorialTimeLeft},
-        {"time ran out, but Endless: none, and no wheelie either", 2, true, true, GameMode::Endless, 30, "", nullptr},
+        {"time ran out, but Endless: none, and no wheelie either", 2, true, true, GameMode::Endless, 30, "",
+         nullptr},
         {"wheelie at its level", 3, true, true, GameMode::Endless, wheelieLevel, "wheelie",
          &PlayerStatsHolder::everShownTutorialWheelie},
         {"wheelie below its level: none", 3, true, true, GameMode::Endless, wheelieLevel - 1, "", nullptr},

@@ -23,7 +23,7 @@ using engine::Vec3;
 
 namespace {
 class OrbitRig : public FreshHolders {
-protected:
+  protected:
     void SetUp() override {
         FreshHolders::SetUp();
         engine::Input::Reset();
@@ -53,7 +53,9 @@ protected:
         }
         return turned;
     }
-    void Drag(Vec2 at, Vec2 movement, PointerKind kind = PointerKind::Touch) { cam->OnDragging({kind, at, movement}); }
+    void Drag(Vec2 at, Vec2 movement, PointerKind kind = PointerKind::Touch) {
+        cam->OnDragging({kind, at, movement});
+    }
 
     testing_support::EngineFixture fx;
     engine::GameObject* pivot = nullptr;
@@ -128,12 +130,18 @@ TEST_F(OrbitRig, ADragCountsOnlyInTheMiddleBandsOfTheScreen) {
         bool garage, accepted;
     };
     const Case cases[] = {
-        {"left edge", {172.8f, 324}, false, true},       {"left of it", {172.6f, 324}, false, false},
-        {"right edge", {979.2f, 324}, false, true},      {"right of it", {979.4f, 324}, false, false},
-        {"0.7 W at home", {806.4f, 324}, false, true},   {"0.7 W in the garage", {806.4f, 324}, true, false},
-        {"garage's right edge", {691.2f, 324}, true, true}, {"right of it", {691.4f, 324}, true, false},
-        {"bottom edge", {576, 129.6f}, false, true},     {"below it", {576, 129.4f}, false, false},
-        {"top edge", {576, 518.4f}, false, true},        {"above it", {576, 518.6f}, false, false},
+        {"left edge", {172.8f, 324}, false, true},
+        {"left of it", {172.6f, 324}, false, false},
+        {"right edge", {979.2f, 324}, false, true},
+        {"right of it", {979.4f, 324}, false, false},
+        {"0.7 W at home", {806.4f, 324}, false, true},
+        {"0.7 W in the garage", {806.4f, 324}, true, false},
+        {"garage's right edge", {691.2f, 324}, true, true},
+        {"right of it", {691.4f, 324}, true, false},
+        {"bottom edge", {576, 129.6f}, false, true},
+        {"below it", {576, 129.4f}, false, false},
+        {"top edge", {576, 518.4f}, false, true},
+        {"above it", {576, 518.6f}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +201,7 @@ TEST_F(OrbitRig, ItStartsEnabledHearsTheFingersAndHoldsStillWhileDisabled) {
 
 namespace {
 class Dolly : public FreshHolders {
-protected:
+  protected:
     void SetUp() override {
         FreshHolders::SetUp();
         engine::GameObject* pivot = fx.engine().CreateObject("CameraPivot");
@@ -248,7 +256,10 @@ TEST_F(Dolly, AMoveAskedBeforeTheFirstFrameRunsOnItAfterTheJumpToFar) {
                     {"normal and far: normal first", false, true, true, normal}};
     // One camera a case, all asked before the engine's first frame.
     for (Case& c : cases) {
-        c.dolly = fx.engine().CreateObject(std::string("Pivot ") + c.what)->AddChild("Camera")->AddComponent<CameraTweener>();
+        c.dolly = fx.engine()
+                      .CreateObject(std::string("Pivot ") + c.what)
+                      ->AddChild("Camera")
+                      ->AddComponent<CameraTweener>();
         c.dolly->closePosition = close;
         c.dolly->normalPosition = normal;
         c.dolly->farPosition = far;

@@ -35,7 +35,8 @@ class MenuGameServices : public MenuSession {
     }
     MenuMessageManager& Box() { return *MenuMessageManager::Instance(); }
     void WaitForBoxToSettle() {
-        for (int i = 0; i < 120 && Box().panelMessageBoxMover->state == MenuItemMoveState::Moving; ++i) Step(1);
+        for (int i = 0; i < 120 && Box().panelMessageBoxMover->state == MenuItemMoveState::Moving; ++i)
+            Step(1);
     }
 };
 }  // namespace

@@ -13,13 +13,13 @@
 #include "menu/MenuManager.h"
 
 class MenuSceneFixture : public FreshHolders {
-protected:
+  protected:
     // Profile values a test sets before the menu starts go in here.
     void StartGame(std::function<void()> beforeMenu = {}) {
         game_ = std::make_unique<GameSession>(GameSessionOptions{});
         game_->engine().Frame();
-        for (int frame = 0; frame < 1200 && game_->sceneName() != "mainScene" && game_->sceneName() != "menuScene";
-             ++frame)
+        for (int frame = 0;
+             frame < 1200 && game_->sceneName() != "mainScene" && game_->sceneName() != "menuScene"; ++frame)
             game_->StepFrame();
         for (int frame = 0; frame < 1200 && game_->sceneName() != "menuScene"; ++frame) {
             if (beforeMenu && game_->sceneName() == "loadingScene") {

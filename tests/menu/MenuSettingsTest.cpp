@@ -25,7 +25,7 @@
 
 namespace {
 class MenuSettings : public MenuSceneFixture {
-protected:
+  protected:
     void Start(std::function<void()> beforeMenu = {}) {
         StartGame(std::move(beforeMenu));
         settings_ = MenuSettingsManager::Instance();
@@ -39,7 +39,7 @@ protected:
 TEST_F(MenuSettings, TheSteeringSchemeAndThrottleLockTheControlsTheyCannotUse) {
     struct Case {
         const char *steering, *throttle;
-        bool detach, invert;              // the settings after the choice
+        bool detach, invert;  // the settings after the choice
         bool detachOpen, calibrateOpen, sensitivityOpen, invertOpen;
     };
     const Case cases[] = {
@@ -198,7 +198,8 @@ TEST_F(MenuSettings, EachCloseSavesItsGroup) {
          [] { SaveManager::LoadSettings(); }, [] { EXPECT_EQ(Globals.speedUnit, SpeedUnit::Mph); }},
         {"controls", [m] { m->OnSettingsControlsButtonClicked(); }, [m] { m->comboGear->Set("Manual"); },
          [m] { m->OnControlsPanelCloseButtonClicked(); }, [] { ControllerStates.gearType = GearType::Auto; },
-         [] { SaveManager::LoadControllerStates(); }, [] { EXPECT_EQ(ControllerStates.gearType, GearType::Manual); }},
+         [] { SaveManager::LoadControllerStates(); },
+         [] { EXPECT_EQ(ControllerStates.gearType, GearType::Manual); }},
         {"calibration", [m] { m->OnCalibrateButtonClicked(); },
          [m] {
              engine::Input::FeedAcceleration({0.25f, 0, -1});
@@ -207,8 +208,8 @@ TEST_F(MenuSettings, EachCloseSavesItsGroup) {
          [m] { m->OnCalibrationPanelCloseButtonClicked(); }, [] { ControllerStates.calibrationOffset = 0; },
          [] { SaveManager::LoadControllerStates(); },
          [] { EXPECT_FLOAT_EQ(ControllerStates.calibrationOffset, 0.25f); }},
-        {"main", [this] { hub_->OnMainSettingsButtonClicked(); },
-         [m] { m->sldMusic->SetValue(0.25f); }, [this] { hub_->OnSettingsCloseButtonClicked(); },
+        {"main", [this] { hub_->OnMainSettingsButtonClicked(); }, [m] { m->sldMusic->SetValue(0.25f); },
+         [this] { hub_->OnSettingsCloseButtonClicked(); },
          [] { AudioManager::Instance()->SetMusicVolume(1); }, [] { SaveManager::LoadSettings(); },
          [] { EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0.25f); }},
     };

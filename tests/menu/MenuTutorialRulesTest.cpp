@@ -19,7 +19,8 @@ TutorialInputs Rides(int count) {
 std::string NameOr(std::optional<T> t) { return t ? std::string(MenuTutorialName(*t)) : "none"; }
 
 TutorialInputs WithOffers(TutorialInputs in) {
-    for (T t : {T::StarterKit, T::CashProm, T::GoldProm, T::BikeProm}) in.offerAvailable[static_cast<int>(t)] = true;
+    for (T t : {T::StarterKit, T::CashProm, T::GoldProm, T::BikeProm})
+        in.offerAvailable[static_cast<int>(t)] = true;
     return in;
 }
 }  // namespace
@@ -123,8 +124,10 @@ TEST_F(MenuTutorialRulesTest, ATutorialAppearsOnlyWhileItsScreenIsUpAndUncovered
          [](MenuGlobalsHolder& m) { m.isModalBackgroundLevel1Active = true; }, false},
         {"a message box over the home view", TutorialScreen::Home,
          [](MenuGlobalsHolder& m) { m.isModalBackgroundLevel3Active = true; }, false},
-        {"another tutorial open", TutorialScreen::Home, [](MenuGlobalsHolder& m) { m.isTutorialCloudActive = true; }, false},
-        {"career map", TutorialScreen::Career, [](MenuGlobalsHolder& m) { m.menuMode = MenuMode::Career; }, true},
+        {"another tutorial open", TutorialScreen::Home,
+         [](MenuGlobalsHolder& m) { m.isTutorialCloudActive = true; }, false},
+        {"career map", TutorialScreen::Career, [](MenuGlobalsHolder& m) { m.menuMode = MenuMode::Career; },
+         true},
         {"career map left for the modes", TutorialScreen::Career,
          [](MenuGlobalsHolder& m) { m.menuMode = MenuMode::GameMode; }, false},
         {"career help over the map", TutorialScreen::Career,

@@ -8,14 +8,14 @@
 #include "core/SaveManager.h"
 #include "engine/core/GameObject.h"
 #include "menu/MenuCareerManager.h"
-#include "menu/MenuTutorialManager.h"
 #include "menu/MenuSceneFixture.h"
+#include "menu/MenuTutorialManager.h"
 
 namespace {
 using T = MenuTutorial;
 
 class MenuTutorials : public MenuSceneFixture {
-protected:
+  protected:
     void StartWithRides(int rides) {
         StartGame([rides] { PlayerStats.lifetimePlayCount = rides; });
         tutorials_ = MenuTutorialManager::Instance();

@@ -52,8 +52,8 @@ TEST_F(ProfileFiguresTest, TheGradeFollowsTheKmhAverageWhateverTheUnit) {
 
 TEST_F(ProfileFiguresTest, EveryGradeBandStartsJustAboveItsFigure) {
     const std::pair<float, const char*> bands[] = {
-        {260, "A+"}, {240, "A"},  {220, "A-"}, {200, "B+"}, {180, "B"}, {160, "B-"}, {140, "C+"},
-        {125, "C"},  {110, "C-"}, {90, "D+"},  {75, "D"},   {60, "D-"},
+        {260, "A+"}, {240, "A"}, {220, "A-"}, {200, "B+"}, {180, "B"}, {160, "B-"},
+        {140, "C+"}, {125, "C"}, {110, "C-"}, {90, "D+"},  {75, "D"},  {60, "D-"},
     };
     for (auto [above, grade] : bands) {
         SCOPED_TRACE(grade);

@@ -68,29 +68,35 @@ TEST_F(RideSetupRules, BackKeyReachesTheFirstOpenPanelInOrder) {
     using T = BackKeyTarget;
     const Case cases[] = {
         {"home view: exit panel", [](MenuGlobalsHolder&) {}, false, T::ExitPanel},
-        {"message box before everything", [](MenuGlobalsHolder& m) { m.isExitPanelActive = true; }, true, T::MessageBox},
+        {"message box before everything", [](MenuGlobalsHolder& m) { m.isExitPanelActive = true; }, true,
+         T::MessageBox},
         {"exit panel before tutorials",
-         [](MenuGlobalsHolder& m) { m.isExitPanelActive = m.isTutorialCareerActive = true; }, false, T::ExitPanelNo},
+         [](MenuGlobalsHolder& m) { m.isExitPanelActive = m.isTutorialCareerActive = true; }, false,
+         T::ExitPanelNo},
         {"tutorial before settings",
-         [](MenuGlobalsHolder& m) { m.isTutorialCloudActive = m.isSettingsActive = true; }, false, T::TutorialCloud},
+         [](MenuGlobalsHolder& m) { m.isTutorialCloudActive = m.isSettingsActive = true; }, false,
+         T::TutorialCloud},
         {"calibration before settings",
-         [](MenuGlobalsHolder& m) { m.isCalibrationActive = m.isSettingsActive = true; }, false, T::Calibration},
+         [](MenuGlobalsHolder& m) { m.isCalibrationActive = m.isSettingsActive = true; }, false,
+         T::Calibration},
         {"career help before social",
          [](MenuGlobalsHolder& m) { m.isCareerHelpActive = m.isSocialActive = true; }, false, T::CareerHelp},
         {"share screen before density",
-         [](MenuGlobalsHolder& m) { m.isShareScreenActive = m.isTrafficDensityActive = true; }, false, T::ShareScreen},
+         [](MenuGlobalsHolder& m) { m.isShareScreenActive = m.isTrafficDensityActive = true; }, false,
+         T::ShareScreen},
         {"store", [](MenuGlobalsHolder& m) { m.isStoreActive = true; }, false, T::Store},
         {"garage view: paint preview before tabs",
-         [](MenuGlobalsHolder& m) { m.isGarageActive = m.isPaintPreviewActive = m.isUpgradeActive = true; }, false,
-         T::PaintPreview},
+         [](MenuGlobalsHolder& m) { m.isGarageActive = m.isPaintPreviewActive = m.isUpgradeActive = true; },
+         false, T::PaintPreview},
         {"garage view: the upgrade tab",
          [](MenuGlobalsHolder& m) { m.isGarageActive = m.isUpgradeActive = m.isDecalsActive = true; }, false,
          T::UpgradeTab},
-        {"garage view: decals", [](MenuGlobalsHolder& m) { m.isGarageActive = m.isDecalsActive = true; }, false,
-         T::DecalsTab},
+        {"garage view: decals", [](MenuGlobalsHolder& m) { m.isGarageActive = m.isDecalsActive = true; },
+         false, T::DecalsTab},
         {"home view: a tab flag alone is no garage row",
          [](MenuGlobalsHolder& m) { m.isUpgradeActive = true; }, false, T::ExitPanel},
-        {"garage view with no tab: back", [](MenuGlobalsHolder& m) { m.isGarageActive = true; }, false, T::Back},
+        {"garage view with no tab: back", [](MenuGlobalsHolder& m) { m.isGarageActive = true; }, false,
+         T::Back},
         {"another screen: back", [](MenuGlobalsHolder& m) { m.menuMode = MenuMode::Career; }, false, T::Back},
         {"tabs only count on the garage screen",
          [](MenuGlobalsHolder& m) {
@@ -197,8 +203,8 @@ TEST_F(RideSetupRules, ALockedChoiceFallsBackToAnOpenOne) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(EnumName(c.current)) + (c.noon ? " noon" : "") + (c.evening ? " evening" : "") +
-                     (c.night ? " night" : ""));
+        SCOPED_TRACE(std::string(EnumName(c.current)) + (c.noon ? " noon" : "") +
+                     (c.evening ? " evening" : "") + (c.night ? " night" : ""));
         EXPECT_EQ(TimeOfDayFallback(c.current, c.noon, c.evening, c.night), c.expected);
     }
 }
@@ -206,8 +212,8 @@ TEST_F(RideSetupRules, ALockedChoiceFallsBackToAnOpenOne) {
 TEST_F(RideSetupRules, PinNamesAreReadWithoutThrowing) {
     EXPECT_EQ(ParseMissionPinNumber("PinWorld0M_1"), 1);
     EXPECT_EQ(ParseMissionPinNumber("PinWorld1M_36"), 36);
-    for (const char* bad : {"", "PinWorld0M_", "PinWorld0M_x", "PinWorld0M_3b", "PinWorld0M_0", "PinWorld0M_-2",
-                            "PinWorld0M_99999999999999"})
+    for (const char* bad : {"", "PinWorld0M_", "PinWorld0M_x", "PinWorld0M_3b", "PinWorld0M_0",
+                            "PinWorld0M_-2", "PinWorld0M_99999999999999"})
         EXPECT_EQ(ParseMissionPinNumber(bad), std::nullopt) << bad;
 }
 
@@ -240,16 +246,16 @@ TEST_F(RideSetupRules, WeakBikeWarningByGradeAndUpgradeRoom) {
         {"ready easy: none", MissionState::ReadyEasy, bike(50, 0, 3), false, false, false, ""},
         {"locked: none", MissionState::LockedHard, bike(50, 0, 3), false, false, false, ""},
         {"completed: none", MissionState::Completed, bike(50, 0, 3), false, false, false, ""},
-        {"normal, reachable by upgrades", MissionState::ReadyNormal, bike(static_cast<float>(recommended) - step, 0, 3), true, false,
-         false, "UpgradeRecommended"},
-        {"normal, upgrades fall short", MissionState::ReadyNormal, bike(static_cast<float>(recommended) - 4 * step, 0, 3), true, true,
-         false, "NewBikeRecommended"},
-        {"normal, fully upgraded", MissionState::ReadyNormal, bike(static_cast<float>(recommended) - 3 * step, 3, 3), true, true, false,
-         "NewBikeRecommended"},
-        {"hard, reachable by upgrades", MissionState::ReadyHard, bike(static_cast<float>(needed) - step, 0, 3), true, false, true,
-         "UpgradeNeeded"},
-        {"hard, below the need even fully upgraded", MissionState::ReadyHard, bike(static_cast<float>(needed) - 4 * step, 1, 3), true,
-         true, true, "NewBikeNeeded"},
+        {"normal, reachable by upgrades", MissionState::ReadyNormal,
+         bike(static_cast<float>(recommended) - step, 0, 3), true, false, false, "UpgradeRecommended"},
+        {"normal, upgrades fall short", MissionState::ReadyNormal,
+         bike(static_cast<float>(recommended) - 4 * step, 0, 3), true, true, false, "NewBikeRecommended"},
+        {"normal, fully upgraded", MissionState::ReadyNormal,
+         bike(static_cast<float>(recommended) - 3 * step, 3, 3), true, true, false, "NewBikeRecommended"},
+        {"hard, reachable by upgrades", MissionState::ReadyHard,
+         bike(static_cast<float>(needed) - step, 0, 3), true, false, true, "UpgradeNeeded"},
+        {"hard, below the need even fully upgraded", MissionState::ReadyHard,
+         bike(static_cast<float>(needed) - 4 * step, 1, 3), true, true, true, "NewBikeNeeded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

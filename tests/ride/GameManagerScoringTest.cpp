@@ -48,8 +48,8 @@ TEST_F(GameManagerScoringTest, ScorePerStepByModeSpeedLaneAndWheelie) {
         {GameMode::TimeTrial, 80, false, true, ScoreBoostState::Wheelie, 1.4f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(EnumName(c.mode)) + " " + std::to_string(c.kmh) + (c.opposite ? " oncoming" : "") +
-                     (c.wheeling ? " wheeling" : ""));
+        SCOPED_TRACE(std::string(EnumName(c.mode)) + " " + std::to_string(c.kmh) +
+                     (c.opposite ? " oncoming" : "") + (c.wheeling ? " wheeling" : ""));
         ResetAllHolders();
         if (c.mode == GameMode::Career) MissionManager::Instance();  // the table's first mission
         GameManager& rules = Ride(c.mode);

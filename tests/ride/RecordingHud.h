@@ -20,7 +20,7 @@ struct Popup {
 };
 
 class RecordingHud : public RideHud {
-public:
+  public:
     int gameOverCalls = 0;
     int crashEffects = 0;
     int thunders = 0;
@@ -35,8 +35,8 @@ public:
         GameStateManager.gameState = GameState::Finished;  // as the HUD leaves it
     }
     void SetComboText(const std::string& text) override { comboTexts.push_back(text); }
-    void AnimateCloseCall(engine::Color color, const std::string& text, CloseCallLocation where, bool startAtBottom,
-                          bool hasSecondsText) override {
+    void AnimateCloseCall(engine::Color color, const std::string& text, CloseCallLocation where,
+                          bool startAtBottom, bool hasSecondsText) override {
         popups.push_back({color, text, where, startAtBottom, hasSecondsText});
     }
     void StartCrashEffect() override { ++crashEffects; }

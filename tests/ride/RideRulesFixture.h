@@ -39,7 +39,7 @@ inline std::vector<TrafficSegment> StandardLayouts() {
 }
 
 class RideFixture : public FreshHolders {
-protected:
+  protected:
     testing_support::EngineFixture fx;
     RecordingHud hud;
     MainTrafficManager* trafficData = nullptr;

@@ -16,7 +16,7 @@
 #include "support/SeenRideTutorials.h"
 
 class RideSceneFixture : public ::testing::Test {
-protected:
+  protected:
     testing_support::EngineFixture fx{1.0 / 60.0};
 
     void PrepareRide(uint64_t seed) {

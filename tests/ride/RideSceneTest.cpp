@@ -6,12 +6,12 @@
 
 #include "EngineFixture.h"
 #include "RideSceneFixture.h"
-#include "core/PlayerStats.h"
 #include "assets/models/WorldModels.h"
 #include "assets/models/WorldScale.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
+#include "core/PlayerStats.h"
 #include "core/ProcessState.h"
 #include "core/TestRoster.h"
 #include "engine/core/GameObject.h"
@@ -155,7 +155,8 @@ TEST_F(RideSceneTest, TwoMinutesOfTwoWayEndlessTrafficKeepCount) {
     EXPECT_GE(mostOnRoad, traffic->minNumberOfTrafficVehicles);
     EXPECT_GT(traffic->targetTrafficVehicleCount, traffic->minNumberOfTrafficVehicles);  // it climbed
     bool anyOncoming = false;
-    for (auto& v : traffic->trafficVehicles) anyOncoming |= v.trafficMover->isActive && v.trafficMover->isOnOppositeLane;
+    for (auto& v : traffic->trafficVehicles)
+        anyOncoming |= v.trafficMover->isActive && v.trafficMover->isOnOppositeLane;
     EXPECT_TRUE(anyOncoming);
 }
 // The road is laid under the bike (a thrown rider's head lands on it) and ahead to the fog, all

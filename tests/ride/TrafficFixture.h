@@ -10,7 +10,8 @@
 
 namespace ride_test {
 
-inline std::shared_ptr<const engine::ObjectTemplate> PlainVehicle(float frontLength = 5, HornType horn = HornType::Car) {
+inline std::shared_ptr<const engine::ObjectTemplate> PlainVehicle(float frontLength = 5,
+                                                                  HornType horn = HornType::Car) {
     return std::make_shared<engine::ObjectTemplate>("Vehicle", [=](engine::GameObject& root) {
         root.tag = "TrafficVehicle";
         auto* mover = root.AddComponent<TrafficMover>();
@@ -20,7 +21,7 @@ inline std::shared_ptr<const engine::ObjectTemplate> PlainVehicle(float frontLen
 }
 
 class TrafficFixture : public RideFixture {
-protected:
+  protected:
     TrafficManager* traffic = nullptr;
 
     void SetUp() override {
@@ -38,7 +39,9 @@ protected:
         traffic->SizeTraffic();
         traffic->BuildPool();
     }
-    TrafficMover& Vehicle(int i) { return *traffic->trafficVehicles.at(static_cast<size_t>(i)).trafficMover.Get(); }
+    TrafficMover& Vehicle(int i) {
+        return *traffic->trafficVehicles.at(static_cast<size_t>(i)).trafficMover.Get();
+    }
     int ActiveInPool() const {
         int n = 0;
         for (const auto& v : traffic->trafficVehicles) n += v.trafficMover->isActive ? 1 : 0;

@@ -75,7 +75,7 @@ TEST_F(TrafficManagerTest, SpawnAttemptTimes) {
         lastInterval = traffic->trafficRespawnTime;
     }
     ASSERT_EQ(attemptSteps.size(), 15u);
-    EXPECT_EQ(attemptSteps[0], 1);  // at once
+    EXPECT_EQ(attemptSteps[0], 1);                                            // at once
     EXPECT_NEAR((attemptSteps[1] - attemptSteps[0]) * 0.02f, 2.82f, 0.021f);  // just past 2.8 s
     EXPECT_NEAR((attemptSteps[14] - attemptSteps[0]) * 0.02f, 21.2f, 0.3f);
     EXPECT_TRUE(traffic->forceRespawn);
@@ -130,8 +130,9 @@ TEST_F(TrafficManagerTest, SpawnPointAndLaneListsForEachLayoutAndDriveSide) {
         const char* layout;
         bool driveOnLeft;
     };
-    for (const Case c : {Case{"Generic_OneWay", false}, Case{"Generic_OneWay", true}, Case{"Generic_TwoWay", false},
-                         Case{"Generic_TwoWay", true}, Case{"City_TwoWay", true}}) {
+    for (const Case c :
+         {Case{"Generic_OneWay", false}, Case{"Generic_OneWay", true}, Case{"Generic_TwoWay", false},
+          Case{"Generic_TwoWay", true}, Case{"City_TwoWay", true}}) {
         SCOPED_TRACE(std::string(c.layout) + (c.driveOnLeft ? " drive on left" : ""));
         for (auto& v : traffic->trafficVehicles) engine::Destroy(v.obj.Get());
         fx.Step();
@@ -155,7 +156,8 @@ TEST_F(TrafficManagerTest, SpawnPointAndLaneListsForEachLayoutAndDriveSide) {
             EXPECT_TRUE(s.hasOppositeLanes || !m.isOnOppositeLane);
         }
         // One vehicle fits in each lane at the spawn point: the rest stay parked.
-        const int lanes = static_cast<int>(s.lanes.size() + (s.hasOppositeLanes ? s.oppositeLanes.size() : 0));
+        const int lanes =
+            static_cast<int>(s.lanes.size() + (s.hasOppositeLanes ? s.oppositeLanes.size() : 0));
         EXPECT_LE(ActiveInPool(), lanes);
         EXPECT_EQ(traffic->activeTrafficVehicleCount, ActiveInPool());
     }
@@ -178,7 +180,8 @@ TEST_F(TrafficManagerTest, EverySameDirectionSpawnCountsTowardsALaneChange) {
         traffic->bike.posZ = 1000.0f * static_cast<float>(i);  // a free road each time
         traffic->CheckForRespawn();
     }
-    for (auto& v : traffic->trafficVehicles) allowed += v.trafficMover->isActive && v.trafficMover->canChangeLane;
+    for (auto& v : traffic->trafficVehicles)
+        allowed += v.trafficMover->isActive && v.trafficMover->canChangeLane;
     EXPECT_EQ(allowed, 1);
     EXPECT_EQ(traffic->curChangeLaneNo, 0);
 }
@@ -193,7 +196,7 @@ TEST_F(TrafficManagerTest, LaneFreeAtExactlyFrontLengthPlus30) {
         bool free;
     };
     const Case cases[] = {{1, false, 134.99f, false}, {1, false, 135, true}, {1, false, 65, true},
-                          {1, false, 65.01f, false}, {0, false, 100, true}, {1, true, 100, true}};
+                          {1, false, 65.01f, false},  {0, false, 100, true}, {1, true, 100, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lane) + (c.oncoming ? " oncoming " : " ") + std::to_string(c.z));
         EXPECT_EQ(traffic->IsLaneAvailableOnPoint(c.lane, c.oncoming, c.z), c.free);

@@ -84,7 +84,8 @@ TEST_F(TrafficMoverTest, ParkedOnceBeyondFiftyBehindOrFourHundredFiftyAhead) {
         float d;
         bool parked;
     };
-    for (const Case c : {Case{-50.01f, true}, Case{-49.99f, false}, Case{450.01f, true}, Case{449.9f, false}}) {
+    for (const Case c :
+         {Case{-50.01f, true}, Case{-49.99f, false}, Case{450.01f, true}, Case{449.9f, false}}) {
         SCOPED_TRACE(c.d);
         traffic->bike.posZ = 1000;
         TrafficMover& car = Car(0, 1000 + c.d, 0);
@@ -262,12 +263,13 @@ TEST_F(TrafficMoverTest, MotionStopsWhileFinishedUnlessTheResultsAreUp) {
 struct TrafficShadowTest : ride_test::TrafficFixture {};
 
 TEST_F(TrafficShadowTest, ShadowLiesAwayFromTheSun) {
-    trafficData->trafficPrefabs.push_back(std::make_shared<engine::ObjectTemplate>("Car", [](engine::GameObject& root) {
-        root.AddComponent<TrafficMover>();
-        auto* shadow = root.AddChild("shadow");
-        shadow->transform().localPosition = {-0.4f, 0.02f, 0.7f};
-        shadow->transform().localScale = {2, 1, 3};
-    }));
+    trafficData->trafficPrefabs.push_back(
+        std::make_shared<engine::ObjectTemplate>("Car", [](engine::GameObject& root) {
+            root.AddComponent<TrafficMover>();
+            auto* shadow = root.AddChild("shadow");
+            shadow->transform().localPosition = {-0.4f, 0.02f, 0.7f};
+            shadow->transform().localScale = {2, 1, 3};
+        }));
     traffic->SetTrafficSegment("Generic_TwoWay");
     traffic->BuildPool();
     TrafficMover& car = *traffic->trafficVehicles.at(0).trafficMover;
@@ -282,7 +284,8 @@ TEST_F(TrafficShadowTest, ShadowLiesAwayFromTheSun) {
         {true, SunOrientation::Right, 0.4f, -2, 0.7f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.oncoming ? "oncoming, sun " : "same direction, sun ") + std::string(EnumName(c.sun)));
+        SCOPED_TRACE(std::string(c.oncoming ? "oncoming, sun " : "same direction, sun ") +
+                     std::string(EnumName(c.sun)));
         WeatherManager::Instance()->activeWeather.sunOrientation = c.sun;
         car.Activate(0, c.oncoming, {0, 0, 100}, false);
         const auto& t = car.gameObject().FindInChildren("shadow")->transform();

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "support/SceneShapes.h"
-#include "core/PlayerStats.h"
-#include "assets/models/WorldModels.h"
 #include "app/OffscreenDrawer.h"
+#include "assets/models/WorldModels.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
+#include "core/PlayerStats.h"
 #include "core/ProcessState.h"
 #include "core/TestRoster.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +28,7 @@
 #include "scenes/RideSceneBike.h"
 #include "scenes/RideSceneRules.h"
 #include "scenes/SceneKit.h"
+#include "support/SceneShapes.h"
 
 using namespace engine;
 
@@ -66,7 +66,8 @@ void AddWorld(Scene& scene, const Look& look, float left, float right) {
     RenderSettings::ambientLight = look.ambient;
 
     const float width = right - left;
-    AddBox(scene, "Road", {(left + right) / 2, -0.01f, 700}, {width, 0.02f, 1600}, Lit({0.2f, 0.2f, 0.22f, 1}));
+    AddBox(scene, "Road", {(left + right) / 2, -0.01f, 700}, {width, 0.02f, 1600},
+           Lit({0.2f, 0.2f, 0.22f, 1}));
     const auto paint = Lit({0.9f, 0.9f, 0.88f, 1});
     const auto yellow = Lit({0.9f, 0.75f, 0.1f, 1});
     for (float x = left + 2 * kLane; x < right - 0.5f; x += 2 * kLane) {
@@ -76,37 +77,52 @@ void AddWorld(Scene& scene, const Look& look, float left, float right) {
                    centre ? yellow : paint);
     }
     AddBox(scene, "BarrierLeft", {left - 0.3f, 0.45f, 700}, {0.15f, 0.9f, 1600}, Lit({0.6f, 0.6f, 0.62f, 1}));
-    AddBox(scene, "BarrierRight", {right + 0.3f, 0.45f, 700}, {0.15f, 0.9f, 1600}, Lit({0.6f, 0.6f, 0.62f, 1}));
+    AddBox(scene, "BarrierRight", {right + 0.3f, 0.45f, 700}, {0.15f, 0.9f, 1600},
+           Lit({0.6f, 0.6f, 0.62f, 1}));
 }
 
 MotorMover* gBike = nullptr;
 
 void BuildNightRoad(Scene& scene) {
-    AddWorld(scene, {{0.02f, 0.03f, 0.08f, 1}, {0.06f, 0.07f, 0.12f, 1}, {0.12f, 0.12f, 0.16f, 1},
-                     {0.04f, 0.05f, 0.09f, 1}, 0.15f, 180},
+    AddWorld(scene,
+             {{0.02f, 0.03f, 0.08f, 1},
+              {0.06f, 0.07f, 0.12f, 1},
+              {0.12f, 0.12f, 0.16f, 1},
+              {0.04f, 0.05f, 0.09f, 1},
+              0.15f,
+              180},
              -6 * kLane, 6 * kLane);
     AddRideRules(scene);
     gBike = AddRideBike(scene);
 }
 
 void BuildCityCrossroad(Scene& scene) {
-    AddWorld(scene, {{0.3f, 0.5f, 0.9f, 1}, {0.75f, 0.82f, 0.9f, 1}, {0.45f, 0.45f, 0.5f, 1},
-                     {0.75f, 0.82f, 0.9f, 1}, 1.1f, 260},
+    AddWorld(scene,
+             {{0.3f, 0.5f, 0.9f, 1},
+              {0.75f, 0.82f, 0.9f, 1},
+              {0.45f, 0.45f, 0.5f, 1},
+              {0.75f, 0.82f, 0.9f, 1},
+              1.1f,
+              260},
              -4 * kLane, 4 * kLane);
     // The cross street with its crossroad volume, zebra crossings before and after it, and blocks
     // of buildings on both sides.
     AddBox(scene, "CrossStreet", {0, 0.004f, kCrossroadZ}, {300, 0.02f, 16}, Lit({0.3f, 0.3f, 0.32f, 1}));
     const auto white = Lit({0.92f, 0.92f, 0.9f, 1});
     for (float z : {kCrossroadZ - 11, kCrossroadZ + 11})
-        for (int i = 0; i < 11; ++i) AddBox(scene, "Zebra", {-7.5f + 1.5f * i, 0.012f, z}, {0.75f, 0.01f, 4}, white);
+        for (int i = 0; i < 11; ++i)
+            AddBox(scene, "Zebra", {-7.5f + 1.5f * i, 0.012f, z}, {0.75f, 0.01f, 4}, white);
     AddBox(scene, "StopLine", {3 * kLane, 0.012f, kCrossroadZ - 14}, {2 * kLane * 2, 0.01f, 0.4f}, white);
     for (float side : {-1.0f, 1.0f})  // traffic lights on the corners
         for (float z : {kCrossroadZ - 10, kCrossroadZ + 10}) {
             AddBox(scene, "SignalPole", {side * 7, 2.5f, z}, {0.15f, 5, 0.15f}, Lit({0.2f, 0.2f, 0.2f, 1}));
             AddBox(scene, "SignalHead", {side * 7, 5.2f, z}, {0.4f, 1.1f, 0.4f}, Lit({0.1f, 0.1f, 0.1f, 1}));
         }
-    const Color facades[] = {{0.7f, 0.62f, 0.5f, 1}, {0.5f, 0.52f, 0.58f, 1}, {0.62f, 0.4f, 0.32f, 1},
-                             {0.8f, 0.78f, 0.72f, 1}, {0.4f, 0.45f, 0.42f, 1}};
+    const Color facades[] = {{0.7f, 0.62f, 0.5f, 1},
+                             {0.5f, 0.52f, 0.58f, 1},
+                             {0.62f, 0.4f, 0.32f, 1},
+                             {0.8f, 0.78f, 0.72f, 1},
+                             {0.4f, 0.45f, 0.42f, 1}};
     int n = 0;
     for (float z = -20; z < 900; z += 26) {
         if (z > kCrossroadZ - 32 && z < kCrossroadZ + 32) continue;  // the cross street
@@ -128,7 +144,8 @@ struct TrafficShot : ::testing::Test {
         ResetProcessState();
         Input::Reset();
         Random::Seed(11);
-        engine::DontDestroyOnLoad(&testing_support::MakeRoster({{.id = 1, .owned = true, .power = 70}})->gameObject());
+        engine::DontDestroyOnLoad(
+            &testing_support::MakeRoster({{.id = 1, .owned = true, .power = 70}})->gameObject());
         ControllerStates.throttleType = ThrottleType::Auto;
         GameStateManager.gameMode = GameMode::Endless;
         fx.engine().renderHook = [&] {

@@ -63,7 +63,8 @@ void ExpectSameView(const View& a, const View& b, float tolerance) {
     EXPECT_NEAR(a.nextPartAt, b.nextPartAt, tolerance);
     EXPECT_NEAR(a.tunnelZ, b.tunnelZ, tolerance);
     ASSERT_EQ(a.partZ.size(), b.partZ.size());
-    for (size_t i = 0; i < a.partZ.size(); ++i) EXPECT_NEAR(a.partZ[i], b.partZ[i], tolerance) << "part " << i;
+    for (size_t i = 0; i < a.partZ.size(); ++i)
+        EXPECT_NEAR(a.partZ[i], b.partZ[i], tolerance) << "part " << i;
     ASSERT_EQ(a.carZ.size(), b.carZ.size());
     for (size_t i = 0; i < a.carZ.size(); ++i) {
         SCOPED_TRACE(i);
@@ -121,7 +122,8 @@ TEST_F(WorldShiftTest, PastTenKilometresTheRideMovesBackByWholeRoadParts) {
     const View now = Look();
     ASSERT_LT(now.bikeZ, 1000) << "shifted";
     const float moved = last.bikeZ - now.bikeZ;
-    EXPECT_NEAR(std::fmod(moved + 45, 90.0f) - 45, 0, kOneFrame) << "whole parts, give or take a frame's ride";
+    EXPECT_NEAR(std::fmod(moved + 45, 90.0f) - 45, 0, kOneFrame)
+        << "whole parts, give or take a frame's ride";
     ExpectSameView(last, now, kOneFrame);
     // Nothing touched the bike on the way: every collider moved with it.
     const int crashes = PlayerStats.lifetimeCrashes;

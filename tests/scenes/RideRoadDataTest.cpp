@@ -18,7 +18,8 @@ TEST(RideRoadData, EveryLocationAndRoadKindValidatesAtEveryTier) {
             testing_support::EngineFixture fx;
             world::RegisterWorldModels(fx.engine().resources());
             RideRoad road;
-            fx.engine().RegisterScene("road", [&](engine::Scene& s) { road = AddRideRoad(s, loc, RideLaneLayout(loc, kind)); });
+            fx.engine().RegisterScene(
+                "road", [&](engine::Scene& s) { road = AddRideRoad(s, loc, RideLaneLayout(loc, kind)); });
             fx.engine().LoadScene("road");
             fx.Step();
             for (GraphicsQuality q : {GraphicsQuality::Low, GraphicsQuality::Medium, GraphicsQuality::High}) {

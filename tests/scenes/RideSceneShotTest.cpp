@@ -10,7 +10,6 @@
 
 #include "EngineFixture.h"
 #include "app/OffscreenDrawer.h"
-#include "support/RideShotFixture.h"
 #include "core/GameStateManager.h"
 #include "core/ProcessState.h"
 #include "engine/core/Find.h"
@@ -24,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/RideSceneStill.h"
 #include "scenes/RideSceneWorld.h"
+#include "support/RideShotFixture.h"
 
 namespace {
 
@@ -63,13 +63,14 @@ struct Shot {
 };
 
 class RideSceneShot : public testing_support::RideShotFixture {
-protected:
+  protected:
     engine::Image Ride(const Shot& s, int vehicles) {
         GameStateManager.location = s.location;
         GameStateManager.timeOfDay = s.time;
         GameStateManager.difficultyMode = s.road;
         const char* loc[] = {"Highway", "Desert", "City", "Winter"};
-        fx.engine().LoadScene(std::string("game") + loc[int(s.location)] + (s.time == TimeOfDay::Night ? "Night" : "Day"));
+        fx.engine().LoadScene(std::string("game") + loc[int(s.location)] +
+                              (s.time == TimeOfDay::Night ? "Night" : "Day"));
         fx.Step();
         PlaceStillTraffic(fx.engine().activeScene(), RideLaneLayout(s.location, s.road), s.time, vehicles);
         fx.Step(2);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         previous_ = engine::Log::SetSink([this](std::string_view line) { lines_.emplace_back(line); });
     }
@@ -16,7 +16,7 @@ public:
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
-private:
+  private:
     engine::Log::Sink previous_;
     std::vector<std::string> lines_;
 };

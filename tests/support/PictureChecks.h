@@ -60,7 +60,8 @@ inline int PixelsNear(const engine::Image& picture, const PixelRect& r, engine::
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
             const engine::Color p = picture.Pixel(x, y);
-            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance)
+            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+                std::abs(p.b - c.b) <= tolerance)
                 ++near;
         }
     return near;
@@ -90,7 +91,8 @@ inline void ExpectTextShown(const engine::Image& picture, const std::string& lab
     EXPECT_FALSE(label->text.empty());
     const auto rect = WidgetRect(*object, picture);
     ASSERT_TRUE(rect.has_value()) << "no active widget";
-    EXPECT_GE(PixelsNear(picture, *rect, label->color, 0.12f), 12) << "text \"" << label->text << "\" not seen";
+    EXPECT_GE(PixelsNear(picture, *rect, label->color, 0.12f), 12)
+        << "text \"" << label->text << "\" not seen";
 }
 
 }  // namespace testing_support

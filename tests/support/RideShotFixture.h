@@ -22,7 +22,7 @@
 namespace testing_support {
 
 class RideShotFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProcessState();
         engine::Input::Reset();
@@ -31,7 +31,8 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Localization::Load(error)) << error;
         engine::Localization::SetLanguage("Chinese");
-        engine::UiLocalization::SetLookup([](std::string_view key) { return engine::Localization::Get(key); });
+        engine::UiLocalization::SetLookup(
+            [](std::string_view key) { return engine::Localization::Get(key); });
         auto* roster = MakeRoster({{.id = 1, .owned = true, .power = 60}});
         roster->motorProperties.front()->prefabName = "Cobbleback450";
         engine::DontDestroyOnLoad(&roster->gameObject());

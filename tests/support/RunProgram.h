@@ -2,9 +2,8 @@
 // and its exit code. Arguments are the test's own, never outside input. RunProgramSplit keeps
 // the two streams apart and can run the program from another working folder.
 #pragma once
-#include <sys/wait.h>
-
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>

@@ -15,11 +15,11 @@ namespace {
 // The names the game's data and screens ask the skin for.
 const std::vector<std::string> kNamesTheGameUses = {
     // message box rewards
-    "PILE OF CASH", "BAG OF CASH", "TRUCK OF CASH", "SACK OF CASH", "VAULT OF CASH", "PILE OF GOLD", "BAG OF GOLD",
-    "SACK OF GOLD", "CHEST OF GOLD", "MINE OF GOLD", "KEY",
+    "PILE OF CASH", "BAG OF CASH", "TRUCK OF CASH", "SACK OF CASH", "VAULT OF CASH", "PILE OF GOLD",
+    "BAG OF GOLD", "SACK OF GOLD", "CHEST OF GOLD", "MINE OF GOLD", "KEY",
     // feature and selection pictures
-    "endless", "oneway", "twoway", "timeTrial", "relax", "horn2", "wheelie", "look", "highway", "desert", "city",
-    "winter", "noon", "evening", "night",
+    "endless", "oneway", "twoway", "timeTrial", "relax", "horn2", "wheelie", "look", "highway", "desert",
+    "city", "winter", "noon", "evening", "night",
     // career pins by mission state
     "LockedEasy", "LockedNormal", "LockedHard", "Completed", "CompletedWithStar", "ReadyEasy", "ReadyNormal",
     "ReadyHard",

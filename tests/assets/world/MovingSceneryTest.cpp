@@ -62,8 +62,8 @@ TEST(MovingScenery, EachLocationHasSceneryThatTurnsOrFlowsAndItMoves) {
         engine::GameObject* road = engine::CreateObject("Road");
         for (int number = 0; number < 6; ++number) {
             engine::GameObject* part = road->AddChild("Part" + std::to_string(number));
-            world::BuildRoadPart(*part, {c.location, layout, world::PartRole::Inner, number, false, false, false},
-                                 *materials);
+            world::BuildRoadPart(
+                *part, {c.location, layout, world::PartRole::Inner, number, false, false, false}, *materials);
         }
         Seen seen;
         Collect(*road, seen);

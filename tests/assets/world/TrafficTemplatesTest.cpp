@@ -7,19 +7,19 @@
 
 #include "EngineFixture.h"
 #include "assets/models/TrafficModels.h"
+#include "assets/models/WorldColliders.h"
 #include "assets/models/WorldModels.h"
 #include "assets/models/WorldScale.h"
 #include "assets/world/LaneLayouts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "assets/models/WorldColliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "ride/traffic/TrafficMover.h"
 
 namespace {
 
 class TrafficTemplates : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world::RegisterWorldModels(fx.engine().resources());
         fx.engine().RegisterScene("empty", [](engine::Scene&) {});
@@ -30,8 +30,8 @@ protected:
 };
 
 constexpr const char* kRequiredChildren[] = {
-    "shadow",          "shadowHigh",      "stop_left",   "stop_right",   "shortlight_left", "shortlight_right",
-    "backlight_left",  "backlight_right", "signal_left", "signal_right", "tr_light_ground"};
+    "shadow",         "shadowHigh",      "stop_left",   "stop_right",   "shortlight_left", "shortlight_right",
+    "backlight_left", "backlight_right", "signal_left", "signal_right", "tr_light_ground"};
 
 TEST_F(TrafficTemplates, BothPoolListsHoldTheLargestTargetPlusOneAndEveryPathResolves) {
     const int needed = world::LargestTrafficTarget() + 1;
@@ -50,7 +50,8 @@ TEST_F(TrafficTemplates, BothPoolListsHoldTheLargestTargetPlusOneAndEveryPathRes
 TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
     for (bool high : {false, true})
         for (const world::TrafficTemplateRow& row : world::TrafficTemplateRows()) {
-            const std::string path = std::string(high ? world::kTrafficHighPath : world::kTrafficPath) + row.name;
+            const std::string path =
+                std::string(high ? world::kTrafficHighPath : world::kTrafficPath) + row.name;
             SCOPED_TRACE(path);
             engine::GameObject* v = engine::Instantiate(fx.engine().resources().LoadTemplate(path));
             ASSERT_NE(v, nullptr);

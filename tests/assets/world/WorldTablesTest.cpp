@@ -48,14 +48,16 @@ TEST(LaneLayouts, TheFourNamedLayoutsSitOnTheLaneGridInTheirOrder) {
             // Both spawn points (driving on the right or on the left) are lane centres.
             const auto xs = world::LayoutLaneCentres(*s);
             for (float spawn : {1.48092f, -1.48092f})
-                EXPECT_NE(std::find_if(xs.begin(), xs.end(), [&](float x) { return std::fabs(x - spawn) < 1e-4f; }), xs.end())
+                EXPECT_NE(
+                    std::find_if(xs.begin(), xs.end(), [&](float x) { return std::fabs(x - spawn) < 1e-4f; }),
+                    xs.end())
                     << spawn;
         }
     EXPECT_EQ(world::FindLaneLayout("Nowhere"), nullptr);
 }
 
 class WorldResources : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { world::RegisterWorldModels(fx.engine().resources()); }
     testing_support::EngineFixture fx;
 };
@@ -67,7 +69,8 @@ TEST_F(WorldResources, EveryLocationHasWeatherAtEveryHourWithItsSkyMaterial) {
             SCOPED_TRACE(int(loc) * 10 + int(t));
             ASSERT_FALSE(list.empty());
             for (const Weather& w : list) {
-                auto sky = fx.engine().resources().Load<engine::Material>(world::kSkyboxPathPrefix + w.weatherName);
+                auto sky =
+                    fx.engine().resources().Load<engine::Material>(world::kSkyboxPathPrefix + w.weatherName);
                 ASSERT_NE(sky, nullptr) << w.weatherName;
                 EXPECT_EQ(sky->kind, engine::ShaderKind::SkyGradient);
                 // Night skies are dark, day skies are not.
@@ -82,9 +85,9 @@ TEST_F(WorldResources, EveryLocationHasWeatherAtEveryHourWithItsSkyMaterial) {
 }
 
 TEST_F(WorldResources, EffectAndMarkerTemplatesResolve) {
-    for (const char* path : {world::kRainPath, world::kCameraRainLensPath, world::kSnowPath, world::kSpeedEffectPath,
-                             world::kScrapeEffectPath, world::kLightCastPath, world::kCheckpointPath,
-                             world::kFinishLinePath}) {
+    for (const char* path :
+         {world::kRainPath, world::kCameraRainLensPath, world::kSnowPath, world::kSpeedEffectPath,
+          world::kScrapeEffectPath, world::kLightCastPath, world::kCheckpointPath, world::kFinishLinePath}) {
         SCOPED_TRACE(path);
         EXPECT_NE(fx.engine().resources().LoadTemplate(path), nullptr);
     }

@@ -1,11 +1,10 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 class Waiter : public Component {
-public:
+  public:
     Sequence WaitLong() { co_await WaitSeconds(100); }
 };
 

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string id, int order = 0) : id_(std::move(id)) { SetExecutionOrder(order); }
     void Awake() override { g_calls.push_back(id_ + ".Awake"); }
     void OnEnable() override { g_calls.push_back(id_ + ".OnEnable"); }
@@ -25,7 +25,7 @@ public:
     void OnDestroy() override { g_calls.push_back(id_ + ".OnDestroy"); }
     int updates = 0, fixedUpdates = 0;
 
-private:
+  private:
     std::string id_;
 };
 
@@ -43,8 +43,8 @@ TEST_F(LifecycleTest, NewSceneAwakesEveryObjectBeforeAnyStartInExecutionOrder) {
     fx.engine().LoadScene("a");
     fx.Step();  // the switch happens at the end of this frame
     fx.Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Awake", "late.Awake", "early.OnEnable", "late.OnEnable",
-                                                 "early.Start", "late.Start"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Awake", "late.Awake", "early.OnEnable",
+                                                 "late.OnEnable", "early.Start", "late.Start"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesNoticeIt) {
@@ -156,7 +156,7 @@ namespace {
 // Asks for a background load, then, two frames later and in the middle of the update walk,
 // gives it up for an immediate load.
 class ChangesItsMind : public Component {
-public:
+  public:
     int frame = 0;
     void Update() override {
         ++frame;
@@ -172,7 +172,8 @@ TEST_F(LifecycleTest, GivingUpAHalfBuiltSceneMidFrameIsSafe) {
         s.DeferLoadStep([](Scene& sc) { sc.CreateObject("more")->AddComponent<Recorder>("more"); });
         s.DeferLoadStep([](Scene&) {});
     });
-    fx.engine().RegisterScene("small", [](Scene& s) { s.CreateObject("small")->AddComponent<Recorder>("small"); });
+    fx.engine().RegisterScene("small",
+                              [](Scene& s) { s.CreateObject("small")->AddComponent<Recorder>("small"); });
     auto* mind = CreateObject("mind")->AddComponent<ChangesItsMind>();
     CreateObject("keeper")->AddComponent<ChangesItsMind>()->frame = 100;  // updates after the staged scene's
     ASSERT_NE(mind, nullptr);
@@ -185,17 +186,17 @@ namespace {
 // A hook of its own reached the ways a game's components have them: declared in a base between
 // it and Component, declared private, or hidden beside an overload.
 class TicksInItsBase : public Component {
-public:
+  public:
     void Update() override { g_calls.push_back("base.Update"); }
 };
 class InheritsItsBasesUpdate : public TicksInItsBase {};
 class PrivateHooks : public Component {
-private:
+  private:
     void FixedUpdate() override { g_calls.push_back("private.FixedUpdate"); }
     void LateUpdate() override { g_calls.push_back("private.LateUpdate"); }
 };
 class OverloadedUpdate : public Component {
-public:
+  public:
     void Update() override { g_calls.push_back("overloaded.Update"); }
     void Update(int) {}
     void OnGUI() override { g_calls.push_back("overloaded.OnGUI"); }
@@ -208,7 +209,7 @@ TEST_F(LifecycleTest, EveryHookOfItsOwnIsCalledHoweverItIsDeclared) {
     o->AddComponent<PrivateHooks>();
     o->AddComponent<OverloadedUpdate>();
     o->AddComponent<Component>();  // no hook at all: skipped, and in nobody's way
-    fx.Step();  // Start
+    fx.Step();                     // Start
     g_calls.clear();
     fx.engine().Frame();  // no time passes: no fixed step
     fx.clock().Advance(Time::fixedDeltaTime);
@@ -225,7 +226,9 @@ TEST_F(LifecycleTest, AnApplicationPauseReachesTheEnabledComponentsBeforeTheFram
     struct Listener : Component {
         std::vector<std::string>* log = nullptr;
         std::string id;
-        void OnApplicationPause(bool paused) override { log->push_back(id + (paused ? ".paused" : ".resumed")); }
+        void OnApplicationPause(bool paused) override {
+            log->push_back(id + (paused ? ".paused" : ".resumed"));
+        }
         void Update() override { log->push_back(id + ".Update"); }
     };
     fx.engine().inputHook = [] { Input::BeginFrame(); };  // as the game's session does

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 class Receiver : public Component {
-public:
+  public:
     std::vector<std::string> got;
     void Awake() override {
         RegisterMessage("GiftCash", [this](const std::string& arg) { got.push_back(arg); });

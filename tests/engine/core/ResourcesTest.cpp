@@ -1,5 +1,3 @@
-#include "engine/core/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,13 +6,14 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 using namespace engine;
 
 namespace {
 // What a freshly made bike sees of itself when it wakes.
 class Bike : public Component {
-public:
+  public:
     float topSpeed = 0;  // template data
     int laneId = -1;     // set by whoever places it
     struct Seen {
@@ -28,7 +27,8 @@ public:
     int enables = 0;
     void Awake() override {
         awakes.push_back({topSpeed, laneId, transform().position(),
-                          gameObject().FindInChildren("handlebar") != nullptr, gameObject().activeInHierarchy()});
+                          gameObject().FindInChildren("handlebar") != nullptr,
+                          gameObject().activeInHierarchy()});
     }
     void OnEnable() override { ++enables; }
 };
@@ -105,10 +105,11 @@ TEST_F(ResourcesTest, UnknownOrMistypedPathsLogOnceNameThePathAndGiveNothing) {
         EXPECT_EQ(Instantiate(LoadTemplate("_Bikes/Ingame/Nope"), Vec3{}, Quat{1, 0, 0, 0}), nullptr);
         EXPECT_EQ(LoadTemplate("_GloveMats/GloveMat1"), nullptr);
     }
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "Resources: nothing at '_Bikes/Ingame/Nope'",
-                       "Resources: '_GloveMats/GloveMat1' holds a resource of type Palette, not ObjectTemplate",
-                   }));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "Resources: nothing at '_Bikes/Ingame/Nope'",
+                  "Resources: '_GloveMats/GloveMat1' holds a resource of type Palette, not ObjectTemplate",
+              }));
     EXPECT_EQ(Load<Palette>("_GloveMats/GloveMat1")->name, "black");
 }
 

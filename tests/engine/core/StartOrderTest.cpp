@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> g_log;
 
 class Traced : public Component {
-public:
+  public:
     explicit Traced(std::string id) : id_(std::move(id)) {}
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
@@ -23,21 +23,21 @@ public:
     void Update() override { Note("Update"); }
     void LateUpdate() override { Note("LateUpdate"); }
 
-private:
+  private:
     void Note(const char* what) { g_log.push_back(id_ + "." + what); }
     std::string id_;
 };
 
 // Makes one Traced object, once, from the named pass.
 class Spawner : public Component {
-public:
+  public:
     explicit Spawner(std::string pass) : pass_(std::move(pass)) {}
     void Start() override { SpawnIn("Start"); }
     void FixedUpdate() override { SpawnIn("FixedUpdate"); }
     void Update() override { SpawnIn("Update"); }
     void LateUpdate() override { SpawnIn("LateUpdate"); }
 
-private:
+  private:
     void SpawnIn(const std::string& pass) {
         if (done_ || pass != pass_) return;
         done_ = true;
@@ -81,8 +81,8 @@ TEST_F(StartOrderTest, SceneObjectsStartBeforeTheFirstFixedStepOfTheirFirstFrame
     fx.engine().LoadScene("ride");
     fx.Step();  // the switch
     fx.Step();  // 0.06 s owed: three fixed steps
-    EXPECT_EQ(CallsOf("a"), (std::vector<std::string>{"Awake", "Start", "FixedUpdate", "FixedUpdate", "FixedUpdate",
-                                                      "Update", "LateUpdate"}));
+    EXPECT_EQ(CallsOf("a"), (std::vector<std::string>{"Awake", "Start", "FixedUpdate", "FixedUpdate",
+                                                      "FixedUpdate", "Update", "LateUpdate"}));
     // Both start before either one's first fixed step.
     EXPECT_EQ(g_log[2], "a.Start");
     EXPECT_EQ(g_log[3], "b.Start");

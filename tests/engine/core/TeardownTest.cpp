@@ -18,7 +18,7 @@ int g_madeAwake = 0;
 
 // What a hook made; it counts the times it woke.
 class Made : public Component {
-public:
+  public:
     void Awake() override { ++g_madeAwake; }
 };
 
@@ -26,21 +26,33 @@ enum class Build { Root, Child, OwnComponent, MoveUnderNewRoot, MoveToRoots, Kee
 
 // Builds in both teardown hooks, as a manager's `X::Instance()` in an OnDestroy does.
 class Builder : public Component {
-public:
+  public:
     explicit Builder(Build what) : what_(what) {}
     void OnDisable() override { Act(); }
     void OnDestroy() override { Act(); }
 
-private:
+  private:
     void Act() {
         GameObject& self = gameObject();
         switch (what_) {
-            case Build::Root: CreateObject("made")->AddComponent<Made>(); break;
-            case Build::Child: self.AddChild("made child")->AddComponent<Made>(); break;
-            case Build::OwnComponent: self.AddComponent<Made>(); break;
-            case Build::MoveUnderNewRoot: self.SetParent(CreateObject("new parent")); break;
-            case Build::MoveToRoots: self.SetParent(nullptr); break;
-            case Build::KeepAcrossLoads: DontDestroyOnLoad(&self); break;
+            case Build::Root:
+                CreateObject("made")->AddComponent<Made>();
+                break;
+            case Build::Child:
+                self.AddChild("made child")->AddComponent<Made>();
+                break;
+            case Build::OwnComponent:
+                self.AddComponent<Made>();
+                break;
+            case Build::MoveUnderNewRoot:
+                self.SetParent(CreateObject("new parent"));
+                break;
+            case Build::MoveToRoots:
+                self.SetParent(nullptr);
+                break;
+            case Build::KeepAcrossLoads:
+                DontDestroyOnLoad(&self);
+                break;
         }
     }
     Build what_;
@@ -126,8 +138,9 @@ TEST(Teardown, ADestroyedObjectsHooksMayMakeNewRootsButNotGrowTheDyingTree) {
         int madeAwake;  // the new roots live on in the scene, awake
     };
     // Five destroyed roots with three children of two builders each: 35 builders, two hooks.
-    const Expect expectations[] = {{Build::Root, 70},        {Build::Child, 0},       {Build::OwnComponent, 0},
-                                   {Build::MoveUnderNewRoot, 0}, {Build::MoveToRoots, 0}, {Build::KeepAcrossLoads, 0}};
+    const Expect expectations[] = {{Build::Root, 70},        {Build::Child, 0},
+                                   {Build::OwnComponent, 0}, {Build::MoveUnderNewRoot, 0},
+                                   {Build::MoveToRoots, 0},  {Build::KeepAcrossLoads, 0}};
     for (const Case& c : kBuilds) {
         SCOPED_TRACE(c.name);
         int expectedAwake = 0;

@@ -1,11 +1,10 @@
-#include "engine/input/SdlInputSource.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
 
 using namespace engine;
 

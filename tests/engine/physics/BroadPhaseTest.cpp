@@ -34,7 +34,7 @@ TEST_P(BroadPhaseRandomTest, FindsTheSamePairsInTheSameOrderAsComparingEveryBox)
     std::vector<Aabb> boxes;
     for (int i = 0; i < c.count; ++i) {
         Aabb b{{Random::Range(-6.0f, 6.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, c.roadLength)},
-                 {Random::Range(0.0f, 2.0f), Random::Range(0.0f, 1.5f), Random::Range(0.0f, 5.0f)}};
+               {Random::Range(0.0f, 2.0f), Random::Range(0.0f, 1.5f), Random::Range(0.0f, 5.0f)}};
         if (c.snapToGrid) {
             b.center = glm::round(b.center);
             b.extents = glm::round(b.extents);
@@ -51,16 +51,17 @@ TEST_P(BroadPhaseRandomTest, FindsTheSamePairsInTheSameOrderAsComparingEveryBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BroadPhaseRandomTest,
-                         ::testing::Values(RandomBoxesCase{1, 0, 100, false}, RandomBoxesCase{2, 1, 100, false},
-                                           RandomBoxesCase{3, 40, 300, false}, RandomBoxesCase{4, 80, 300, false},
-                                           RandomBoxesCase{5, 80, 30, false}, RandomBoxesCase{6, 200, 500, false},
-                                           RandomBoxesCase{7, 80, 40, true}, RandomBoxesCase{8, 80, 4, true}),
-                         [](const auto& info) {
-                             const RandomBoxesCase& c = info.param;
-                             return "Seed" + std::to_string(c.seed) + "_" + std::to_string(c.count) + "BoxesOver" +
-                                    std::to_string(int(c.roadLength)) + (c.snapToGrid ? "m_Snapped" : "m");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, BroadPhaseRandomTest,
+    ::testing::Values(RandomBoxesCase{1, 0, 100, false}, RandomBoxesCase{2, 1, 100, false},
+                      RandomBoxesCase{3, 40, 300, false}, RandomBoxesCase{4, 80, 300, false},
+                      RandomBoxesCase{5, 80, 30, false}, RandomBoxesCase{6, 200, 500, false},
+                      RandomBoxesCase{7, 80, 40, true}, RandomBoxesCase{8, 80, 4, true}),
+    [](const auto& info) {
+        const RandomBoxesCase& c = info.param;
+        return "Seed" + std::to_string(c.seed) + "_" + std::to_string(c.count) + "BoxesOver" +
+               std::to_string(int(c.roadLength)) + (c.snapToGrid ? "m_Snapped" : "m");
+    });
 
 TEST(BroadPhaseTest, BoxesThatOnlyTouchAlongZOrSitInsideEachOtherArePairs) {
     const std::vector<Aabb> boxes{
@@ -80,8 +81,10 @@ TEST(BroadPhaseTest, BoxesThatOnlyTouchAlongZOrSitInsideEachOtherArePairs) {
 TEST(BroadPhaseTest, ABoxWithANonFiniteCoordinateMeetsNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const std::vector<Aabb> boxes{
-        {{0, 0, 0}, {1, 1, 1}}, {{0, 0, nan}, {1, 1, 1}}, {{0, 0, 0}, {1, 1, inf}}, {{0, 0, 0.5f}, {1, 1, 1}}};
+    const std::vector<Aabb> boxes{{{0, 0, 0}, {1, 1, 1}},
+                                  {{0, 0, nan}, {1, 1, 1}},
+                                  {{0, 0, 0}, {1, 1, inf}},
+                                  {{0, 0, 0.5f}, {1, 1, 1}}};
     BroadPhase broadPhase;
     EXPECT_EQ(broadPhase.FindPairs(boxes), (std::vector<BoxPair>{{0, 3}}));
 }

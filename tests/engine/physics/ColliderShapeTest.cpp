@@ -33,22 +33,22 @@ TEST_P(OverlapTest, OrientedVolumes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapTest,
-    ::testing::Values(
-        OverlapCase{"FacesTouching", {1, 0, 0}, 0, {1, 1, 1}, false, true},
-        OverlapCase{"JustApart", {1.01f, 0, 0}, 0, {1, 1, 1}, false, false},
-        // Turned 45 degrees, B's corner reaches 0.707 towards A along x.
-        OverlapCase{"TurnedCornerReaches", {1.15f, 0, 0}, 45, {1, 1, 1}, false, true},
-        OverlapCase{"TurnedCornerShort", {1.25f, 0, 0}, 45, {1, 1, 1}, false, false},
-        // On the diagonal the world boxes around both overlap but the turned box's face is
-        // 1.556 from A's centre along the diagonal, past A's corner (0.707) plus its half size.
-        OverlapCase{"DiagonalBoundsOverlapBoxesDoNot", {1.1f, 0, 1.1f}, 45, {1, 1, 1}, false, false},
-        OverlapCase{"DiagonalClose", {0.8f, 0, 0.8f}, 45, {1, 1, 1}, false, true},
-        OverlapCase{"ScaledReaches", {1.4f, 0, 0}, 0, {2, 1, 1}, false, true},
-        OverlapCase{"ScaledShort", {1.6f, 0, 0}, 0, {2, 1, 1}, false, false},
-        // Sphere of radius 0.5 near A's corner: inside the world box around it, outside A.
-        OverlapCase{"SphereByTheCorner", {0.9f, 0.9f, 0}, 0, {1, 1, 1}, true, false},
-        OverlapCase{"SphereOnTheFace", {0.95f, 0, 0}, 0, {1, 1, 1}, true, true},
-        OverlapCase{"SphereScaledByItsLargestAxis", {1.4f, 0, 0}, 0, {1, 1, 2}, true, true}),
+    ::testing::Values(OverlapCase{"FacesTouching", {1, 0, 0}, 0, {1, 1, 1}, false, true},
+                      OverlapCase{"JustApart", {1.01f, 0, 0}, 0, {1, 1, 1}, false, false},
+                      // Turned 45 degrees, B's corner reaches 0.707 towards A along x.
+                      OverlapCase{"TurnedCornerReaches", {1.15f, 0, 0}, 45, {1, 1, 1}, false, true},
+                      OverlapCase{"TurnedCornerShort", {1.25f, 0, 0}, 45, {1, 1, 1}, false, false},
+                      // On the diagonal the world boxes around both overlap but the turned box's face is
+                      // 1.556 from A's centre along the diagonal, past A's corner (0.707) plus its half size.
+                      OverlapCase{
+                          "DiagonalBoundsOverlapBoxesDoNot", {1.1f, 0, 1.1f}, 45, {1, 1, 1}, false, false},
+                      OverlapCase{"DiagonalClose", {0.8f, 0, 0.8f}, 45, {1, 1, 1}, false, true},
+                      OverlapCase{"ScaledReaches", {1.4f, 0, 0}, 0, {2, 1, 1}, false, true},
+                      OverlapCase{"ScaledShort", {1.6f, 0, 0}, 0, {2, 1, 1}, false, false},
+                      // Sphere of radius 0.5 near A's corner: inside the world box around it, outside A.
+                      OverlapCase{"SphereByTheCorner", {0.9f, 0.9f, 0}, 0, {1, 1, 1}, true, false},
+                      OverlapCase{"SphereOnTheFace", {0.95f, 0, 0}, 0, {1, 1, 1}, true, true},
+                      OverlapCase{"SphereScaledByItsLargestAxis", {1.4f, 0, 0}, 0, {1, 1, 2}, true, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ColliderShapeTest, BoundsEncloseTheTurnedBoxAndFollowItsCenterOffset) {

@@ -77,10 +77,11 @@ TEST_P(GroundThrowTest, LandsNeverSinksAndComesToRestOnTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Throws, GroundThrowTest,
-    ::testing::Values(ThrowCase{"TumblingBox", {0.2f, 0.25f, 0.22f}, 0, {0, 1.6f, 0}, {1, 4, 20}, {3, 5, -2}, 0.05f},
-                      ThrowCase{"RollingSphere", {}, 0.12f, {0, 1.6f, 0}, {0, 2, 12}, {0, 0, 0}, 2},
-                      ThrowCase{"BoxStraightDownVeryFast", {0.3f, 0.3f, 0.3f}, 0, {0, 3, 0}, {0, -150, 0}, {}, 0.05f},
-                      ThrowCase{"FlatSlabDroppedTilted", {1, 0.1f, 2}, 0, {0, 2, 0}, {0, 0, 0}, {}, 0.05f}),
+    ::testing::Values(
+        ThrowCase{"TumblingBox", {0.2f, 0.25f, 0.22f}, 0, {0, 1.6f, 0}, {1, 4, 20}, {3, 5, -2}, 0.05f},
+        ThrowCase{"RollingSphere", {}, 0.12f, {0, 1.6f, 0}, {0, 2, 12}, {0, 0, 0}, 2},
+        ThrowCase{"BoxStraightDownVeryFast", {0.3f, 0.3f, 0.3f}, 0, {0, 3, 0}, {0, -150, 0}, {}, 0.05f},
+        ThrowCase{"FlatSlabDroppedTilted", {1, 0.1f, 2}, 0, {0, 2, 0}, {0, 0, 0}, {}, 0.05f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(GroundContactTest, ASphereThrownAlongTheRoadRollsRatherThanSlides) {
@@ -102,11 +103,13 @@ TEST(GroundContactTest, FrictionDecidesHowFarASlidingBoxGoes) {
         float friction;
         float expectedDistance;  // v^2 / (2 mu g), or still going after 2 s
     };
-    for (const Case c : {Case{0.5f, 25 / (2 * 0.5f * 9.81f)}, Case{1.0f, 25 / (2 * 1.0f * 9.81f)}, Case{0, 10}}) {
+    for (const Case c :
+         {Case{0.5f, 25 / (2 * 0.5f * 9.81f)}, Case{1.0f, 25 / (2 * 1.0f * 9.81f)}, Case{0, 10}}) {
         SCOPED_TRACE(c.friction);
         Ground g;
         g.world.ground.friction = c.friction;
-        Rigidbody* body = g.Throw({0, kRoad + 0.15f, 0}, {0.6f, 0.3f, 0.6f});  // low and wide: slides, never tips
+        Rigidbody* body =
+            g.Throw({0, kRoad + 0.15f, 0}, {0.6f, 0.3f, 0.6f});  // low and wide: slides, never tips
         body->velocity = {0, 0, 5};
         for (int step = 0; step < 100; ++step) g.world.Step(kDt);
         EXPECT_NEAR(body->transform().position().z, c.expectedDistance, c.expectedDistance * 0.05f);
@@ -138,9 +141,9 @@ TEST(GroundContactTest, LeavesAloneWhatItShouldNotHold) {
         const char* label;
         bool groundOn, kinematic, withCollider, triggerCollider;
     };
-    for (const Case c : {Case{"ground off", false, false, true, false}, Case{"kinematic head", true, true, true, false},
-                         Case{"no collider", true, false, false, false},
-                         Case{"trigger only", true, false, true, true}}) {
+    for (const Case c :
+         {Case{"ground off", false, false, true, false}, Case{"kinematic head", true, true, true, false},
+          Case{"no collider", true, false, false, false}, Case{"trigger only", true, false, true, true}}) {
         SCOPED_TRACE(c.label);
         Ground g;
         g.world.ground.enabled = c.groundOn;

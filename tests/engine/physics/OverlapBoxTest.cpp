@@ -45,7 +45,11 @@ TEST(OverlapBoxTest, FindsTheLiveVolumesTheBoxReaches) {
     const Case cases[] = {
         {"right lane near the car", {1.48f, 0.75f, 60}, {1, 1, 30}, 0, true, {"CarRight"}},
         {"left lane there: the parked car is not on the road", {-1.48f, 0.75f, 50}, {1, 1, 10}, 0, true, {}},
-        {"both lanes, long stretch, in joining order", {0, 1, 100}, {3, 2, 50}, 0, true,
+        {"both lanes, long stretch, in joining order",
+         {0, 1, 100},
+         {3, 2, 50},
+         0,
+         true,
          {"CarRight", "CarLeft", "Checkpoint", "Ball"}},
         {"same stretch without triggers", {0, 1, 100}, {3, 2, 50}, 0, false, {"CarRight", "CarLeft", "Ball"}},
         {"touching the car's rear face", {1.48f, 0.75f, 46.75f}, {1, 1, 1}, 0, true, {"CarRight"}},

@@ -15,12 +15,12 @@
 namespace testing_support {
 
 class TriggerLog : public engine::Component {
-public:
+  public:
     explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
     void OnTriggerEnter(engine::Collider& other) override { Write("enter", other); }
     void OnTriggerExit(engine::Collider& other) override { Write("exit", other); }
 
-private:
+  private:
     void Write(const char* what, engine::Collider& other) {
         log_.push_back(gameObject().name + "." + what + ":" + other.gameObject().name);
     }
@@ -28,7 +28,7 @@ private:
 };
 
 class PhysicsFixture {
-public:
+  public:
     EngineFixture fx;
     // Made after the engine and gone before it, as in the game.
     engine::PhysicsWorld world{fx.engine()};

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                          ::testing::Values(ForceCase{"Impulse", ForceMode::Impulse, {2, 0, 0}},
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, {4, 0, 0}},
                                            ForceCase{"Force", ForceMode::Force, {2 * kDt, 0, 0}},
-                                           ForceCase{"Acceleration", ForceMode::Acceleration, {4 * kDt, 0, 0}}),
+                                           ForceCase{
+                                               "Acceleration", ForceMode::Acceleration, {4 * kDt, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RigidbodyTest, ImpulseIsScaledByMassAtOnce) {
@@ -154,14 +155,14 @@ TEST_P(ForceAtPositionTest, PushesTheBodyAndTurnsItAboutItsOrigin) {
 }
 
 // Torque = offset x force; spin = torque / inertia, inertia 2 (no collider) or 0.4 m r^2 (sphere).
-INSTANTIATE_TEST_SUITE_P(
-    Points, ForceAtPositionTest,
-    ::testing::Values(PointForceCase{"AtTheOrigin", 0, {0, 0, 0}, {0, 0, 0}},
-                      PointForceCase{"AlongTheForceLine", 0, {0, 0, -1}, {0, 0, 0}},
-                      PointForceCase{"AboveTheOrigin", 0, {0, 0.5f, 0}, {0.5f, 0, 0}},
-                      PointForceCase{"ToTheRight", 0, {1, 0, 0}, {0, -1, 0}},
-                      PointForceCase{"AboveASmallSphere", 0.5f, {0, 0.5f, 0}, {5, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Points, ForceAtPositionTest,
+                         ::testing::Values(PointForceCase{"AtTheOrigin", 0, {0, 0, 0}, {0, 0, 0}},
+                                           PointForceCase{"AlongTheForceLine", 0, {0, 0, -1}, {0, 0, 0}},
+                                           PointForceCase{"AboveTheOrigin", 0, {0, 0.5f, 0}, {0.5f, 0, 0}},
+                                           PointForceCase{"ToTheRight", 0, {1, 0, 0}, {0, -1, 0}},
+                                           PointForceCase{
+                                               "AboveASmallSphere", 0.5f, {0, 0.5f, 0}, {5, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RigidbodyTest, AForceAtAPointOnAKinematicBodyDoesNothing) {
     PhysicsFixture p;

@@ -121,7 +121,7 @@ TEST(TriggerTest, DestroyingATriggerLeftInactiveSendsNothingMore) {
 
 // Destroys its own object on the first enter, the way a pickup would.
 class DestroySelfOnEnter : public Component {
-public:
+  public:
     explicit DestroySelfOnEnter(int& enterCount) : enters(enterCount) {}
     void OnTriggerEnter(Collider&) override {
         ++enters;
@@ -155,7 +155,7 @@ TEST(TriggerTest, AHandlerMayDestroyItsOwnObjectDuringEnter) {
 
 // Moves its object a fixed distance every physics step.
 class StepMover : public Component {
-public:
+  public:
     explicit StepMover(Vec3 stepDelta) : delta(stepDelta) {}
     void FixedUpdate() override { transform().SetPosition(transform().position() + delta); }
     Vec3 delta;

@@ -10,7 +10,7 @@ namespace {
 
 // Sets or clears one environment variable for the test's lifetime.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
         if (value) {
@@ -27,7 +27,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };

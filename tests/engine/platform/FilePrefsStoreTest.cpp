@@ -37,7 +37,7 @@ std::set<std::string> FileNames(const fs::path& dir) {
 }
 
 class FilePrefsStoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::SetWallClock(&clock_); }
     void TearDown() override { engine::SetWallClock(nullptr); }
 
@@ -220,7 +220,8 @@ TEST_F(FilePrefsStoreTest, APipeADeviceOrAHugeFileIsKeptAsideWithoutBlockingOrRe
         {"link to /dev/urandom", [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); }, "a device"},
         // clang-format on
         {"file over the bound",
-         [](const fs::path& p) { WriteFile(p, std::string(engine::kMaxPrefsFileBytes + 1, 'x')); }, "larger than"},
+         [](const fs::path& p) { WriteFile(p, std::string(engine::kMaxPrefsFileBytes + 1, 'x')); },
+         "larger than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

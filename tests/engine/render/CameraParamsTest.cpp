@@ -1,7 +1,8 @@
-#include "engine/render/CameraParams.h"
-
 #include <gtest/gtest.h>
+
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/CameraParams.h"
 
 namespace {
 

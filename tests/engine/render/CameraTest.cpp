@@ -1,8 +1,6 @@
 // Which camera draws the frame: the enabled camera with the highest depth on an active object of
 // a loaded scene; between cameras of one depth, the first met in scene order (the active scene
 // before the persistent one, roots in order, parents before children).
-#include "engine/render/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 

@@ -1,5 +1,3 @@
-#include "engine/render/GLRenderer.h"
-
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GLRenderer.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/TextLayout.h"
 
@@ -24,7 +23,7 @@ constexpr const char* kLabel = "\xE8\xAE\xBE\xE7\xBD\xAE Settings";  // 设置 S
 
 // One offscreen window and renderer for the whole suite: opening a GL context is slow.
 class GLRendererTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         engine::WindowOptions options;
         options.offscreen = true;
@@ -97,8 +96,7 @@ struct TestScene {
         f.ambient = {0.3f, 0.3f, 0.3f, 1};
         f.fog = {true, engine::FogMode::Linear, {0.7f, 0.7f, 0.75f, 1}, 5, 60, 0};
         f.AddDraw(*ground, grass, glm::translate(engine::Mat4(1), Vec3(0, -1, 0)));
-        if (cube)
-            f.AddDraw(*cubeMesh, red, glm::rotate(engine::Mat4(1), glm::radians(30.0f), Vec3(0, 1, 0)));
+        if (cube) f.AddDraw(*cubeMesh, red, glm::rotate(engine::Mat4(1), glm::radians(30.0f), Vec3(0, 1, 0)));
         if (particles) f.AddParticles(&sparks, points, true);
         if (flare) f.lensFlare = {true, {0.85f, 0.85f}, 0.8f, {1, 0.95f, 0.8f, 1}};
         if (ui) {
@@ -194,7 +192,6 @@ TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
     EXPECT_EQ(outside, 0);
     const Color panelColour = img.Pixel(int(panel.x) + 4, int(panel.y + panel.height) - 4);
     EXPECT_LT(panelColour.r + panelColour.g + panelColour.b, 0.6f);
-
 }
 
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {

@@ -1,5 +1,3 @@
-#include "engine/render/GlyphAtlas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Utf8.h"
 
 namespace {

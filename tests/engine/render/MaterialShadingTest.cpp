@@ -26,7 +26,7 @@ using engine::Vec3;
 constexpr int kWidth = 1280, kHeight = 720;
 
 class MaterialShading : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         engine::WindowOptions options;
         options.offscreen = true;
@@ -64,7 +64,8 @@ protected:
         Color best = img.Pixel(x, y);
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
-                const Color c = img.Pixel(std::clamp(x + dx, 0, kWidth - 1), std::clamp(y + dy, 0, kHeight - 1));
+                const Color c =
+                    img.Pixel(std::clamp(x + dx, 0, kWidth - 1), std::clamp(y + dy, 0, kHeight - 1));
                 if (c.r > best.r) best = c;
             }
         return best;
@@ -100,22 +101,30 @@ TEST_F(MaterialShading, PropertiesChangeTheColourAsDocumented) {
         {"unlit", [](Material& m) { m.kind = engine::ShaderKind::Unlit; }, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
         // clang-format on
         {"_EmissionColor glows through the dark",
-         [](Material& m) { m.SetColor("_EmissionColor", {0.5f, 0.2f, 0, 1}); }, {0.75f, 0.45f, 0.25f}, {0.75f, 0.45f, 0.25f}},
+         [](Material& m) {
+             m.SetColor("_EmissionColor", {0.5f, 0.2f, 0, 1});
+         },
+         {0.75f, 0.45f, 0.25f},
+         {0.75f, 0.45f, 0.25f}},
         {"_EmissionFactor adds the base colour",
-         [](Material& m) { m.SetFloat("_EmissionFactor", 1); }, {0.75f, 0.75f, 0.75f}, {0.75f, 0.75f, 0.75f}},
+         [](Material& m) { m.SetFloat("_EmissionFactor", 1); },
+         {0.75f, 0.75f, 0.75f},
+         {0.75f, 0.75f, 0.75f}},
         {"texture", [&](Material& m) { m.SetTexture("_MainTex", stripes); }, {0.25f, 0, 0}, {0, 0.25f, 0}},
         {"_EnvTimer scrolls it along v",
          [&](Material& m) {
              m.SetTexture("_MainTex", stripes);
              m.SetFloat("_EnvTimer", 10.5f);
          },
-         {0, 0.25f, 0}, {0.25f, 0, 0}},
+         {0, 0.25f, 0},
+         {0.25f, 0, 0}},
         {"_MainTex_ST offset",
          [&](Material& m) {
              m.SetTexture("_MainTex", stripes);
              m.SetMainTextureOffset({0, 0.5f});
          },
-         {0, 0.25f, 0}, {0.25f, 0, 0}},
+         {0, 0.25f, 0},
+         {0.25f, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +161,8 @@ struct KitScene {
     kitscene::Palette palette;
     engine::RenderFrame frame;
     explicit KitScene(bool night) {
-        fx.engine().RegisterScene("kit", [this, night](engine::Scene& s) { kitscene::Build(s, palette, {.night = night}); });
+        fx.engine().RegisterScene(
+            "kit", [this, night](engine::Scene& s) { kitscene::Build(s, palette, {.night = night}); });
         fx.engine().LoadScene("kit");
         fx.Step(2);
     }

@@ -1,6 +1,6 @@
-#include "engine/render/Material.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
 
 namespace {
 

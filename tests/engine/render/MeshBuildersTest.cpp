@@ -1,9 +1,9 @@
-#include "engine/render/MeshBuilders.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+
+#include "engine/render/MeshBuilders.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST(Mesh, RejectsInconsistentData) {
     EXPECT_THROW(Mesh{partial}, std::invalid_argument);
     engine::MeshData parts = badNormals;
     parts.normals.clear();
-    for (const engine::MeshPart bad : {engine::MeshPart{0, 6}, engine::MeshPart{3, 3}, engine::MeshPart{0, 2}}) {
+    for (const engine::MeshPart bad :
+         {engine::MeshPart{0, 6}, engine::MeshPart{3, 3}, engine::MeshPart{0, 2}}) {
         parts.parts = {bad};
         EXPECT_THROW(Mesh{parts}, std::invalid_argument) << bad.firstIndex << "+" << bad.indexCount;
     }

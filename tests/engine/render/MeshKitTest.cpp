@@ -1,10 +1,10 @@
-#include "engine/render/MeshKit.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+
+#include "engine/render/MeshKit.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ TEST(MeshKit, ShapesHaveKnownCountsAndBoundsAndFaceOutwards) {
         {"box of no size", [] { return engine::BevelBoxShape({0, 0, 0}, 0.1f); }, 0, 0, {0, 0, 0}},
         // clang-format on
         {"closed profile with caps",
-         [] { return engine::ExtrudeShape(kSquare, kStraight, {.closed = true, .caps = true}); }, 40, 20,
+         [] { return engine::ExtrudeShape(kSquare, kStraight, {.closed = true, .caps = true}); },
+         40,
+         20,
          // clang-format off
          {1, 1, 10}},
         {"open rail profile", [] { return engine::ExtrudeShape(kRail, kStraight, {}); }, 24, 12, {0.1f, 0.3f, 10}},
@@ -73,7 +75,9 @@ TEST(MeshKit, ShapesHaveKnownCountsAndBoundsAndFaceOutwards) {
         {"lathe below 3 segments", [] { return engine::LatheShape(kCone, 1); }, 18, 6, {}},
         {"wheel", [] { return engine::WheelShape({.radius = 0.3f, .width = 0.12f, .rimRadius = 0.2f, .segments = 12}); },
          // clang-format on
-         34 * 12, 16 * 12, {0.12f, 0.6f, 0.6f}},
+         34 * 12,
+         16 * 12,
+         {0.12f, 0.6f, 0.6f}},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +111,9 @@ TEST(MeshKit, ClosedShapesFaceAwayFromTheirMiddle) {
         centre /= float(d.positions.size());
         int inward = 0;
         for (size_t t = 0; t < d.indices.size(); t += 3) {
-            const Vec3 mid = (d.positions[d.indices[t]] + d.positions[d.indices[t + 1]] + d.positions[d.indices[t + 2]]) / 3.0f;
+            const Vec3 mid =
+                (d.positions[d.indices[t]] + d.positions[d.indices[t + 1]] + d.positions[d.indices[t + 2]]) /
+                3.0f;
             if (glm::dot(d.normals[d.indices[t]], mid - centre) < -1e-4f) ++inward;
         }
         // The walls of the wheel's dished rims face into the dish (2 sides x 12 steps x 2
@@ -121,7 +127,8 @@ TEST(MeshKit, BuilderMergesColoursPartsAndMirroredPlacements) {
     engine::MeshBuilder b;
     b.Add(engine::BoxShape({1, 1, 1}), engine::Place({0, 0.5f, 0}), {red, blue});
     // Mirrored across x: the winding must be turned back so the fronts still face out.
-    b.Part(2).Add(engine::BevelBoxShape({1, 1, 1}, 0.1f), engine::Place({3, 0, 0}, {0, 30, 0}, {-1, 1, 1}), grey);
+    b.Part(2).Add(engine::BevelBoxShape({1, 1, 1}, 0.1f), engine::Place({3, 0, 0}, {0, 30, 0}, {-1, 1, 1}),
+                  grey);
     b.Part(0).Add(engine::WheelShape({}), engine::Place({0, 0, 2}), red, true);
     const auto mesh = b.Build("Test");
     const MeshData& d = mesh->Data();

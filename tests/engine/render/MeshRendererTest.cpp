@@ -1,5 +1,3 @@
-#include "engine/render/MeshRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/StaticBatch.h"
 

@@ -1,10 +1,9 @@
-#include "engine/render/NullRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
 
 TEST(NullRenderer, ScreenshotWritesNothingAndLogs) {
     const std::string path = std::string(LANESPLIT_SHOT_DIR) + "/null-renderer-must-not-exist.png";

@@ -31,7 +31,7 @@ struct Drops {
 };
 
 TEST(ParticleSystem, ADropFliesUnderGravityFadesAndIsGoneAtTheEndOfItsLife) {
-    Drops d(4);  // one drop a quarter second
+    Drops d(4);   // one drop a quarter second
     d.fx.Step();  // the first drop is born at the end of this frame
     d.system->Stop();
     ASSERT_EQ(d.system->particleCount(), 1);

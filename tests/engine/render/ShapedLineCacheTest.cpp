@@ -39,7 +39,7 @@ TEST(ShapedLineCache, AKeptLineShapesAsAFreshOneAtItsOwnSize) {
     };
     const Line lines[] = {
         {"Top Speed: 237 km/h", 24},
-        {"Top Speed: 237 km/h", 40},  // the same text at another size
+        {"Top Speed: 237 km/h", 40},           // the same text at another size
         {"\xE8\xAE\xBE\xE7\xBD\xAE 120", 32},  // Han then digits: two runs
         {"x", 12},
         {"A line longer than the room a slot starts with, so its slot grows to hold it", 20},
@@ -50,7 +50,8 @@ TEST(ShapedLineCache, AKeptLineShapesAsAFreshOneAtItsOwnSize) {
         ExpectSame(Shaped(font, line.text, line.size), fresh);
         ExpectSame(Shaped(font, line.text, line.size), fresh);  // from the kept lines
         // More lines than the table holds: every slot is taken over at least once.
-        for (size_t i = 0; i < 2 * engine::ShapedLineCache::kSlots; ++i) Shaped(font, std::to_string(i), line.size);
+        for (size_t i = 0; i < 2 * engine::ShapedLineCache::kSlots; ++i)
+            Shaped(font, std::to_string(i), line.size);
         ExpectSame(Shaped(font, line.text, line.size), fresh);
     }
 }

@@ -1,8 +1,7 @@
-#include "engine/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/UiDrawList.h"
 
 namespace {

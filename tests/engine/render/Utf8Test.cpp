@@ -1,6 +1,6 @@
-#include "engine/render/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Utf8.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "engine/render/WidgetDrawBridge.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/WidgetDrawBridge.h"
 #include "engine/ui/UiImage.h"
 
 using namespace engine;

@@ -1,5 +1,3 @@
-#include "engine/sequence/Sequence.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/sequence/Sequence.h"
 
 using namespace engine;
 
@@ -15,7 +14,7 @@ float g_summedSource = 0.1f;
 float SummedSource() { return g_summedSource; }
 
 class Owner : public Component {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
     Sequence Steps() {
@@ -58,8 +57,8 @@ TEST_F(SequenceTest, RunsToFirstWaitAtOnceThenResumesFrameByFrame) {
     fx.Step(2);
     EXPECT_EQ(owner->log.back(), "flag");
     fx.Step();  // three summed 0.1 steps
-    EXPECT_EQ(owner->log, (std::vector<std::string>{"start", "after half a second", "next frame", "flag", "child",
-                                                    "child done"}));
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"start", "after half a second", "next frame", "flag",
+                                                    "child", "child done"}));
 }
 
 TEST_F(SequenceTest, ScaledWaitCrawlsWhilePausedSummedWaitDoesNot) {
@@ -104,7 +103,7 @@ TEST(SequenceLifetime, DestroyingASuspendedSequenceReleasesWhatItHeldOnce) {
 
 namespace {
 class Fader : public Component {
-public:
+  public:
     int fadeOutSteps = 0, fadeInSteps = 0;
     Sequence Tick(int* counter, int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -69,7 +69,8 @@ TEST_P(TweenTimeBase, DecidedByTheTimeScaleWhenTheTweenStarts) {
     GameObject* o = CreateObject("o");
     Time::timeScale = GetParam().scaleAtStart;
     bool done = false;
-    const long id = Tween::LocalPosition(*o, {10, 0, 0}, {.duration = 0.3f, .onComplete = [&] { done = true; }});
+    const long id =
+        Tween::LocalPosition(*o, {10, 0, 0}, {.duration = 0.3f, .onComplete = [&] { done = true; }});
     EXPECT_EQ(Engine::Current().tweens().IsRealTime(id), GetParam().realTime);
     Time::timeScale = 1e-7f;  // the game pauses right after the start
     fx.RunSeconds(0.35);
@@ -81,8 +82,8 @@ TEST_P(TweenTimeBase, DecidedByTheTimeScaleWhenTheTweenStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TweenTimeBase,
-                         ::testing::Values(TimeCase{1e-7f, true}, TimeCase{0.9f, true}, TimeCase{0.91f, false},
-                                           TimeCase{1.0f, false}));
+                         ::testing::Values(TimeCase{1e-7f, true}, TimeCase{0.9f, true},
+                                           TimeCase{0.91f, false}, TimeCase{1.0f, false}));
 
 TEST_F(TweenTest, GameTimeTweenStartedWhileRunningFreezesWithThePause) {
     Tween::LocalPosition(*panel, {100, 0, 0}, {.duration = 1});
@@ -106,8 +107,10 @@ TEST_F(TweenTest, DelayComesFirstAndEasingShapesTheWay) {
 TEST_F(TweenTest, LoopRepeatsAndPingPongGoesBackAndForthWithoutCompleting) {
     GameObject* spinner = CreateObject("pinBg");
     bool completed = false;
-    Tween::Rotation(*spinner, {0, 0, 180}, {.duration = 2, .loop = TweenLoop::Loop, .onComplete = [&] { completed = true; }});
-    Tween::Scale(*spinner, {1.2f, 1.2f, 1.2f}, {.duration = 1, .ease = Ease::Linear, .loop = TweenLoop::PingPong});
+    Tween::Rotation(*spinner, {0, 0, 180},
+                    {.duration = 2, .loop = TweenLoop::Loop, .onComplete = [&] { completed = true; }});
+    Tween::Scale(*spinner, {1.2f, 1.2f, 1.2f},
+                 {.duration = 1, .ease = Ease::Linear, .loop = TweenLoop::PingPong});
     fx.RunSeconds(2.5);  // a quarter into the second turn; half way up again
     EXPECT_NEAR(spinner->transform().localEulerAngles().z, 45, 2);
     EXPECT_NEAR(spinner->transform().localScale.x, 1.1f, 0.01f);
@@ -159,12 +162,14 @@ TEST_F(TweenTest, WorldPositionTweenEndsAtTheWorldPointUnderAScaledParent) {
 
 TEST_F(TweenTest, ValueTweensOfOneOwnerRestartAndEndWithIt) {
     std::vector<float> seen;
-    Tween::Value(-90, 90, [&](float v) { seen.push_back(v); }, {.duration = 2.3f, .ease = Ease::OutExpo}, sprite);
+    Tween::Value(
+        -90, 90, [&](float v) { seen.push_back(v); }, {.duration = 2.3f, .ease = Ease::OutExpo}, sprite);
     fx.Step();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_GT(seen[0], -90);
     int second = 0;
-    Tween::Value(0, 1, [&](float) { ++second; }, {.duration = 1}, sprite);
+    Tween::Value(
+        0, 1, [&](float) { ++second; }, {.duration = 1}, sprite);
     const size_t before = seen.size();
     fx.Step(2);
     EXPECT_EQ(seen.size(), before);  // the first stopped

@@ -21,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 class Drags : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Input::Reset();
         fx.engine().inputHook = [] { Input::BeginFrame(); };
@@ -39,7 +39,8 @@ TEST_F(Drags, EachMovedPointerIsReportedWithItsKindPositionAndMovement) {
     Listen();
     Input::FeedTouch(0, {100, 100}, TouchPhase::Began, PointerKind::FirstMouseButton);
     Input::FeedTouch(3, {500, 300}, TouchPhase::Began);
-    Input::FeedTouch(engine::kSecondMouseButtonFinger, {200, 200}, TouchPhase::Began, PointerKind::SecondMouseButton);
+    Input::FeedTouch(engine::kSecondMouseButtonFinger, {200, 200}, TouchPhase::Began,
+                     PointerKind::SecondMouseButton);
     fx.Step();
     EXPECT_TRUE(heard.empty());  // a press alone moves nothing
     Input::FeedTouch(0, {104, 100}, TouchPhase::Moved);
@@ -92,7 +93,8 @@ TEST_F(Drags, AHandlerMayUnsubscribeItselfAndOthersWhileBeingCalled) {
 
 TEST_F(Drags, TheSecondMouseButtonDragsWithoutPressingAnyWidget) {
     fx.engine().CreateObject("UI Root")->AddComponent<engine::UiRoot>();
-    Input::FeedTouch(engine::kSecondMouseButtonFinger, {640, 360}, TouchPhase::Began, PointerKind::SecondMouseButton);
+    Input::FeedTouch(engine::kSecondMouseButtonFinger, {640, 360}, TouchPhase::Began,
+                     PointerKind::SecondMouseButton);
     fx.Step();
     EXPECT_EQ(engine::UiInput::captureCount(), 0);
     Input::FeedTouch(0, {640, 360}, TouchPhase::Began, PointerKind::FirstMouseButton);

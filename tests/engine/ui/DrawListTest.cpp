@@ -55,10 +55,10 @@ TEST_F(DrawListTest, PanelsDrawByDepthThenWidgetsByDepthThenTreeOrder) {
     second->color = {1, 0, 0, 1};
     ui.root->BuildDrawList(list);
     ASSERT_EQ(list.commands.size(), 4u);
-    EXPECT_EQ(list.commands[0].color, Color::White());  // "first"
+    EXPECT_EQ(list.commands[0].color, Color::White());     // "first"
     EXPECT_EQ(list.commands[1].color, Color(1, 0, 0, 1));  // "second", same depth, later in the tree
-    EXPECT_EQ(list.commands[2].spriteName, "bar");   // depth 99 of the root panel
-    EXPECT_EQ(list.commands[3].spriteName, "panel");  // any widget of a higher panel
+    EXPECT_EQ(list.commands[2].spriteName, "bar");         // depth 99 of the root panel
+    EXPECT_EQ(list.commands[3].spriteName, "panel");       // any widget of a higher panel
     EXPECT_EQ(list.canvasSize, Vec2(1152, 648));
 }
 

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/FontTextMeasurer.h"
-
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/render/FontTextMeasurer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/TextWrapper.h"
-#include "engine/ui/WidgetDrawList.h"
 #include "engine/ui/UiLocalization.h"
+#include "engine/ui/WidgetDrawList.h"
 
 using namespace engine;
 using testing_support::UiFixture;

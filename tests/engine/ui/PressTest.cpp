@@ -25,7 +25,8 @@ struct PressTest : ::testing::Test {
     const Vec2 throttleAt{-400, -200}, brakeAt{400, -200}, buttonAt{0, 100}, nowhere{0, -300};
 
     void SetUp() override {
-        throttle = ui.Add<Sprite>("throttle", throttleAt, {150, 150})->gameObject().AddComponent<EventTrigger>();
+        throttle =
+            ui.Add<Sprite>("throttle", throttleAt, {150, 150})->gameObject().AddComponent<EventTrigger>();
         brake = ui.Add<Sprite>("brake", brakeAt, {150, 150})->gameObject().AddComponent<EventTrigger>();
         button = ui.Add<Sprite>("button", buttonAt, {200, 80})->gameObject().AddComponent<Button>();
         for (EventTrigger* t : {throttle, brake}) {

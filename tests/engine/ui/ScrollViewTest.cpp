@@ -61,7 +61,7 @@ TEST_F(ScrollViewTest, DragMovesTheContentUnderAFixedWindowAndStopsAtTheLimits) 
     EXPECT_FLOAT_EQ(strip->transform().localPosition.x, -360);
     ui.MoveTo(0, {-5000, 0});  // far past the end: the last thumbnail stops at the right edge
     EXPECT_FLOAT_EQ(strip->transform().localPosition.x, 300 - 1890);
-    ui.MoveTo(0, {5000, 0});   // and back past the start
+    ui.MoveTo(0, {5000, 0});  // and back past the start
     EXPECT_FLOAT_EQ(strip->transform().localPosition.x, -300 + 90);
     ui.MoveTo(0, {5000, 400});  // vertical movement is ignored
     EXPECT_FLOAT_EQ(strip->transform().localPosition.y, 0);

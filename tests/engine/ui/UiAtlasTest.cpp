@@ -1,9 +1,9 @@
-#include "engine/ui/UiAtlas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/ui/UiAtlas.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ TEST(UiAtlas, SpritesOfEverySizeGetCellsOfTheirOwnInsideThePage) {
     };
     // Wide and flat, tall and thin, large, and many small ones: the page grows downwards.
     const Case cases[] = {{"bar", 200, 12},  {"pole", 10, 180},  {"panel", 240, 200}, {"icon0", 32, 32},
-                          {"icon1", 32, 32}, {"icon2", 48, 24},  {"icon3", 24, 48},  {"dot", 1, 1},
-                          {"full", 252, 4},  {"frame", 120, 90}, {"strip", 250, 30}, {"chip", 17, 9}};
+                          {"icon1", 32, 32}, {"icon2", 48, 24},  {"icon3", 24, 48},   {"dot", 1, 1},
+                          {"full", 252, 4},  {"frame", 120, 90}, {"strip", 250, 30},  {"chip", 17, 9}};
     UiAtlas atlas(256);
     uint8_t shade = 10;
     for (const Case& c : cases) {

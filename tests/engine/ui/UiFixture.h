@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class UiFixture {
-public:
+  public:
     UiFixture() {
         engine::Input::Reset();
         engine::UiInput::Reset();
@@ -29,7 +29,8 @@ public:
 
     // A widget of type T on a new object at a canvas position (under parent, or the root).
     template <class T>
-    T* Add(const std::string& name, engine::Vec2 position, engine::Vec2 size, engine::GameObject* parent = nullptr) {
+    T* Add(const std::string& name, engine::Vec2 position, engine::Vec2 size,
+           engine::GameObject* parent = nullptr) {
         engine::GameObject* o = (parent ? parent : rootObject)->AddChild(name);
         o->transform().localPosition = {position.x, position.y, 0};
         T* w = o->template AddComponent<T>();

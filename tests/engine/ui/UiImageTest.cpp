@@ -1,10 +1,10 @@
 // Copies of a picture share its pixels until one is written: a write must never show through
 // in a copy or in pixels a reader kept (the renderer's texture of the atlas page).
-#include "engine/ui/UiImage.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "engine/ui/UiImage.h"
 
 using engine::Color;
 using engine::UiImage;

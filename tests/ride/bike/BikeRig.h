@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "ride/RecordingHud.h"
 #include "core/ControllerStates.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -19,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "ride/GameManager.h"
+#include "ride/RecordingHud.h"
 #include "ride/bike/InputController.h"
 #include "ride/bike/MotorMover.h"
 #include "ride/bike/MotorRules.h"
@@ -42,7 +42,7 @@ inline std::vector<std::string>& Calls() {
 }
 
 class RecordingCameraMover : public CameraMover {
-public:
+  public:
     std::function<void()> onPush;  // runs inside Push, to see what the caller has done by then
     void Push() override {
         Calls().push_back("Push");
@@ -52,7 +52,7 @@ public:
 };
 
 class RecordingShaker : public CameraShaker {
-public:
+  public:
     float lastShake = 0;
     std::vector<float> crashes;
     void CrashWithSpeed(float kmh) override { crashes.push_back(kmh); }
@@ -84,7 +84,7 @@ inline RigOptions TwoWayRoad() {
 }
 
 class BikeRig {
-public:
+  public:
     explicit BikeRig(const RigOptions& o = {});
     ~BikeRig() {
         ResetProcessState();

@@ -16,7 +16,7 @@ using engine::Input;
 
 namespace {
 class InputControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProcessState();
         Input::Reset();
@@ -61,7 +61,8 @@ TEST_F(InputControllerTest, TiltWithCalibration) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x " << c.accelX << " offset " << c.offset << " sens " << c.sensitivity);
+        SCOPED_TRACE(testing::Message()
+                     << "x " << c.accelX << " offset " << c.offset << " sens " << c.sensitivity);
         ControllerStates.calibrationOffset = c.offset;
         ControllerStates.sensitivity = c.sensitivity;
         Input::FeedAcceleration({c.accelX, 0, -1});
@@ -212,8 +213,8 @@ TEST_F(InputControllerTest, HandlebarThumb) {
     struct Case {
         float x, thumb, steer;
     };
-    const Case cases[] = {{0, 0, 0}, {25, 25, 0.5f}, {50, 50, 1}, {70, 70, 1}, {100, 80, 1}, {-30, -30, -0.6f},
-                          {-500, -80, -1}};
+    const Case cases[] = {{0, 0, 0},    {25, 25, 0.5f},    {50, 50, 1},    {70, 70, 1},
+                          {100, 80, 1}, {-30, -30, -0.6f}, {-500, -80, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x);
         EXPECT_FLOAT_EQ(UIHandlebar::ClampThumbX(c.x, 200), c.thumb);

@@ -77,9 +77,15 @@ TEST(MotorMoverContact, BumpPushesTheBikeClearAndItStaysClear) {
         EXPECT_EQ(rig.bike->vehicleHitLocation, c.where);
         const engine::Vec3 pushed = rig.bike->transform().localPosition;
         switch (c.where) {
-            case HitLocation::Back: EXPECT_NEAR(pushed.z, c.vehicleZ - 2.2f - 1.1f - 0.1f, 1e-4); break;
-            case HitLocation::Right: EXPECT_NEAR(pushed.x, c.vehicleX + 0.9f + 0.45f + 0.1f, 1e-4); break;
-            case HitLocation::Left: EXPECT_NEAR(pushed.x, c.vehicleX - 0.9f - 0.45f - 0.1f, 1e-4); break;
+            case HitLocation::Back:
+                EXPECT_NEAR(pushed.z, c.vehicleZ - 2.2f - 1.1f - 0.1f, 1e-4);
+                break;
+            case HitLocation::Right:
+                EXPECT_NEAR(pushed.x, c.vehicleX + 0.9f + 0.45f + 0.1f, 1e-4);
+                break;
+            case HitLocation::Left:
+                EXPECT_NEAR(pushed.x, c.vehicleX - 0.9f - 0.45f - 0.1f, 1e-4);
+                break;
         }
         // The next frame starts from where the bump put the bike, not from before it.
         rig.Ride(false, false, 0);
@@ -134,7 +140,8 @@ TEST(MotorMoverContact, CrashRunsItsStepsInOrder) {
             seen = std::string(rig.bike->isCrashed ? "crashed " : "") +
                    (rig.hud->gameOverCalls == 1 ? "hud-game-over " : "") +
                    (GameStateManager.gameState == GameState::Finished ? "finished " : "") +
-                   (PlayerStats.lifetimeCrashes == 0 ? "not-counted " : "") + (rig.BodyVisible() ? "visible" : "");
+                   (PlayerStats.lifetimeCrashes == 0 ? "not-counted " : "") +
+                   (rig.BodyVisible() ? "visible" : "");
         };
         if (braked) rig.input->OnLeftBrakePressed();
         rig.bike->Crash();

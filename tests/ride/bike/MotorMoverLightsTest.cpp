@@ -130,7 +130,8 @@ TEST(MotorMoverLights, TheSunOfEachTimeOfDay) {
     struct Case {
         TimeOfDay time;
         float grey, intensity;
-    } cases[] = {{TimeOfDay::Noon, 1, 1.2f}, {TimeOfDay::Evening, 0.6f, 0.4f}, {TimeOfDay::Night, 0.26f, 0.2f}};
+    } cases[] = {
+        {TimeOfDay::Noon, 1, 1.2f}, {TimeOfDay::Evening, 0.6f, 0.4f}, {TimeOfDay::Night, 0.26f, 0.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.time));
         Cockpit cockpit;
@@ -247,8 +248,9 @@ TEST(MotorMoverGauges, GloveIndexIsClampedToTheTenGloves) {
     struct Case {
         int index;
         const char* path;
-    } cases[] = {{-3, "_GloveMats/GloveMat1"}, {0, "_GloveMats/GloveMat1"}, {4, "_GloveMats/GloveMat5"},
-                 {9, "_GloveMats/GloveMat10"}, {10, "_GloveMats/GloveMat10"}, {1 << 30, "_GloveMats/GloveMat10"}};
+    } cases[] = {{-3, "_GloveMats/GloveMat1"},  {0, "_GloveMats/GloveMat1"},
+                 {4, "_GloveMats/GloveMat5"},   {9, "_GloveMats/GloveMat10"},
+                 {10, "_GloveMats/GloveMat10"}, {1 << 30, "_GloveMats/GloveMat10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(MotorMover::GloveMaterialPath(c.index), c.path);

@@ -4,9 +4,9 @@
 
 #include "BikeRig.h"
 #include "core/AudioManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioClip.h"
 
 using namespace bike_rig;
 

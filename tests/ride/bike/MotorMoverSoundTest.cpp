@@ -18,7 +18,11 @@ using namespace engine_sound_rules;
 TEST(MotorMoverSound, SoundRpmMapsIdleToTheSoundIdleAndKeepsTheCeiling) {
     struct Case {
         float r, minSound, expected;
-    } cases[] = {{1000, 1000, 1000}, {12000, 1000, 12000}, {1000, 2000, 2000}, {12000, 2000, 12000}, {6500, 2000, 7000}};
+    } cases[] = {{1000, 1000, 1000},
+                 {12000, 1000, 12000},
+                 {1000, 2000, 2000},
+                 {12000, 2000, 12000},
+                 {6500, 2000, 7000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
         EXPECT_FLOAT_EQ(SoundRpm(c.r, c.minSound, 1000, 12000), c.expected);
@@ -65,9 +69,9 @@ TEST(MotorMoverSound, TheEngineFollowsTheBikeAndFadesOutWhilePaused) {
     const float full = AudioManager::Instance()->SfxVolume() * rig.bike->maxEngineVolume;
     EXPECT_NEAR(sound->Volume(), full, 0.01f);
     EXPECT_NEAR(sound->Load(), 0.56f, 0.01f);
-    EXPECT_NEAR(sound->RPM(), SoundRpm(rig.bike->curRpm, rig.bike->MinSoundRPM, rig.bike->MinEngineRPM,
-                                       rig.bike->MaxEngineRPM),
-                1);
+    EXPECT_NEAR(
+        sound->RPM(),
+        SoundRpm(rig.bike->curRpm, rig.bike->MinSoundRPM, rig.bike->MinEngineRPM, rig.bike->MaxEngineRPM), 1);
 
     // Paused: the frame time all but stops, the fade runs in real time.
     MainManager::realtime = 1.0f / 60;
@@ -97,14 +101,16 @@ TEST(MotorMoverSound, TheBikesProfilePlaysAndAnUnknownNameFallsBackToTheDefault)
         o.configure = [known](engine::GameObject&, MotorMover&) {
             MotorManager::GetSelectedMotor()->soundEventName = known ? "engine_twin" : "engine_none";
             AudioManager::Instance()->bikeSounds = {{"engine_twin", "Twin"}};
-            engine::CurrentResources().Register("_BikeSounds/Twin", std::make_shared<engine::EngineSoundProfile>(
-                                                                        engine::EngineSoundProfile::Twin()));
+            engine::CurrentResources().Register(
+                "_BikeSounds/Twin",
+                std::make_shared<engine::EngineSoundProfile>(engine::EngineSoundProfile::Twin()));
         };
         BikeRig rig(o);
         EXPECT_EQ(rig.bike->eventName, known ? "engine_twin" : "engine_none");
         ASSERT_NE(rig.bike->GetEngineSound(), nullptr);
-        const bool logged = std::any_of(log.Lines().begin(), log.Lines().end(),
-                                        [](const std::string& l) { return l.find("engine_none") != std::string::npos; });
+        const bool logged = std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+            return l.find("engine_none") != std::string::npos;
+        });
         EXPECT_EQ(logged, !known);
     }
 }

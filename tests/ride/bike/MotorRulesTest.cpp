@@ -39,8 +39,8 @@ TEST(MotorRules, LeaningTakesThrottleAway) {
     struct Case {
         float kmh, tilt, effect;
     };
-    const Case cases[] = {{100, 0, 1}, {100, 1, 0.5f}, {100, -1, 0.5f}, {100, 0.5f, 0.75f},
-                          {200, 1, 0},  {250, 1, 0},    {200, 0.5f, 0.5f}, {0, 1, 1}};
+    const Case cases[] = {{100, 0, 1}, {100, 1, 0.5f}, {100, -1, 0.5f},   {100, 0.5f, 0.75f},
+                          {200, 1, 0}, {250, 1, 0},    {200, 0.5f, 0.5f}, {0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kmh << " km/h, tilt " << c.tilt);
         EXPECT_NEAR(TiltEffectOnSpeed(c.kmh, c.tilt), c.effect, 1e-6);
@@ -64,7 +64,8 @@ TEST(MotorRules, LeanTargetGrowsWithHandlingSpeedAndWheelie) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.handling << " " << c.speed << " " << c.tilt << " " << c.wheeling);
+        SCOPED_TRACE(testing::Message()
+                     << c.handling << " " << c.speed << " " << c.tilt << " " << c.wheeling);
         EXPECT_NEAR(LeanTarget(c.handling, c.speed, c.tilt, c.wheeling), c.lean, 1e-4);
     }
 }

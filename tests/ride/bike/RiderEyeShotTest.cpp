@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
-#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "core/GameStateManager.h"
 #include "core/ProcessState.h"
@@ -20,12 +19,13 @@
 #include "ride/bike/MotorMover.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/SceneKit.h"
+#include "support/SceneShapes.h"
 
 using namespace engine;
 
 namespace {
-using testing_support::Lit;
 using testing_support::AddBox;
+using testing_support::Lit;
 constexpr float kLane = 1.48092f;
 
 MotorMover* gBike = nullptr;
@@ -47,7 +47,8 @@ void BuildShotScene(Scene& scene) {
     ground->mesh = MakePlane(400, 600, 1);
     ground->SetSharedMaterial(Lit({0.3f, 0.45f, 0.22f, 1}));
     ground->transform().localPosition = {0, -0.02f, 250};
-    AddBox(scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600}, Lit({0.22f, 0.22f, 0.24f, 1}));
+    AddBox(scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600},
+           Lit({0.22f, 0.22f, 0.24f, 1}));
     const auto paint = Lit({0.95f, 0.95f, 0.95f, 1});
     for (int i = 0; i < 60; ++i)  // the dashed line between the lanes
         AddBox(scene, "Dash", {2 * kLane, 0.005f, 6.0f * i}, {0.12f, 0.01f, 3}, paint);
@@ -60,8 +61,10 @@ void BuildShotScene(Scene& scene) {
         float x, z;
         Color color;
     };
-    const Car cars[] = {{kLane, 9, {0.15f, 0.3f, 0.75f, 1}},      {3 * kLane, 12, {0.85f, 0.85f, 0.8f, 1}},
-                        {kLane, 30, {0.8f, 0.65f, 0.1f, 1}},      {3 * kLane, 42, {0.2f, 0.2f, 0.2f, 1}},
+    const Car cars[] = {{kLane, 9, {0.15f, 0.3f, 0.75f, 1}},
+                        {3 * kLane, 12, {0.85f, 0.85f, 0.8f, 1}},
+                        {kLane, 30, {0.8f, 0.65f, 0.1f, 1}},
+                        {3 * kLane, 42, {0.2f, 0.2f, 0.2f, 1}},
                         {kLane, 60, {0.6f, 0.1f, 0.1f, 1}}};
     for (const Car& c : cars) {
         AddBox(scene, "Car", {c.x, 0.75f, c.z}, {1.8f, 1.1f, 4.4f}, Lit(c.color));

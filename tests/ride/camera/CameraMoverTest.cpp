@@ -18,7 +18,9 @@ namespace {
 RigOptions RealCameras() {
     RigOptions o;
     o.realCameras = true;
-    o.configure = [](engine::GameObject&, MotorMover&) { AddRiderHead(engine::Engine::Current().activeScene()); };
+    o.configure = [](engine::GameObject&, MotorMover&) {
+        AddRiderHead(engine::Engine::Current().activeScene());
+    };
     return o;
 }
 

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "EngineFixture.h"
-#include "support/SceneShapes.h"
 #include "app/OffscreenDrawer.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -30,6 +29,7 @@
 #include "ride/road/TerrainManager.h"
 #include "scenes/RideSceneBike.h"
 #include "scenes/SceneKit.h"
+#include "support/SceneShapes.h"
 
 using namespace engine;
 
@@ -88,14 +88,17 @@ void AddCockpit(Scene& scene, MotorMover& m) {
     m.digitalSpeedIndicatorText = text;
     m.digitalIndicatorColorDay = {0.1f, 0.1f, 0.1f, 1};
     m.digitalIndicatorColorNight = {0.3f, 1, 0.4f, 1};
-    AddBox(&bike, scene, "ReadoutBack", {0.08f, 1.08f, 0.62f}, {0.12f, 0.07f, 0.01f}, Lit({0.55f, 0.6f, 0.5f, 1}))
+    AddBox(&bike, scene, "ReadoutBack", {0.08f, 1.08f, 0.62f}, {0.12f, 0.07f, 0.01f},
+           Lit({0.55f, 0.6f, 0.5f, 1}))
         ->transform()
         .SetLocalEulerAngles({-50, 0, 0});
 
     // Gloved hands on the grips.
     auto* bar = bike.FindInChildren("Handlebar");
-    m.leftHandMesh = AddBox(bar, scene, "LeftHand", {-0.33f, 0.04f, 0}, {0.11f, 0.08f, 0.12f}, Lit(Color::White()));
-    m.rightHandMesh = AddBox(bar, scene, "RightHand", {0.33f, 0.04f, 0}, {0.11f, 0.08f, 0.12f}, Lit(Color::White()));
+    m.leftHandMesh =
+        AddBox(bar, scene, "LeftHand", {-0.33f, 0.04f, 0}, {0.11f, 0.08f, 0.12f}, Lit(Color::White()));
+    m.rightHandMesh =
+        AddBox(bar, scene, "RightHand", {0.33f, 0.04f, 0}, {0.11f, 0.08f, 0.12f}, Lit(Color::White()));
 }
 
 void BuildShotScene(Scene& scene) {
@@ -117,11 +120,13 @@ void BuildShotScene(Scene& scene) {
     ground->mesh = MakePlane(400, 600, 1);
     ground->SetSharedMaterial(Lit({0.3f, 0.45f, 0.22f, 1}));
     ground->transform().localPosition = {0, -0.02f, 250};
-    AddBox(nullptr, scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600}, Lit({0.22f, 0.22f, 0.24f, 1}));
+    AddBox(nullptr, scene, "Road", {2 * kLane, -0.01f, 250}, {4 * kLane + 0.4f, 0.02f, 600},
+           Lit({0.22f, 0.22f, 0.24f, 1}));
     const auto paint = Lit({0.95f, 0.95f, 0.95f, 1});
     for (int i = 0; i < 80; ++i)
         AddBox(nullptr, scene, "Dash", {2 * kLane, 0.005f, 6.0f * i - 30}, {0.12f, 0.01f, 3}, paint);
-    AddBox(nullptr, scene, "Barrier", {4 * kLane + 0.5f, 0.4f, 250}, {0.15f, 0.8f, 600}, Lit({0.7f, 0.7f, 0.72f, 1}));
+    AddBox(nullptr, scene, "Barrier", {4 * kLane + 0.5f, 0.4f, 250}, {0.15f, 0.8f, 600},
+           Lit({0.7f, 0.7f, 0.72f, 1}));
     for (int i = 0; i < 8; ++i)
         AddBox(nullptr, scene, "Car", {3 * kLane, 0.75f, 14.0f + 16 * i}, {1.8f, 1.1f, 4.4f},
                Lit({0.2f + 0.1f * i, 0.3f, 0.75f - 0.08f * i, 1}));
@@ -137,8 +142,9 @@ void BuildShotScene(Scene& scene) {
     auto& res = CurrentResources();
     for (int i = 1; i <= 10; ++i) {
         const float t = static_cast<float>(i - 1) / 9;
-        res.Register("_GloveMats/GloveMat" + std::to_string(i),
-                     Lit({0.1f + 0.8f * t, 0.15f, 0.9f - 0.8f * t, 1}, ("GloveMat" + std::to_string(i)).c_str()));
+        res.Register(
+            "_GloveMats/GloveMat" + std::to_string(i),
+            Lit({0.1f + 0.8f * t, 0.15f, 0.9f - 0.8f * t, 1}, ("GloveMat" + std::to_string(i)).c_str()));
     }
     gBike = AddRideBike(scene);
     gBike->gameObject().SetActive(false);
@@ -147,7 +153,7 @@ void BuildShotScene(Scene& scene) {
 }
 
 class RideCameraShot : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProcessState();
         Input::Reset();
@@ -160,7 +166,8 @@ protected:
         gShot = {};
     }
     // Loads the scene, rides the bike at kmh, runs ride() and saves the frame.
-    Image Shoot(const std::string& name, float kmh, const std::function<void(testing_support::EngineFixture&)>& ride) {
+    Image Shoot(const std::string& name, float kmh,
+                const std::function<void(testing_support::EngineFixture&)>& ride) {
         OffscreenDrawer offscreen(1152, 648);
         testing_support::EngineFixture fx;
         PhysicsWorld world(fx.engine());

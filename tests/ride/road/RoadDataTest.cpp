@@ -32,14 +32,20 @@ TEST_F(RoadDataTest, BrokenDataIsLoggedAndTheRoadStillRuns) {
         const char* logged;  // part of a line that names the problem
     };
     const Case cases[] = {
-        {"every group has a tunnel", {{"T", 5, 1, GraphicsQuality::Low, true}, {"U", 6, 1, GraphicsQuality::Low, true}},
-         true, "no group to start with"},
+        {"every group has a tunnel",
+         {{"T", 5, 1, GraphicsQuality::Low, true}, {"U", 6, 1, GraphicsQuality::Low, true}},
+         true,
+         "no group to start with"},
         {"no group has five inner parts", {{"A", 4}, {"B", 3}}, true, "no group to start with"},
-        {"the only long group is above the tier", {{"A", 3}, {"H", 6, 1, GraphicsQuality::High}}, true,
+        {"the only long group is above the tier",
+         {{"A", 3}, {"H", 6, 1, GraphicsQuality::High}},
+         true,
          "no group to start with"},
         {"an empty inner list", {{"A", 5}, {"E", 0}}, true, "no inner parts"},
         {"inner parts laid twice within five slots", {{"A", 3, 2}, {"B", 5}}, true, "is laid again"},
-        {"a train group without a train object", {{"A", 5, 1, GraphicsQuality::Low, false, true}}, false,
+        {"a train group without a train object",
+         {{"A", 5, 1, GraphicsQuality::Low, false, true}},
+         false,
          "has a train but the scene has no train object"},
     };
     for (const Case& c : cases) {
@@ -89,7 +95,8 @@ TEST_F(RoadDataTest, ABadTunnelShadeIsReplaced) {
 
 TEST_F(RoadDataTest, GoodDataIsLaidAsGiven) {
     const road::RoadPlan plan =
-        road::PlanRoad({Group({"A", 6, 2}), Group({"T", 5, 1, GraphicsQuality::Low, true})}, GraphicsQuality::High, true, true);
+        road::PlanRoad({Group({"A", 6, 2}), Group({"T", 5, 1, GraphicsQuality::Low, true})},
+                       GraphicsQuality::High, true, true);
     EXPECT_TRUE(plan.problems.empty());
     EXPECT_FALSE(plan.usesFallback);
     ASSERT_EQ(plan.groups.size(), 2u);

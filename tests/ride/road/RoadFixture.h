@@ -27,7 +27,7 @@ struct GroupSpec {
 };
 
 class RoadFixture : public FreshHolders {
-protected:
+  protected:
     testing_support::EngineFixture fx{0.0204};  // one physics step a frame (now and then two)
     MotorMover* bike = nullptr;
     TerrainManager* terrain = nullptr;

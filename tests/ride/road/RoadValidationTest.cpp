@@ -21,8 +21,8 @@ struct Parts {
         owned.push_back(std::make_unique<GameObject>(name));
         return owned.back().get();
     }
-    RoadGroup Group(const std::string& name, int inner, int loop = 1, GraphicsQuality tier = GraphicsQuality::Low,
-                    bool tunnel = false) {
+    RoadGroup Group(const std::string& name, int inner, int loop = 1,
+                    GraphicsQuality tier = GraphicsQuality::Low, bool tunnel = false) {
         RoadGroup g;
         g.groupName = name;
         g.loopCount = loop;
@@ -51,10 +51,13 @@ TEST(RoadLayingOrder, InnerPartsLoopThenTheEndingAndTheNextGroupsStart) {
 
 TEST(RoadLayingOrder, GroupsAboveTheQualityAreSkipped) {
     Parts p;
-    const std::vector<RoadGroup> groups{p.Group("A", 5), p.Group("H", 5, 1, GraphicsQuality::High), p.Group("M", 5, 1, GraphicsQuality::Medium)};
+    const std::vector<RoadGroup> groups{p.Group("A", 5), p.Group("H", 5, 1, GraphicsQuality::High),
+                                        p.Group("M", 5, 1, GraphicsQuality::Medium)};
     EXPECT_EQ(Names(road::RoadLayingOrder(groups, GraphicsQuality::Low, 0, 9)), "AS A0 A1 A2 A3 A4 AE AS A0");
-    EXPECT_EQ(Names(road::RoadLayingOrder(groups, GraphicsQuality::Medium, 0, 9)), "AS A0 A1 A2 A3 A4 AE MS M0");
-    EXPECT_EQ(Names(road::RoadLayingOrder(groups, GraphicsQuality::High, 0, 9)), "AS A0 A1 A2 A3 A4 AE HS H0");
+    EXPECT_EQ(Names(road::RoadLayingOrder(groups, GraphicsQuality::Medium, 0, 9)),
+              "AS A0 A1 A2 A3 A4 AE MS M0");
+    EXPECT_EQ(Names(road::RoadLayingOrder(groups, GraphicsQuality::High, 0, 9)),
+              "AS A0 A1 A2 A3 A4 AE HS H0");
 }
 
 TEST(RoadValidation, FaultsAreNamed) {
@@ -65,18 +68,24 @@ TEST(RoadValidation, FaultsAreNamed) {
         const char* expect;  // part of the first problem
     };
     const Case cases[] = {
-        {"no groups", [](Parts&) { return std::vector<RoadGroup>{}; }, GraphicsQuality::Low, "no road groups"},
-        {"an empty inner list", [](Parts& p) { return std::vector<RoadGroup>{p.Group("A", 5), p.Group("B", 0)}; },
+        {"no groups", [](Parts&) { return std::vector<RoadGroup>{}; }, GraphicsQuality::Low,
+         "no road groups"},
+        {"an empty inner list",
+         [](Parts& p) {
+             return std::vector<RoadGroup>{p.Group("A", 5), p.Group("B", 0)};
+         },
          GraphicsQuality::Low, "no inner parts"},
         {"only high groups at low quality",
-         [](Parts& p) { return std::vector<RoadGroup>{p.Group("A", 5, 1, GraphicsQuality::High)}; }, GraphicsQuality::Low,
-         "no group is used"},
+         [](Parts& p) { return std::vector<RoadGroup>{p.Group("A", 5, 1, GraphicsQuality::High)}; },
+         GraphicsQuality::Low, "no group is used"},
         {"every group has the tunnel",
          [](Parts& p) { return std::vector<RoadGroup>{p.Group("T", 6, 1, GraphicsQuality::Low, true)}; },
          GraphicsQuality::Low, "no group to start with"},
         {"a short group looped: its parts come back within five slots",
-         [](Parts& p) { return std::vector<RoadGroup>{p.Group("A", 5), p.Group("B", 3, 2)}; }, GraphicsQuality::Low,
-         "is laid again"},
+         [](Parts& p) {
+             return std::vector<RoadGroup>{p.Group("A", 5), p.Group("B", 3, 2)};
+         },
+         GraphicsQuality::Low, "is laid again"},
         {"one group alone: its start follows its own end too soon",
          [](Parts& p) {
              auto g = p.Group("A", 5);

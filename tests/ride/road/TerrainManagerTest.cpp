@@ -2,8 +2,8 @@
 
 #include "RoadFixture.h"
 #include "core/AudioManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "core/Globals.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/sequence/Sequence.h"
 #include "support/LogCapture.h"
 
@@ -44,8 +44,8 @@ TEST_F(TerrainManagerTest, AGroupWithSixInnerPartsTwiceThenTheNextGroup) {
         RideTo(terrain->targetZ + 0.5f);
         laid.push_back(Names().back());
     }
-    EXPECT_EQ(laid, (std::vector<std::string>{"A_Start", "A_0", "A_1", "A_2", "A_3", "A_4", "A_5", "A_0", "A_1",
-                                              "A_2", "A_3", "A_4", "A_5", "A_End", "B_Start"}));
+    EXPECT_EQ(laid, (std::vector<std::string>{"A_Start", "A_0", "A_1", "A_2", "A_3", "A_4", "A_5", "A_0",
+                                              "A_1", "A_2", "A_3", "A_4", "A_5", "A_End", "B_Start"}));
 }
 
 TEST_F(TerrainManagerTest, GroupsAboveTheQualityTierAreSkipped) {
@@ -61,7 +61,8 @@ TEST_F(TerrainManagerTest, GroupsAboveTheQualityTierAreSkipped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.quality));
         Globals.graphicsQuality = c.quality;
-        Build({Group({"L", 5}), Group({"M", 4, 1, GraphicsQuality::Medium}), Group({"H", 4, 1, GraphicsQuality::High})});
+        Build({Group({"L", 5}), Group({"M", 4, 1, GraphicsQuality::Medium}),
+               Group({"H", 4, 1, GraphicsQuality::High})});
         ASSERT_EQ(Names().front(), "L_Start") << "only L can start at every tier";
         std::vector<std::string> starts;
         while (starts.size() < c.starts.size()) {
@@ -101,8 +102,9 @@ TEST_F(TerrainManagerTest, TheTunnelWindowAndItsShade) {
         float offset;
         bool shadow, inside;
     };
-    const Row rows[] = {{-60, false, false}, {-59.5f, true, false}, {-40, true, false}, {-39.5f, true, true},
-                        {20, true, true},    {20.5f, false, true},  {40, false, true},  {40.5f, false, false}};
+    const Row rows[] = {{-60, false, false},  {-59.5f, true, false}, {-40, true, false},
+                        {-39.5f, true, true}, {20, true, true},      {20.5f, false, true},
+                        {40, false, true},    {40.5f, false, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.offset);
         RideTo(centre + r.offset);
@@ -150,7 +152,8 @@ TEST_F(TerrainManagerTest, TheTrainRunsBesideTheRoadUntilTheTunnel) {
     // Seeds until the scene-start draw gives a train (one in four).
     for (uint64_t seed = 1;; ++seed) {
         engine::Random::Seed(seed);
-        Build({Group({"A", 5, 1, GraphicsQuality::Low, false, true}), Group({"T", 5, 1, GraphicsQuality::Low, true})});
+        Build({Group({"A", 5, 1, GraphicsQuality::Low, false, true}),
+               Group({"T", 5, 1, GraphicsQuality::Low, true})});
         if (terrain->isTrainActive) break;
         terrain->gameObject().SetActive(false);
         ASSERT_LT(seed, 50u);

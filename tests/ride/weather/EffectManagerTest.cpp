@@ -21,7 +21,7 @@ using engine::ParticleSystem;
 
 // Records the sounds and the HUD's flash with the game time they came at.
 class RecordingEffects : public EffectManager {
-public:
+  public:
     struct Call {
         std::string what;
         double at;
@@ -34,7 +34,7 @@ public:
         return out;
     }
 
-protected:
+  protected:
     void Record(const char* what) { calls.push_back({what, engine::Time::time}); }
     void PlayRainSound() override { Record("rain on"); }
     void StopRainSound() override { Record("rain off"); }
@@ -133,8 +133,10 @@ TEST_F(EffectManagerTest, RainSplashesAndStreaksBySpeed) {
         EXPECT_FLOAT_EQ(effects->splashSystem()->startLifetime, r.lifetime);
         EXPECT_FLOAT_EQ(effects->rainSystem()->startSpeed, -0.066f * r.kmh);
     }
-    EXPECT_EQ(effects->rainObject()->transform().localPosition, bike->transform().position() + EffectManager::kRainOffset);
-    EXPECT_EQ(effects->cameraRainLens()->parent(), &engine::Camera::main()->gameObject()) << "drops on the screen";
+    EXPECT_EQ(effects->rainObject()->transform().localPosition,
+              bike->transform().position() + EffectManager::kRainOffset);
+    EXPECT_EQ(effects->cameraRainLens()->parent(), &engine::Camera::main()->gameObject())
+        << "drops on the screen";
     EXPECT_EQ(effects->Times("rain on").size(), 1u);
 }
 
@@ -233,7 +235,8 @@ TEST_F(EffectManagerTest, AWaitingThunderSoundIsDroppedInTheTunnelOrAfterTheRide
         bool tunnel, finished;
         size_t sounds;
     };
-    const Case cases[] = {{"outside", false, false, 1}, {"tunnel", true, false, 0}, {"ride ended", false, true, 0}};
+    const Case cases[] = {
+        {"outside", false, false, 1}, {"tunnel", true, false, 0}, {"ride ended", false, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetAllHolders();

@@ -26,7 +26,7 @@
 namespace {
 
 class RoadWeatherShot : public testing_support::RideShotFixture {
-protected:
+  protected:
     // Loads the ride scene; before its first frame, stormy keeps only the presets that may rain
     // or snow and draws until they do.
     void Load(Location location, TimeOfDay time, bool stormy = false) {
@@ -35,11 +35,13 @@ protected:
             GameStateManager.timeOfDay = time;
             GameStateManager.difficultyMode = DifficultyMode::OneWay;
             const char* names[] = {"Highway", "Desert", "City", "Winter"};
-            fx.engine().LoadScene(std::string("game") + names[int(location)] + (time == TimeOfDay::Night ? "Night" : "Day"));
+            fx.engine().LoadScene(std::string("game") + names[int(location)] +
+                                  (time == TimeOfDay::Night ? "Night" : "Day"));
             fx.Step();  // the scene is switched in and awake; nothing has started yet
             if (stormy) {
                 auto* weather = WeatherManager::Instance();
-                for (auto* list : {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList})
+                for (auto* list :
+                     {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList})
                     std::erase_if(*list, [](const Weather& w) { return !w.hasWeatherEffects; });
             }
             engine::Random::Seed(seed);
@@ -116,7 +118,8 @@ TEST_F(RoadWeatherShot, ATunnelAheadWithTheTrainBesideTheRoadAndInside) {
     RideTo(entrance - 110);
     // A train started by the road runs at its own pace; stand it beside the bike for the picture.
     if (engine::GameObject* train = terrain->trainObject.Get()) {
-        train->transform().localPosition = {TerrainManager::kTrainX, TerrainManager::kTrainY, bike->GetPosZ() + 25};
+        train->transform().localPosition = {TerrainManager::kTrainX, TerrainManager::kTrainY,
+                                            bike->GetPosZ() + 25};
         train->SetActive(true);
     }
     Shot("tunnel-ahead-train");

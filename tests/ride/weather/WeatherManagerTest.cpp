@@ -20,7 +20,8 @@ namespace {
 
 using engine::Color;
 
-Weather Preset(std::string name, bool flare = true, bool stormy = false, SunOrientation sun = SunOrientation::Middle) {
+Weather Preset(std::string name, bool flare = true, bool stormy = false,
+               SunOrientation sun = SunOrientation::Middle) {
     Weather w;
     w.weatherName = std::move(name);
     w.fogColor = {0.6f, 0.65f, 0.7f, 1};
@@ -41,7 +42,8 @@ struct WeatherManagerTest : FreshHolders {
     engine::GameObject* flare = nullptr;
     engine::GameObject* sky = nullptr;
     engine::Camera* skyCamera = nullptr;
-    std::shared_ptr<engine::Material> skyMaterial = std::make_shared<engine::Material>("SkyboxMat_Clear", engine::ShaderKind::SkyGradient);
+    std::shared_ptr<engine::Material> skyMaterial =
+        std::make_shared<engine::Material>("SkyboxMat_Clear", engine::ShaderKind::SkyGradient);
 
     void SetUp() override {
         FreshHolders::SetUp();

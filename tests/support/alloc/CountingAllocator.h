@@ -25,13 +25,13 @@ Counts ThisThread();
 
 // The allocations on this thread since the scope was made.
 class Scope {
-public:
+  public:
     Scope() : start_(ThisThread()) {}
     long allocations() const { return ThisThread().allocations - start_.allocations; }
     long bytes() const { return ThisThread().bytes - start_.bytes; }
     void Restart() { start_ = ThisThread(); }
 
-private:
+  private:
     Counts start_;
 };
 
