@@ -12,31 +12,12 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Slider.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuSessionFixture.h"
 #include "widgets/MenuItemTweener.h"
 
 namespace {
-class MenuOffers : public FreshHolders {
-  protected:
-    void StartGame(const GameSessionOptions& options = {}) {
-        game_ = std::make_unique<GameSession>(options);
-        game_->engine().Frame();
-        for (int frame = 0; frame < 1200 && game_->sceneName() != "menuScene"; ++frame) game_->StepFrame();
-        ASSERT_EQ(game_->sceneName(), "menuScene");
-        Step(3);
-        hub_ = MenuManager::Instance();
-        ASSERT_NE(hub_, nullptr);
-    }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) game_->StepFrame();
-    }
-    // Lets the gate open, as a player's next tap would find it.
-    void Ready() {
-        Step(30);
-        MenuGlobals.UnblockButtons();
-    }
-    std::unique_ptr<GameSession> game_;
-    MenuManager* hub_ = nullptr;
-};
+// The menu scene of a whole game session, as a player reaches it.
+class MenuOffers : public MenuSession {};
 }  // namespace
 
 TEST_F(MenuOffers, AWatchedVideoGrantsItsOfferOnceAndOnlyWhenAsked) {
