@@ -24,17 +24,14 @@ const Material& DefaultMaterial() {
 }  // namespace
 
 GLScenePass::GLScenePass(GLResourceCache& cache)
-    : cache_(cache),
-      meshProgram_(glsl::kMeshVertex, glsl::kMeshFragment, "mesh"),
-      skyProgram_(glsl::kSkyVertex, glsl::kSkyFragment, "sky") {
+    : cache_(cache), skyProgram_(glsl::kSkyVertex, glsl::kSkyFragment, "sky") {
     glGenVertexArrays(1, &skyVao_);
-    meshProgram_.Use();
-    meshProgram_.Set("uMainTex", 0);
-    meshProgram_.Set("uMaskTex", 1);
 }
 
 GLScenePass::~GLScenePass() { glDeleteVertexArrays(1, &skyVao_); }
 
+// Drawn after the opaque meshes, at the far plane with the depth test, so only the pixels they
+// leave uncovered are shaded.
 void GLScenePass::DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
     if (!frame.sky) return;
     const Material& m = *frame.sky;
@@ -46,18 +43,21 @@ void GLScenePass::DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4
     skyProgram_.Set("uHorizon", Rgb(m.GetColor("_HorizonColor", {0.75f, 0.85f, 0.95f, 1})));
     skyProgram_.Set("uBottom", Rgb(m.GetColor("_BottomColor", {0.35f, 0.35f, 0.35f, 1})));
     skyProgram_.Set("uExponent", std::max(0.01f, m.GetFloat("_Exponent", 1)));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
-void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewProj, Vec3 cameraPosition) {
-    GLProgram& p = meshProgram_;
-    p.Set("uViewProj", viewProj);
-    p.Set("uCameraPos", cameraPosition);
+void GLScenePass::SetFrameUniforms(GLProgram& p) {
+    const RenderFrame& frame = *frame_;
+    p.Set("uViewProj", viewProj_);
+    p.Set("uCameraPos", cameraPosition_);
     p.Set("uAmbient", Rgb(frame.ambient));
     const auto& sun = frame.sun;
     p.Set("uSunDir", SafeNormalize(sun.direction, {0, -1, 0}));
@@ -71,13 +71,31 @@ void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewPro
     p.Set("uSpotCone",
           Vec3(std::cos(half), std::cos(half * 0.8f), spot.enabled ? std::max(spot.range, 0.0f) : 0.0f));
     const auto& fog = frame.fog;
-    const int mode = !fog.enabled                       ? 0
-                     : fog.mode == FogMode::Linear      ? 1
-                     : fog.mode == FogMode::Exponential ? 2
-                                                        : 3;
-    p.Set("uFogMode", mode);
     p.Set("uFogColor", Rgb(fog.color));
     p.Set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+}
+
+GLProgram& GLScenePass::UseProgramFor(const Material& m, bool transparent) {
+    const FogParams& fog = frame_->fog;
+    MeshVariant v;
+    v.lit = m.kind != ShaderKind::Unlit;
+    v.textured = m.MainTexture() != nullptr;
+    v.masked = transparent && m.GetTexture("_TransparencyLM") != nullptr;
+    v.transparent = transparent;
+    v.fresnel = m.GetFloat("_FresnelPower", 0) > 0;
+    v.spot = v.lit && frame_->spot.enabled && frame_->spot.range > 0;
+    v.fogMode = !fog.enabled ? 0 : fog.mode == FogMode::Linear ? 1 : fog.mode == FogMode::Exponential ? 2 : 3;
+    GLProgram& p = programs_.Get(v);
+    if (&p != current_) {
+        p.Use();
+        current_ = &p;
+    }
+    uint64_t& setFor = programFrame_[v.Key()];
+    if (setFor != frameSerial_) {
+        SetFrameUniforms(p);
+        setFor = frameSerial_;
+    }
+    return p;
 }
 
 void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
@@ -88,13 +106,11 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     const uint32_t count = std::min(item.indexCount, total - item.firstIndex);
     if (count == 0) return;
     const glm::mat3 linear(item.world);
-    GLProgram& p = meshProgram_;
+    GLProgram& p = UseProgramFor(m, transparent);
     p.Set("uModel", item.world);
     p.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     p.Set("uColor", m.GetVector("_Color", Vec4(1)));
     p.Set("uTint", m.GetVector("_TintColor", Vec4(1)));
-    p.Set("uLit", m.kind == ShaderKind::Unlit ? 0 : 1);
-    p.Set("uOpaque", transparent ? 0 : 1);
     Vec4 st = m.GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
     // The scroll only matters modulo one texture length; keeping it small keeps float precision.
     st.w += std::fmod(m.GetFloat("_EnvTimer", 0), 1.0f);
@@ -116,10 +132,13 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
                    reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
 }
 
-void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
+void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
     const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
-    meshProgram_.Use();
-    SetFrameUniforms(frame, projection * view, cameraPosition);
+    frame_ = &frame;
+    viewProj_ = projection * view;
+    cameraPosition_ = cameraPosition;
+    ++frameSerial_;
+    current_ = nullptr;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -152,7 +171,10 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
     });
     for (uint32_t i : opaque_) DrawItem(frame.draws[i], false);
     glFrontFace(GL_CW);
+    DrawSky(frame, view, projection);
+    current_ = nullptr;  // the sky's program is in use
     if (transparent_.empty()) return;
+    glEnable(GL_CULL_FACE);
 
     // Ties keep the order of the list; std::sort with the index as tie-break allocates nothing.
     std::sort(transparent_.begin(), transparent_.end(), [&](uint32_t a, uint32_t b) {

@@ -3,7 +3,8 @@
 
 namespace engine::glsl {
 
-// Meshes: lit (directional, ambient, spot), unlit and transparent, all with fog.
+// Meshes: lit (directional, ambient, spot), unlit and transparent, all with fog. Bodies with no
+// version line: GLMeshPrograms puts the version and the variant's defines in front.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Full-screen gradient sky from the view direction.
