@@ -1,34 +1,44 @@
 #include "engine/render/GLMeshPrograms.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/render/GLShaderSources.h"
 
 namespace engine {
 
-uint32_t MeshVariant::Key() const {
-    return uint32_t(lit) | uint32_t(textured) << 1 | uint32_t(masked) << 2 | uint32_t(transparent) << 3 |
-           uint32_t(fresnel) << 4 | uint32_t(spot) << 5 | uint32_t(std::clamp(fogMode, 0, 3)) << 6;
+namespace {
+
+std::string Defines(uint32_t features) {
+    using namespace mesh_feature;
+    std::string source = "#version 330 core\n";
+    if (features & kMainTexture) source += "#define MAIN_TEXTURE\n";
+    if (features & kMaskTexture) source += "#define MASK_TEXTURE\n";
+    if (features & kLit) source += "#define LIT\n";
+    if (features & kSpot) source += "#define SPOT\n";
+    if (features & kFresnel) source += "#define FRESNEL\n";
+    if (features & kTransparent) source += "#define TRANSPARENT\n";
+    static constexpr const char* kFog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n",
+                                           "#define FOG_EXP2\n"};
+    source += kFog[(features >> kFogShift) & 3u];
+    return source;
 }
 
-GLProgram& GLMeshPrograms::Get(const MeshVariant& variant) {
-    const uint32_t key = variant.Key();
-    std::unique_ptr<GLProgram>& program = programs_[key];
-    if (program) return *program;
-    const auto define = [](const char* name, int value) {
-        return std::string("#define ") + name + " " + std::to_string(value) + "\n";
-    };
-    const std::string head = "#version 330 core\n" + define("LIT", variant.lit) +
-                             define("TEXTURED", variant.textured) + define("MASK", variant.masked) +
-                             define("TRANSPARENT", variant.transparent) + define("FRESNEL", variant.fresnel) +
-                             define("SPOT", variant.spot) + define("FOG_MODE", std::clamp(variant.fogMode, 0, 3));
-    program = std::make_unique<GLProgram>((head + glsl::kMeshVertex).c_str(), (head + glsl::kMeshFragment).c_str(),
-                                          "mesh " + std::to_string(key));
-    program->Use();
-    program->Set("uMainTex", 0);
-    program->Set("uMaskTex", 1);
-    return *program;
+}  // namespace
+
+GLProgram& GLMeshPrograms::Get(uint32_t features) {
+    features &= mesh_feature::kCount - 1;
+    std::unique_ptr<GLProgram>& slot = programs_[features];
+    if (!slot) {
+        const std::string defines = Defines(features);
+        const std::string vertex = defines + glsl::kMeshVertexBody,
+                          fragment = defines + glsl::kMeshFragmentBody;
+        slot =
+            std::make_unique<GLProgram>(vertex.c_str(), fragment.c_str(), "mesh " + std::to_string(features));
+        slot->Use();
+        slot->Set("uMainTex", 0);
+        slot->Set("uMaskTex", 1);
+    }
+    return *slot;
 }
 
 }  // namespace engine

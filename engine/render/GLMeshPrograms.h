@@ -1,6 +1,8 @@
-// The mesh programs, one for each mix of what a draw needs (lit or not, textures, alpha, rim
-// light, spot light, fog mode), each built from the mesh shaders the first time a draw asks for
-// it. Internal to the GL renderer.
+// The mesh programs, one per set of shading features a draw needs, compiled when first asked
+// for. A draw on the software rasteriser pays for every instruction of its program, taken branch
+// or not, and for every value passed from vertex to pixel, so an unlit, untextured or unfogged
+// draw gets a program without that code or those values. Internal to
+// the GL renderer.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -10,27 +12,25 @@
 
 namespace engine {
 
-struct MeshVariant {
-    bool lit = true;
-    bool textured = false;     // a main texture
-    bool masked = false;       // a transparency map
-    bool transparent = false;  // blended by alpha
-    bool fresnel = false;
-    bool spot = false;  // the spot light is on and the mesh is lit
-    int fogMode = 0;    // 0 off, 1 linear, 2 exponential, 3 exponential squared
-
-    uint32_t Key() const;
-};
+namespace mesh_feature {
+constexpr uint32_t kMainTexture = 1u << 0;
+constexpr uint32_t kMaskTexture = 1u << 1;
+constexpr uint32_t kLit = 1u << 2;
+constexpr uint32_t kSpot = 1u << 3;  // only with kLit
+constexpr uint32_t kFresnel = 1u << 4;
+constexpr uint32_t kFogShift = 5;           // two bits: 0 none, 1 linear, 2 exponential, 3 squared
+constexpr uint32_t kTransparent = 1u << 7;  // alpha from the colour; else opaque
+constexpr uint32_t kCount = 1u << 8;
+}  // namespace mesh_feature
 
 class GLMeshPrograms {
   public:
-    static constexpr size_t kVariants = 256;
-
-    // The variant's program, built now when no draw has asked for it before.
-    GLProgram& Get(const MeshVariant& variant);
+    // The program for these features (mesh_feature bits), compiled on first use with its
+    // samplers bound (main texture unit 0, mask unit 1). Throws std::runtime_error as GLProgram.
+    GLProgram& Get(uint32_t features);
 
   private:
-    std::array<std::unique_ptr<GLProgram>, kVariants> programs_;
+    std::array<std::unique_ptr<GLProgram>, mesh_feature::kCount> programs_;
 };
 
 }  // namespace engine

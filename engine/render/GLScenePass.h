@@ -24,19 +24,22 @@ class GLScenePass {
 
   private:
     void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
-    void SetFrameUniforms(GLProgram& p);
-    // The program for the item, in use and with this frame's uniforms set.
-    GLProgram& UseProgramFor(const Material& m, bool transparent);
+    static uint32_t FrameFeatures(const RenderFrame& frame);
+    bool SpotReaches(const engine::DrawItem& item) const;
+    uint32_t ItemFeatures(const engine::DrawItem& item, const Material& m, bool transparent) const;
+    GLProgram& UseProgram(uint32_t features);
+    void SetFrameUniforms(GLProgram& program);
     void DrawItem(const engine::DrawItem& item, bool transparent);
 
     GLResourceCache& cache_;
     GLMeshPrograms programs_;
-    // What the programs share in a frame; each program gets it before its first draw of the frame.
+    // The frame being drawn, for the uniforms each program is given on its first draw in it.
     const RenderFrame* frame_ = nullptr;
     Mat4 viewProj_{1};
     Vec3 cameraPosition_{0};
-    uint64_t frameSerial_ = 0;
-    std::array<uint64_t, GLMeshPrograms::kVariants> programFrame_{};
+    uint32_t frameFeatures_ = 0;
+    uint64_t frameNumber_ = 0;
+    std::array<uint64_t, mesh_feature::kCount> frameStamps_{};
     GLProgram* current_ = nullptr;
     GLProgram skyProgram_;
     GLuint skyVao_ = 0;

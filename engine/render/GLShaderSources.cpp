@@ -2,16 +2,25 @@
 
 namespace engine::glsl {
 
-// The mesh programs are built from these with a line of defines in front (GLMeshPrograms): LIT,
-// TEXTURED (a main texture), MASK (a transparency map), TRANSPARENT (alpha from the colour),
-// FRESNEL, SPOT (the spot light is on) and FOG_MODE (1 linear, 2 exponential, 3 squared). What a
-// material does not use is left out, and so are the values passed from vertex to pixel that
-// nothing reads: a software rasteriser pays for each one on every pixel.
-// Without the spot light, ambient and sun light are worked out per vertex (the same on a flat
-// face) and folded into the colour with the emission factor.
-const char* const kMeshVertex = R"(
-#define NEEDS_POSITION (FOG_MODE != 0 || SPOT || FRESNEL)
-#define NEEDS_NORMAL ((LIT && SPOT) || FRESNEL)
+// Compiled once per set of features a draw uses (GLMeshPrograms adds the #version line and a
+// #define for each): the software rasteriser runs both sides of a branch on a uniform and pays
+// on every pixel for each value passed from vertex to pixel, so a feature left out of the
+// source is the only way its cost is not paid. Without the spot, ambient and sun light are
+// worked out per vertex (the same on a flat face) and folded into the colour with the emission
+// factor; with it, the light is worked out per pixel.
+#define MESH_VARYINGS                                                      \
+    "#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2) || " \
+    "defined(SPOT) || defined(FRESNEL)\n"                                  \
+    "#define NEEDS_POSITION\n"                                             \
+    "#endif\n"                                                             \
+    "#if defined(SPOT) || defined(FRESNEL)\n"                              \
+    "#define NEEDS_NORMAL\n"                                               \
+    "#endif\n"                                                             \
+    "#if defined(MAIN_TEXTURE) || defined(MASK_TEXTURE)\n"                 \
+    "#define NEEDS_UV\n"                                                   \
+    "#endif\n"
+
+const char* const kMeshVertexBody = MESH_VARYINGS R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -26,37 +35,37 @@ uniform vec4 uEmission;  // colour rgb, factor of the base colour a
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-out vec4 vColor;  // vertex colour x material colour x tint; without SPOT, x (light + emission factor)
-#if NEEDS_POSITION
+out vec4 vColor;  // vertex colour x material colour x tint; without SPOT, rgb x (light + emission factor)
+#ifdef NEEDS_POSITION
 out vec3 vWorldPos;
 #endif
-#if NEEDS_NORMAL
+#ifdef NEEDS_NORMAL
 out vec3 vNormal;
 #endif
-#if TEXTURED || MASK
+#ifdef NEEDS_UV
 out vec2 vUv;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = uNormalMatrix * aNormal;
     vec4 base = aColor * uColor * uTint;
-#if SPOT
+#ifdef SPOT
     vColor = base;
 #else
-#if LIT
+#ifdef LIT
     vec3 light = uAmbient + uSunColor * max(dot(normalize(normal), -uSunDir), 0.0);
 #else
     vec3 light = vec3(1.0);
 #endif
     vColor = vec4(base.rgb * (light + uEmission.a), base.a);
 #endif
-#if NEEDS_POSITION
+#ifdef NEEDS_POSITION
     vWorldPos = world.xyz;
 #endif
-#if NEEDS_NORMAL
+#ifdef NEEDS_NORMAL
     vNormal = normal;
 #endif
-#if TEXTURED || MASK
+#ifdef NEEDS_UV
     vec2 uv = aUv * uMainTexST.xy + uMainTexST.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);  // mesh v runs up; texture rows run down
 #endif
@@ -64,17 +73,15 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(
-#define NEEDS_POSITION (FOG_MODE != 0 || SPOT || FRESNEL)
-#define NEEDS_NORMAL ((LIT && SPOT) || FRESNEL)
+const char* const kMeshFragmentBody = MESH_VARYINGS R"(
 in vec4 vColor;
-#if NEEDS_POSITION
+#ifdef NEEDS_POSITION
 in vec3 vWorldPos;
 #endif
-#if NEEDS_NORMAL
+#ifdef NEEDS_NORMAL
 in vec3 vNormal;
 #endif
-#if TEXTURED || MASK
+#ifdef NEEDS_UV
 in vec2 vUv;
 #endif
 uniform sampler2D uMainTex;
@@ -95,18 +102,16 @@ out vec4 fragColor;
 
 void main() {
     vec4 base = vColor;
-#if TEXTURED
+#ifdef MAIN_TEXTURE
     base *= texture(uMainTex, vUv);
 #endif
-#if MASK
+#ifdef MASK_TEXTURE
     base *= texture(uMaskTex, vUv);
 #endif
-#if SPOT
-    vec3 light = vec3(1.0);
-#if LIT
+#ifdef SPOT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
     vec3 toSpot = uSpotPos - vWorldPos;
     float d = length(toSpot);
     if (d > 0.0 && d < uSpotCone.z) {
@@ -115,38 +120,37 @@ void main() {
         float fade = 1.0 - d / uSpotCone.z;
         light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
     }
-#endif
     vec3 rgb = base.rgb * (light + uEmission.a);
 #else
     vec3 rgb = base.rgb;
 #endif
     rgb += uEmission.rgb;
-#if FRESNEL
-    {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uCameraPos - vWorldPos);
-        rgb += uFresnel.rgb * pow(1.0 - abs(dot(n, toEye)), uFresnel.a);
-    }
+#ifdef FRESNEL
+    vec3 rimNormal = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPos - vWorldPos);
+    rgb += uFresnel.rgb * pow(1.0 - abs(dot(rimNormal, toEye)), uFresnel.a);
 #endif
-#if FOG_MODE != 0
-    float eye = distance(vWorldPos, uCameraPos);
-#if FOG_MODE == 1
-    float keep = clamp((uFogParams.y - eye) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-#elif FOG_MODE == 2
-    float keep = exp(-uFogParams.z * eye);
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    float fogDistance = distance(vWorldPos, uCameraPos);
+#if defined(FOG_LINEAR)
+    float keep = clamp((uFogParams.y - fogDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif defined(FOG_EXP)
+    float keep = exp(-uFogParams.z * fogDistance);
 #else
-    float k = uFogParams.z * eye;
+    float k = uFogParams.z * fogDistance;
     float keep = exp(-k * k);
 #endif
     rgb = mix(uFogColor, rgb, keep);
 #endif
-#if TRANSPARENT
+#ifdef TRANSPARENT
     fragColor = vec4(rgb, base.a);
 #else
     fragColor = vec4(rgb, 1.0);
 #endif
 }
 )";
+
+#undef MESH_VARYINGS
 
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;  // of the camera's rotation only

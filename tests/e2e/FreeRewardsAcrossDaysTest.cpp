@@ -1,9 +1,11 @@
-// The daily bonus played across several days as separate runs of the game on one profile, each
-// run starting its calendar where the player's next visit would fall (--start-time), with the
-// follow reward tapped twice and rate-me on the way. The shots are written under
-// build/test-screenshots/ for looking at.
+// The daily bonus played across several days, each day a run of the game of its own on a profile
+// written as the day before would have left it (the values that differ from a new player's), each
+// run starting its calendar where the player's visit would fall (--start-time), with the follow
+// reward tapped twice and rate-me on the way. The days run side by side. The shots are written
+// under build/test-screenshots/ for looking at.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +27,28 @@ std::string Ticks(int year, int month, int day, int hour) {
         engine::ToDateTime({year, month, day, hour, 0, 0}, engine::DateTimeKind::Local).Ticks());
 }
 
+// A local time of a run kept at UTC as the profile stores it (DateTime::ToBinary of a local date).
+std::string Stored(int year, int month, int day, int hour) {
+    const auto ticks = static_cast<uint64_t>(
+        engine::ToDateTime({year, month, day, hour, 0, 0}, engine::DateTimeKind::Local).Ticks());
+    return std::to_string(static_cast<int64_t>(ticks | (2ULL << 62)));
+}
+
+// What the runs before a day leave in the profile. The first run saves the language a first start
+// picks; the daily bonus and the daily video award both wait for the next 03:00.
+const std::string kAfterTheFirstRun = "lifetimePlayCount=1 language=Chinese";
+std::string AfterATake(int day, int gold, int cash, int nextDay) {
+    const std::string next = Stored(2027, 1, nextDay, 3);
+    return kAfterTheFirstRun + " everLikedFacebook=true lastTakenDailyBonusDay=" + std::to_string(day) +
+           " totalGold=" + std::to_string(gold) + " lifetimeGold=" + std::to_string(gold) +
+           " totalCash=" + std::to_string(cash) + " lifetimeCash=" + std::to_string(cash) +
+           " nextDailyBonusTime=" + next + " timeForNextDailyVideoAward=" + next;
+}
+// Day 1 taken on the 2nd (a gold) with the follow reward (two gold); day 2 on the 3rd (1000 cash
+// and a gold).
+std::string AfterDayOneTaken() { return AfterATake(1, 3, 0, 3); }
+std::string AfterDayTwoTaken() { return AfterATake(2, 4, 1000, 4); }
+
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -33,19 +57,17 @@ int Count(const std::string& text, const std::string& what) {
 
 class FreeRewardsAcrossDays : public ::testing::Test {
   protected:
+    void SetUp() override { std::filesystem::create_directories(Data()); }
     // One run of the game on the profile; its output, with the script's failure if any.
-    testing_support::ProgramResult Play(const std::string& script, const std::string& startTime = {},
-                                        const std::string& dataDir = {}) {
+    testing_support::ProgramResult Play(const std::string& script, const std::string& startTime = {}) {
         const auto file = dir_.Path() / "session.txt";
         std::ofstream(file) << script;
-        std::string args = "--headless --data-dir '" + (dataDir.empty() ? Data() : dataDir) + "' --script '" +
-                           file.string() + "'";
+        std::string args = "--headless --data-dir '" + Data() + "' --script '" + file.string() + "'";
         if (!startTime.empty()) args += " --start-time " + startTime;
         return testing_support::RunProgramSplit(std::string("TZ=UTC ") + LANESPLIT_BINARY, args);
     }
-    void SetProfile(const std::string& values, const std::string& dataDir = {}) {
-        const auto r = testing_support::RunProgram(
-            LANESPLIT_PROFILE_TOOL, "'" + (dataDir.empty() ? Data() : dataDir) + "' set " + values);
+    void SetProfile(const std::string& values) {
+        const auto r = testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, "'" + Data() + "' set " + values);
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     std::string Data() const { return (dir_.Path() / "profile").string(); }
@@ -60,13 +82,11 @@ float DayX(int day) { return -344 + 172.0f * static_cast<float>(day - 1); }
 constexpr float kTakeY = -110;
 }  // namespace
 
-TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
-    std::filesystem::create_directories(Data());
+// 2027-01-01 00:00: the streak is empty and its first step comes at 03:00 today (nothing has
+// stored a next time yet), so the panel stays shut.
+TEST_F(FreeRewardsAcrossDays, TheFirstNightThePanelStaysShutUntilThree) {
     SetProfile("lifetimePlayCount=1");
-
-    // 2027-01-01 00:00: the streak is empty and its first step comes at 03:00 today (nothing has
-    // stored a next time yet), so the panel stays shut.
-    auto run = Play(
+    const auto run = Play(
         "6.5 expect scene menuScene\n"
         "7.2 expect MenuGlobals.isDailyBonusActive = false\n"
         "7.2 expect MenuFreeCashManager.isDailyBonusReady = false\n"
@@ -76,10 +96,13 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
         "\n"
         "7.3 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
 
-    // The next day at 04:00: the panel opens by itself and day 1 pays its gold. Then the follow
-    // reward, tapped twice.
-    run = Play(
+// The next day at 04:00: the panel opens by itself and day 1 pays its gold. Then the follow
+// reward, tapped twice.
+TEST_F(FreeRewardsAcrossDays, TheNextMorningDayOnePaysAndTheFollowRewardPaysOnce) {
+    SetProfile(kAfterTheFirstRun);
+    const auto run = Play(
         "6.5 expect scene menuScene\n"
         "7.2 expect MenuGlobals.isDailyBonusActive = true\n"
         "7.2 expect active btnDay1Take = true\n"
@@ -114,8 +137,20 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Count(run.output + run.errors, "url: would open https://lanesplit.example/facebook"), 1);
 
-    // 25 hours later: day 2 pays 1000 cash and a gold.
-    run = Play(
+    const testing_support::ShotPixels ready(Shot("daily-bonus-day1-ready.png"));
+    ASSERT_TRUE(ready.loaded());
+    EXPECT_TRUE(IsGreen(ready.AtCanvas(DayX(1), kTakeY))) << "day 1's Take";
+    EXPECT_FALSE(IsGreen(ready.AtCanvas(DayX(2), kTakeY))) << "day 2 counts down";
+    const testing_support::ShotPixels freeCash(Shot("free-cash-panel.png"));
+    ASSERT_TRUE(freeCash.loaded());
+    for (const float y : {110.0f, 25.0f, -60.0f})
+        EXPECT_TRUE(IsGreen(freeCash.AtCanvas(250, y))) << "follow button at " << y;
+}
+
+// 25 hours after the day-1 take: day 2 pays 1000 cash and a gold.
+TEST_F(FreeRewardsAcrossDays, TwentyFiveHoursLaterDayTwoPaysCashAndAGold) {
+    SetProfile(AfterDayOneTaken());
+    const auto run = Play(
         "6.5 expect scene menuScene\n"
         "7.2 expect MenuGlobals.isDailyBonusActive = true\n"
         "7.2 expect active btnDay2Take = true\n"
@@ -130,12 +165,13 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
             "7.8 quit\n",
         "2027-01-03T05:00");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
 
-    // A copy of that profile three days in, looked at that evening: day 4 counts down to 03:00.
-    const std::string evening = (dir_.Path() / "evening").string();
-    std::filesystem::copy(Data(), evening);
-    SetProfile("lastTakenDailyBonusDay=3", evening);
-    run = Play(
+// The day-2 profile three days in, looked at that evening: day 4 counts down to 03:00.
+TEST_F(FreeRewardsAcrossDays, ThreeDaysInThatEveningDayFourCountsDown) {
+    SetProfile(AfterDayTwoTaken());
+    SetProfile("lastTakenDailyBonusDay=3");
+    const auto run = Play(
         "6.5 expect scene menuScene\n"
         "7.0 tapon btnTouchToStart\n"
         "8.0 tapon btnDailyBonusButton\n"
@@ -147,13 +183,30 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
             Shot("daily-bonus-day4-waiting.png") +
             "\n"
             "8.9 quit\n",
-        "2027-01-03T20:00", evening);
+        "2027-01-03T20:00");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
-    // 49 hours after the day-2 take: a whole day was missed, so the streak starts again and its
-    // first step waits for 03:00 tomorrow. World 0's 13th mission is cleared, so rate-me shows.
+    const testing_support::ShotPixels waiting(Shot("daily-bonus-day4-waiting.png"));
+    ASSERT_TRUE(waiting.loaded());
+    for (int day = 1; day <= 5; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_FALSE(IsGreen(waiting.AtCanvas(DayX(day), kTakeY))) << "no Take";
+        // The done ticks of days 1 to 3 over their cards.
+        const int tick = waiting.CountIn(DayX(day), -55, 70, 70, IsGreen);
+        if (day <= 3) {
+            EXPECT_GT(tick, 50);
+        } else {
+            EXPECT_EQ(tick, 0);
+        }
+    }
+}
+
+// 49 hours after the day-2 take: a whole day was missed, so the streak starts again and its
+// first step waits for 03:00 tomorrow. World 0's 13th mission is cleared, so rate-me shows.
+TEST_F(FreeRewardsAcrossDays, AMissedDayStartsTheStreakAgainAndRateMeShows) {
+    SetProfile(AfterDayTwoTaken());
     SetProfile("missionsEverSaved#0=true mission#0_12=3");
-    run = Play(
+    const auto run = Play(
         "6.5 expect scene menuScene\n"
         "7.2 expect MenuGlobals.isDailyBonusActive = false\n"
         "7.2 expect PlayerStats.lastTakenDailyBonusDay = 0\n"
@@ -180,27 +233,6 @@ TEST_F(FreeRewardsAcrossDays, ADayOneTakeADayTwoTakeAndAMissedDay) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Count(run.output + run.errors, "url: would open https://lanesplit.example/store"), 1);
 
-    const testing_support::ShotPixels ready(Shot("daily-bonus-day1-ready.png"));
-    ASSERT_TRUE(ready.loaded());
-    EXPECT_TRUE(IsGreen(ready.AtCanvas(DayX(1), kTakeY))) << "day 1's Take";
-    EXPECT_FALSE(IsGreen(ready.AtCanvas(DayX(2), kTakeY))) << "day 2 counts down";
-    const testing_support::ShotPixels waiting(Shot("daily-bonus-day4-waiting.png"));
-    ASSERT_TRUE(waiting.loaded());
-    for (int day = 1; day <= 5; ++day) {
-        SCOPED_TRACE(day);
-        EXPECT_FALSE(IsGreen(waiting.AtCanvas(DayX(day), kTakeY))) << "no Take";
-        // The done ticks of days 1 to 3 over their cards.
-        const int tick = waiting.CountIn(DayX(day), -55, 70, 70, IsGreen);
-        if (day <= 3) {
-            EXPECT_GT(tick, 50);
-        } else {
-            EXPECT_EQ(tick, 0);
-        }
-    }
-    const testing_support::ShotPixels freeCash(Shot("free-cash-panel.png"));
-    ASSERT_TRUE(freeCash.loaded());
-    for (const float y : {110.0f, 25.0f, -60.0f})
-        EXPECT_TRUE(IsGreen(freeCash.AtCanvas(250, y))) << "follow button at " << y;
     const testing_support::ShotPixels rateMe(Shot("rate-me-panel.png"));
     ASSERT_TRUE(rateMe.loaded());
     EXPECT_TRUE(IsGreen(rateMe.AtCanvas(0, -100))) << "rate now";
