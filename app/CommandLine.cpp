@@ -96,6 +96,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!v) break;
             cl.startTime = ParseStartTime(*v, cl.error);
             if (!cl.startTime) break;
+        } else if (a == "--frame-times") {
+            const std::string* v = value("a file");
+            if (!v) break;
+            if (v->empty()) {
+                cl.error = "--frame-times: the file name is empty";
+                break;
+            }
+            cl.frameTimesFile = *v;
         } else if (a == "--host") {
             const std::string* v = value("a KEY=VALUE setting");
             if (!v) break;
@@ -126,5 +134,7 @@ std::string CommandLine::Usage() {
            DesktopHostSettings::Usage() + "developer options:\n" + DevRide::Usage() +
            "  --start-time YYYY-MM-DDTHH:MM\n"
            "                    with --headless: start the calendar at that local time (the zone from TZ)\n"
-           "                    instead of 2027-01-01 00:00 UTC, e.g. to reach a later day's daily bonus\n";
+           "                    instead of 2027-01-01 00:00 UTC, e.g. to reach a later day's daily bonus\n"
+           "  --frame-times FILE\n"
+           "                    write each frame's start and end (monotonic clock) and scene to FILE\n";
 }

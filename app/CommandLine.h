@@ -19,6 +19,7 @@ struct CommandLine {
     uint64_t seed = 1;
     std::optional<DevRide> ride;                    // developer entry: start this ride once the menu is up
     std::optional<engine::CalendarTime> startTime;  // developer: a headless run's local start time
+    std::string frameTimesFile;  // developer: write each frame's wall-clock times here (app/FrameTimesLog.h)
     DesktopHostSettings host;
     bool help = false;
     std::string error;  // set when the arguments could not be read

@@ -119,7 +119,21 @@ bool ChooseVideoDriver() {
 }
 }  // namespace
 
+template <class Step>
+void GameApp::TimedFrame(GameSession& game, Step&& step) {
+    if (!frameTimes_) {
+        step();
+        return;
+    }
+    // The scene shown in this frame: a switch happens at the frame's end.
+    const std::string scene = game.sceneName();
+    const double start = FrameTimesLog::Now();
+    step();
+    frameTimes_->Frame(start, FrameTimesLog::Now(), scene);
+}
+
 int GameApp::Run() {
+    const double launchedAt = FrameTimesLog::Now();
     // Every label reads the texts table, so a broken one stops the game before anything shows.
     std::string error;
     if (!engine::Localization::Load(error)) {
@@ -157,6 +171,15 @@ int GameApp::Run() {
         std::fprintf(stderr, "lanesplit: %s\n", engine::DataDirInUse(cl_.dataDir).what());
         return 1;
     }
+    if (!cl_.frameTimesFile.empty()) {
+        frameTimes_ = std::make_unique<FrameTimesLog>(cl_.frameTimesFile);
+        if (!frameTimes_->ok()) {
+            std::fprintf(stderr, "lanesplit: cannot write the frame times to %s\n",
+                         cl_.frameTimesFile.c_str());
+            return 1;
+        }
+        frameTimes_->Launch(launchedAt);
+    }
     const bool hasScript = !cl_.script.empty();
     try {
         return cl_.headless ? RunHeadless(std::move(events), hasScript)
@@ -180,8 +203,9 @@ int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript
         game.beforeInput = [&] { script->FeedDueEvents(); };
     }
     if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
-    game.engine().Frame();  // the first scene starts at the end of this frame
-    while (!limits.Done(script.get())) game.StepFrame();
+    // The first scene starts at the end of the first frame.
+    TimedFrame(game, [&] { game.engine().Frame(); });
+    while (!limits.Done(script.get())) TimedFrame(game, [&] { game.StepFrame(); });
     return Finish(script.get(), limits);
 }
 
@@ -216,10 +240,10 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     };
     game.draw = [&] { drawer.Draw(game.engine()); };
     windowEvents.ApplySize();
-    game.engine().Frame();
+    TimedFrame(game, [&] { game.engine().Frame(); });
     while (!limits.Done(script.get())) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        game.StepFrame();
+        TimedFrame(game, [&] { game.StepFrame(); });
         // Vsync paces the frames where the driver has it; otherwise hold to the target rate.
         const double budget = 1.0 / std::max(1, engine::Application::targetFrameRate);
         const double spent =

@@ -1,9 +1,10 @@
 #include "scenes/MenuSceneGarageRoom.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "assets/models/BikeExterior.h"
 #include "assets/models/BikeModels.h"
+#include "assets/models/BikePaint.h"
 #include "assets/models/GarageRoomModels.h"
 #include "core/GameStateManager.h"
 #include "core/MenuGlobals.h"
@@ -16,6 +17,7 @@
 #include "menu/CameraTweener.h"
 #include "menu/MenuManager.h"
 #include "menu/RTSCam.h"
+#include "scenes/GarageStandModel.h"
 
 namespace {
 using engine::Vec3;
@@ -47,20 +49,18 @@ void AddLights(engine::Scene& scene) {
     spot->range = 9;
 }
 
-engine::GameObject* AddStand(engine::Scene& scene, const MotorProperties& bike, const BikeModel& model) {
+// A stand with its painter and shadow; its bike model is built when the stand is shown.
+engine::GameObject* AddStand(engine::Scene& scene, const MotorProperties& bike, const BikeModel& model,
+                             const std::shared_ptr<GarageStandModel::Group>& group) {
     engine::GameObject* stand = scene.CreateObject("MotorStand_" + bike.prefabName);
-    engine::GameObject* body = stand->AddChild("Bike");
-    body->transform().localPosition = {0, kTurntableHeight, 0};
-    BikeExteriorLists lists = BuildBikeExterior(*body, model);
     auto* painter = stand->AddComponent<MenuMotorPainter>();
-    painter->materialsToBeColored = lists.materialsToBeColored;
-    for (engine::GameObject* o : lists.toBeDeactivatedOnLowGfx)
-        painter->toBeDeactivatedOnLowGfx.emplace_back(o);
-    painter->toBeDeactivatedOnLowGfx.emplace_back(
-        AddStandShadow(*stand, model.family == BikeFamily::Cruiser ? 2.35f : 2.0f));
-    for (int slot = 1; slot <= 4; ++slot)
-        for (engine::GameObject* o : lists.decalObjects[static_cast<size_t>(slot - 1)])
-            painter->DecalObjects(slot).emplace_back(o);
+    painter->materialsToBeColored = {BikePaintMaterial(model)};
+    auto* lazy = stand->AddComponent<GarageStandModel>();
+    lazy->model = &model;
+    lazy->group = group;
+    lazy->standParts.emplace_back(AddStandShadow(*stand, model.family == BikeFamily::Cruiser ? 2.35f : 2.0f));
+    painter->toBeDeactivatedOnLowGfx = lazy->standParts;
+    group->emplace_back(lazy);
     return stand;
 }
 
@@ -126,6 +126,7 @@ GarageRoomParts BuildMenuGarageRoom(engine::Scene& scene, MenuManager& hub) {
     parts.clockYelkovan = hands.minute;
     parts.clockSaniye = hands.second;
     const int count = MotorManager::GetMotorCount();
+    const auto group = std::make_shared<GarageStandModel::Group>();
     for (int i = 0; i < count; ++i) {
         const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(i);
         const BikeModel* model = bike ? ModelOf(*bike) : nullptr;
@@ -133,7 +134,7 @@ GarageRoomParts BuildMenuGarageRoom(engine::Scene& scene, MenuManager& hub) {
             parts.motorStands.emplace_back();  // keeps roster order: an empty place
             continue;
         }
-        parts.motorStands.emplace_back(AddStand(scene, *bike, *model));
+        parts.motorStands.emplace_back(AddStand(scene, *bike, *model, group));
     }
     motor_stands::HideAll(parts.motorStands);
     const int selected = std::clamp(GameStateManager.selectedMotorIndex, 0, std::max(0, count - 1));

@@ -10,6 +10,7 @@ namespace {
 // the first ring so filtering at a sprite's edge never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kPlaceholderSize = 16;
+constexpr int kGrowthRows = 64;
 
 UiAtlas* g_current = nullptr;
 }  // namespace
@@ -40,9 +41,11 @@ bool UiAtlas::Place(int width, int height, int& x, int& y) {
     const int cellW = width + 2 * kPadding, cellH = height + 2 * kPadding;
     int cellX = 0, cellY = 0;
     if (!packer_.Pack(cellW, cellH, cellX, cellY)) return false;
-    int newHeight = page_.height();
-    while (cellY + cellH > newHeight) newHeight *= 2;
-    if (newHeight != page_.height()) page_.Resize(page_.width(), newHeight);
+    // Grown a band of rows at a time rather than doubled: the page (and its copy on the GPU)
+    // stays within a band of what the sprites use.
+    const int needed = cellY + cellH;
+    if (needed > page_.height())
+        page_.Resize(page_.width(), (needed + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
     x = cellX + kPadding;
     y = cellY + kPadding;
     return true;

@@ -1,5 +1,6 @@
 // The garage's bikes seen from outside: every stand the menu scene builds carries its painter's
-// lists (paint, four decal places, the Low-quality parts); a stand and its bike's ride template
+// lists (paint, four decal places, the Low-quality parts) once shown, and only shown stands hold
+// a bike model; a stand and its bike's ride template
 // draw with one paint material and the four decal slot materials, so a colour set in the garage
 // is the colour seen from the saddle; and each model keeps the proportions of its family.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "garage/MenuMotorPainter.h"
+#include "garage/MotorStands.h"
 
 using engine::GameObject;
 using engine::Material;
@@ -51,12 +53,24 @@ TEST(BikeExterior, EveryStandCarriesItsListsAndSharesItsPaintWithTheRideTemplate
                 if (root->name.rfind("MotorStand_", 0) == 0) stands.push_back(root.get());
         });
         ASSERT_EQ(static_cast<int>(stands.size()), MotorManager::GetMotorCount());
+        // The menu holds the model of the bike on the turntable only.
+        const auto models = [&] {
+            int built = 0;
+            for (GameObject* stand : stands)
+                for (const auto& child : stand->children()) built += child->name == "Bike" ? 1 : 0;
+            return built;
+        };
         int shown = 0;
+        for (GameObject* stand : stands) shown += stand->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(stands[static_cast<size_t>(GameStateManager.selectedMotorIndex)]->activeSelf());
+        EXPECT_EQ(models(), 1);
+        const motor_stands::StandList list(stands.begin(), stands.end());
         for (int i = 0; i < static_cast<int>(stands.size()); ++i) {
             GameObject* stand = stands[static_cast<size_t>(i)];
             SCOPED_TRACE(stand->name);
-            shown += stand->activeSelf() ? 1 : 0;
-            auto* painter = stand->GetComponent<MenuMotorPainter>();
+            auto* painter = motor_stands::Show(list, i);
+            ASSERT_EQ(painter, stand->GetComponent<MenuMotorPainter>());
             ASSERT_NE(painter, nullptr);
             ASSERT_EQ(painter->materialsToBeColored.size(), 1u);
             EXPECT_FALSE(painter->toBeDeactivatedOnLowGfx.empty());
@@ -88,8 +102,12 @@ TEST(BikeExterior, EveryStandCarriesItsListsAndSharesItsPaintWithTheRideTemplate
             }
             engine::Destroy(ride);
         }
-        EXPECT_EQ(shown, 1);
-        EXPECT_TRUE(stands[static_cast<size_t>(GameStateManager.selectedMotorIndex)]->activeSelf());
+        // Browsing the whole roster left the last bike's model and dropped the others.
+        game.StepFrame();
+        EXPECT_EQ(models(), 1);
+        ASSERT_FALSE(stands.back()->children().empty());
+        EXPECT_TRUE(std::any_of(stands.back()->children().begin(), stands.back()->children().end(),
+                                [](const auto& child) { return child->name == "Bike"; }));
     }
     RestoreFactoryBikePaint();
     ResetProcessState();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,12 @@ TEST(UiAtlas, SpritesOfEverySizeGetCellsOfTheirOwnInsideThePage) {
         shade += 20;
     }
     shade = 10;
+    int lowest = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const AtlasSprite* s = atlas.Find(c.name);
         ASSERT_NE(s, nullptr);
+        lowest = std::max(lowest, s->y + s->height);
         EXPECT_EQ(s->width, c.width);
         EXPECT_EQ(s->height, c.height);
         EXPECT_GE(s->x, 0);
@@ -58,6 +61,10 @@ TEST(UiAtlas, SpritesOfEverySizeGetCellsOfTheirOwnInsideThePage) {
         EXPECT_TRUE(PageHolds(atlas, *s, shade)) << "overwritten by a neighbour";
         shade += 20;
     }
+    // The page grew a band of 64 rows at a time, not by doubling: less than a band (and the
+    // cell's padding) lies unused below the lowest sprite.
+    EXPECT_EQ(atlas.image().height() % 64, 0);
+    EXPECT_LT(atlas.image().height(), lowest + 2 + 64);
 }
 
 TEST(UiAtlas, ASpriteWiderThanThePageIsRefusedAndTheRestStay) {
