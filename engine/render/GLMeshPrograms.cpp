@@ -16,7 +16,8 @@ std::string FragmentSource(uint32_t features) {
     if (features & kLit) source += "#define LIT\n";
     if (features & kSpot) source += "#define SPOT\n";
     if (features & kFresnel) source += "#define FRESNEL\n";
-    static constexpr const char* kFog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n", "#define FOG_EXP2\n"};
+    static constexpr const char* kFog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n",
+                                           "#define FOG_EXP2\n"};
     source += kFog[(features >> kFogShift) & 3u];
     return source + glsl::kMeshFragmentBody;
 }

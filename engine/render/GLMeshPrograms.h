@@ -15,9 +15,9 @@ namespace mesh_feature {
 constexpr uint32_t kMainTexture = 1u << 0;
 constexpr uint32_t kMaskTexture = 1u << 1;
 constexpr uint32_t kLit = 1u << 2;
-constexpr uint32_t kSpot = 1u << 3;     // only with kLit
+constexpr uint32_t kSpot = 1u << 3;  // only with kLit
 constexpr uint32_t kFresnel = 1u << 4;
-constexpr uint32_t kFogShift = 5;       // two bits: 0 none, 1 linear, 2 exponential, 3 squared
+constexpr uint32_t kFogShift = 5;  // two bits: 0 none, 1 linear, 2 exponential, 3 squared
 constexpr uint32_t kCount = 1u << 7;
 }  // namespace mesh_feature
 
