@@ -59,7 +59,8 @@ void ParticleSystem::Emit(int particles, const Mat4& toWorld, const Quat& worldR
         for (int n = 0; n < batch; ++n) {
             const float* r = draws + kDraws * n;
             Live& p = pool_[static_cast<size_t>(Slot(count_++))];
-            const Vec3 jitter{Random::InRange(r[0], -0.5f, 0.5f) * box.x, Random::InRange(r[1], -0.5f, 0.5f) * box.y,
+            const Vec3 jitter{Random::InRange(r[0], -0.5f, 0.5f) * box.x,
+                              Random::InRange(r[1], -0.5f, 0.5f) * box.y,
                               Random::InRange(r[2], -0.5f, 0.5f) * box.z};
             p.position = inWorld ? Vec3(world * Vec4(jitter, 1)) : jitter;
             const Vec3 local{sinTheta[n] * cosPhi[n], sinTheta[n] * sinPhi[n], cosTheta[n]};

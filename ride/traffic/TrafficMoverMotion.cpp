@@ -51,6 +51,7 @@ void TrafficMover::Move(float dt) {
         // Every wheel turns by the same amount: the turn is worked out once.
         const engine::Quat turn = engine::EulerToQuat({degrees, 0, 0});
         for (const auto& wheel : wheelsForHighGfx)
-            if (engine::GameObject* w = wheel.Get()) w->transform().localRotation = w->transform().localRotation * turn;
+            if (engine::GameObject* w = wheel.Get())
+                w->transform().localRotation = w->transform().localRotation * turn;
     }
 }

@@ -16,8 +16,8 @@ TEST(BiquadTrio, RingsExactlyAsThreeBiquadsDo) {
     const Case cases[] = {
         {"the exhaust's band passes", Biquad::BandPass(110, 1.2f, kRate), Biquad::BandPass(420, 2, kRate),
          Biquad::BandPass(1500, 3, kRate)},
-        {"a low, a high and a band pass", Biquad::LowPass(300, 0.7f, kRate), Biquad::HighPass(2000, 0.7f, kRate),
-         Biquad::BandPass(60, 8, kRate)},
+        {"a low, a high and a band pass", Biquad::LowPass(300, 0.7f, kRate),
+         Biquad::HighPass(2000, 0.7f, kRate), Biquad::BandPass(60, 8, kRate)},
         {"near the top of the band", Biquad::BandPass(20000, 0.5f, kRate), Biquad::LowPass(21000, 4, kRate),
          Biquad::HighPass(15, 1, kRate)},
     };
