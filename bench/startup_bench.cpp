@@ -104,8 +104,8 @@ std::optional<Figures> Measure(const std::vector<FrameTime>& frames, double laun
     auto logoFirst = find(0, [](const FrameTime& f) { return f.scene == "logoScene"; });
     auto afterLogo = logoFirst ? find(*logoFirst, [](const FrameTime& f) { return f.scene != "logoScene"; })
                                : std::nullopt;
-    auto menuFirst =
-        afterLogo ? find(*afterLogo, [](const FrameTime& f) { return f.scene == "menuScene"; }) : std::nullopt;
+    auto menuFirst = afterLogo ? find(*afterLogo, [](const FrameTime& f) { return f.scene == "menuScene"; })
+                               : std::nullopt;
     auto rideFirst = menuFirst ? find(*menuFirst, IsRide) : std::nullopt;
     if (!rideFirst) {
         error = !logoFirst ? "no logo frame" : !menuFirst ? "the menu never showed" : "the ride never showed";
@@ -254,7 +254,8 @@ BENCHMARK(BM_StartUpCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kSeco
 // The cold run drops the machine's page cache: it runs only when named in --benchmark_filter.
 int main(int argc, char** argv) {
     bool filtered = false;
-    for (int i = 1; i < argc; ++i) filtered = filtered || std::string(argv[i]).rfind("--benchmark_filter", 0) == 0;
+    for (int i = 1; i < argc; ++i)
+        filtered = filtered || std::string(argv[i]).rfind("--benchmark_filter", 0) == 0;
     std::vector<char*> args(argv, argv + argc);
     std::string warmOnly = "--benchmark_filter=Warm";
     if (!filtered) args.push_back(warmOnly.data());
