@@ -3,9 +3,10 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <span>
+
+#include "engine/audio/Pcm16.h"
 
 namespace engine {
 namespace {
@@ -14,12 +15,9 @@ ALenum FormatOf(const AudioClip& clip, bool asFloat) {
     return clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 }
 
-std::vector<int16_t> ToPcm16(std::span<const float> samples) {
+std::vector<int16_t> Pcm16Of(std::span<const float> samples) {
     std::vector<int16_t> out(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
-        out[i] = static_cast<int16_t>(std::lrint(s * 32767.0f));
-    }
+    ToPcm16(samples, out);
     return out;
 }
 }  // namespace
@@ -27,7 +25,7 @@ std::vector<int16_t> ToPcm16(std::span<const float> samples) {
 OpenALClipBuffer::OpenALClipBuffer(const AudioClip& clip, bool floatBuffers) {
     alGenBuffers(1, &id_);
     if (clip.SampleFormat() == AudioClip::Format::Float32 && !floatBuffers) {
-        auto pcm = ToPcm16(clip.Float32());
+        auto pcm = Pcm16Of(clip.Float32());
         alBufferData(id_, FormatOf(clip, false), pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
                      clip.SampleRate());
     } else {

@@ -1,10 +1,8 @@
 #include "engine/audio/OpenALStreamVoice.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/OpenALBackend.h"
 #include "engine/audio/OpenALVoice.h"
+#include "engine/audio/Pcm16.h"
 
 namespace engine {
 
@@ -49,10 +47,7 @@ void OpenALStreamVoice::Stop() {
 
 void OpenALStreamVoice::FillAndQueue(ALuint buffer) {
     generatorEnded_ = !generator_.Generate(samples_);
-    for (size_t i = 0; i < samples_.size(); ++i) {
-        float s = std::isfinite(samples_[i]) ? std::clamp(samples_[i], -1.0f, 1.0f) : 0.0f;
-        pcm_[i] = static_cast<int16_t>(std::lrint(s * 32767.0f));
-    }
+    ToPcm16(samples_, pcm_);
     alBufferData(buffer, AL_FORMAT_MONO16, pcm_.data(), static_cast<ALsizei>(pcm_.size() * sizeof(int16_t)),
                  sampleRate_);
     alSourceQueueBuffers(source_, 1, &buffer);

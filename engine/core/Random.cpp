@@ -20,14 +20,9 @@ uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 struct Seeder {
     Seeder() { Random::Seed(1); }
 } g_seeder;
-}  // namespace
 
-void Random::Seed(uint64_t seed) {
-    for (auto& word : g_state.s) word = SplitMix(seed);
-}
-
-uint64_t Random::NextBits() {
-    uint64_t* s = g_state.s;
+uint64_t Next(State& state) {
+    uint64_t* s = state.s;
     const uint64_t result = Rotl(s[1] * 5, 7) * 9;
     const uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -39,9 +34,24 @@ uint64_t Random::NextBits() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(NextBits() >> 40) / static_cast<float>((1 << 24) - 1); }
+float ValueOf(uint64_t bits) { return static_cast<float>(bits >> 40) / static_cast<float>((1 << 24) - 1); }
+}  // namespace
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+void Random::Seed(uint64_t seed) {
+    for (auto& word : g_state.s) word = SplitMix(seed);
+}
+
+uint64_t Random::NextBits() { return Next(g_state); }
+
+float Random::Value() { return ValueOf(NextBits()); }
+
+void Random::Values(std::span<float> out) {
+    State state = g_state;  // kept in registers, not written back after every draw
+    for (float& value : out) value = ValueOf(Next(state));
+    g_state = state;
+}
+
+float Random::Range(float min, float max) { return InRange(Value(), min, max); }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -26,7 +26,10 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
+// Compiled once per set of features a draw uses (GLMeshPrograms adds the #version line and a
+// #define for each): the software rasteriser runs both sides of a branch on a uniform, so a
+// feature left out of the source is the only way its cost is not paid.
+const char* const kMeshFragmentBody = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
@@ -35,10 +38,9 @@ uniform sampler2D uMainTex;
 uniform sampler2D uMaskTex;
 uniform vec4 uColor;
 uniform vec4 uTint;
-uniform int uLit;
 uniform int uOpaque;
 uniform vec4 uEmission;  // colour rgb, factor of the base colour a
-uniform vec4 uFresnel;   // colour rgb, power a (0: off)
+uniform vec4 uFresnel;   // colour rgb, power a
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
@@ -47,47 +49,53 @@ uniform vec3 uSpotPos;
 uniform vec3 uSpotDir;
 uniform vec3 uSpotColor;
 uniform vec3 uSpotCone;  // cos outer, cos inner, range
-uniform int uFogMode;    // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
 uniform vec3 uFogParams; // start, end, density
 out vec4 fragColor;
 
 void main() {
-    vec4 base = texture(uMainTex, vUv) * texture(uMaskTex, vUv) * vColor * uColor * uTint;
+    vec4 base = vColor * uColor * uTint;
+#ifdef MAIN_TEXTURE
+    base *= texture(uMainTex, vUv);
+#endif
+#ifdef MASK_TEXTURE
+    base *= texture(uMaskTex, vUv);
+#endif
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
-        vec3 toSpot = uSpotPos - vWorldPos;
-        float d = length(toSpot);
-        if (d > 0.0 && d < uSpotCone.z) {
-            vec3 l = toSpot / d;
-            float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-l, uSpotDir));
-            float fade = 1.0 - d / uSpotCone.z;
-            light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
-        }
-        rgb *= light;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+#ifdef SPOT
+    vec3 toSpot = uSpotPos - vWorldPos;
+    float d = length(toSpot);
+    if (d > 0.0 && d < uSpotCone.z) {
+        vec3 l = toSpot / d;
+        float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-l, uSpotDir));
+        float fade = 1.0 - d / uSpotCone.z;
+        light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
     }
+#endif
+    rgb *= light;
+#endif
     rgb += uEmission.rgb + base.rgb * uEmission.a;
-    if (uFresnel.a > 0.0) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uCameraPos - vWorldPos);
-        rgb += uFresnel.rgb * pow(1.0 - abs(dot(n, toEye)), uFresnel.a);
-    }
-    if (uFogMode != 0) {
-        float d = distance(vWorldPos, uCameraPos);
-        float keep;
-        if (uFogMode == 1) {
-            keep = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-        } else if (uFogMode == 2) {
-            keep = exp(-uFogParams.z * d);
-        } else {
-            float k = uFogParams.z * d;
-            keep = exp(-k * k);
-        }
-        rgb = mix(uFogColor, rgb, keep);
-    }
+#ifdef FRESNEL
+    vec3 rimNormal = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPos - vWorldPos);
+    rgb += uFresnel.rgb * pow(1.0 - abs(dot(rimNormal, toEye)), uFresnel.a);
+#endif
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    float fogDistance = distance(vWorldPos, uCameraPos);
+#if defined(FOG_LINEAR)
+    float keep = clamp((uFogParams.y - fogDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif defined(FOG_EXP)
+    float keep = exp(-uFogParams.z * fogDistance);
+#else
+    float k = uFogParams.z * fogDistance;
+    float keep = exp(-k * k);
+#endif
+    rgb = mix(uFogColor, rgb, keep);
+#endif
     fragColor = vec4(rgb, uOpaque == 1 ? 1.0 : base.a);
 }
 )";

@@ -3,9 +3,11 @@
 
 namespace engine::glsl {
 
-// Meshes: lit (directional, ambient, spot), unlit and transparent, all with fog.
+// Meshes: lit (directional, ambient, spot), unlit and transparent, all with fog. The fragment
+// body has no #version line: it is compiled with the defines MAIN_TEXTURE, MASK_TEXTURE, LIT,
+// SPOT, FRESNEL and one of FOG_LINEAR, FOG_EXP, FOG_EXP2 for the features a draw uses.
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+extern const char* const kMeshFragmentBody;
 // Full-screen gradient sky from the view direction.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderResource.h"
 
@@ -63,6 +64,8 @@ class Mesh : public RenderResource {
     size_t PartCount() const { return data_.parts.empty() ? 1 : data_.parts.size(); }
     MeshPart Part(size_t i) const;
     const Bounds& GetBounds() const { return bounds_; }
+    // Meshes alive in the process.
+    static long LiveCount() { return LiveCounter<Mesh>::Live(); }
 
   private:
     static void Validate(const MeshData& data);
@@ -72,6 +75,7 @@ class Mesh : public RenderResource {
     mutable MeshData data_;
     Bounds bounds_;
     size_t vertexCount_ = 0, indexCount_ = 0;
+    [[no_unique_address]] LiveCounter<Mesh> live_;
 };
 
 }  // namespace engine

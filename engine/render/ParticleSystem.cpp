@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -27,40 +28,58 @@ int ParticleSystem::particleCount() const {
     return live;
 }
 
-void ParticleSystem::Emit(const Mat4& toWorld, const Quat& worldRotation) {
-    if (count_ >= capacity_) return;
-    Live& p = pool_[static_cast<size_t>((head_ + count_++) % capacity_)];
-    const Vec3 jitter{Random::Range(-0.5f, 0.5f) * boxSize.x, Random::Range(-0.5f, 0.5f) * boxSize.y,
-                      Random::Range(-0.5f, 0.5f) * boxSize.z};
-    p.position = simulateInWorld ? Vec3(toWorld * Vec4(jitter, 1)) : jitter;
-    // A random direction inside the cone around local +z.
+void ParticleSystem::Emit(int particles, const Mat4& toWorld, const Quat& worldRotation) {
+    // Five draws a particle, taken in one go in the order a particle at a time would take them:
+    // its place in the box (x, y, z), then its direction in the cone.
+    constexpr int kDraws = 5, kBatch = 64;
+    float draws[kDraws * kBatch];
     const float half = glm::radians(coneAngle);
-    const float theta = Random::Range(0.0f, half);
-    const float phi = Random::Range(0.0f, 6.2831853f);
-    const Vec3 local{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta)};
-    const Vec3 dir = simulateInWorld ? worldRotation * local : local;
-    p.velocity = dir * startSpeed;
-    p.born = clock_;
-    p.dies = clock_ + startLifetime;
+    while (particles > 0) {
+        const int batch = std::min(particles, kBatch);
+        particles -= batch;
+        Random::Values(std::span<float>(draws, static_cast<size_t>(kDraws * batch)));
+        for (int n = 0; n < batch; ++n) {
+            const float* r = draws + kDraws * n;
+            Live& p = pool_[static_cast<size_t>(Slot(count_++))];
+            const Vec3 jitter{Random::InRange(r[0], -0.5f, 0.5f) * boxSize.x,
+                              Random::InRange(r[1], -0.5f, 0.5f) * boxSize.y,
+                              Random::InRange(r[2], -0.5f, 0.5f) * boxSize.z};
+            p.position = simulateInWorld ? Vec3(toWorld * Vec4(jitter, 1)) : jitter;
+            // A random direction inside the cone around local +z.
+            const float theta = Random::InRange(r[3], 0.0f, half);
+            const float phi = Random::InRange(r[4], 0.0f, 6.2831853f);
+            const Vec3 local{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                             std::cos(theta)};
+            const Vec3 dir = simulateInWorld ? worldRotation * local : local;
+            p.velocity = dir * startSpeed;
+            p.born = clock_;
+            p.dies = clock_ + startLifetime;
+        }
+    }
 }
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
     clock_ += dt;
     while (count_ > 0 && pool_[static_cast<size_t>(head_)].dies <= clock_) {
-        head_ = (head_ + 1) % capacity_;
+        head_ = head_ + 1 == capacity_ ? 0 : head_ + 1;
         --count_;
     }
     if (!playing_) return;
     emitDebt_ += emissionRate * dt;
     if (emitDebt_ < 1) return;
+    int due = 0;
+    while (emitDebt_ >= 1) {
+        emitDebt_ -= 1;
+        ++due;
+    }
+    // A full pool lets the particles due go unborn.
+    const int room = std::min(due, capacity_ - count_);
+    if (room <= 0) return;
     // Rain emits a hundred drops a frame: the object's place is worked out once for them all.
     const Mat4 toWorld = simulateInWorld ? transform().localToWorldMatrix() : Mat4(1);
     const Quat worldRotation = simulateInWorld ? transform().rotation() : Quat(1, 0, 0, 0);
-    while (emitDebt_ >= 1) {
-        emitDebt_ -= 1;
-        Emit(toWorld, worldRotation);
-    }
+    Emit(room, toWorld, worldRotation);
 }
 
 void ParticleSystem::Collect(RenderFrame& frame) const {
@@ -84,7 +103,7 @@ void ParticleSystem::Collect(RenderFrame& frame) const {
 
 void ParticleSystem::ShiftWorld(Vec3 by) {
     if (!simulateInWorld) return;
-    for (int i = 0; i < count_; ++i) pool_[static_cast<size_t>((head_ + i) % capacity_)].position += by;
+    for (int i = 0; i < count_; ++i) pool_[static_cast<size_t>(Slot(i))].position += by;
 }
 
 }  // namespace engine

@@ -50,9 +50,11 @@ class ParticleSystem : public Component {
         Vec3 position, velocity;  // at birth
         float born, dies;         // on the system's own clock
     };
-    // One particle, from the object's world matrix and rotation.
-    void Emit(const Mat4& toWorld, const Quat& worldRotation);
-    const Live& At(int i) const { return pool_[static_cast<size_t>((head_ + i) % capacity_)]; }
+    // `particles` new particles (the pool has room), from the object's world matrix and rotation.
+    void Emit(int particles, const Mat4& toWorld, const Quat& worldRotation);
+    // Where the i-th particle from the oldest sits in the pool (i < capacity_).
+    int Slot(int i) const { return head_ + i < capacity_ ? head_ + i : head_ + i - capacity_; }
+    const Live& At(int i) const { return pool_[static_cast<size_t>(Slot(i))]; }
     // Kept in the order of emission: the oldest at head_. A particle whose lifetime was made
     // shorter than an older one's waits behind it, already dead and never drawn.
     std::vector<Live> pool_;

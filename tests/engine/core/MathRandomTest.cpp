@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +43,21 @@ TEST(RandomTest, InsideUnitSphereFillsTheBallEvenlyAndRepeatsForASeed) {
 
     Random::Seed(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(Random::InsideUnitSphere(), first[i]);
+}
+
+TEST(RandomTest, ValuesDrawsWhatValueDrawsInTurnAndMovesTheSequenceOn) {
+    Random::Seed(7);
+    std::vector<float> oneByOne(41);
+    for (float& v : oneByOne) v = Random::Value();
+    const float next = Random::Value();
+
+    Random::Seed(7);
+    std::vector<float> together(40);
+    Random::Values(together);
+    Random::Values(std::span<float>(&together.emplace_back(), 1));
+    EXPECT_EQ(together, oneByOne);
+    EXPECT_EQ(Random::Value(), next) << "the draws after a batch go on from it";
+    EXPECT_FLOAT_EQ(Random::InRange(0.25f, -2, 2), -1);
 }
 
 }  // namespace

@@ -155,6 +155,59 @@ TEST_F(MaterialShading, FresnelLightsTheRimNotTheMiddle) {
     EXPECT_LT(RenderQuad(m, *pillar).Pixel(edge - 40, y).b, rim.Pixel(edge - 40, y).b - 0.05f);
 }
 
+// Each draw is shaded by a program with only the lights and fog it needs: the spot reaches a mesh
+// whose bounds meet its range (a big floor centred past the range too), and each fog mode fades
+// by its own rule.
+TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
+    const auto quad = engine::MakeQuad(2, 2);
+    const engine::Mat4 facing(1);
+    // 40 x 40, its centre 19 to the right: the spot's range (4) reaches only its near end.
+    const engine::Mat4 bigFloor =
+        glm::scale(glm::translate(engine::Mat4(1), Vec3(19, 0, 0)), Vec3(20, 20, 1));
+    struct Case {
+        const char* what;
+        engine::Mat4 world;
+        float spotRange;  // 0: no spot
+        engine::FogParams fog;
+        Color centre;
+    };
+    const Color fogRed{1, 0, 0, 1};
+    // Lit grey 0.25 from the ambient; the spot 1 in front adds 0.5 x (1 - 1 / 4)^2 = 0.28.
+    const Case cases[] = {
+        {"no spot, no fog", facing, 0, {}, {0.25f, 0.25f, 0.25f}},
+        {"spot in range", facing, 4, {}, {0.53f, 0.53f, 0.53f}},
+        {"spot short of the quad", facing, 0.5f, {}, {0.25f, 0.25f, 0.25f}},
+        {"big floor centred past the range", bigFloor, 4, {}, {0.53f, 0.53f, 0.53f}},
+        // Each fog keeps half the colour at 3.
+        {"linear fog", facing, 0, {true, engine::FogMode::Linear, fogRed, 0, 6, 0}, {0.625f, 0.125f, 0.125f}},
+        {"exponential fog",
+         facing,
+         0,
+         {true, engine::FogMode::Exponential, fogRed, 0, 0, 0.2310f},
+         {0.625f, 0.125f, 0.125f}},
+        {"squared fog",
+         facing,
+         0,
+         {true, engine::FogMode::ExponentialSquared, fogRed, 0, 0, 0.2775f},
+         {0.625f, 0.125f, 0.125f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m("Test");
+        m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+        engine::RenderFrame f;
+        f.camera.position = {0, 0, -3};
+        f.camera.clearColor = {0, 0, 0, 1};
+        f.sun.enabled = false;
+        f.ambient = {0.5f, 0.5f, 0.5f, 1};
+        f.spot = {c.spotRange > 0, {0, 0, -1}, {0, 0, 1}, Color::White(), 1, 90, c.spotRange};
+        f.fog = c.fog;
+        f.AddDraw(*quad, m, c.world);
+        renderer_->Render(f);
+        ExpectNear(renderer_->ReadPixels().Pixel(kWidth / 2, kHeight / 2), c.centre);
+    }
+}
+
 // The scene the render benchmark times: collected from scene objects like a ride, by night and day.
 struct KitScene {
     testing_support::EngineFixture fx;

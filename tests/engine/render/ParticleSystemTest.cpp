@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFrame.h"
 
@@ -58,6 +59,40 @@ TEST(ParticleSystem, ADropWhoseLifeWasShortenedIsNotDrawnWhileAnOlderOneFlies) {
     EXPECT_EQ(d.system->particleCount(), 1);
     ASSERT_EQ(d.Drawn().size(), 1u);
     EXPECT_NEAR(d.Drawn()[0].position.z, 2 * 0.5f, 1e-4f);  // the older drop
+}
+
+// A pool of three, two drops due every frame, each living two frames: the pool fills, wraps
+// round, and a drop it has no room for is never born and draws no random numbers (five draws
+// make a drop), so the game's other random numbers stay where they were.
+TEST(ParticleSystem, AFullPoolWrapsRoundAndADropWithNoRoomDrawsNothing) {
+    testing_support::EngineFixture fx{0.25};
+    auto* system = CreateObject("Rain")->AddComponent<ParticleSystem>(3);
+    system->emissionRate = 8;
+    system->startLifetime = 0.5f;
+    system->boxSize = {1, 1, 1};
+    struct Frame {
+        int alive, born;
+    };
+    // Frame 1: two born. 2: one fits. 3: the first two are gone, two born. 4: the third is
+    // gone, one fits. The pool's slots go round past its end.
+    const Frame kFrames[] = {{2, 2}, {3, 1}, {3, 2}, {3, 1}, {3, 2}, {3, 1}};
+    int frame = 0;
+    for (const Frame& f : kFrames) {
+        SCOPED_TRACE(testing::Message() << "frame " << ++frame);
+        Random::Seed(11);
+        std::vector<float> expected(static_cast<size_t>(5 * f.born + 1));
+        for (float& v : expected) v = Random::Value();
+        Random::Seed(11);
+        fx.Step();
+        EXPECT_EQ(system->particleCount(), f.alive);
+        EXPECT_EQ(Random::Value(), expected.back()) << "five draws for each drop born, none for the rest";
+        RenderFrame drawn;
+        system->Collect(drawn);
+        ASSERT_EQ(drawn.particles.size(), static_cast<size_t>(f.alive));
+        // The newest drops are drawn last and are the least faded.
+        EXPECT_FLOAT_EQ(drawn.particles.back().color.a, 1);
+        for (const Particle& p : drawn.particles) EXPECT_GT(p.color.a, 0);
+    }
 }
 
 }  // namespace
