@@ -21,10 +21,10 @@ constexpr int kTouchFinger = 0;
 const char* const kStats[] = {"Power", "Handling", "Braking"};
 
 const char* StepName(int step) {
-    static const char* const names[] = {"open the garage",     "buy an upgrade step",  "open the paint panel",
-                                        "try a colour",        "buy the colour",       "confirm the colour",
-                                        "leave the garage",    "open the settings",    "close the settings",
-                                        "open the daily bonus", "close the daily bonus", "settle"};
+    static const char* const names[] = {
+        "open the garage",    "buy an upgrade step",  "open the paint panel",  "try a colour",
+        "buy the colour",     "confirm the colour",   "leave the garage",      "open the settings",
+        "close the settings", "open the daily bonus", "close the daily bonus", "settle"};
     return names[step];
 }
 }  // namespace
