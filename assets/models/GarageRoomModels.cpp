@@ -53,7 +53,7 @@ const RoomMaterials& Materials() {
 engine::GameObject* AddMesh(engine::GameObject& parent, const char* name, const MeshBuilder& b) {
     engine::GameObject* o = parent.AddChild(name);
     auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh = b.Build(name);
+    r->mesh = b.BuildDrawOnly(name);
     const RoomMaterials& m = Materials();
     r->SetSharedMaterials({m.plain, m.glow, m.floor});
     return o;
@@ -71,8 +71,14 @@ void AddFloorAndTurntable(MeshBuilder& b) {
                 Place({(static_cast<float>(i) + 0.5f) * tile, -0.01f, (static_cast<float>(j) + 0.5f) * tile}),
                 Color{kConcrete.r * shade, kConcrete.g * shade, kConcrete.b * shade, 1});
         }
+    // The dark joints: strips under the gaps only, not a slab under the whole floor, which the
+    // rasteriser would shade before the tiles cover it.
     b.Part(0);
-    b.Add(BoxShape({kHalf * 2, 0.01f, kHalf * 2}), Place({0, -0.02f, 0}), kRubber);
+    for (int k = -5; k <= 5; ++k) {
+        const float at = static_cast<float>(k) * tile;
+        b.Add(BoxShape({0.06f, 0.01f, kHalf * 2}), Place({at, -0.02f, 0}), kRubber);
+        b.Add(BoxShape({kHalf * 2, 0.01f, 0.06f}), Place({0, -0.02f, at}), kRubber);
+    }
     const Vec2 table[] = {{0, 0},
                           {1.55f, 0},
                           {1.6f, 0.02f},
@@ -243,7 +249,7 @@ engine::GameObject* AddStandShadow(engine::GameObject& parent, float length) {
     b.Add(exterior_kit::TopQuad(0.95f, length + 0.4f), Place({0, kTurntableHeight + 0.003f, 0}));
     engine::GameObject* o = parent.AddChild("StandShadow");
     auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh = b.Build("StandShadow");
+    r->mesh = b.BuildDrawOnly("StandShadow");
     r->SetSharedMaterial(shadow);
     return o;
 }

@@ -24,40 +24,41 @@ const Material& DefaultMaterial() {
 }  // namespace
 
 GLScenePass::GLScenePass(GLResourceCache& cache)
-    : cache_(cache),
-      meshProgram_(glsl::kMeshVertex, glsl::kMeshFragment, "mesh"),
-      skyProgram_(glsl::kSkyVertex, glsl::kSkyFragment, "sky") {
+    : cache_(cache), skyProgram_(glsl::kSkyVertex, glsl::kSkyFragment, "sky") {
     glGenVertexArrays(1, &skyVao_);
-    meshProgram_.Use();
-    meshProgram_.Set("uMainTex", 0);
-    meshProgram_.Set("uMaskTex", 1);
 }
 
 GLScenePass::~GLScenePass() { glDeleteVertexArrays(1, &skyVao_); }
 
+// Drawn after the opaque meshes, at the far plane with the depth test, so only the pixels they
+// leave uncovered are shaded.
 void GLScenePass::DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
     if (!frame.sky) return;
     const Material& m = *frame.sky;
     Mat4 rotationOnly = view;
     rotationOnly[3] = Vec4(0, 0, 0, 1);
     skyProgram_.Use();
+    current_ = nullptr;
     skyProgram_.Set("uInverseViewProj", glm::inverse(projection * rotationOnly));
     skyProgram_.Set("uTop", Rgb(m.GetColor("_TopColor", {0.2f, 0.4f, 0.8f, 1})));
     skyProgram_.Set("uHorizon", Rgb(m.GetColor("_HorizonColor", {0.75f, 0.85f, 0.95f, 1})));
     skyProgram_.Set("uBottom", Rgb(m.GetColor("_BottomColor", {0.35f, 0.35f, 0.35f, 1})));
     skyProgram_.Set("uExponent", std::max(0.01f, m.GetFloat("_Exponent", 1)));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
-void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewProj, Vec3 cameraPosition) {
-    GLProgram& p = meshProgram_;
-    p.Set("uViewProj", viewProj);
-    p.Set("uCameraPos", cameraPosition);
+void GLScenePass::SetFrameUniforms(GLProgram& p) {
+    const RenderFrame& frame = *frame_;
+    p.Set("uViewProj", viewProj_);
+    p.Set("uCameraPos", cameraPosition_);
     p.Set("uAmbient", Rgb(frame.ambient));
     const auto& sun = frame.sun;
     p.Set("uSunDir", SafeNormalize(sun.direction, {0, -1, 0}));
@@ -65,19 +66,61 @@ void GLScenePass::SetFrameUniforms(const RenderFrame& frame, const Mat4& viewPro
     const auto& spot = frame.spot;
     p.Set("uSpotPos", spot.position);
     p.Set("uSpotDir", SafeNormalize(spot.direction, {0, 0, 1}));
-    p.Set("uSpotColor", spot.enabled ? Rgb(spot.color, spot.intensity) : Vec3(0));
+    p.Set("uSpotColor", Rgb(spot.color, spot.intensity));
     // The inner cone keeps full light; the edge fades over the outer fifth of the angle.
     const float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
-    p.Set("uSpotCone",
-          Vec3(std::cos(half), std::cos(half * 0.8f), spot.enabled ? std::max(spot.range, 0.0f) : 0.0f));
+    p.Set("uSpotCone", Vec3(std::cos(half), std::cos(half * 0.8f), std::max(spot.range, 0.0f)));
+    p.Set("uFogColor", Rgb(frame.fog.color));
+    p.Set("uFogParams", Vec3(frame.fog.start, frame.fog.end, frame.fog.density));
+}
+
+uint32_t GLScenePass::FrameFeatures(const RenderFrame& frame) {
     const auto& fog = frame.fog;
-    const int mode = !fog.enabled                       ? 0
-                     : fog.mode == FogMode::Linear      ? 1
-                     : fog.mode == FogMode::Exponential ? 2
-                                                        : 3;
-    p.Set("uFogMode", mode);
-    p.Set("uFogColor", Rgb(fog.color));
-    p.Set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+    const uint32_t mode = !fog.enabled                       ? 0
+                          : fog.mode == FogMode::Linear      ? 1
+                          : fog.mode == FogMode::Exponential ? 2
+                                                             : 3;
+    return mode << mesh_feature::kFogShift;
+}
+
+bool GLScenePass::SpotReaches(const engine::DrawItem& item) const {
+    const auto& spot = frame_->spot;
+    if (!spot.enabled || spot.range <= 0 || spot.intensity <= 0) return false;
+    // The spot lights nothing at or past its range: a mesh whose bounding sphere lies beyond it
+    // is drawn without the spot's code.
+    const Bounds& bounds = item.mesh->GetBounds();
+    const glm::mat3 linear(item.world);
+    const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const float radius = 0.5f * glm::length(bounds.Size()) * scale;
+    const Vec3 centre = Vec3(item.world * Vec4(bounds.Center(), 1));
+    return glm::distance(centre, spot.position) < spot.range + radius;
+}
+
+uint32_t GLScenePass::ItemFeatures(const engine::DrawItem& item, const Material& m, bool transparent) const {
+    using namespace mesh_feature;
+    uint32_t features = frameFeatures_;
+    if (m.MainTexture()) features |= kMainTexture;
+    if (transparent && m.GetTexture("_TransparencyLM")) features |= kMaskTexture;
+    if (m.kind != ShaderKind::Unlit) {
+        features |= kLit;
+        if (SpotReaches(item)) features |= kSpot;
+    }
+    if (m.GetFloat("_FresnelPower", 0) > 0) features |= kFresnel;
+    if (transparent) features |= kTransparent;
+    return features;
+}
+
+GLProgram& GLScenePass::UseProgram(uint32_t features) {
+    GLProgram& p = programs_.Get(features);
+    if (&p == current_) return p;
+    p.Use();
+    current_ = &p;
+    // Each program keeps its own uniforms: the frame's are set on its first draw of the frame.
+    if (frameStamps_[features] != frameNumber_) {
+        frameStamps_[features] = frameNumber_;
+        SetFrameUniforms(p);
+    }
+    return p;
 }
 
 void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
@@ -88,13 +131,11 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     const uint32_t count = std::min(item.indexCount, total - item.firstIndex);
     if (count == 0) return;
     const glm::mat3 linear(item.world);
-    GLProgram& p = meshProgram_;
+    GLProgram& p = UseProgram(ItemFeatures(item, m, transparent));
     p.Set("uModel", item.world);
     p.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     p.Set("uColor", m.GetVector("_Color", Vec4(1)));
     p.Set("uTint", m.GetVector("_TintColor", Vec4(1)));
-    p.Set("uLit", m.kind == ShaderKind::Unlit ? 0 : 1);
-    p.Set("uOpaque", transparent ? 0 : 1);
     Vec4 st = m.GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
     // The scroll only matters modulo one texture length; keeping it small keeps float precision.
     st.w += std::fmod(m.GetFloat("_EnvTimer", 0), 1.0f);
@@ -104,11 +145,15 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
           Vec4(emission.r, emission.g, emission.b, std::max(0.0f, m.GetFloat("_EmissionFactor", 0))));
     const Color rim = m.GetColor("_FresnelColor", Color::White());
     p.Set("uFresnel", Vec4(rim.r, rim.g, rim.b, std::max(0.0f, m.GetFloat("_FresnelPower", 0))));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cache_.Texture(m.MainTexture().get()));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D,
-                  transparent ? cache_.Texture(m.GetTexture("_TransparencyLM").get()) : cache_.White());
+    // Units the program does not sample are left as they are.
+    if (const auto* texture = m.MainTexture().get()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cache_.Texture(texture));
+    }
+    if (const auto* mask = transparent ? m.GetTexture("_TransparencyLM").get() : nullptr) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, cache_.Texture(mask));
+    }
     // A mirroring transform flips the winding of every triangle.
     glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
@@ -116,10 +161,14 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
                    reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
 }
 
-void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
+void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
     const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
-    meshProgram_.Use();
-    SetFrameUniforms(frame, projection * view, cameraPosition);
+    frame_ = &frame;
+    viewProj_ = projection * view;
+    cameraPosition_ = cameraPosition;
+    frameFeatures_ = FrameFeatures(frame);
+    ++frameNumber_;
+    current_ = nullptr;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -152,7 +201,9 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
     });
     for (uint32_t i : opaque_) DrawItem(frame.draws[i], false);
     glFrontFace(GL_CW);
+    DrawSky(frame, view, projection);
     if (transparent_.empty()) return;
+    glEnable(GL_CULL_FACE);
 
     // Ties keep the order of the list; std::sort with the index as tie-break allocates nothing.
     std::sort(transparent_.begin(), transparent_.end(), [&](uint32_t a, uint32_t b) {

@@ -1,10 +1,12 @@
-// The 3D part of a GL frame: the gradient sky, then opaque meshes near to far, then transparent
-// meshes far to near, lit by the frame's directional, ambient and spot light and fogged. Internal to the
-// GL renderer.
+// The 3D part of a GL frame: opaque meshes near to far, then the gradient sky behind them, then
+// transparent meshes far to near, lit by the frame's directional, ambient and spot light and fogged. Internal
+// to the GL renderer.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/GLMeshPrograms.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLResourceCache.h"
 #include "engine/render/RenderFrame.h"
@@ -18,15 +20,27 @@ class GLScenePass {
     GLScenePass(const GLScenePass&) = delete;
     GLScenePass& operator=(const GLScenePass&) = delete;
 
-    void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
-    void DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
+    void Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
 
   private:
-    void SetFrameUniforms(const RenderFrame& frame, const Mat4& viewProj, Vec3 cameraPosition);
+    void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
+    static uint32_t FrameFeatures(const RenderFrame& frame);
+    bool SpotReaches(const engine::DrawItem& item) const;
+    uint32_t ItemFeatures(const engine::DrawItem& item, const Material& m, bool transparent) const;
+    GLProgram& UseProgram(uint32_t features);
+    void SetFrameUniforms(GLProgram& program);
     void DrawItem(const engine::DrawItem& item, bool transparent);
 
     GLResourceCache& cache_;
-    GLProgram meshProgram_;
+    GLMeshPrograms programs_;
+    // The frame being drawn, for the uniforms each program is given on its first draw in it.
+    const RenderFrame* frame_ = nullptr;
+    Mat4 viewProj_{1};
+    Vec3 cameraPosition_{0};
+    uint32_t frameFeatures_ = 0;
+    uint64_t frameNumber_ = 0;
+    std::array<uint64_t, mesh_feature::kCount> frameStamps_{};
+    GLProgram* current_ = nullptr;
     GLProgram skyProgram_;
     GLuint skyVao_ = 0;
     std::vector<uint32_t> opaque_;

@@ -2,7 +2,25 @@
 
 namespace engine::glsl {
 
-const char* const kMeshVertex = R"(#version 330 core
+// Compiled once per set of features a draw uses (GLMeshPrograms adds the #version line and a
+// #define for each): the software rasteriser runs both sides of a branch on a uniform and pays
+// on every pixel for each value passed from vertex to pixel, so a feature left out of the
+// source is the only way its cost is not paid. Without the spot, ambient and sun light are
+// worked out per vertex (the same on a flat face) and folded into the colour with the emission
+// factor; with it, the light is worked out per pixel.
+#define MESH_VARYINGS                                                      \
+    "#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2) || " \
+    "defined(SPOT) || defined(FRESNEL)\n"                                  \
+    "#define NEEDS_POSITION\n"                                             \
+    "#endif\n"                                                             \
+    "#if defined(SPOT) || defined(FRESNEL)\n"                              \
+    "#define NEEDS_NORMAL\n"                                               \
+    "#endif\n"                                                             \
+    "#if defined(MAIN_TEXTURE) || defined(MASK_TEXTURE)\n"                 \
+    "#define NEEDS_UV\n"                                                   \
+    "#endif\n"
+
+const char* const kMeshVertexBody = MESH_VARYINGS R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -11,34 +29,65 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;  // scale xy, offset zw
+uniform vec4 uColor;
+uniform vec4 uTint;
+uniform vec4 uEmission;  // colour rgb, factor of the base colour a
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 vColor;  // vertex colour x material colour x tint; without SPOT, rgb x (light + emission factor)
+#ifdef NEEDS_POSITION
 out vec3 vWorldPos;
+#endif
+#ifdef NEEDS_NORMAL
 out vec3 vNormal;
+#endif
+#ifdef NEEDS_UV
 out vec2 vUv;
-out vec4 vColor;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = uNormalMatrix * aNormal;
+    vec4 base = aColor * uColor * uTint;
+#ifdef SPOT
+    vColor = base;
+#else
+#ifdef LIT
+    vec3 light = uAmbient + uSunColor * max(dot(normalize(normal), -uSunDir), 0.0);
+#else
+    vec3 light = vec3(1.0);
+#endif
+    vColor = vec4(base.rgb * (light + uEmission.a), base.a);
+#endif
+#ifdef NEEDS_POSITION
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+#endif
+#ifdef NEEDS_NORMAL
+    vNormal = normal;
+#endif
+#ifdef NEEDS_UV
     vec2 uv = aUv * uMainTexST.xy + uMainTexST.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);  // mesh v runs up; texture rows run down
-    vColor = aColor;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vUv;
+const char* const kMeshFragmentBody = MESH_VARYINGS R"(
 in vec4 vColor;
+#ifdef NEEDS_POSITION
+in vec3 vWorldPos;
+#endif
+#ifdef NEEDS_NORMAL
+in vec3 vNormal;
+#endif
+#ifdef NEEDS_UV
+in vec2 vUv;
+#endif
 uniform sampler2D uMainTex;
 uniform sampler2D uMaskTex;
-uniform vec4 uColor;
-uniform vec4 uTint;
-uniform int uLit;
-uniform int uOpaque;
 uniform vec4 uEmission;  // colour rgb, factor of the base colour a
-uniform vec4 uFresnel;   // colour rgb, power a (0: off)
+uniform vec4 uFresnel;   // colour rgb, power a
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
@@ -47,73 +96,85 @@ uniform vec3 uSpotPos;
 uniform vec3 uSpotDir;
 uniform vec3 uSpotColor;
 uniform vec3 uSpotCone;  // cos outer, cos inner, range
-uniform int uFogMode;    // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
 uniform vec3 uFogParams; // start, end, density
 out vec4 fragColor;
 
 void main() {
-    vec4 base = texture(uMainTex, vUv) * texture(uMaskTex, vUv) * vColor * uColor * uTint;
+    vec4 base = vColor;
+#ifdef MAIN_TEXTURE
+    base *= texture(uMainTex, vUv);
+#endif
+#ifdef MASK_TEXTURE
+    base *= texture(uMaskTex, vUv);
+#endif
+#ifdef SPOT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    vec3 toSpot = uSpotPos - vWorldPos;
+    float d = length(toSpot);
+    if (d > 0.0 && d < uSpotCone.z) {
+        vec3 l = toSpot / d;
+        float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-l, uSpotDir));
+        float fade = 1.0 - d / uSpotCone.z;
+        light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
+    }
+    vec3 rgb = base.rgb * (light + uEmission.a);
+#else
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
-        vec3 toSpot = uSpotPos - vWorldPos;
-        float d = length(toSpot);
-        if (d > 0.0 && d < uSpotCone.z) {
-            vec3 l = toSpot / d;
-            float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-l, uSpotDir));
-            float fade = 1.0 - d / uSpotCone.z;
-            light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
-        }
-        rgb *= light;
-    }
-    rgb += uEmission.rgb + base.rgb * uEmission.a;
-    if (uFresnel.a > 0.0) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uCameraPos - vWorldPos);
-        rgb += uFresnel.rgb * pow(1.0 - abs(dot(n, toEye)), uFresnel.a);
-    }
-    if (uFogMode != 0) {
-        float d = distance(vWorldPos, uCameraPos);
-        float keep;
-        if (uFogMode == 1) {
-            keep = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-        } else if (uFogMode == 2) {
-            keep = exp(-uFogParams.z * d);
-        } else {
-            float k = uFogParams.z * d;
-            keep = exp(-k * k);
-        }
-        rgb = mix(uFogColor, rgb, keep);
-    }
-    fragColor = vec4(rgb, uOpaque == 1 ? 1.0 : base.a);
+#endif
+    rgb += uEmission.rgb;
+#ifdef FRESNEL
+    vec3 rimNormal = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPos - vWorldPos);
+    rgb += uFresnel.rgb * pow(1.0 - abs(dot(rimNormal, toEye)), uFresnel.a);
+#endif
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    float fogDistance = distance(vWorldPos, uCameraPos);
+#if defined(FOG_LINEAR)
+    float keep = clamp((uFogParams.y - fogDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif defined(FOG_EXP)
+    float keep = exp(-uFogParams.z * fogDistance);
+#else
+    float k = uFogParams.z * fogDistance;
+    float keep = exp(-k * k);
+#endif
+    rgb = mix(uFogColor, rgb, keep);
+#endif
+#ifdef TRANSPARENT
+    fragColor = vec4(rgb, base.a);
+#else
+    fragColor = vec4(rgb, 1.0);
+#endif
 }
 )";
 
+#undef MESH_VARYINGS
+
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;  // of the camera's rotation only
+out vec3 vDir;
 void main() {
-    // One triangle covering the screen.
+    // One triangle covering the screen, at the far plane.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The view ray through a point of the far plane is affine in the screen position, so it is
+    // worked out per corner and interpolated.
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vDir = far.xyz / far.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;  // of the camera's rotation only
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform float uExponent;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w);
-    float h = clamp(dir.y, -1.0, 1.0);
+    float h = clamp(vDir.y * inversesqrt(dot(vDir, vDir)), -1.0, 1.0);
     vec3 rgb = h >= 0.0 ? mix(uHorizon, uTop, pow(h, uExponent)) : mix(uHorizon, uBottom, pow(-h, uExponent));
     fragColor = vec4(rgb, 1.0);
 }

@@ -44,12 +44,15 @@ class MaterialShading : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
 
     // A 2 x 2 quad facing the camera 3 in front of it, lit by ambient 0.5 only, fog off.
-    static Image RenderQuad(const Material& m, const engine::Mesh& mesh) {
+    // setFrame changes the lights and fog before the draw.
+    static Image RenderQuad(const Material& m, const engine::Mesh& mesh,
+                            const std::function<void(engine::RenderFrame&)>& setFrame = {}) {
         engine::RenderFrame f;
         f.camera.position = {0, 0, -3};
         f.camera.clearColor = {0, 0, 0, 1};
         f.sun.enabled = false;
         f.ambient = {0.5f, 0.5f, 0.5f, 1};
+        if (setFrame) setFrame(f);
         f.AddDraw(mesh, m, engine::Mat4(1));
         renderer_->Render(f);
         return renderer_->ReadPixels();
@@ -138,6 +141,57 @@ TEST_F(MaterialShading, PropertiesChangeTheColourAsDocumented) {
     }
 }
 
+// Light is worked out per vertex without the spot and per pixel with it: emission, the unlit
+// colour and alpha must come out the same either way.
+TEST_F(MaterialShading, EmissionAndAlphaAgreeWithAndWithoutTheSpot) {
+    const auto quad = engine::MakeQuad(2, 2);
+    const uint8_t halfAlpha[] = {255, 255, 255, 128};
+    auto mask = engine::Texture::FromRgba(1, 1, halfAlpha);
+    const auto glowing = [](Material& m) {
+        m.SetColor("_EmissionColor", {0.1f, 0, 0, 1});
+        m.SetFloat("_EmissionFactor", 0.5f);
+    };
+    // The spot light shines from the camera the other way: it is on but lights nothing here.
+    const auto spotAway = [](engine::RenderFrame& f) {
+        f.spot = {true, {0, 0, -3}, {0, 0, -1}, Color::White(), 1, 40, 100};
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> set;
+        std::function<void(engine::RenderFrame&)> frame;
+        Color centre;
+    };
+    const Case cases[] = {
+        {"emission, no spot light", glowing, {}, {0.6f, 0.5f, 0.5f}},
+        {"emission, spot light on elsewhere", glowing, spotAway, {0.6f, 0.5f, 0.5f}},
+        {"unlit under the spot light",
+         [](Material& m) { m.kind = engine::ShaderKind::Unlit; },
+         spotAway,
+         {0.5f, 0.5f, 0.5f}},
+        {"transparency map halves the alpha",
+         [&](Material& m) {
+             m.kind = engine::ShaderKind::Transparent;
+             m.SetTexture("_TransparencyLM", mask);
+         },
+         {},
+         {0.125f, 0.125f, 0.125f}},
+        {"transparent, spot light on elsewhere",
+         [](Material& m) {
+             m.kind = engine::ShaderKind::Transparent;
+             m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 0.5f});
+         },
+         spotAway,
+         {0.125f, 0.125f, 0.125f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m("Test");
+        m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+        c.set(m);
+        ExpectNear(RenderQuad(m, *quad, c.frame).Pixel(kWidth / 2, kHeight / 2), c.centre);
+    }
+}
+
 TEST_F(MaterialShading, FresnelLightsTheRimNotTheMiddle) {
     const auto pillar = engine::MakeCylinder(1, 2, 48);
     Material m("Bike_Mirror");
@@ -153,6 +207,59 @@ TEST_F(MaterialShading, FresnelLightsTheRimNotTheMiddle) {
     // A higher power narrows the rim (the tunnel's value for the mirror).
     m.SetFloat("_FresnelPower", 8);
     EXPECT_LT(RenderQuad(m, *pillar).Pixel(edge - 40, y).b, rim.Pixel(edge - 40, y).b - 0.05f);
+}
+
+// Each draw is shaded by a program with only the lights and fog it needs: the spot reaches a mesh
+// whose bounds meet its range (a big floor centred past the range too), and each fog mode fades
+// by its own rule.
+TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
+    const auto quad = engine::MakeQuad(2, 2);
+    const engine::Mat4 facing(1);
+    // 40 x 40, its centre 19 to the right: the spot's range (4) reaches only its near end.
+    const engine::Mat4 bigFloor =
+        glm::scale(glm::translate(engine::Mat4(1), Vec3(19, 0, 0)), Vec3(20, 20, 1));
+    struct Case {
+        const char* what;
+        engine::Mat4 world;
+        float spotRange;  // 0: no spot
+        engine::FogParams fog;
+        Color centre;
+    };
+    const Color fogRed{1, 0, 0, 1};
+    // Lit grey 0.25 from the ambient; the spot 1 in front adds 0.5 x (1 - 1 / 4)^2 = 0.28.
+    const Case cases[] = {
+        {"no spot, no fog", facing, 0, {}, {0.25f, 0.25f, 0.25f}},
+        {"spot in range", facing, 4, {}, {0.53f, 0.53f, 0.53f}},
+        {"spot short of the quad", facing, 0.5f, {}, {0.25f, 0.25f, 0.25f}},
+        {"big floor centred past the range", bigFloor, 4, {}, {0.53f, 0.53f, 0.53f}},
+        // Each fog keeps half the colour at 3.
+        {"linear fog", facing, 0, {true, engine::FogMode::Linear, fogRed, 0, 6, 0}, {0.625f, 0.125f, 0.125f}},
+        {"exponential fog",
+         facing,
+         0,
+         {true, engine::FogMode::Exponential, fogRed, 0, 0, 0.2310f},
+         {0.625f, 0.125f, 0.125f}},
+        {"squared fog",
+         facing,
+         0,
+         {true, engine::FogMode::ExponentialSquared, fogRed, 0, 0, 0.2775f},
+         {0.625f, 0.125f, 0.125f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m("Test");
+        m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+        engine::RenderFrame f;
+        f.camera.position = {0, 0, -3};
+        f.camera.clearColor = {0, 0, 0, 1};
+        f.sun.enabled = false;
+        f.ambient = {0.5f, 0.5f, 0.5f, 1};
+        f.spot = {c.spotRange > 0, {0, 0, -1}, {0, 0, 1}, Color::White(), 1, 90, c.spotRange};
+        f.fog = c.fog;
+        f.AddDraw(*quad, m, c.world);
+        renderer_->Render(f);
+        ExpectNear(renderer_->ReadPixels().Pixel(kWidth / 2, kHeight / 2), c.centre);
+    }
 }
 
 // The scene the render benchmark times: collected from scene objects like a ride, by night and day.

@@ -1,0 +1,36 @@
+// The mesh programs, one per set of shading features a draw needs, compiled when first asked
+// for. A draw on the software rasteriser pays for every instruction of its program, taken branch
+// or not, and for every value passed from vertex to pixel, so an unlit, untextured or unfogged
+// draw gets a program without that code or those values. Internal to
+// the GL renderer.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/GLProgram.h"
+
+namespace engine {
+
+namespace mesh_feature {
+constexpr uint32_t kMainTexture = 1u << 0;
+constexpr uint32_t kMaskTexture = 1u << 1;
+constexpr uint32_t kLit = 1u << 2;
+constexpr uint32_t kSpot = 1u << 3;  // only with kLit
+constexpr uint32_t kFresnel = 1u << 4;
+constexpr uint32_t kFogShift = 5;           // two bits: 0 none, 1 linear, 2 exponential, 3 squared
+constexpr uint32_t kTransparent = 1u << 7;  // alpha from the colour; else opaque
+constexpr uint32_t kCount = 1u << 8;
+}  // namespace mesh_feature
+
+class GLMeshPrograms {
+  public:
+    // The program for these features (mesh_feature bits), compiled on first use with its
+    // samplers bound (main texture unit 0, mask unit 1). Throws std::runtime_error as GLProgram.
+    GLProgram& Get(uint32_t features);
+
+  private:
+    std::array<std::unique_ptr<GLProgram>, mesh_feature::kCount> programs_;
+};
+
+}  // namespace engine
