@@ -13,6 +13,7 @@ std::vector<std::string> SoakProfileValues() {
         "hasAgreedTerms=true",
         "level=40",
         "totalGold=1000000",
+        "totalCash=100000000",  // an upgrade step and a paint at every menu visit
         "extraLifeCount=3",
         "everShownTutorialThrottle=true",
         "everShownTutorialBrake=true",

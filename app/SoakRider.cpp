@@ -1,9 +1,9 @@
 #include "app/SoakRider.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "app/GameSession.h"
+#include "app/SoakFields.h"
 #include "app/WidgetLocator.h"
 #include "core/GameEnum.h"
 #include "core/StateProbe.h"
@@ -11,7 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+
+using soak::IsTrue;
+using soak::Number;
+using soak::Text;
 
 namespace {
 constexpr double kDecisionSeconds = 0.25;    // how often the rider looks at the game
@@ -23,24 +30,6 @@ constexpr double kSteerEverySeconds = 12;
 constexpr double kStallSeconds = 60;         // nothing moving this long outside a ride fails
 constexpr double kLongestRideSeconds = 400;  // riding this long without a crash fails
 constexpr int kTapFinger = 0;
-
-double Number(const std::map<std::string, std::string>& fields, const std::string& name) {
-    auto it = fields.find(name);
-    double value = 0;
-    if (it == fields.end()) return 0;
-    std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
-    return value;
-}
-
-std::string Text(const std::map<std::string, std::string>& fields, const std::string& name) {
-    auto it = fields.find(name);
-    return it == fields.end() ? std::string() : it->second;
-}
-
-bool IsTrue(const std::map<std::string, std::string>& fields, const std::string& name) {
-    auto it = fields.find(name);
-    return it != fields.end() && it->second == "true";
-}
 
 template <class E>
 std::string Name(E value) {
@@ -81,9 +70,10 @@ void SoakRider::Fail(const std::string& why) {
 }
 
 void SoakRider::OnFrame() {
-    if (releaseFinger_ >= 0) {
-        engine::Input::FeedTouch(releaseFinger_, releaseAt_, engine::TouchPhase::Ended);
-        releaseFinger_ = -1;
+    if (!pendingTouches_.empty()) {
+        const PendingTouch touch = pendingTouches_.front();
+        pendingTouches_.pop_front();
+        engine::Input::FeedTouch(touch.finger, touch.at, touch.phase);
     }
     if (finished()) return;
     const double now = engine::Time::unscaledTime;
@@ -100,9 +90,8 @@ bool SoakRider::Tap(const std::string& objectName) {
     if (auto* button = object->GetComponent<engine::Button>(); button && !button->isEnabled()) return false;
     auto at = WidgetCenter(*object);
     if (!at) return false;
-    releaseAt_ = *at;
-    releaseFinger_ = kTapFinger;
-    engine::Input::FeedTouch(kTapFinger, releaseAt_, engine::TouchPhase::Began);
+    pendingTouches_.push_back({kTapFinger, *at, engine::TouchPhase::Ended});
+    engine::Input::FeedTouch(kTapFinger, *at, engine::TouchPhase::Began);
     nextDecisionAt_ = engine::Time::unscaledTime + kAfterTapSeconds;
     lastProgressAt_ = engine::Time::unscaledTime;
     return true;
@@ -208,6 +197,7 @@ void SoakRider::Ride(const Fields& fields) {
     const bool home = ride.number % 3 == 0;
     if (!Tap(home ? "btnGameOverHome" : "btnGameOverRestart")) return;
     if (home) nextSetup_ = timeUp ? first_ : Rotation(first_, ++rotationIndex_);
+    visitDue_ = home;
     leaving_ = true;
     leftAtSceneStart_ = sceneStarts_;
     EndRide(home ? "home" : "restart");
@@ -221,15 +211,23 @@ void SoakRider::EndRide(const char* ending) {
     if (onRideEnded) onRideEnded(ride);
 }
 
-void SoakRider::Sample(const Fields& fields) {
+SoakSample SoakRider::EngineSample() const {
     SoakSample sample;
-    sample.rideSeconds = Number(fields, "GameManager.gamePlayTime");
     sample.census = game_.engine().Census();
     sample.audioSources = engine::Audio().SourceCount();
     sample.audioStreams = engine::Audio().StreamCount();
+    sample.meshes = engine::Mesh::LiveCount();
+    sample.textures = engine::Texture::LiveCount();
+    sample.pictures = engine::UiImage::LiveCount();
+    sample.memory = engine::ReadMemoryUse();
+    return sample;
+}
+
+void SoakRider::Sample(const Fields& fields) {
+    SoakSample sample = EngineSample();
+    sample.rideSeconds = Number(fields, "GameManager.gamePlayTime");
     sample.trafficPool = static_cast<long>(Number(fields, "TrafficManager.poolSize"));
     sample.trafficActive = static_cast<long>(Number(fields, "TrafficManager.activeInPool"));
-    sample.memory = engine::ReadMemoryUse();
     rides_.back().sample = sample;
 }
 
@@ -240,6 +238,19 @@ void SoakRider::InMenu(const Fields& fields) {
     }
     const std::string mode = Text(fields, "MenuManager.menuMode");
     const DevRide& want = nextSetup_;
+    if (mode == "Garage" && visitDue_ && !visiting_) {
+        visitDue_ = false;
+        visiting_ = true;
+        visitStep_ = VisitStep::OpenGarage;
+        visitStepSince_ = engine::Time::unscaledTime;
+        cashAtStep_ = Number(fields, "PlayerStats.totalCash");
+        SoakVisit visit;
+        visit.number = static_cast<int>(visits_.size()) + 1;
+        visit.afterRide = static_cast<int>(rides_.size());
+        visit.startedAt = visitStepSince_;
+        visits_.push_back(visit);
+    }
+    if (VisitMenu(fields)) return;
     if (mode == "Garage") {
         Tap("btnPlay");
     } else if (mode == "GameMode") {

@@ -7,7 +7,12 @@
 // again on the set-up the soak started with, so the first and the last ride compare like for
 // like. Each ride records the engine's counts, the traffic pool and the memory at the same
 // moment of the ride (a few seconds into riding).
+// Each time the rider comes home to the menu, it first visits the menu's screens as a player
+// would (app/SoakRiderMenuVisit.cpp): the garage, where it buys an upgrade step and a new paint for
+// the selected bike, then the settings panel and the daily bonus panel, closing each; back on the
+// home view it records the same figures, so the first and the last visit compare too.
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +23,7 @@
 #include "core/StateProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/platform/MemoryUse.h"
 
 class GameSession;
@@ -26,6 +32,7 @@ struct SoakSample {
     double rideSeconds = 0;  // GameManager.gamePlayTime when taken
     engine::EngineCensus census;
     size_t audioSources = 0, audioStreams = 0;
+    long meshes = 0, textures = 0, pictures = 0;  // alive: engine meshes, textures, UI images
     long trafficPool = 0, trafficActive = 0;
     engine::MemoryUse memory;
 };
@@ -40,6 +47,16 @@ struct SoakRide {
     int continues = 0;
     std::string ending;  // "restart", "home", "end of soak"; empty while riding
     std::optional<SoakSample> sample;
+};
+
+// One visit of the menu's screens between rides.
+struct SoakVisit {
+    int number = 0;     // from 1
+    int afterRide = 0;  // the ride whose Home led here
+    double startedAt = 0, endedAt = 0;
+    std::string upgrade;  // the stat whose step was bought ("none left" when every one is full)
+    long upgradePrice = 0, paintPrice = 0;  // the cash each purchase took
+    SoakSample sample;                      // on the home view, once the last panel has closed
 };
 
 class SoakRider {
@@ -57,8 +74,10 @@ class SoakRider {
     // The game's whole state (as `probe` prints it) at the moment of the failure.
     const ProbeLines& failureState() const { return failureState_; }
     const std::vector<SoakRide>& rides() const { return rides_; }
-    // Called once a ride has ended (its ending set).
+    const std::vector<SoakVisit>& visits() const { return visits_; }
+    // Called once a ride has ended (its ending set), and once a menu visit has ended.
     std::function<void(const SoakRide&)> onRideEnded;
+    std::function<void(const SoakVisit&)> onVisitEnded;
 
     // The set-up of the rotation's entry `index` (0 is the soak's first).
     static DevRide Rotation(const DevRide& first, int index);
@@ -72,7 +91,35 @@ class SoakRider {
     bool Tap(const std::string& objectName);
     void EndRide(const char* ending);
     void Sample(const Fields& fields);
+    SoakSample EngineSample() const;
     void Fail(const std::string& why);
+    // The menu visit (SoakRiderMenuVisit.cpp): true while it runs and has the rider's attention.
+    enum class VisitStep {
+        OpenGarage,
+        BuyUpgrade,
+        OpenPaint,
+        TryColour,
+        BuyColour,
+        ConfirmColour,
+        LeaveGarage,
+        OpenSettings,
+        CloseSettings,
+        OpenDailyBonus,
+        CloseDailyBonus,
+        Settle,
+        Done
+    };
+    bool VisitMenu(const Fields& fields);
+    bool VisitStepReached(const Fields& fields) const;
+    void VisitStepAct(const Fields& fields);
+    void TryUpgrade();
+    void DragOnColourSpectrum();
+    // Touches fed one a frame, from the next frame on (a tap's release, a drag's moves).
+    struct PendingTouch {
+        int finger;
+        engine::Vec2 at;
+        engine::TouchPhase phase;
+    };
 
     GameSession& game_;
     DevRide first_;
@@ -93,8 +140,14 @@ class SoakRider {
     bool throttleDown_ = false;
     int steering_ = 0;         // -1 left, 1 right, 0 straight
     int continuedBefore_ = 0;  // PlayerStats.lifetimeContinued when the ride began
-    int releaseFinger_ = -1;
-    engine::Vec2 releaseAt_{0, 0};
+    std::deque<PendingTouch> pendingTouches_;
+    bool visitDue_ = false;
+    bool visiting_ = false;
+    VisitStep visitStep_ = VisitStep::Done;
+    double visitStepSince_ = 0;
+    double cashAtStep_ = 0;
+    int colourTries_ = 0;
+    std::vector<SoakVisit> visits_;
     bool finished_ = false;
     std::string failure_;
     ProbeLines failureState_;

@@ -16,10 +16,16 @@ bool AnyOwnedFrom(const std::vector<engine::Handle<MotorProperties>>& roster, in
 
 }  // namespace
 
-int MotorManager::GetMotorCount() { return static_cast<int>(Instance()->motorProperties.size()); }
+const std::vector<engine::Handle<MotorProperties>>& MotorManager::LoadedRoster() {
+    static const std::vector<engine::Handle<MotorProperties>> kNone;
+    const MotorManager* manager = Find();
+    return manager ? manager->motorProperties : kNone;
+}
+
+int MotorManager::GetMotorCount() { return static_cast<int>(LoadedRoster().size()); }
 
 int MotorManager::GetSelectionIndexByMotorId(int motorId) {
-    const auto& roster = Instance()->motorProperties;
+    const auto& roster = LoadedRoster();
     for (size_t i = 0; i < roster.size(); ++i) {
         if (const MotorProperties* bike = roster[i].Get(); bike && bike->uniqueId == motorId) {
             return static_cast<int>(i);
@@ -34,7 +40,7 @@ int MotorManager::GetMotorIdBySelectionIndex(int index) {
 }
 
 MotorProperties* MotorManager::GetMotorBySelectionIndex(int index) {
-    const auto& roster = Instance()->motorProperties;
+    const auto& roster = LoadedRoster();
     if (roster.empty()) return nullptr;
     return roster[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(roster.size()) - 1))].Get();
 }
@@ -44,7 +50,7 @@ MotorProperties* MotorManager::GetSelectedMotor() {
 }
 
 void MotorManager::UpdateMotorOwningStates() {
-    const auto& roster = Instance()->motorProperties;
+    const auto& roster = LoadedRoster();
     hasAnyBikeBetterThanNinja300 = AnyOwnedFrom(roster, indexNinja300);
     hasAnyBikeBetterThanMultistrada = AnyOwnedFrom(roster, indexMultistrada);
     hasAnyBikeBetterThanYamahaR1 = AnyOwnedFrom(roster, indexYamahaR1);

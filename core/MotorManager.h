@@ -29,6 +29,8 @@ class MotorManager : public SceneSingleton<MotorManager> {
     // The roster in garage order, wired by the scene.
     std::vector<engine::Handle<MotorProperties>> motorProperties;
 
+    // The loaded roster, or an empty one when no roster manager is loaded (never makes one).
+    static const std::vector<engine::Handle<MotorProperties>>& LoadedRoster();
     static int GetMotorCount();
     // Index of the first bike with the id; 0 when no bike has it.
     static int GetSelectionIndexByMotorId(int motorId);

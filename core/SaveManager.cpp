@@ -65,11 +65,13 @@ void SaveManager::LoadControllerStates() { LoadFields(ControllerStates, kControl
 void SaveManager::SaveControllerStates() { SaveFields(ControllerStates, kControllerFields); }
 
 void SaveManager::LoadSettings() {
-    AudioManager* audio = AudioManager::Instance();
-    audio->SetMusicMute(SaveHelper::LoadBool(SC::musicMute, false));
-    audio->SetSfxMute(SaveHelper::LoadBool(SC::sfxMute, false));
-    audio->SetMusicVolume(save_fields::LoadValue(SC::musicVolume, 0.7f, kUnitRange));
-    audio->SetSfxVolume(save_fields::LoadValue(SC::sfxVolume, 0.7f, kUnitRange));
+    // With no sound manager the stored sound settings wait in the store for the next load.
+    if (AudioManager* audio = AudioManager::Find()) {
+        audio->SetMusicMute(SaveHelper::LoadBool(SC::musicMute, false));
+        audio->SetSfxMute(SaveHelper::LoadBool(SC::sfxMute, false));
+        audio->SetMusicVolume(save_fields::LoadValue(SC::musicVolume, 0.7f, kUnitRange));
+        audio->SetSfxVolume(save_fields::LoadValue(SC::sfxVolume, 0.7f, kUnitRange));
+    }
     LoadFields(Globals, kSettingsFlagFields);
     GameStateManager.trafficDensityForRelaxMode =
         save_fields::LoadValue(SC::trafficDensityForRelaxMode, 30, kTrafficDensityRange);

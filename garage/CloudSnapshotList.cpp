@@ -18,7 +18,7 @@ std::string LocalTimeText(int64_t utcMicros) {
 }
 
 void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayButtonClick();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void MoveOut(const engine::Handle<MenuItemTweener>& panel) {
 // The handlers' first steps: nothing while the input gate is closed, else the click.
 bool ButtonPressed() {
     if (!MenuGlobals.IsButtonsReady()) return false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayButtonClick();
     return true;
 }
 
@@ -204,7 +204,7 @@ void MenuCloudManager::SnapshotLoadedEvent(const std::string& data) {
 void MenuCloudManager::LoadSnapshotFailedEvent(const std::string& error) {
     waitingFor.clear();
     DeactivateCloudPanel();
-    if (MenuMessageManager* box = MenuMessageManager::Instance())
+    if (MenuMessageManager* box = MenuMessageManager::Find())
         box->Show(MessageBoxType::Info, LanguageHelper::GetCloudLoadFailText(), LanguageHelper::GetOkText(),
                   true, false, MessageBoxImage::None, "");
     engine::Log::Write("............LoadSnapshotFailedEvent: " + error);
@@ -226,7 +226,7 @@ void MenuCloudManager::OnAnswerMissing() {
 }
 
 void MenuCloudManager::ShowPleaseWaitBox() {
-    if (MenuMessageManager* box = MenuMessageManager::Instance()) {
+    if (MenuMessageManager* box = MenuMessageManager::Find()) {
         box->Show(MessageBoxType::Info, LanguageHelper::GetMessagePleaseWaitText(),
                   LanguageHelper::GetOkText(), false, false, MessageBoxImage::None, "");
         box->SetCanBeClosed(false);
@@ -234,7 +234,7 @@ void MenuCloudManager::ShowPleaseWaitBox() {
 }
 
 void MenuCloudManager::ShowResultBox(const std::string& message) {
-    MenuMessageManager* box = MenuMessageManager::Instance();
+    MenuMessageManager* box = MenuMessageManager::Find();
     if (!box) return;
     if (!box->IsActive())
         box->Show(MessageBoxType::Info, message, LanguageHelper::GetOkText(), true, false,
@@ -325,7 +325,7 @@ void MenuCloudManager::OnCloudInfoLoadClicked() {
     const std::string message = result.outcome == O::Applied ? LanguageHelper::GetCloudLoadSuccessText()
                                 : result.outcome == O::NothingLoaded ? LanguageHelper::GetCloudNoDataText()
                                                                      : LanguageHelper::GetCloudLoadFailText();
-    if (MenuMessageManager* box = MenuMessageManager::Instance())
+    if (MenuMessageManager* box = MenuMessageManager::Find())
         box->Show(MessageBoxType::Info, message, LanguageHelper::GetOkText(), true, false,
                   MessageBoxImage::None, "");
 }

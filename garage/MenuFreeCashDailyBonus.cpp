@@ -43,14 +43,14 @@ void MenuFreeCashManager::UpdateDailyBonusGUI() {
 
 void MenuFreeCashManager::OnDailyBonusButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     UpdateDailyBonusGUI();
     OpenPanel(panelDailyBonusTweener, MenuGlobals.isDailyBonusActive);
 }
 
 void MenuFreeCashManager::OnDailyBonusCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     UpdateDailyBonusGUI();
     ClosePanel(panelDailyBonusTweener, MenuGlobals.isDailyBonusActive);
     SaveManager::SavePlayerStats();
@@ -69,7 +69,7 @@ void MenuFreeCashManager::OnDailyBonusTakeClicked() {
         UpdateDailyBonusGUI();
         return;
     }
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
     const DailyBonusPayout pay = DailyBonusPayoutFor(PlayerStats.lastTakenDailyBonusDay);
     AddSaturating(PlayerStats.totalCash, pay.cash);
     AddSaturating(PlayerStats.lifetimeCash, pay.cash);

@@ -99,14 +99,14 @@ void MenuFreeCashManager::ClosePanel(const H<MenuItemTweener>& panel, bool& flag
 
 void MenuFreeCashManager::OnFreeCashButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     CheckForInternet();
     OpenPanel(panelFreeCashTweener, MenuGlobals.isFreeCashPanelActive);
 }
 
 void MenuFreeCashManager::OnFreeCashPanelCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     ClosePanel(panelFreeCashTweener, MenuGlobals.isFreeCashPanelActive);
     SaveManager::SavePlayerStats();
     SaveManager::SavePlayerActions();
@@ -122,7 +122,7 @@ void MenuFreeCashManager::OnYoutubeClicked() { OnFollowClicked(FollowOffers()[2]
 // one that arrives while the link is opening) finds it taken and pays nothing.
 void MenuFreeCashManager::OnFollowClicked(const FollowOffer& offer) {
     if (!MenuGlobals.IsButtonsReady() || *offer.flag) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SetButtonEnabled(offer.button, false);
     *offer.flag = true;
     AddSaturating(PlayerStats.totalGold, kFollowRewardGold);
@@ -139,7 +139,7 @@ engine::Sequence MenuFreeCashManager::HandleFollow(FollowOffer offer) {
     co_await engine::WaitSeconds(1);
     SetActive(offer.tick, true);
     SetText(offer.description, LanguageHelper::GetAlreadyAwardedText());
-    if (auto* box = MenuMessageManager::Instance())
+    if (auto* box = MenuMessageManager::Find())
         box->Show(MessageBoxType::Info, LanguageHelper::GetAwardGoldText(kFollowRewardGold),
                   LanguageHelper::GetOkText(), true, false, MessageBoxImage::None, "");
 }
@@ -147,7 +147,7 @@ engine::Sequence MenuFreeCashManager::HandleFollow(FollowOffer offer) {
 // Nothing enables the video offer on this edition; its handlers keep it disabled.
 void MenuFreeCashManager::OnVideoClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     videoCheckTimer = 0;
     SetButtonEnabled(btnVideo, false);
     Globals.videoAdLocation = VideoAdLocation::Menu;

@@ -22,7 +22,7 @@ constexpr int kRateMeMission = 12;
 constexpr int kNoReminder = -9999;
 
 bool RateMeMissionCleared() {
-    MissionManager* missions = MissionManager::Instance();
+    MissionManager* missions = MissionManager::Find();
     const Mission* mission = missions ? missions->GetMission(kRateMeWorld, kRateMeMission) : nullptr;
     return mission && mission->IsCompleted();
 }
@@ -41,7 +41,7 @@ void MenuFreeCashManager::UpdateRateMeButton() {
 
 void MenuFreeCashManager::OnRateMeButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     OpenPanel(panelRateMeTweener, MenuGlobals.isRateMeActive);
     SetActive(imgRateMeRedPoint, false);
     PlayerStats.everClickedRateMeButton = true;
@@ -50,7 +50,7 @@ void MenuFreeCashManager::OnRateMeButtonClicked() {
 
 void MenuFreeCashManager::OnRateMeRateNowClicked() {
     if (!MenuGlobals.IsButtonsReady() || PlayerStats.everRatedMe) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     StartSequence(RateNow());
 }
 
@@ -67,7 +67,7 @@ engine::Sequence MenuFreeCashManager::RateNow() {
 
 void MenuFreeCashManager::OnRateMeCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     ClosePanel(panelRateMeTweener, MenuGlobals.isRateMeActive);
 }
 

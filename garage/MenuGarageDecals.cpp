@@ -66,7 +66,7 @@ void MenuGarageManager::OnDecalRightClicked(int slot) { CycleDecalSlot(slot, 1);
 
 void MenuGarageManager::CycleDecalSlot(int slot, int step) {
     if (!MenuGlobals.IsButtonsReady() || !ValidSlot(slot) || decals.empty()) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayButtonClick();
     DecalSlot& s = Slot(slot);
     s.tmpSelectedIndex = CycleDecal(s.tmpSelectedIndex, step, static_cast<int>(decals.size()));
     UpdateDecalUI(slot);
@@ -117,7 +117,7 @@ void MenuGarageManager::OnDecalApplyClicked(int slot) {
     int* saved = bike ? SavedIndexOf(*bike, slot) : nullptr;
     DecalSlot& s = Slot(slot);
     if (!saved || s.tmpSelectedIndex == *saved) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayButtonClick();
     // Decals go on the player's own bikes only.
     if (!bike->isOwned) return;
     if (s.tmpSelectedIndex == 0) {  // taking a decal off is free
@@ -137,5 +137,5 @@ void MenuGarageManager::OnDecalApplyClicked(int slot) {
     SaveManager::SaveMotorStats();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBuy();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayBuy();
 }

@@ -34,7 +34,7 @@ void MenuGarageManager::OnGloveClicked(engine::GameObject& gloveButton) {
     const int gloveCount = std::min<int>(Globals.gloveCount, static_cast<int>(Globals.glovePrices.size()));
     const int index = garage_rules::GloveIndexFromName(gloveButton.name, gloveCount);
     if (index < 0 || index >= static_cast<int>(Globals.gloveOwningList.size())) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     if (GloveOwned(index)) {
         Globals.selectedGloveIndex = index;
         SaveManager::SaveGloves();
@@ -50,7 +50,7 @@ void MenuGarageManager::OnGloveClicked(engine::GameObject& gloveButton) {
     SaveManager::SavePlayerStats();
     SaveManager::SaveGloves();
     SaveManager::SaveAllGameData();
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
 }
 
 void MenuGarageManager::ClickLastSelectedGlove() {

@@ -64,7 +64,7 @@ MotorProperties* BikeForSale() {
     if (!MenuGlobals.IsButtonsReady()) return nullptr;
     MotorProperties* bike = MotorManager::GetSelectedMotor();
     if (!bike || bike->isOwned || bike->isIAP || bike->price < 0) return nullptr;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     return bike;
 }
 }  // namespace
@@ -101,5 +101,5 @@ void MenuGarageManager::CompletePurchase(MotorProperties& bike) {
     SaveManager::SavePlayerStats();
     SaveManager::SaveSelectedMotorIndex();
     SaveManager::SaveAllGameData();
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
 }

@@ -99,7 +99,7 @@ void ToggleTab(bool MenuGlobalsHolder::*own) {
 
 void MenuGarageManager::OnTabClicked(bool MenuGlobalsHolder::*tab) {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     ToggleTab(tab);
     ExitPaintPreview();
 }

@@ -65,7 +65,7 @@ void MenuGarageManager::ExitPaintPreview() {
 }
 
 void MenuGarageManager::OnGaragePaintConfirmClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayButtonClick();
     MotorProperties* bike = MotorManager::GetSelectedMotor();
     // Only a colour being tried is for sale, and only on the player's own bike.
     if (!bike || !bike->isOwned || !MenuGlobals.isPaintPreviewActive) return;
@@ -78,10 +78,10 @@ void MenuGarageManager::OnGaragePaintConfirmClicked() {
     SaveManager::SaveMotorStats();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBuy();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayBuy();
 }
 
 void MenuGarageManager::OnGaragePaintCancelClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonClick();
+    if (AudioManager* audio = AudioManager::Find()) audio->PlayButtonClick();
     ExitPaintPreview();
 }

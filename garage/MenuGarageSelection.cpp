@@ -16,7 +16,7 @@
 
 void MenuGarageManager::OnGarageLeftArrowClicked() {
     if (!MenuGlobals.IsButtonsReady() || GameStateManager.selectedMotorIndex == 0) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SelectMotor(GameStateManager.selectedMotorIndex - 1);
 }
 
@@ -24,7 +24,7 @@ void MenuGarageManager::OnGarageRightArrowClicked() {
     if (!MenuGlobals.IsButtonsReady() ||
         GameStateManager.selectedMotorIndex + 1 >= MotorManager::GetMotorCount())
         return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SelectMotor(GameStateManager.selectedMotorIndex + 1);
 }
 
@@ -33,7 +33,7 @@ void MenuGarageManager::OnGarageThumbnailClicked(int mIndex) {
     if (mIndex < 0 || mIndex >= MotorManager::GetMotorCount() ||
         mIndex == GameStateManager.selectedMotorIndex)
         return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     SelectMotor(mIndex);
 }
 

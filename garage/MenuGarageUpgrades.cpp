@@ -109,7 +109,7 @@ void MenuGarageManager::BuyUpgradeStep(Stat stat) {
     StatData data = DataOf(*bike, static_cast<int>(stat));
     data.steps = BoundedSteps(data.steps, data.maxSteps);
     if (data.steps >= data.maxSteps) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     const int price = bike->GetUpgradePrice(data.steps);
     if (price < 0 || PlayerStats.totalCash < price) return;
     AddSaturating(PlayerStats.totalCash, -price);
@@ -118,7 +118,7 @@ void MenuGarageManager::BuyUpgradeStep(Stat stat) {
     SaveManager::SaveMotorStats();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();
-    AudioManager::Instance()->PlayBuy();
+    if (auto* audio = AudioManager::Find()) audio->PlayBuy();
 }
 
 void MenuGarageManager::OnGarageUpgradePowerClicked() { BuyUpgradeStep(Stat::Power); }

@@ -133,7 +133,7 @@ void InGameHUDManager::LayOutMissionTrack() {
     if (missionMotor) {
         missionMotor->SetActive(true);
         const int bike = GameStateManager.selectedMotorIndex;
-        const auto& roster = MotorManager::Instance()->motorProperties;
+        const auto& roster = MotorManager::LoadedRoster();
         if (missionMotorSprite && bike >= 0 && bike < static_cast<int>(roster.size()) && roster[bike])
             missionMotorSprite->spriteName = roster[bike]->iconName;
     }

@@ -82,7 +82,8 @@ void InGameHUDManager::Start() {
     continueTimer = maxContinueTime;
 
     if (auto* audio = AudioManager::Find()) audio->PlayInGameMusic();
-    currentMission = MissionManager::Instance()->GetSelectedMission();
+    MissionManager* missions = MissionManager::Find();
+    currentMission = missions ? missions->GetSelectedMission() : nullptr;
     SlideOut(missionGroupMover);
 
     ResetOverlays();

@@ -93,7 +93,7 @@ void InGameHUDManager::OnApplicationPause(bool paused) {
     } else if (Utility::IsGamePaused()) {
         return;  // another panel already holds the ride
     }
-    AudioManager::Instance()->SetClockTickVolume(0);
+    if (auto* audio = AudioManager::Find()) audio->SetClockTickVolume(0);
     PauseRide();
 }
 
@@ -142,7 +142,7 @@ void InGameHUDManager::PrepareToChangeScene(bool isMenu) { StartSequence(ChangeS
 engine::Sequence InGameHUDManager::ChangeSceneSequence(bool isMenu) {
     MenuGlobals.BlockButtons();
     // The results may be leaving while their coins still count.
-    AudioManager::Instance()->StopCoinCounter();
+    if (auto* audio = AudioManager::Find()) audio->StopCoinCounter();
     SetModalBackground2Enabled(true);
     if (modalBackgroundLevel2Script) modalBackgroundLevel2Script->color = engine::Color{0, 0, 0, 1};
     if (modalBackgroundLevel2) modalBackgroundLevel2->SetActive(true);

@@ -31,7 +31,9 @@ engine::Sequence InGameHUDManager::PromotionsSequence() {
     GameManager* rules = GameManager::Instance();
     if (GameStateManager.gameMode != GameMode::Career || !currentMission) co_return;
     if (rules->isMissionCompleted || rules->isMissionAlreadyCompletedBefore) co_return;
-    if (MissionManager::Instance()->IsSelectedMissionLastMission()) co_return;
+    if (const MissionManager* missions = MissionManager::Find();
+        !missions || missions->IsSelectedMissionLastMission())
+        co_return;
 
     skipMissionPromotionActivated = true;
     skipMissionPrice = 2 * currentMission->goldReward;
@@ -59,8 +61,8 @@ void InGameHUDManager::OnSkipMissionClicked() {
     PlayerStats.totalGold -= skipMissionPrice;
     currentMission->highestScore = static_cast<int>(GameManager::Instance()->GetScore());
     currentMission->missionState = MissionState::Completed;
-    MissionManager* missions = MissionManager::Instance();
-    if (!missions->IsSelectedMissionLastMission())
+    MissionManager* missions = MissionManager::Find();
+    if (missions && !missions->IsSelectedMissionLastMission())
         if (Mission* next = missions->GetNextMission(); next && !next->IsCompleted())
             next->missionState = MissionState::ReadyNormal;
     SaveManager::SavePlayerStats();

@@ -138,27 +138,29 @@ CriticalTimeLook CriticalTimeLookAt(float t) {
 }
 
 void InGameHUDManager::UpdateCriticalTime() {
-    const float t = GameManager::Instance()->timeLeft;
+    const GameManager* rules = GameManager::Find();
+    if (!rules) return;
+    const float t = rules->timeLeft;
     isTimerAtCriticValue = t < 10 && GameStateManager.gameState == GameState::Running;
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = AudioManager::Find();
 
     if (isTimerAtCriticValue != oldIsTimerAtCriticValue) {
         if (isTimerAtCriticValue) {
-            audio->PlayClockTick();
+            if (audio) audio->PlayClockTick();
         } else {
             if (lblTimeValue) lblTimeValue->color = textOrangeColor;
             if (lblTimeSeconds) lblTimeSeconds->color = textOrangeColor;
             if (bckTimeImg) bckTimeImg->color = textGrayColor;
             if (lblTimeValueTrans) lblTimeValueTrans->transform().localScale = {1, 1, 1};
             if (lblTimeSecondsTrans) lblTimeSecondsTrans->transform().localScale = {1, 1, 1};
-            audio->StopClockTick();
+            if (audio) audio->StopClockTick();
         }
         oldIsTimerAtCriticValue = isTimerAtCriticValue;
     }
     if (!isTimerAtCriticValue) return;
 
     const CriticalTimeLook look = CriticalTimeLookAt(t);
-    audio->SetClockTickVolume(isPanelPauseActive ? 0 : look.tickVolume);
+    if (audio) audio->SetClockTickVolume(isPanelPauseActive ? 0 : look.tickVolume);
     const engine::Color text = engine::Lerp(textOrangeColor, textRedColor, look.blend);
     if (lblTimeValue) lblTimeValue->color = text;
     if (lblTimeSeconds) lblTimeSeconds->color = text;
@@ -169,7 +171,7 @@ void InGameHUDManager::UpdateCriticalTime() {
 }
 
 void InGameHUDManager::UpdateTunnelColours() {
-    const bool inTunnel = TerrainManager::Instance()->isMotorInTunnel;
+    const bool inTunnel = TerrainManager::InTunnel();
     if (inTunnel == isMotorInTunnel) return;
     const engine::Color c = inTunnel ? missionSpriteNightColor : missionSpriteDayColor;
     if (missionMotorSprite) missionMotorSprite->color = c;

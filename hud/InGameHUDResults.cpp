@@ -83,7 +83,7 @@ void InGameHUDManager::HandleCoinCounting() {
     if (!allDone || currentGameOverTotalMoney < targetGameOverTotalMoney) return;
 
     isHandlingCoinCounting = false;
-    AudioManager::Instance()->StopCoinCounter();
+    if (auto* audio = AudioManager::Find()) audio->StopCoinCounter();
     if (hasEveningBonusMoney)
         StartSequence(BonusLineSequence(kEvening));
     else if (hasNightBonusMoney)
@@ -124,7 +124,7 @@ engine::Sequence InGameHUDManager::BonusLineSequence(int which) {
         ShowMoney(lblGameOverTotalMoney, currentGameOverTotalMoney);
         co_await engine::NextFrame();
     }
-    AudioManager::Instance()->StopCoinCounter();
+    if (auto* audio = AudioManager::Find()) audio->StopCoinCounter();
     if (elapsed < 0.6f) co_await engine::WaitSeconds(0.6f - elapsed);
 
     if (which != kDouble && hasDoubleMoney) {

@@ -87,7 +87,7 @@ std::vector<FeatureRow> FeatureRows() {
 std::vector<engine::Handle<MotorProperties>> InGameHUDManager::GetMotorsWithLevelRequirement(
     int requiredLevel) {
     std::vector<engine::Handle<MotorProperties>> bikes;
-    for (const auto& bike : MotorManager::Instance()->motorProperties)
+    for (const auto& bike : MotorManager::LoadedRoster())
         if (bike && bike->requiredLevel == requiredLevel && !bike->isOwned) bikes.push_back(bike);
     return bikes;
 }
@@ -148,11 +148,12 @@ engine::Sequence InGameHUDManager::OpenRewardPanelSequence(int which) {
      : which == kFeaturePanel ? isPanelFeatureUnlockActive
                               : isPanelMissionRewardActive) = true;
     co_await engine::WaitSeconds(0.1f);
-    AudioManager* sound = AudioManager::Instance();
-    sound->StopInGameMusic();
-    if (which == kLevelPanel) sound->PlayLevelUp();
-    if (which == kFeaturePanel) sound->PlayFeatureUnlock();
-    if (which == kMissionPanel) sound->PlayMissionReward();
+    if (AudioManager* sound = AudioManager::Find()) {
+        sound->StopInGameMusic();
+        if (which == kLevelPanel) sound->PlayLevelUp();
+        if (which == kFeaturePanel) sound->PlayFeatureUnlock();
+        if (which == kMissionPanel) sound->PlayMissionReward();
+    }
     if (which == kFeaturePanel && btnFeatureUnlockViewToBeShown && btnFeatureUnlockViewMover)
         btnFeatureUnlockViewMover->isInside = true;
 }
@@ -255,7 +256,8 @@ engine::Sequence InGameHUDManager::ShakePanelSequence(float dly, SparkleLocation
     if (auto* audio = AudioManager::Find()) audio->PlayHit();
     if (auto* audio = AudioManager::Find()) audio->PlayExplosion();
     if (sLoc == SparkleLocation::None) co_return;
-    engine::GameObject* sparkle = SceneObjectHolder::Instance()->menuSparkle.Get();
+    const SceneObjectHolder* holder = SceneObjectHolder::Find();
+    engine::GameObject* sparkle = holder ? holder->menuSparkle.Get() : nullptr;
     const engine::Label* at =
         sLoc == SparkleLocation::HighScore ? lblGameOverNegativeResult.Get() : lblGameOverLevel.Get();
     if (!sparkle || !at) co_return;

@@ -33,9 +33,10 @@ void ClickSound() {
 }  // namespace
 
 void InGameHUDManager::LoadSettingsWidgets() {
-    AudioManager* audio = AudioManager::Instance();
-    if (cbMusic) cbMusic->Set(!audio->MusicMute());
-    if (cbSound) cbSound->Set(!audio->SfxMute());
+    if (const AudioManager* audio = AudioManager::Find()) {
+        if (cbMusic) cbMusic->Set(!audio->MusicMute());
+        if (cbSound) cbSound->Set(!audio->SfxMute());
+    }
     if (comboSteering) comboSteering->Set(NameOf(ControllerStates.steeringType));
     if (comboThrottle) comboThrottle->Set(NameOf(ControllerStates.throttleType));
     if (comboGear) comboGear->Set(NameOf(ControllerStates.gearType));

@@ -41,7 +41,7 @@ void InGameHUDManager::ShowGameOverScreen() {
     // A ride is settled once, whichever of the offer's timer, No or the back key gets here first.
     if (isRideSettled) return;
     GameManager* rules = GameManager::Instance();
-    MissionManager* missions = MissionManager::Instance();
+    MissionManager* missions = MissionManager::Find();
     RideNumbers ride;
     ride.mode = rules->rulesMode;
     ride.road = GameStateManager.difficultyMode;
@@ -59,7 +59,8 @@ void InGameHUDManager::ShowGameOverScreen() {
     ride.isMissionAlreadyCompletedBefore = rules->isMissionAlreadyCompletedBefore;
     ride.endlessNonThrottleTime = rules->endlessNonThrottleTime;
     ride.selectedMotorIndex = GameStateManager.selectedMotorIndex;
-    if (ride.mode == GameMode::Career) {
+    // A career ride has a mission table: without one the rules ride Endless.
+    if (ride.mode == GameMode::Career && missions) {
         ride.mission = currentMission;
         ride.worldIndex = missions->selectedWorldIndex;
         ride.missionIndex = missions->selectedMissionIndex;
@@ -198,7 +199,8 @@ void InGameHUDManager::HandleCareerButtons() {
     EnableButton(btnGameOverMissionRestartGreen, true);
     // Judged by the mission's state, so a skip bought on the results counts as a completion.
     const bool done = currentMission && currentMission->IsCompleted();
-    const bool last = MissionManager::Instance()->IsSelectedMissionLastMission();
+    const MissionManager* missions = MissionManager::Find();
+    const bool last = !missions || missions->IsSelectedMissionLastMission();
     if (!done || last) {
         SetShown(btnGameOverMissionRestartGreen, true);
         EnableButton(btnGameOverMissionNext, false);

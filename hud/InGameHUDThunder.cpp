@@ -44,9 +44,10 @@ engine::Sequence InGameHUDManager::ThunderSequence() {
                              {s2, p2, kSingleEndAlpha}};
 
     // The lift is capped where the darkest channel of the shaded base reaches full light.
-    RideAmbient* ambient = RideAmbient::Instance();
-    const engine::Color base = ambient->base();
-    const float darkest = std::min({base.r, base.g, base.b}) * ambient->shade();
+    // With no ride light there is nothing to lift; the overlay still flashes.
+    const RideAmbient* ambient = RideAmbient::Find();
+    const engine::Color base = ambient ? ambient->base() : engine::Color{1, 1, 1, 1};
+    const float darkest = std::min({base.r, base.g, base.b}) * (ambient ? ambient->shade() : 1.0f);
     const float maxLift = std::max(0.0f, 1 - darkest);
     float lift = 0;
 

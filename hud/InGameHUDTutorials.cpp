@@ -77,11 +77,12 @@ engine::Sequence InGameHUDManager::TutorialsSequence() {
 void InGameHUDManager::HandleEventTutorials() {
     const float v = BikeSpeedKmh();
     if (v < GameStateManager.minOvertakeSpeed) return;
+    const MissionManager* missions = MissionManager::Find();
     if (!PlayerStats.everShownTutorialHighSpeed) {
         FireEventTutorial(panelTutorialHighSpeed, tutorialHighSpeedTarget, isPanelTutorialHighSpeedActive,
                           PlayerStats.everShownTutorialHighSpeed);
     } else if (!PlayerStats.everShownTutorialOvertake && GameStateManager.gameMode == GameMode::Career &&
-               MissionManager::Instance()->IsSelectedMissionFirstOvertakeMission()) {
+               missions && missions->IsSelectedMissionFirstOvertakeMission()) {
         FireEventTutorial(panelTutorialOvertake, tutorialOvertakeTarget, isPanelTutorialOvertakeActive,
                           PlayerStats.everShownTutorialOvertake);
     }

@@ -35,7 +35,7 @@ float FullUpgradePower(const MotorProperties& bike) {
     return bike.powerBase + static_cast<float>(bike.powerUpgradeMax * MotorProperties::perUpgradeIncrement);
 }
 
-MissionManager* Missions() { return MissionManager::Instance(); }
+MissionManager* Missions() { return MissionManager::Find(); }
 }  // namespace
 
 MissionWarningView MissionWarningFor(const Mission& mission, const MotorProperties& bike) {
@@ -345,7 +345,7 @@ void MenuCareerManager::OnCareerHelpCloseClicked() {
 }
 
 void MenuCareerManager::ProbeFields(ProbeFieldSink& sink) const {
-    const MissionManager* missions = MissionManager::Instance();
+    const MissionManager* missions = MissionManager::Find();
     sink("selectedWorldIndex", missions ? missions->selectedWorldIndex : -1);
     sink("selectedMissionIndex", missions ? missions->selectedMissionIndex : -1);
     sink("isWarningShown", IsActive(panelMissionWarning));

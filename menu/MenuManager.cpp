@@ -87,10 +87,11 @@ void MenuManager::Start() {
     Command(panelAvatarMover, false);
     HandleGameModeSelection();
     HandleLocationSelection();
-    AudioManager* audio = AudioManager::Instance();
-    audio->StopAll(true, false);
-    audio->FadeIn();
-    audio->PlayMenuMusic();
+    if (AudioManager* audio = AudioManager::Find()) {
+        audio->StopAll(true, false);
+        audio->FadeIn();
+        audio->PlayMenuMusic();
+    }
     StartSequence(MenuAdSequence());
     hooks.checkForInternet();
     // A ride left from its pause panel arrives paused: the menu always runs at full speed.
@@ -225,7 +226,7 @@ void MenuManager::UpdateDimmers(float dt) {
 }
 
 void MenuManager::HandleBackKey() {
-    MenuMessageManager* box = MenuMessageManager::Instance();
+    MenuMessageManager* box = MenuMessageManager::Find();
     using T = BackKeyTarget;
     const T target = BackKeyTargetFor(MenuGlobals, box && box->IsActive());
     switch (target) {

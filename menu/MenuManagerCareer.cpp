@@ -20,7 +20,7 @@ using namespace menu_widgets;
 namespace {
 // The active mission graded on the selected bike; nullptr without a mission table.
 Mission* GradedActiveMission() {
-    MissionManager* missions = MissionManager::Instance();
+    MissionManager* missions = MissionManager::Find();
     if (!missions) return nullptr;
     missions->CalculateActiveIndex();
     Mission* mission = missions->GetMission(missions->activeWorldIndex, missions->activeMissionIndex);
@@ -64,7 +64,7 @@ void MenuManager::GoToGarageFromCareerMenuForUpgrade() {
 void MenuManager::GoToGarageFromCareerMenuForNewBike() {
     if (!MenuGlobals.IsButtonsReady()) return;
     if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
-    MissionManager* missions = MissionManager::Instance();
+    MissionManager* missions = MissionManager::Find();
     const Mission* mission = missions ? missions->GetSelectedMission() : nullptr;
     GoToGarageFromCareerMenu();
     const int count = MotorManager::GetMotorCount();
@@ -88,7 +88,7 @@ void MenuManager::UpdateCareerMissionPowerLabel() {
     const bool shown = mission && !mission->IsCompleted() && !mission->IsEasy();
     lblCareerPower->gameObject().SetActive(shown);
     if (!shown) return;
-    auto* career = MenuCareerManager::Instance();
+    auto* career = MenuCareerManager::Find();
     if (mission->IsNormal()) {
         lblCareerPower->text = LanguageHelper::GetPowerRecommendedText(
             MissionManager::GetRecommendedPowerFromDifficulty(mission->missionDifficulty));

@@ -53,11 +53,11 @@ void MenuManager::OnGooglePlaySignOutClicked() {
 }
 
 void MenuManager::OnGooglePlayLeaderboardsClicked() {
-    if (MenuGlobals.IsButtonsReady()) AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find(); audio && MenuGlobals.IsButtonsReady()) audio->PlayButtonClick();
 }
 
 void MenuManager::OnGooglePlayAchievementsClicked() {
-    if (MenuGlobals.IsButtonsReady()) AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find(); audio && MenuGlobals.IsButtonsReady()) audio->PlayButtonClick();
 }
 
 void MenuManager::OnGooglePlayQuestsClicked() {}
@@ -77,7 +77,7 @@ void MenuManager::OnGPGSAuthFail(const std::string& reason) {
     SaveManager::SavePlayerActions();
     ShowSignedIn(false);
     engine::Log::Write("GPGS Failed... Reason: " + reason);
-    MenuMessageManager* box = MenuMessageManager::Instance();
+    MenuMessageManager* box = MenuMessageManager::Find();
     if (MenuGlobals.showGooglePlayServicesPopup) {
         // The player asked to sign in: say it failed and offer the services' own page.
         if (box)

@@ -53,7 +53,7 @@ void MenuManager::MoveRightInfoFrame(bool in, float delay) {
 
 void MenuManager::ShowRightInfoBike() {
     const MotorProperties* bike = MotorManager::GetSelectedMotor();
-    auto* info = MenuRightInfoPanelManager::Instance();
+    auto* info = MenuRightInfoPanelManager::Find();
     if (!bike || !info) return;
     info->SetBikeImage(bike->thumbnailName);
     info->SetBikeName(bike->nickName);

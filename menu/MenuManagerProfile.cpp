@@ -16,7 +16,7 @@ using namespace menu_widgets;
 
 void MenuManager::OnProfileButtonClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     PlayerStats.everOpenedProfileMenu = true;
     SaveManager::SavePlayerActions();
     if (lblProfileName) lblProfileName->gameObject().SetActive(true);
@@ -45,6 +45,6 @@ void MenuManager::OnProfileButtonClicked() {
 
 void MenuManager::OnProfileCloseClicked() {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     CloseModal(panelProfileTweener, MenuGlobals.isProfileActive);
 }

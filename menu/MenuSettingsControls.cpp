@@ -25,7 +25,9 @@
 using namespace settings_look;
 
 namespace {
-void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+void ClickSound() {
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
+}
 
 // The result of a calibration stays up this long, and goes once this little is left of it.
 constexpr float kCalibrationResultTime = 1.5f;

@@ -32,7 +32,9 @@ namespace {
 // This edition speaks one language.
 constexpr const char* kOnlyLanguage = "Chinese";
 
-void ClickSound() { AudioManager::Instance()->PlayButtonClick(); }
+void ClickSound() {
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
+}
 
 template <class W>
 void ShowObject(const engine::Handle<W>& widget, bool shown) {
@@ -98,13 +100,14 @@ void MenuSettingsManager::BindWidgets() {
 // settings together then write the settings themselves.
 void MenuSettingsManager::LoadWidgets() {
     OnLanguageButtonClicked();
-    AudioManager* audio = AudioManager::Instance();
-    if (cbMusic) cbMusic->Set(!audio->MusicMute());
-    if (cbSound) cbSound->Set(!audio->SfxMute());
-    if (sldMusic) sldMusic->SetValue(audio->MusicVolume());
-    if (sldSound) sldSound->SetValue(audio->SfxVolume());
-    ShowObject(sldMusic, !audio->MusicMute());
-    ShowObject(sldSound, !audio->SfxMute());
+    if (const AudioManager* audio = AudioManager::Find()) {
+        if (cbMusic) cbMusic->Set(!audio->MusicMute());
+        if (cbSound) cbSound->Set(!audio->SfxMute());
+        if (sldMusic) sldMusic->SetValue(audio->MusicVolume());
+        if (sldSound) sldSound->SetValue(audio->SfxVolume());
+        ShowObject(sldMusic, !audio->MusicMute());
+        ShowObject(sldSound, !audio->SfxMute());
+    }
     SetList(comboGraphics, NameOf(Globals.graphicsQuality));
     SetList(comboSpeedUnit, NameOf(Globals.speedUnit));
     SetList(comboSteering, NameOf(ControllerStates.steeringType));
@@ -156,23 +159,23 @@ void MenuSettingsManager::RefreshComboTexts() {
 void MenuSettingsManager::OnCbMusicValueChanged(bool on) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetMusicMute(!on);
+    if (auto* audio = AudioManager::Find()) audio->SetMusicMute(!on);
     ShowObject(sldMusic, on);
 }
 
 void MenuSettingsManager::OnCbSoundFXValueChanged(bool on) {
     if (!settingsInitialized) return;
     ClickSound();
-    AudioManager::Instance()->SetSfxMute(!on);
+    if (auto* audio = AudioManager::Find()) audio->SetSfxMute(!on);
     ShowObject(sldSound, on);
 }
 
 void MenuSettingsManager::OnSldMusicValueChanged(float value) {
-    if (settingsInitialized) AudioManager::Instance()->SetMusicVolume(value);
+    if (auto* audio = AudioManager::Find(); audio && settingsInitialized) audio->SetMusicVolume(value);
 }
 
 void MenuSettingsManager::OnSldSoundValueChanged(float value) {
-    if (settingsInitialized) AudioManager::Instance()->SetSfxVolume(value);
+    if (auto* audio = AudioManager::Find(); audio && settingsInitialized) audio->SetSfxVolume(value);
 }
 
 void MenuSettingsManager::OnSettingsAdvancedButtonClicked() {

@@ -101,7 +101,7 @@ void MenuTutorialManager::PlaceCardTowardCentre(MenuItemShower& bubble, const en
 
 void MenuTutorialManager::CloseTutorial(MenuTutorial t) {
     if (!MenuGlobals.IsButtonsReady()) return;
-    AudioManager::Instance()->PlayButtonClick();
+    if (auto* audio = AudioManager::Find()) audio->PlayButtonClick();
     CloseTutorialMask();
     TutorialOpenFlag(MenuGlobals, t) = false;
     if (MenuItemShower* bubble = bubbles[Index(t)].Get()) bubble->Close(0, true);
@@ -199,7 +199,7 @@ engine::Sequence MenuTutorialManager::TriggerSequence(MenuTutorial t, TutorialSc
 
 void MenuTutorialManager::RunStartScreenTrigger() {
     const std::optional<T> due =
-        StartScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance()));
+        StartScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Find()));
     if (!due) return;
     const float wait = MenuGlobals.animationDuration + 0.1f;
     StartTrigger(*due, TutorialScreen::Home, {true, 0.1f, wait});
@@ -207,7 +207,7 @@ void MenuTutorialManager::RunStartScreenTrigger() {
 
 bool MenuTutorialManager::RunCareerScreenTrigger() {
     const std::optional<T> due =
-        CareerScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance()));
+        CareerScreenTutorial(ReadTutorialInputs(PlayerStats, Globals, MissionManager::Find()));
     if (!due) return false;
     if (IsOfferTutorial(*due))
         StartTrigger(*due, TutorialScreen::Career, {false, 0.1f, MenuGlobals.animationDuration + 0.1f});
@@ -217,7 +217,7 @@ bool MenuTutorialManager::RunCareerScreenTrigger() {
 }
 
 void MenuTutorialManager::RunPowerUpgradeTrigger() {
-    const TutorialInputs in = ReadTutorialInputs(PlayerStats, Globals, MissionManager::Instance());
+    const TutorialInputs in = ReadTutorialInputs(PlayerStats, Globals, MissionManager::Find());
     if (!IsTutorialDue(T::PowerUpgradeOnMission, in)) return;
     const float wait = MenuGlobals.animationDuration + MenuGlobals.animationDelay + 0.1f;
     StartTrigger(T::PowerUpgradeOnMission, TutorialScreen::GarageUpgrade, {true, wait, 0});

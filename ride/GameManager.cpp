@@ -45,7 +45,8 @@ void GameManager::Awake() {
 
     GameStateManager.Reset();
     if (auto* audio = AudioManager::Find()) audio->FadeIn();
-    currentMission = MissionManager::Instance()->GetSelectedMission();
+    MissionManager* missions = MissionManager::Find();
+    currentMission = missions ? missions->GetSelectedMission() : nullptr;
     rulesMode = GameStateManager.gameMode;
     if (rulesMode == GameMode::Career && !currentMission) {
         engine::Log::Write("GameManager: no career mission is selected; the ride follows the Endless rules");
@@ -90,7 +91,8 @@ void GameManager::SetUpLaneLayout() {
     const bool twoWay = GameStateManager.difficultyMode == DifficultyMode::TwoWay;
     std::string name = city ? "City_" : "Generic_";
     name += twoWay ? "TwoWay" : "OneWay";
-    TrafficManager* traffic = TrafficManager::Instance();
+    TrafficManager* traffic = TrafficManager::Find();
+    if (!traffic) return;  // no traffic in this ride: the borders stay
     traffic->SetTrafficSegment(name);
     const TrafficSegment& s = traffic->GetTrafficSegment();
     if (s.lanes.empty()) return;  // no usable layout: the borders stay (logged by the traffic)

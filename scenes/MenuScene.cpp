@@ -33,7 +33,7 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
-    GaragePictures::AddForRoster(*MotorManager::Instance());
+    if (const MotorManager* roster = MotorManager::Find()) GaragePictures::AddForRoster(*roster);
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");
     MenuSceneParts parts{};

@@ -180,7 +180,7 @@ void BuildCountdown(GameObject& ui, InGameHUDManager& hud) {
 void AddBikeIcons() {
     engine::UiAtlas& atlas = engine::UiAtlas::Current();
     int i = 0;
-    for (const auto& bike : MotorManager::Instance()->motorProperties) {
+    for (const auto& bike : MotorManager::LoadedRoster()) {
         ++i;
         if (!bike || bike->iconName.empty() || atlas.Has(bike->iconName)) continue;
         // A body colour per bike, spread round the colour wheel.

@@ -1,10 +1,11 @@
 // soak-tool [--seconds S] [--ride MODE,ROAD,LOCATION,TIME] [--seed N] [--data-dir DIR]: rides
 // Endless rides back to back on a stepped clock for S seconds of game time (default 3600), as
 // app/SoakRider.h describes, on the soak's profile (app/SoakProfile.h) in DIR or, by default, in
-// a fresh temporary folder removed afterwards, printing one line per ride with its figures. It then compares
-// the first ride with the last (the same set-up): the same live objects, components, registered components,
-// sounds and traffic pool, no more running sequences, tweens or kept sequence frames than a moment's spread,
-// and no heap growth beyond a small slack. Exit 0 when every check holds, 1 with a line per failed check, 2
+// a fresh temporary folder removed afterwards, printing one line per ride and per menu visit with its
+// figures. It then compares the first ride with the last (the same set-up), and the first menu visit with
+// the last: the same live objects, components, registered components, sounds, meshes, textures, UI pictures
+// and traffic pool, no more running sequences, tweens or kept sequence frames than a moment's spread, and no
+// heap growth beyond a small slack. Exit 0 when every check holds, 1 with a line per failed check, 2
 // for a bad argument. Run it in the sanitizer build with LeakSanitizer on (tools/soak does) so a leak fails
 // the run at exit too.
 #include <stdlib.h>
@@ -51,14 +52,15 @@ std::string SetupText(const DevRide& r) {
 }
 
 std::string SampleText(const SoakSample& s) {
-    char text[320];
+    char text[400];
     std::snprintf(text, sizeof text,
                   "objects %ld components %ld registered %zu sequences %zu tweens %zu kept-frames %zu "
-                  "sounds %zu streams %zu traffic %ld/%ld heap %.2f MB resident %.1f MB",
+                  "sounds %zu streams %zu meshes %ld textures %ld pictures %ld traffic %ld/%ld heap %.2f MB "
+                  "resident %.1f MB",
                   s.census.gameObjects, s.census.components, s.census.registeredComponents,
                   s.census.sequences, s.census.tweens, s.census.freeSequenceFrames, s.audioSources,
-                  s.audioStreams, s.trafficActive, s.trafficPool, Megabytes(s.memory.heapBytes),
-                  Megabytes(s.memory.residentBytes));
+                  s.audioStreams, s.meshes, s.textures, s.pictures, s.trafficActive, s.trafficPool,
+                  Megabytes(s.memory.heapBytes), Megabytes(s.memory.residentBytes));
     return text;
 }
 
@@ -70,18 +72,28 @@ void PrintRide(const SoakRide& ride) {
     std::fflush(stdout);
 }
 
-// Each failed check is one line; none means the soak holds.
-std::vector<std::string> Compare(const SoakSample& first, const SoakSample& last) {
+void PrintVisit(const SoakVisit& visit) {
+    std::printf("menu visit %3d after ride %3d %s-%s upgrade %-9s for %ld, paint for %ld  %s\n", visit.number,
+                visit.afterRide, Clock(visit.startedAt).c_str(), Clock(visit.endedAt).c_str(),
+                visit.upgrade.c_str(), visit.upgradePrice, visit.paintPrice,
+                SampleText(visit.sample).c_str());
+    std::fflush(stdout);
+}
+
+// Each failed check is one line, naming what was compared ("ride", "menu visit"); none means
+// the soak holds.
+std::vector<std::string> Compare(const char* what, const SoakSample& first, const SoakSample& last) {
     std::vector<std::string> failures;
-    auto same = [&](const char* what, long a, long b) {
+    const std::string where = std::string(" in the first ") + what + ", ";
+    auto same = [&](const char* count, long a, long b) {
         if (a != b)
-            failures.push_back(std::string(what) + ": " + std::to_string(a) + " in the first ride, " +
-                               std::to_string(b) + " in the last");
+            failures.push_back(std::string(count) + ": " + std::to_string(a) + where + std::to_string(b) +
+                               " in the last");
     };
-    auto within = [&](const char* what, long a, long b) {
+    auto within = [&](const char* count, long a, long b) {
         if (b > a + kMomentSlack)
-            failures.push_back(std::string(what) + " grew from " + std::to_string(a) + " to " +
-                               std::to_string(b));
+            failures.push_back(std::string(count) + " grew from " + std::to_string(a) + " to " +
+                               std::to_string(b) + " (first and last " + what + ")");
     };
     same("live objects", first.census.gameObjects, last.census.gameObjects);
     same("live components", first.census.components, last.census.components);
@@ -89,6 +101,9 @@ std::vector<std::string> Compare(const SoakSample& first, const SoakSample& last
          static_cast<long>(last.census.registeredComponents));
     same("sound sources", static_cast<long>(first.audioSources), static_cast<long>(last.audioSources));
     same("sound streams", static_cast<long>(first.audioStreams), static_cast<long>(last.audioStreams));
+    same("live meshes", first.meshes, last.meshes);
+    same("live textures", first.textures, last.textures);
+    same("live pictures", first.pictures, last.pictures);
     same("traffic pool", first.trafficPool, last.trafficPool);
     within("running sequences", static_cast<long>(first.census.sequences),
            static_cast<long>(last.census.sequences));
@@ -99,9 +114,10 @@ std::vector<std::string> Compare(const SoakSample& first, const SoakSample& last
         static_cast<double>(last.memory.heapBytes) - static_cast<double>(first.memory.heapBytes);
     if (grown > kHeapSlackBytes) {
         char text[160];
-        std::snprintf(text, sizeof text, "the heap grew by %.1f MB (from %.1f MB to %.1f MB)",
+        std::snprintf(text, sizeof text,
+                      "the heap grew by %.1f MB (from %.1f MB to %.1f MB, first and last %s)",
                       grown / (1024.0 * 1024.0), Megabytes(first.memory.heapBytes),
-                      Megabytes(last.memory.heapBytes));
+                      Megabytes(last.memory.heapBytes), what);
         failures.push_back(text);
     }
     return failures;
@@ -189,17 +205,20 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> failures;
     std::vector<SoakRide> rides;
+    std::vector<SoakVisit> visits;
     const auto wallStart = std::chrono::steady_clock::now();
     double sessionSeconds = 0;
     {
         GameSession game(options);
         SoakRider rider(game, *options.ride, seconds);
         rider.onRideEnded = PrintRide;
+        rider.onVisitEnded = PrintVisit;
         game.beforeInput = [&] { rider.OnFrame(); };
         game.engine().Frame();
         while (!rider.finished() && !StopSignals::Received()) game.StepFrame();
         sessionSeconds = engine::Time::unscaledTime;
         rides = rider.rides();
+        visits = rider.visits();
         if (!rider.failure().empty()) {
             failures.push_back(rider.failure());
             std::fprintf(stderr, "soak-tool: the game's state when it failed:\n");
@@ -221,19 +240,31 @@ int main(int argc, char** argv) {
         if (!firstSampled || !lastSampled)
             failures.push_back("fewer than two rides had their figures taken");
         else
-            for (std::string& f : Compare(*firstSampled->sample, *lastSampled->sample))
+            for (std::string& f : Compare("ride", *firstSampled->sample, *lastSampled->sample))
+                failures.push_back(std::move(f));
+        // The menu's screens once the garage, the settings and the daily bonus have been and gone.
+        if (visits.size() < 2 || visits.back().endedAt == 0)
+            failures.push_back("fewer than two menu visits were made");
+        else
+            for (std::string& f : Compare("menu visit", visits.front().sample, visits.back().sample))
                 failures.push_back(std::move(f));
     }
-    std::printf("soak: %zu rides, %s of game time (%s in the ride scenes), %.0f s of wall time\n",
-                rides.size(), Clock(sessionSeconds).c_str(), Clock(ridden).c_str(), wall);
+    std::printf(
+        "soak: %zu rides and %zu menu visits, %s of game time (%s in the ride scenes), %.0f s of wall time\n",
+        rides.size(), visits.size(), Clock(sessionSeconds).c_str(), Clock(ridden).c_str(), wall);
     if (firstSampled && lastSampled) {
         std::printf("soak: first ride %d: %s\n", firstSampled->number,
                     SampleText(*firstSampled->sample).c_str());
         std::printf("soak: last ride %d:  %s\n", lastSampled->number,
                     SampleText(*lastSampled->sample).c_str());
+        if (visits.size() >= 2 && visits.back().endedAt > 0) {
+            std::printf("soak: first menu visit: %s\n", SampleText(visits.front().sample).c_str());
+            std::printf("soak: last menu visit:  %s\n", SampleText(visits.back().sample).c_str());
+        }
         std::printf("soak: peak resident %.1f MB\n", Megabytes(engine::ReadMemoryUse().peakResidentBytes));
     }
     for (const std::string& f : failures) std::fprintf(stderr, "soak-tool: FAILED: %s\n", f.c_str());
-    if (failures.empty()) std::printf("soak: no growth between the first and the last ride\n");
+    if (failures.empty())
+        std::printf("soak: no growth between the first and the last ride, nor menu visit\n");
     return failures.empty() ? 0 : 1;
 }

@@ -180,12 +180,15 @@ StagedBike StageBike(const SnapshotValues& in, MotorProperties& bike) {
 }
 
 StagedProfile Stage(const SnapshotValues& in) {
+    // Without them the bikes and missions of the snapshot would be dropped and the rest applied.
+    if (!MotorManager::Find() || !MissionManager::Find())
+        throw RestoreFault{"no roster or mission table is loaded"};
     StagedProfile staged;
     staged.stats = PlayerStats;
     staged.lock = LockInfo;
     StageStats(in, staged.stats);
 
-    const auto& roster = MotorManager::Instance()->motorProperties;
+    const auto& roster = MotorManager::Find()->motorProperties;
     int firstOwned = -1;
     for (size_t i = 0; i < roster.size(); ++i) {
         MotorProperties* bike = roster[i].Get();
@@ -214,7 +217,7 @@ StagedProfile Stage(const SnapshotValues& in) {
 
     // A mission the snapshot does not mention keeps its state in a new career.
     const auto starting = MissionManager::BuildStartingTable();
-    const auto& worlds = MissionManager::Instance()->missionList;
+    const auto& worlds = MissionManager::Find()->missionList;
     staged.missions.resize(worlds.size());
     for (size_t w = 0; w < worlds.size(); ++w) {
         for (size_t m = 0; m < worlds[w].size(); ++m) {
@@ -257,7 +260,7 @@ void Apply(const StagedProfile& staged) {
         bike.decal3Index = b.decals[2];
         bike.decal4Index = b.decals[3];
     }
-    auto& worlds = MissionManager::Instance()->missionList;
+    auto& worlds = MissionManager::Find()->missionList;
     for (size_t w = 0; w < worlds.size(); ++w) {
         for (size_t m = 0; m < worlds[w].size(); ++m) {
             worlds[w][m].missionState = staged.missions[w][m].state;

@@ -24,9 +24,16 @@ namespace {
 
 std::string DateText(const engine::DateTime& date) { return ValueText::FormatInt64(date.ToBinary()); }
 
+// The loaded mission table, or an empty one: a snapshot never makes the manager.
+const std::vector<std::vector<Mission>>& LoadedMissions() {
+    static const std::vector<std::vector<Mission>> kNone;
+    const MissionManager* manager = MissionManager::Find();
+    return manager ? manager->missionList : kNone;
+}
+
 int OwnedBikeCount() {
     int owned = 0;
-    for (const auto& handle : MotorManager::Instance()->motorProperties)
+    for (const auto& handle : MotorManager::LoadedRoster())
         if (const MotorProperties* bike = handle.Get(); bike && bike->isOwned) ++owned;
     return owned;
 }
@@ -112,7 +119,7 @@ cloud::StringPairs CloudSnapshot::Build(const engine::DateTime& now) {
     addBool(K::EVER_SUBSCRIBED_YOUTUBE, ps.everSubscribedYoutube);
     add(std::string(K::FIRST_TIME_GAME_OPENED), DateText(ps.firstTimeTheGameOpened));
 
-    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+    for (const auto& handle : MotorManager::LoadedRoster()) {
         const MotorProperties* bike = handle.Get();
         if (!bike || !bike->isOwned) continue;
         const int id = bike->uniqueId;
@@ -131,7 +138,7 @@ cloud::StringPairs CloudSnapshot::Build(const engine::DateTime& now) {
         const bool owned = n < static_cast<int>(Globals.gloveOwningList.size()) && Globals.gloveOwningList[n];
         addBool(K::ForGlove(n), owned);
     }
-    const auto& worlds = MissionManager::Instance()->missionList;
+    const auto& worlds = LoadedMissions();
     for (size_t w = 0; w < worlds.size(); ++w) {
         for (size_t m = 0; m < worlds[w].size(); ++m) {
             const int world = static_cast<int>(w), mission = static_cast<int>(m);
@@ -193,7 +200,7 @@ CloudSummary CloudSnapshot::MakeLoadedSummary(std::string_view text) {
         summary.date = FormatDate(date);
     }
     int owned = 0;
-    for (const auto& handle : MotorManager::Instance()->motorProperties) {
+    for (const auto& handle : MotorManager::LoadedRoster()) {
         const MotorProperties* bike = handle.Get();
         if (!bike) continue;
         const std::string* value = find(K::ForBike(K::MOTOR_IS_OWNED, bike->uniqueId));

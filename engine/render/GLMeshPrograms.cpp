@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-std::string FragmentSource(uint32_t features) {
+std::string Defines(uint32_t features) {
     using namespace mesh_feature;
     std::string source = "#version 330 core\n";
     if (features & kMainTexture) source += "#define MAIN_TEXTURE\n";
@@ -16,10 +16,11 @@ std::string FragmentSource(uint32_t features) {
     if (features & kLit) source += "#define LIT\n";
     if (features & kSpot) source += "#define SPOT\n";
     if (features & kFresnel) source += "#define FRESNEL\n";
+    if (features & kTransparent) source += "#define TRANSPARENT\n";
     static constexpr const char* kFog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n",
                                            "#define FOG_EXP2\n"};
     source += kFog[(features >> kFogShift) & 3u];
-    return source + glsl::kMeshFragmentBody;
+    return source;
 }
 
 }  // namespace
@@ -28,9 +29,11 @@ GLProgram& GLMeshPrograms::Get(uint32_t features) {
     features &= mesh_feature::kCount - 1;
     std::unique_ptr<GLProgram>& slot = programs_[features];
     if (!slot) {
-        const std::string fragment = FragmentSource(features);
-        slot = std::make_unique<GLProgram>(glsl::kMeshVertex, fragment.c_str(),
-                                           "mesh " + std::to_string(features));
+        const std::string defines = Defines(features);
+        const std::string vertex = defines + glsl::kMeshVertexBody,
+                          fragment = defines + glsl::kMeshFragmentBody;
+        slot =
+            std::make_unique<GLProgram>(vertex.c_str(), fragment.c_str(), "mesh " + std::to_string(features));
         slot->Use();
         slot->Set("uMainTex", 0);
         slot->Set("uMaskTex", 1);

@@ -1,6 +1,7 @@
 // The mesh programs, one per set of shading features a draw needs, compiled when first asked
 // for. A draw on the software rasteriser pays for every instruction of its program, taken branch
-// or not, so an unlit, untextured or unfogged draw gets a program without that code. Internal to
+// or not, and for every value passed from vertex to pixel, so an unlit, untextured or unfogged
+// draw gets a program without that code or those values. Internal to
 // the GL renderer.
 #pragma once
 #include <array>
@@ -17,8 +18,9 @@ constexpr uint32_t kMaskTexture = 1u << 1;
 constexpr uint32_t kLit = 1u << 2;
 constexpr uint32_t kSpot = 1u << 3;  // only with kLit
 constexpr uint32_t kFresnel = 1u << 4;
-constexpr uint32_t kFogShift = 5;  // two bits: 0 none, 1 linear, 2 exponential, 3 squared
-constexpr uint32_t kCount = 1u << 7;
+constexpr uint32_t kFogShift = 5;           // two bits: 0 none, 1 linear, 2 exponential, 3 squared
+constexpr uint32_t kTransparent = 1u << 7;  // alpha from the colour; else opaque
+constexpr uint32_t kCount = 1u << 8;
 }  // namespace mesh_feature
 
 class GLMeshPrograms {

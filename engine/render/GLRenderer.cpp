@@ -115,8 +115,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
     const Mat4 projection = frame.camera.ProjectionMatrix(aspect);
     const Mat4 viewProj = projection * view;
 
-    r.scene.DrawSky(frame, view, projection);
-    r.scene.DrawMeshes(frame, view, projection);
+    r.scene.Draw(frame, view, projection);
     r.effects.DrawTexts(frame, viewProj);
     r.effects.DrawParticles(frame, view, viewProj);
     r.effects.DrawLensFlare(frame, r.width, r.height);

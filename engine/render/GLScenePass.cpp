@@ -30,23 +30,29 @@ GLScenePass::GLScenePass(GLResourceCache& cache)
 
 GLScenePass::~GLScenePass() { glDeleteVertexArrays(1, &skyVao_); }
 
+// Drawn after the opaque meshes, at the far plane with the depth test, so only the pixels they
+// leave uncovered are shaded.
 void GLScenePass::DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
     if (!frame.sky) return;
     const Material& m = *frame.sky;
     Mat4 rotationOnly = view;
     rotationOnly[3] = Vec4(0, 0, 0, 1);
     skyProgram_.Use();
+    current_ = nullptr;
     skyProgram_.Set("uInverseViewProj", glm::inverse(projection * rotationOnly));
     skyProgram_.Set("uTop", Rgb(m.GetColor("_TopColor", {0.2f, 0.4f, 0.8f, 1})));
     skyProgram_.Set("uHorizon", Rgb(m.GetColor("_HorizonColor", {0.75f, 0.85f, 0.95f, 1})));
     skyProgram_.Set("uBottom", Rgb(m.GetColor("_BottomColor", {0.35f, 0.35f, 0.35f, 1})));
     skyProgram_.Set("uExponent", std::max(0.01f, m.GetFloat("_Exponent", 1)));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
 void GLScenePass::SetFrameUniforms(GLProgram& p) {
@@ -100,6 +106,7 @@ uint32_t GLScenePass::ItemFeatures(const engine::DrawItem& item, const Material&
         if (SpotReaches(item)) features |= kSpot;
     }
     if (m.GetFloat("_FresnelPower", 0) > 0) features |= kFresnel;
+    if (transparent) features |= kTransparent;
     return features;
 }
 
@@ -129,7 +136,6 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     p.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     p.Set("uColor", m.GetVector("_Color", Vec4(1)));
     p.Set("uTint", m.GetVector("_TintColor", Vec4(1)));
-    p.Set("uOpaque", transparent ? 0 : 1);
     Vec4 st = m.GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
     // The scroll only matters modulo one texture length; keeping it small keeps float precision.
     st.w += std::fmod(m.GetFloat("_EnvTimer", 0), 1.0f);
@@ -155,7 +161,7 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
                    reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
 }
 
-void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
+void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
     const Vec3 cameraPosition = Vec3(glm::inverse(view)[3]);
     frame_ = &frame;
     viewProj_ = projection * view;
@@ -195,7 +201,9 @@ void GLScenePass::DrawMeshes(const RenderFrame& frame, const Mat4& view, const M
     });
     for (uint32_t i : opaque_) DrawItem(frame.draws[i], false);
     glFrontFace(GL_CW);
+    DrawSky(frame, view, projection);
     if (transparent_.empty()) return;
+    glEnable(GL_CULL_FACE);
 
     // Ties keep the order of the list; std::sort with the index as tie-break allocates nothing.
     std::sort(transparent_.begin(), transparent_.end(), [&](uint32_t a, uint32_t b) {

@@ -1,6 +1,6 @@
-// The 3D part of a GL frame: the gradient sky, then opaque meshes near to far, then transparent
-// meshes far to near, lit by the frame's directional, ambient and spot light and fogged. Internal to the
-// GL renderer.
+// The 3D part of a GL frame: opaque meshes near to far, then the gradient sky behind them, then
+// transparent meshes far to near, lit by the frame's directional, ambient and spot light and fogged. Internal
+// to the GL renderer.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -20,10 +20,10 @@ class GLScenePass {
     GLScenePass(const GLScenePass&) = delete;
     GLScenePass& operator=(const GLScenePass&) = delete;
 
-    void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
-    void DrawMeshes(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
+    void Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
 
   private:
+    void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
     static uint32_t FrameFeatures(const RenderFrame& frame);
     bool SpotReaches(const engine::DrawItem& item) const;
     uint32_t ItemFeatures(const engine::DrawItem& item, const Material& m, bool transparent) const;

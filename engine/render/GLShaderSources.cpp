@@ -2,7 +2,25 @@
 
 namespace engine::glsl {
 
-const char* const kMeshVertex = R"(#version 330 core
+// Compiled once per set of features a draw uses (GLMeshPrograms adds the #version line and a
+// #define for each): the software rasteriser runs both sides of a branch on a uniform and pays
+// on every pixel for each value passed from vertex to pixel, so a feature left out of the
+// source is the only way its cost is not paid. Without the spot, ambient and sun light are
+// worked out per vertex (the same on a flat face) and folded into the colour with the emission
+// factor; with it, the light is worked out per pixel.
+#define MESH_VARYINGS                                                      \
+    "#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2) || " \
+    "defined(SPOT) || defined(FRESNEL)\n"                                  \
+    "#define NEEDS_POSITION\n"                                             \
+    "#endif\n"                                                             \
+    "#if defined(SPOT) || defined(FRESNEL)\n"                              \
+    "#define NEEDS_NORMAL\n"                                               \
+    "#endif\n"                                                             \
+    "#if defined(MAIN_TEXTURE) || defined(MASK_TEXTURE)\n"                 \
+    "#define NEEDS_UV\n"                                                   \
+    "#endif\n"
+
+const char* const kMeshVertexBody = MESH_VARYINGS R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -11,34 +29,63 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;  // scale xy, offset zw
+uniform vec4 uColor;
+uniform vec4 uTint;
+uniform vec4 uEmission;  // colour rgb, factor of the base colour a
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 vColor;  // vertex colour x material colour x tint; without SPOT, rgb x (light + emission factor)
+#ifdef NEEDS_POSITION
 out vec3 vWorldPos;
+#endif
+#ifdef NEEDS_NORMAL
 out vec3 vNormal;
+#endif
+#ifdef NEEDS_UV
 out vec2 vUv;
-out vec4 vColor;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = uNormalMatrix * aNormal;
+    vec4 base = aColor * uColor * uTint;
+#ifdef SPOT
+    vColor = base;
+#else
+#ifdef LIT
+    vec3 light = uAmbient + uSunColor * max(dot(normalize(normal), -uSunDir), 0.0);
+#else
+    vec3 light = vec3(1.0);
+#endif
+    vColor = vec4(base.rgb * (light + uEmission.a), base.a);
+#endif
+#ifdef NEEDS_POSITION
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+#endif
+#ifdef NEEDS_NORMAL
+    vNormal = normal;
+#endif
+#ifdef NEEDS_UV
     vec2 uv = aUv * uMainTexST.xy + uMainTexST.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);  // mesh v runs up; texture rows run down
-    vColor = aColor;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-// Compiled once per set of features a draw uses (GLMeshPrograms adds the #version line and a
-// #define for each): the software rasteriser runs both sides of a branch on a uniform, so a
-// feature left out of the source is the only way its cost is not paid.
-const char* const kMeshFragmentBody = R"(
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vUv;
+const char* const kMeshFragmentBody = MESH_VARYINGS R"(
 in vec4 vColor;
+#ifdef NEEDS_POSITION
+in vec3 vWorldPos;
+#endif
+#ifdef NEEDS_NORMAL
+in vec3 vNormal;
+#endif
+#ifdef NEEDS_UV
+in vec2 vUv;
+#endif
 uniform sampler2D uMainTex;
 uniform sampler2D uMaskTex;
-uniform vec4 uColor;
-uniform vec4 uTint;
-uniform int uOpaque;
 uniform vec4 uEmission;  // colour rgb, factor of the base colour a
 uniform vec4 uFresnel;   // colour rgb, power a
 uniform vec3 uCameraPos;
@@ -54,19 +101,17 @@ uniform vec3 uFogParams; // start, end, density
 out vec4 fragColor;
 
 void main() {
-    vec4 base = vColor * uColor * uTint;
+    vec4 base = vColor;
 #ifdef MAIN_TEXTURE
     base *= texture(uMainTex, vUv);
 #endif
 #ifdef MASK_TEXTURE
     base *= texture(uMaskTex, vUv);
 #endif
-    vec3 rgb = base.rgb;
-#ifdef LIT
+#ifdef SPOT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
-#ifdef SPOT
     vec3 toSpot = uSpotPos - vWorldPos;
     float d = length(toSpot);
     if (d > 0.0 && d < uSpotCone.z) {
@@ -75,10 +120,11 @@ void main() {
         float fade = 1.0 - d / uSpotCone.z;
         light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
     }
+    vec3 rgb = base.rgb * (light + uEmission.a);
+#else
+    vec3 rgb = base.rgb;
 #endif
-    rgb *= light;
-#endif
-    rgb += uEmission.rgb + base.rgb * uEmission.a;
+    rgb += uEmission.rgb;
 #ifdef FRESNEL
     vec3 rimNormal = normalize(vNormal);
     vec3 toEye = normalize(uCameraPos - vWorldPos);
@@ -96,32 +142,39 @@ void main() {
 #endif
     rgb = mix(uFogColor, rgb, keep);
 #endif
-    fragColor = vec4(rgb, uOpaque == 1 ? 1.0 : base.a);
+#ifdef TRANSPARENT
+    fragColor = vec4(rgb, base.a);
+#else
+    fragColor = vec4(rgb, 1.0);
+#endif
 }
 )";
 
+#undef MESH_VARYINGS
+
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;  // of the camera's rotation only
+out vec3 vDir;
 void main() {
-    // One triangle covering the screen.
+    // One triangle covering the screen, at the far plane.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The view ray through a point of the far plane is affine in the screen position, so it is
+    // worked out per corner and interpolated.
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vDir = far.xyz / far.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;  // of the camera's rotation only
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform float uExponent;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w);
-    float h = clamp(dir.y, -1.0, 1.0);
+    float h = clamp(vDir.y * inversesqrt(dot(vDir, vDir)), -1.0, 1.0);
     vec3 rgb = h >= 0.0 ? mix(uHorizon, uTop, pow(h, uExponent)) : mix(uHorizon, uBottom, pow(-h, uExponent));
     fragColor = vec4(rgb, 1.0);
 }

@@ -33,27 +33,41 @@ void ParticleSystem::Emit(int particles, const Mat4& toWorld, const Quat& worldR
     // its place in the box (x, y, z), then its direction in the cone.
     constexpr int kDraws = 5, kBatch = 64;
     float draws[kDraws * kBatch];
+    // The cone's sines and cosines first, then the rest with no library call in the loop, so
+    // what every particle shares stays in registers.
+    float sinTheta[kBatch], cosTheta[kBatch], sinPhi[kBatch], cosPhi[kBatch];
     const float half = glm::radians(coneAngle);
+    const Mat4 world = toWorld;
+    const Quat turn = worldRotation;
+    const Vec3 box = boxSize;
+    const bool inWorld = simulateInWorld;
+    const float speed = startSpeed, born = clock_, dies = clock_ + startLifetime;
     while (particles > 0) {
         const int batch = std::min(particles, kBatch);
         particles -= batch;
         Random::Values(std::span<float>(draws, static_cast<size_t>(kDraws * batch)));
         for (int n = 0; n < batch; ++n) {
             const float* r = draws + kDraws * n;
-            Live& p = pool_[static_cast<size_t>(Slot(count_++))];
-            const Vec3 jitter{Random::InRange(r[0], -0.5f, 0.5f) * boxSize.x,
-                              Random::InRange(r[1], -0.5f, 0.5f) * boxSize.y,
-                              Random::InRange(r[2], -0.5f, 0.5f) * boxSize.z};
-            p.position = simulateInWorld ? Vec3(toWorld * Vec4(jitter, 1)) : jitter;
             // A random direction inside the cone around local +z.
             const float theta = Random::InRange(r[3], 0.0f, half);
             const float phi = Random::InRange(r[4], 0.0f, 6.2831853f);
-            const Vec3 local{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
-                             std::cos(theta)};
-            const Vec3 dir = simulateInWorld ? worldRotation * local : local;
-            p.velocity = dir * startSpeed;
-            p.born = clock_;
-            p.dies = clock_ + startLifetime;
+            sinTheta[n] = std::sin(theta);
+            cosTheta[n] = std::cos(theta);
+            sinPhi[n] = std::sin(phi);
+            cosPhi[n] = std::cos(phi);
+        }
+        for (int n = 0; n < batch; ++n) {
+            const float* r = draws + kDraws * n;
+            Live& p = pool_[static_cast<size_t>(Slot(count_++))];
+            const Vec3 jitter{Random::InRange(r[0], -0.5f, 0.5f) * box.x,
+                              Random::InRange(r[1], -0.5f, 0.5f) * box.y,
+                              Random::InRange(r[2], -0.5f, 0.5f) * box.z};
+            p.position = inWorld ? Vec3(world * Vec4(jitter, 1)) : jitter;
+            const Vec3 local{sinTheta[n] * cosPhi[n], sinTheta[n] * sinPhi[n], cosTheta[n]};
+            const Vec3 dir = inWorld ? turn * local : local;
+            p.velocity = dir * speed;
+            p.born = born;
+            p.dies = dies;
         }
     }
 }

@@ -3,8 +3,8 @@
 // immediate-mode overlays. Pointers and string views only need to stay valid until Render
 // returns; Clear() keeps the vectors' capacity so a steady frame allocates nothing.
 //
-// Drawing order: sky, opaque meshes, transparent meshes (far to near), 3D text, particles,
-// lens flare, UI (by depth), overlays (by guiDepth).
+// Drawing order: opaque meshes, the sky behind them, transparent meshes (far to near), 3D text,
+// particles, lens flare, UI (by depth), overlays (by guiDepth).
 #pragma once
 #include <cstdint>
 #include <span>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderResource.h"
 
@@ -34,6 +35,8 @@ class Texture : public RenderResource {
     const std::vector<uint8_t>& Pixels() const { return *pixels_; }
     // Colour at (x, y), clamped to the edges; y counts from the top row.
     Color GetPixel(int x, int y) const;
+    // Textures alive in the process.
+    static long LiveCount() { return LiveCounter<Texture>::Live(); }
     // Replaces every pixel (same size rule as the constructor).
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     void SetPixels(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba);
@@ -41,6 +44,7 @@ class Texture : public RenderResource {
   private:
     int width_ = 0, height_ = 0;
     std::shared_ptr<const std::vector<uint8_t>> pixels_;
+    [[no_unique_address]] LiveCounter<Texture> live_;
 };
 
 }  // namespace engine

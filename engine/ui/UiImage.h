@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -33,11 +34,14 @@ class UiImage {
     void SetPixel(int x, int y, Color c);
     // Grows or shrinks the picture; kept pixels stay where they were, new ones are transparent.
     void Resize(int width, int height);
+    // Images alive in the process (a copy counts as one).
+    static long LiveCount() { return LiveCounter<UiImage>::Live(); }
 
   private:
     int width_ = 0, height_ = 0;
     std::shared_ptr<std::vector<uint8_t>> pixels_ = std::make_shared<std::vector<uint8_t>>();
     uint64_t version_ = 1;
+    [[no_unique_address]] LiveCounter<UiImage> live_;
 };
 
 }  // namespace engine

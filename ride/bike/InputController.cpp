@@ -86,7 +86,8 @@ void InputController::Tick(float dt) {
         else
             gasPressed = !brakePressed;
     }
-    if (GameManager::Instance()->isOnFirstCountdown) brakePressed = gasPressed = false;
+    if (const GameManager* rules = GameManager::Find(); rules && rules->isOnFirstCountdown)
+        brakePressed = gasPressed = false;
     tilt = oldTilt + (steering - oldTilt) * std::clamp(tiltDamping * dt, 0.0f, 1.0f);
     oldTilt = tilt;
 }

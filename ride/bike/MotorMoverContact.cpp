@@ -56,9 +56,10 @@ void MotorMover::HitVehicle(TrafficMover& v) {
 
 void MotorMover::HitTrafficSlowly(TrafficMover& v, float dKmh) {
     if (auto* shaker = cameraShaker()) shaker->CrashWithSpeed(GetSpeedKmh());
-    auto* audio = AudioManager::Instance();
-    audio->PlayCarImpact();
-    audio->PlayHorn(v.hornType);
+    if (auto* audio = AudioManager::Find()) {
+        audio->PlayCarImpact();
+        audio->PlayHorn(v.hornType);
+    }
     // A second bump while one is being felt starts the half second again.
     hasHitVehicle = true;
     vehicleHitTimer = 0;
@@ -118,7 +119,7 @@ void MotorMover::ResetMotor(bool isResuming) {
         BlinkMotor();
     }
     if (Globals.graphicsQuality == GraphicsQuality::High && GameStateManager.isRaining &&
-        !TerrainManager::Instance()->isMotorInTunnel)
+        !TerrainManager::InTunnel())
         if (auto* audio = AudioManager::Find()) audio->PlayRain();
 }
 

@@ -70,7 +70,8 @@ SpotLightState ChooseSpotLightState(bool isNoon, bool inTunnel, bool horning) {
 }
 
 void MotorMover::StartPresentation() {
-    if (GameStateManager.isLensFlareActive) lensFlareTrans = SceneObjectHolder::Instance()->lensFlare;
+    if (auto* holder = SceneObjectHolder::Find(); holder && GameStateManager.isLensFlareActive)
+        lensFlareTrans = holder->lensFlare;
 
     if (hasSpotlight) {
         if (engine::Light* spot = SpotOf(spotLight.Get())) {
@@ -89,7 +90,7 @@ void MotorMover::StartPresentation() {
     StartEngineSound();
     ApplyDirectionalLight();
     oldIsInTunnel = oldIsInTunnelShadow = false;
-    orjAmbientColor = RideAmbient::Instance()->base();
+    if (const RideAmbient* ambient = RideAmbient::Find()) orjAmbientColor = ambient->base();
     tunnelShadeValue = 1;
     FindMirror();
 }
@@ -147,8 +148,8 @@ void MotorMover::SetDigitalColor(Color c) {
 }
 
 void MotorMover::FixedUpdatePresentation() {
-    auto* audio = AudioManager::Instance();
-    curMaxEngineVolume = audio->SfxMute() ? 0 : audio->SfxVolume() * maxEngineVolume;
+    const auto* audio = AudioManager::Find();
+    curMaxEngineVolume = !audio || audio->SfxMute() ? 0 : audio->SfxVolume() * maxEngineVolume;
     if (GameStateManager.gameState != GameState::Running) return;
     UpdateHands();
     if (GameStateManager.isLensFlareActive)
@@ -160,7 +161,8 @@ void MotorMover::FixedUpdatePresentation() {
 }
 
 void MotorMover::UpdateTunnel() {
-    auto* terrain = TerrainManager::Instance();
+    const auto* terrain = TerrainManager::Find();
+    if (!terrain) return;
     if (terrain->isMotorInTunnel != oldIsInTunnel) {
         oldIsInTunnel = terrain->isMotorInTunnel;
         if (!IsDark()) ApplySwaps(materialsToBeChanged, !oldIsInTunnel);
@@ -173,7 +175,7 @@ void MotorMover::UpdateTunnel() {
 
 void MotorMover::UpdateHeadlight() {
     if (!hasSpotlight || Globals.graphicsQuality == GraphicsQuality::Low) return;
-    spotLightState = ChooseSpotLightState(!IsDark(), TerrainManager::Instance()->isMotorInTunnel, isHorning);
+    spotLightState = ChooseSpotLightState(!IsDark(), TerrainManager::InTunnel(), isHorning);
     if (spotLightState != oldSpotLightState) ApplySpotLightState(spotLightState);
 }
 

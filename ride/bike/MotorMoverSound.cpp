@@ -41,11 +41,13 @@ void MotorMover::StartEngineSound() {
     const MotorProperties* selected = MotorManager::GetSelectedMotor();
     eventName = selected ? selected->soundEventName : std::string();
     std::shared_ptr<engine::EngineSoundProfile> profile;
-    const auto& pairs = AudioManager::Instance()->bikeSounds;
-    const auto pair = std::find_if(pairs.begin(), pairs.end(),
-                                   [&](const BikeSoundPair& p) { return p.eventName == eventName; });
-    if (pair != pairs.end())
-        profile = engine::Load<engine::EngineSoundProfile>("_BikeSounds/" + pair->prefabName);
+    if (const AudioManager* audio = AudioManager::Find()) {
+        const auto& pairs = audio->bikeSounds;
+        const auto pair = std::find_if(pairs.begin(), pairs.end(),
+                                       [&](const BikeSoundPair& p) { return p.eventName == eventName; });
+        if (pair != pairs.end())
+            profile = engine::Load<engine::EngineSoundProfile>("_BikeSounds/" + pair->prefabName);
+    }
     if (!profile) {
         engine::Log::Write("MotorMover: no engine sound for \"" + eventName + "\"; the default engine plays");
         profile = std::make_shared<engine::EngineSoundProfile>(engine::EngineSoundProfile::Four());
@@ -73,7 +75,8 @@ void MotorMover::UpdateEngineSound(float dt) {
     engine::EngineSound* sound = GetEngineSound();
     float r = curRpm;
     if (GameStateManager.gameState == GameState::Running) {
-        if (Utility::IsGamePaused() || AudioManager::Instance()->SfxMute()) {
+        const AudioManager* audio = AudioManager::Find();
+        if (Utility::IsGamePaused() || !audio || audio->SfxMute()) {
             // Real time: the scaled frame time all but stops during a pause.
             targetEngineVolume = 0;
             curEngineVolume =

@@ -24,7 +24,7 @@ Vec3 CameraMover::ThrowDirection(float tilt) { return glm::normalize(Vec3(tilt *
 void CameraMover::Start() {
     cameraTrans = engine::Camera::main();
     if (auto* cam = cameraTrans.Get()) cameraParent_ = cam->gameObject().parent();
-    if (!AudioManager::IsDestroyed()) audioManagerTrans = &AudioManager::Instance()->gameObject();
+    if (AudioManager* audio = AudioManager::Find()) audioManagerTrans = &audio->gameObject();
     motorMover = gameObject().GetComponent<MotorMover>();
     if (auto* bike = motorMover.Get()) {
         wheelieHeightCoeff = bike->wheelieCamHeightCoeff;

@@ -54,6 +54,11 @@ class TerrainManager : public SceneSingleton<TerrainManager>, public ProbedCompo
     bool isTunnelActive = false;  // the tunnel is placed ahead of or around the bike
     float tunnelPosZ = 0;         // the tunnel's centre
     bool isMotorInTunnel = false;
+    // Whether the bike is in a tunnel; false on a road with no terrain manager (never makes one).
+    static bool InTunnel() {
+        const TerrainManager* terrain = Find();
+        return terrain && terrain->isMotorInTunnel;
+    }
     bool isMotorInTunnelShadow = false;  // in the shaded approach, or inside before the exit stretch
     bool isTrainActive = false;
     bool hasTrainActivatedThisRun = false;

@@ -39,7 +39,9 @@ void SizeFor(const TrafficSegment& s, float topSpeedKmh, int& minCount, int& max
 }  // namespace
 
 void TrafficManager::SetTrafficSegment(const std::string& name) {
-    const auto& layouts = MainTrafficManager::Instance()->trafficSegmentTypes;
+    static const std::vector<TrafficSegment> kNoLayouts;
+    const MainTrafficManager* data = MainTrafficManager::Find();
+    const auto& layouts = data ? data->trafficSegmentTypes : kNoLayouts;
     const TrafficSegment* named = nullptr;
     const TrafficSegment* firstUsable = nullptr;
     for (const auto& s : layouts) {
@@ -143,9 +145,11 @@ void TrafficManager::SizeTraffic() {
 }
 
 void TrafficManager::BuildPool() {
-    const MainTrafficManager& data = *MainTrafficManager::Instance();
-    const auto& templates =
-        Globals.graphicsQuality == GraphicsQuality::High ? data.trafficPrefabsHighGfx : data.trafficPrefabs;
+    static const std::vector<std::shared_ptr<const engine::ObjectTemplate>> kNoTemplates;
+    const MainTrafficManager* data = MainTrafficManager::Find();
+    const auto& templates = !data                                              ? kNoTemplates
+                            : Globals.graphicsQuality == GraphicsQuality::High ? data->trafficPrefabsHighGfx
+                                                                               : data->trafficPrefabs;
     trafficVehicles.clear();
     trafficVehicles.reserve(templates.size());
     for (size_t i = 0; i < templates.size(); ++i) {

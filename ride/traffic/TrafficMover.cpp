@@ -147,15 +147,15 @@ void TrafficMover::Activate(int idLane, bool isOppositeLane, const engine::Vec3&
     if (IsHighQuality() && GameStateManager.isRaining) SetHighGfxLights(true);
 
     gameObject().SetActive(true);
-    if (!isActive) TrafficManager::Instance()->activeTrafficVehicleCount += 1;
+    if (auto* traffic = TrafficManager::Find(); traffic && !isActive) traffic->activeTrafficVehicleCount += 1;
     isActive = true;
 }
 
 void TrafficMover::PlaceShadow() {
     engine::GameObject* shadow = shadow_.Get();
     if (!shadow) return;
-    const bool sunRight =
-        WeatherManager::Instance()->GetActiveWeather().sunOrientation == SunOrientation::Right;
+    const WeatherManager* weather = WeatherManager::Find();
+    const bool sunRight = weather && weather->GetActiveWeather().sunOrientation == SunOrientation::Right;
     // Same direction with the sun on the left (or overhead): shadow on the right; mirrored for the
     // sun on the right, and again for an oncoming vehicle, which is turned round.
     const bool positiveX = isOnOppositeLane == sunRight;
@@ -171,7 +171,8 @@ void TrafficMover::Deactivate(bool decreaseVehicleCount) {
     gameObject().SetActive(false);
     selectorPattern_ = -1;
     // Parking a parked vehicle again leaves the count alone.
-    if (decreaseVehicleCount && isActive) TrafficManager::Instance()->activeTrafficVehicleCount -= 1;
+    if (auto* traffic = TrafficManager::Find(); traffic && decreaseVehicleCount && isActive)
+        traffic->activeTrafficVehicleCount -= 1;
     isActive = false;
 }
 

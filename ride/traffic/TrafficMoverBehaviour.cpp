@@ -50,7 +50,8 @@ void TrafficMover::Behave(float dt) {
 }
 
 void TrafficMover::UpdateTunnelLights() {
-    const bool inside = TerrainManager::Instance()->IsInTunnel(GetPosZ());
+    const TerrainManager* terrain = TerrainManager::Find();
+    const bool inside = terrain && terrain->IsInTunnel(GetPosZ());
     if (inside == oldIsInTunnel) return;
     if (Globals.graphicsQuality == GraphicsQuality::High && GameStateManager.isRaining)
         SetHighGfxLights(!inside);

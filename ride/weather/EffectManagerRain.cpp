@@ -19,7 +19,7 @@ void SetRate(engine::ParticleSystem* system, float rate) {
 }  // namespace
 
 void EffectManager::FollowTunnel() {
-    const bool inTunnel = TerrainManager::Instance()->isMotorInTunnel;
+    const bool inTunnel = TerrainManager::InTunnel();
     if (inTunnel == isMotorInTunnel) return;
     if (GameStateManager.isRaining) {
         if (inTunnel)
@@ -58,6 +58,5 @@ void EffectManager::UpdateRain(float kmh) {
 engine::Sequence EffectManager::WaitAndPlayThunderSound() {
     co_await engine::WaitSeconds(engine::Random::Range(0.8f, 2.2f));
     // Dropped when the bike rode into the tunnel or the ride ended meanwhile.
-    if (!TerrainManager::Instance()->isMotorInTunnel && GameStateManager.gameState == GameState::Running)
-        PlayThunderSound();
+    if (!TerrainManager::InTunnel() && GameStateManager.gameState == GameState::Running) PlayThunderSound();
 }

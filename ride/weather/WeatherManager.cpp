@@ -63,9 +63,10 @@ void WeatherManager::SetRandomWeather() {
     engine::RenderSettings::fog.color = drawn.fogColor;
     if (auto* ambient = RideAmbient::Find()) ambient->SetBase(drawn.ambientColor);
     if (drawn.sunOrientation != SunOrientation::Middle)
-        if (engine::GameObject* sun = SceneObjectHolder::Instance()->directionalLight.Get())
-            sun->transform().Rotate(
-                {0, drawn.sunOrientation == SunOrientation::Right ? kSunTurn : -kSunTurn, 0});
+        if (auto* holder = SceneObjectHolder::Find())
+            if (engine::GameObject* sun = holder->directionalLight.Get())
+                sun->transform().Rotate(
+                    {0, drawn.sunOrientation == SunOrientation::Right ? kSunTurn : -kSunTurn, 0});
     ApplyMaterials(drawn);
     ApplyLensFlare(drawn);
     DrawPrecipitation(drawn);
@@ -74,15 +75,15 @@ void WeatherManager::SetRandomWeather() {
 }
 
 void WeatherManager::ApplySky(const Weather& w) {
-    auto* holder = SceneObjectHolder::Instance();
-    if (engine::GameObject* skyCamera = holder->skyCamera.Get())
+    auto* holder = SceneObjectHolder::Find();
+    if (engine::GameObject* skyCamera = holder ? holder->skyCamera.Get() : nullptr)
         if (auto* camera = skyCamera->GetComponent<engine::Camera>()) camera->backgroundColor = w.bottomColor;
     // A sky material that cannot be loaded leaves the sky without one.
     std::shared_ptr<engine::Material> sky;
     const std::string path = kSkyboxPath + w.weatherName;
     if (engine::CurrentResources().Contains(path)) sky = engine::Load<engine::Material>(path);
     engine::RenderSettings::skybox = sky;
-    if (engine::GameObject* skyObject = holder->skyObject.Get())
+    if (engine::GameObject* skyObject = holder ? holder->skyObject.Get() : nullptr)
         if (auto* r = skyObject->GetComponent<engine::MeshRenderer>())
             r->SetSharedMaterials(sky ? MaterialList{sky} : MaterialList{});
 }
@@ -111,7 +112,7 @@ void WeatherManager::ApplyMaterials(const Weather& w) {
 }
 
 void WeatherManager::ApplyLensFlare(const Weather& w) {
-    if (!lensFlare) lensFlare = SceneObjectHolder::Instance()->lensFlare;
+    if (auto* holder = SceneObjectHolder::Find(); holder && !lensFlare) lensFlare = holder->lensFlare;
     GameStateManager.isLensFlareActive = true;
     // The City's towers stand in front of the sun.
     if (GameStateManager.location != Location::City && w.hasLensFlare) {

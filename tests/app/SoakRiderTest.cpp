@@ -38,3 +38,36 @@ TEST(SoakRider, RestartsAfterACrashThenContinuesOnceAndEndsAtTheResults) {
     EXPECT_EQ(rides[1].sample->census.components, rides[0].sample->census.components);
     EXPECT_GT(rides[0].sample->trafficPool, 0);
 }
+
+// Home from the third ride's results: on the way back out the rider visits the garage (an upgrade
+// step and a paint bought with the soak profile's cash), the settings and the daily bonus, takes
+// the menu's figures once the last panel has gone, and then rides the rotation's next set-up.
+TEST(SoakRider, ComingHomeItBuysAnUpgradeAndAPaintAndOpensTheSettingsAndTheDailyBonus) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(PrepareSoakProfile(dir.Path().string(), error)) << error;
+    GameSessionOptions options;
+    options.dataDir = dir.Path().string();
+    options.ride = DevRide{};
+    GameSession game(options);
+    SoakRider rider(game, *options.ride, 3600);
+    game.beforeInput = [&] { rider.OnFrame(); };
+    game.engine().Frame();
+    while (!rider.finished() && rider.rides().size() < 4 && engine::Time::unscaledTime < 400)
+        game.StepFrame();
+
+    ASSERT_EQ(rider.failure(), "");
+    ASSERT_EQ(rider.rides().size(), 4u);
+    EXPECT_EQ(rider.rides()[2].ending, "home");
+    ASSERT_EQ(rider.visits().size(), 1u);
+    const SoakVisit& visit = rider.visits()[0];
+    EXPECT_EQ(visit.afterRide, 3);
+    EXPECT_EQ(visit.upgrade, "Handling");
+    EXPECT_GT(visit.upgradePrice, 0);
+    EXPECT_GT(visit.paintPrice, 0);
+    EXPECT_GT(visit.endedAt, visit.startedAt);
+    EXPECT_LT(visit.endedAt, rider.rides()[3].startedAt);
+    EXPECT_GT(visit.sample.meshes, 0);
+    EXPECT_GT(visit.sample.pictures, 0);
+    EXPECT_EQ(rider.rides()[3].setup.location, SoakRider::Rotation(*options.ride, 1).location);
+}

@@ -386,3 +386,28 @@ TEST_F(SaveManagerTest, SavingWithNoSoundManagerRosterOrMissionTableKeepsTheStor
     EXPECT_TRUE(SaveHelper::LoadBool(SaveConstants::musicMute, false));
     EXPECT_FLOAT_EQ(SaveHelper::LoadFloat(SaveConstants::sfxVolume, 0.7f), 0.25f);
 }
+
+// Loading the settings and asking about the bikes with no sound manager or roster answer from
+// nothing: a made sound manager would take the settings and be dropped, a made roster is empty.
+TEST_F(SaveManagerTest, LoadingSettingsAndAskingAboutBikesWithNoSoundManagerOrRosterMakeNone) {
+    SaveHelper::SaveFloat(SaveConstants::musicVolume, 0.25f);
+    Globals.speedUnit = SpeedUnit::Kmh;
+    SaveHelper::SaveInt(SaveConstants::speedUnit, static_cast<int>(SpeedUnit::Mph));
+    engine::Destroy(&AudioManager::Instance()->gameObject());
+    engine::Destroy(&roster_->gameObject());
+    fx_.Step();
+    const long objects = engine::GameObject::LiveCount();
+
+    SaveManager::LoadSettings();
+    EXPECT_EQ(Globals.speedUnit, SpeedUnit::Mph);  // the rest of the settings still load
+    EXPECT_EQ(MotorManager::GetMotorCount(), 0);
+    EXPECT_EQ(MotorManager::GetSelectedMotor(), nullptr);
+    EXPECT_EQ(MotorManager::GetSelectionIndexByMotorId(MotorManager::kStartingBikeId), 0);
+    MotorManager::UpdateMotorOwningStates();
+    EXPECT_FALSE(MotorManager::hasAnyBikeBetterThanNinja300);
+
+    EXPECT_EQ(engine::GameObject::LiveCount(), objects);
+    EXPECT_EQ(AudioManager::Find(), nullptr);
+    EXPECT_EQ(MotorManager::Find(), nullptr);
+    EXPECT_FLOAT_EQ(SaveHelper::LoadFloat(SaveConstants::musicVolume, 0.7f), 0.25f);
+}

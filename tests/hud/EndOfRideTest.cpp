@@ -8,9 +8,13 @@
 #include "core/LanguageHelper.h"
 #include "core/PlayerStats.h"
 #include "core/SaveManager.h"
+#include "core/SceneObjectHolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "hud/EndOfRideRules.h"
+#include "ride/road/TerrainManager.h"
+#include "ride/traffic/MainTrafficManager.h"
+#include "ride/weather/RideAmbient.h"
 
 using testing_support::HudFixture;
 
@@ -228,6 +232,26 @@ TEST_F(EndOfRide, ATimeTrialContinueAddsTwentyTwoSecondsAndCountsDown) {
     EXPECT_EQ(GameStateManager.gameState, GameState::Running);
     EXPECT_EQ(Count("BlinkMotor"), 1);
     EXPECT_TRUE(Inside(hud->timeLeftMover));
+}
+
+// The HUD asks whether the bike is in a tunnel and where the sparkles are; on a road with no
+// terrain or scene holder those questions make neither.
+TEST_F(EndOfRide, ARideToItsResultsMakesNoManagerTheSceneLacks) {
+    Ride(GameMode::Endless, 1, 0);
+    CrashAndWait();
+    RunRealSeconds(4);
+    EXPECT_TRUE(hud->isPanelGameOverActive);
+    const struct {
+        const char* name;
+        bool found;
+    } managers[] = {{"TerrainManager", TerrainManager::Find() != nullptr},
+                    {"SceneObjectHolder", SceneObjectHolder::Find() != nullptr},
+                    {"RideAmbient", RideAmbient::Find() != nullptr},
+                    {"MainTrafficManager", MainTrafficManager::Find() != nullptr}};
+    for (const auto& m : managers) {
+        SCOPED_TRACE(m.name);
+        EXPECT_FALSE(m.found);
+    }
 }
 
 TEST_F(EndOfRide, TheNoThrottleTimeOutGetsNoOfferAndReadsTimeIsUp) {

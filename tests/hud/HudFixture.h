@@ -13,6 +13,7 @@
 #include "core/FreshHolders.h"
 #include "core/GameStateManager.h"
 #include "core/MainManager.h"
+#include "core/MissionManager.h"
 #include "core/PlayerStats.h"
 #include "core/UtilityScenes.h"
 #include "engine/core/Find.h"
@@ -94,7 +95,8 @@ class HudFixture : public ::testing::Test {
         sound = object->AddComponent<AudioManager>();
         SetUpSoundSources(*sound);
         object->SetActive(true);
-        StartBareMainManager(fx);
+        // The mission table lives under the main manager, as the game keeps it from its start.
+        StartBareMainManager(fx)->gameObject().AddChild("MissionManager")->AddComponent<MissionManager>();
         GameStateManager.gameMode = GameMode::Endless;  // the profile's load made it Career
         // A player who has seen the ride tutorials: none stops these rides (their own tests
         // clear the flags).

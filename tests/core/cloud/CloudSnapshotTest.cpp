@@ -307,6 +307,34 @@ TEST_F(CloudSnapshotTest, AFaultAnywhereChangesNothing) {
     }
 }
 
+// A restore with no roster or no mission table loaded would drop the snapshot's bikes or
+// missions and apply the rest: it is refused, changes nothing and makes neither manager.
+TEST_F(CloudSnapshotTest, ARestoreWithNoRosterOrMissionTableIsRefusedAndMakesNone) {
+    PlayForAWhile();
+    const std::string text = CloudSnapshot::MakeSnapshotText();
+    for (const bool keepRoster : {false, true}) {
+        SCOPED_TRACE(keepRoster ? "no mission table" : "no roster");
+        engine::Destroy(keepRoster ? &missions_->gameObject() : &roster_->gameObject());
+        fx_.Step();
+        PlayerStats.totalCash = 1;  // the snapshot holds 98765
+        const auto storeBefore = store_.Entries();
+        const int flushes = store_.FlushCount();
+        const long objects = engine::GameObject::LiveCount();
+
+        const CloudRestoreResult result = CloudSnapshot::Restore(text);
+        EXPECT_EQ(result.outcome, CloudRestoreResult::Outcome::Refused);
+        EXPECT_EQ(result.error, "no roster or mission table is loaded");
+        EXPECT_EQ(PlayerStats.totalCash, 1);
+        EXPECT_EQ(store_.Entries(), storeBefore);
+        EXPECT_EQ(store_.FlushCount(), flushes);
+        EXPECT_EQ(engine::GameObject::LiveCount(), objects);
+        EXPECT_EQ(MotorManager::Find() != nullptr, keepRoster);
+        EXPECT_EQ(MissionManager::Find() != nullptr, !keepRoster);
+        if (!keepRoster)
+            roster_ = testing_support::MakeRoster({{.id = 8}, {.id = 1, .owned = true}, {.id = 22}});
+    }
+}
+
 TEST_F(CloudSnapshotTest, TextThatIsNoSnapshotChangesNothing) {
     const std::string golden = CloudSnapshot::ConvertToString({{"1", "100"}});
     const std::string cases[] = {"not base64!", golden.substr(0, golden.size() - 4),

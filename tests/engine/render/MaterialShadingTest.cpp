@@ -44,12 +44,15 @@ class MaterialShading : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
 
     // A 2 x 2 quad facing the camera 3 in front of it, lit by ambient 0.5 only, fog off.
-    static Image RenderQuad(const Material& m, const engine::Mesh& mesh) {
+    // setFrame changes the lights and fog before the draw.
+    static Image RenderQuad(const Material& m, const engine::Mesh& mesh,
+                            const std::function<void(engine::RenderFrame&)>& setFrame = {}) {
         engine::RenderFrame f;
         f.camera.position = {0, 0, -3};
         f.camera.clearColor = {0, 0, 0, 1};
         f.sun.enabled = false;
         f.ambient = {0.5f, 0.5f, 0.5f, 1};
+        if (setFrame) setFrame(f);
         f.AddDraw(mesh, m, engine::Mat4(1));
         renderer_->Render(f);
         return renderer_->ReadPixels();
@@ -135,6 +138,57 @@ TEST_F(MaterialShading, PropertiesChangeTheColourAsDocumented) {
         // The quad spans about 0.58 of the view's height around the centre.
         ExpectNear(img.Pixel(kWidth / 2, kHeight / 2 + 60), c.centre);
         ExpectNear(img.Pixel(kWidth / 2, kHeight / 2 - 60), c.upper);
+    }
+}
+
+// Light is worked out per vertex without the spot and per pixel with it: emission, the unlit
+// colour and alpha must come out the same either way.
+TEST_F(MaterialShading, EmissionAndAlphaAgreeWithAndWithoutTheSpot) {
+    const auto quad = engine::MakeQuad(2, 2);
+    const uint8_t halfAlpha[] = {255, 255, 255, 128};
+    auto mask = engine::Texture::FromRgba(1, 1, halfAlpha);
+    const auto glowing = [](Material& m) {
+        m.SetColor("_EmissionColor", {0.1f, 0, 0, 1});
+        m.SetFloat("_EmissionFactor", 0.5f);
+    };
+    // The spot light shines from the camera the other way: it is on but lights nothing here.
+    const auto spotAway = [](engine::RenderFrame& f) {
+        f.spot = {true, {0, 0, -3}, {0, 0, -1}, Color::White(), 1, 40, 100};
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> set;
+        std::function<void(engine::RenderFrame&)> frame;
+        Color centre;
+    };
+    const Case cases[] = {
+        {"emission, no spot light", glowing, {}, {0.6f, 0.5f, 0.5f}},
+        {"emission, spot light on elsewhere", glowing, spotAway, {0.6f, 0.5f, 0.5f}},
+        {"unlit under the spot light",
+         [](Material& m) { m.kind = engine::ShaderKind::Unlit; },
+         spotAway,
+         {0.5f, 0.5f, 0.5f}},
+        {"transparency map halves the alpha",
+         [&](Material& m) {
+             m.kind = engine::ShaderKind::Transparent;
+             m.SetTexture("_TransparencyLM", mask);
+         },
+         {},
+         {0.125f, 0.125f, 0.125f}},
+        {"transparent, spot light on elsewhere",
+         [](Material& m) {
+             m.kind = engine::ShaderKind::Transparent;
+             m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 0.5f});
+         },
+         spotAway,
+         {0.125f, 0.125f, 0.125f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m("Test");
+        m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+        c.set(m);
+        ExpectNear(RenderQuad(m, *quad, c.frame).Pixel(kWidth / 2, kHeight / 2), c.centre);
     }
 }
 

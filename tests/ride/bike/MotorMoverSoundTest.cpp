@@ -60,7 +60,10 @@ TEST(MotorMoverSound, TheRevLimiterBeatsQuietThenLoud) {
 }
 
 TEST(MotorMoverSound, TheEngineFollowsTheBikeAndFadesOutWhilePaused) {
-    BikeRig rig;
+    // The sound manager whose effects volume the engine follows, as the game keeps one.
+    bike_rig::RigOptions o;
+    o.configure = [](engine::GameObject&, MotorMover&) { AudioManager::Instance(); };
+    BikeRig rig(o);
     engine::EngineSound* sound = rig.bike->GetEngineSound();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->IsPlaying());
@@ -82,6 +85,15 @@ TEST(MotorMoverSound, TheEngineFollowsTheBikeAndFadesOutWhilePaused) {
     rig.RunSeconds(2);
     EXPECT_NEAR(sound->Volume(), full, 0.02f);
     MainManager::realtime = 0;
+}
+
+// With no sound manager the engine stays silent, and asking for the volume makes none.
+TEST(MotorMoverSound, WithNoSoundManagerTheEngineIsSilentAndNoneIsMade) {
+    BikeRig rig;
+    rig.Ride(true);
+    rig.RunSeconds(1);
+    EXPECT_NEAR(rig.bike->GetEngineSound()->Volume(), 0, 1e-3);
+    EXPECT_EQ(AudioManager::Find(), nullptr);
 }
 
 TEST(MotorMoverSound, MutedEffectsSilenceTheEngine) {
