@@ -148,7 +148,7 @@ void AddDecalPlace(engine::GameObject& root, int slot, const MeshBuilder& mesh) 
     const std::string name = "Decal" + std::to_string(slot);
     engine::GameObject* object = root.AddChild(name);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh.Build(name);
+    renderer->mesh = mesh.BuildDrawOnly(name);
     renderer->SetSharedMaterial(BikeDecalMaterials()[static_cast<size_t>(slot - 1)]);
 }
 

@@ -45,7 +45,7 @@ engine::GameObject* AddGroup(engine::GameObject& root, const char* name, const M
                              const std::vector<std::shared_ptr<engine::Material>>& slots) {
     engine::GameObject* object = root.AddChild(name);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh.Build(name);
+    renderer->mesh = mesh.BuildDrawOnly(name);
     renderer->SetSharedMaterials(slots);
     return object;
 }
@@ -63,7 +63,7 @@ engine::GameObject* AddDecal(engine::GameObject& root, const Layout& l, int slot
     const std::string name = "Decal" + std::to_string(slot);
     engine::GameObject* object = root.AddChild(name);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = b.Build(name);
+    renderer->mesh = b.BuildDrawOnly(name);
     renderer->SetSharedMaterial(BikeDecalMaterials()[static_cast<size_t>(slot - 1)]);
     return object;
 }

@@ -87,7 +87,7 @@ engine::GameObject* AddMesh(engine::GameObject& parent, const char* name, Vec3 a
     object->transform().localPosition = at;
     object->transform().SetLocalEulerAngles(euler);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh.Build(name);
+    renderer->mesh = mesh.BuildDrawOnly(name);
     renderer->SetSharedMaterials(std::move(slots));
     return object;
 }

@@ -26,7 +26,7 @@ void AddWindmill(engine::GameObject& part, PartMeshes& m, Vec3 at, const WorldMa
                    engine::Place({0, 0, 0}, {0, 120.0f * float(i), 0}) * engine::Place({0, 0, 4.2f}),
                    Color{0.9f, 0.9f, 0.88f, 1});
     auto* r = rotor->AddComponent<engine::MeshRenderer>();
-    r->mesh = blades.Build("WindMillRotor");
+    r->mesh = blades.BuildDrawOnly("WindMillRotor");
     r->SetSharedMaterial(mats.desert);
     part.AddChild("WindMill")->AddComponent<WindMillRotator>()->rotatorTrans = rotor;
 }

@@ -100,7 +100,7 @@ void RegisterMarkerTemplates(engine::Resources& resources, const std::shared_ptr
                                   : band);
             }
         auto* r = root.AddChild("Gate")->AddComponent<engine::MeshRenderer>();
-        r->mesh = b.Build(root.name);
+        r->mesh = b.BuildDrawOnly(root.name);
         r->SetSharedMaterial(mats->common);
     };
     resources.RegisterTemplate(kCheckpointPath, [gate](GameObject& root) {

@@ -53,7 +53,7 @@ const RoomMaterials& Materials() {
 engine::GameObject* AddMesh(engine::GameObject& parent, const char* name, const MeshBuilder& b) {
     engine::GameObject* o = parent.AddChild(name);
     auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh = b.Build(name);
+    r->mesh = b.BuildDrawOnly(name);
     const RoomMaterials& m = Materials();
     r->SetSharedMaterials({m.plain, m.glow, m.floor});
     return o;
@@ -249,7 +249,7 @@ engine::GameObject* AddStandShadow(engine::GameObject& parent, float length) {
     b.Add(exterior_kit::TopQuad(0.95f, length + 0.4f), Place({0, kTurntableHeight + 0.003f, 0}));
     engine::GameObject* o = parent.AddChild("StandShadow");
     auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh = b.Build("StandShadow");
+    r->mesh = b.BuildDrawOnly("StandShadow");
     r->SetSharedMaterial(shadow);
     return o;
 }

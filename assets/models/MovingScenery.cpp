@@ -13,7 +13,7 @@ engine::GameObject* AddMoving(engine::GameObject& part, const char* name, Vec3 a
     engine::GameObject* object = part.AddChild(name);
     object->transform().localPosition = at;
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = shape.Build(name);
+    renderer->mesh = shape.BuildDrawOnly(name);
     renderer->SetSharedMaterial(material);
     return object;
 }

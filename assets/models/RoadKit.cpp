@@ -213,7 +213,7 @@ void FinishPart(engine::GameObject& part, PartMeshes& m, const WorldMaterials& m
     auto add = [&](const char* name, MeshBuilder& b, const std::shared_ptr<engine::Material>& mat) {
         if (b.Empty()) return;
         auto* r = part.AddChild(name)->AddComponent<engine::MeshRenderer>();
-        r->mesh = b.Build(part.name + "_" + name);
+        r->mesh = b.BuildDrawOnly(part.name + "_" + name);
         r->SetSharedMaterial(mat);
     };
     add("Scenery", m.local, local);

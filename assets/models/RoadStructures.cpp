@@ -14,7 +14,7 @@ using engine::Place;
 void AddRenderer(engine::GameObject& o, const char* name, const MeshBuilder& b,
                  const std::shared_ptr<engine::Material>& m) {
     auto* r = o.AddChild(name)->AddComponent<engine::MeshRenderer>();
-    r->mesh = b.Build(o.name + "_" + name);
+    r->mesh = b.BuildDrawOnly(o.name + "_" + name);
     r->SetSharedMaterial(m);
 }
 

@@ -238,7 +238,7 @@ GameObject* AddLamp(GameObject& root, const char* name, Vec3 at, Vec3 size,
     auto* r = lamp->AddComponent<engine::MeshRenderer>();
     MeshBuilder b;
     b.Add(engine::BoxShape(size));
-    r->mesh = b.Build(name);
+    r->mesh = b.BuildDrawOnly(name);
     r->SetSharedMaterial(m);
     lamp->SetActive(false);  // the traffic code switches the lamps
     return lamp;
@@ -264,7 +264,7 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
     AddFaces(m, k, p, row);
     GameObject* body = root.AddChild("Body");
     auto* r = body->AddComponent<engine::MeshRenderer>();
-    r->mesh = m.b.Build(std::string(row.name) + (high ? "_High" : ""));
+    r->mesh = m.b.BuildDrawOnly(std::string(row.name) + (high ? "_High" : ""));
     r->SetSharedMaterials({mats.carBody, mats.carGlass});
 
     auto* mover = root.AddComponent<TrafficMover>();
@@ -306,7 +306,7 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
                                      .segments = 14};
         MeshBuilder wb;
         wb.Add(engine::WheelShape(spec), Place({}), {}, true);
-        const auto wheelMesh = wb.Build(std::string(k.name) + "_Wheel");
+        const auto wheelMesh = wb.BuildDrawOnly(std::string(k.name) + "_Wheel");
         int n = 0;
         for (float z : AxlesOf(k))
             for (float side : {-1.0f, 1.0f}) {

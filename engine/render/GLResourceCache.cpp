@@ -106,7 +106,10 @@ void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
 
 const GLResourceCache::GpuMesh& GLResourceCache::Mesh(const engine::Mesh& mesh) {
     GpuMesh& gpu = meshes_[mesh.Id()];
-    if (gpu.version != mesh.Version()) Upload(gpu, mesh);
+    if (gpu.version != mesh.Version()) {
+        Upload(gpu, mesh);
+        mesh.ReleaseUploadedData();
+    }
     return gpu;
 }
 

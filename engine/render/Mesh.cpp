@@ -22,15 +22,25 @@ void Mesh::Validate(const MeshData& d) {
 }
 
 MeshPart Mesh::Part(size_t i) const {
-    if (data_.parts.empty()) return i == 0 ? MeshPart{0, uint32_t(data_.indices.size())} : MeshPart{};
+    if (data_.parts.empty()) return i == 0 ? MeshPart{0, uint32_t(indexCount_)} : MeshPart{};
     return i < data_.parts.size() ? data_.parts[i] : MeshPart{};
 }
 
 void Mesh::SetData(MeshData data) {
     Validate(data);
     data_ = std::move(data);
+    vertexCount_ = data_.positions.size();
+    indexCount_ = data_.indices.size();
     UpdateBounds();
     MarkChanged();
+}
+
+void Mesh::ReleaseUploadedData() const {
+    if (keepDataAfterUpload) return;
+    // The parts stay: an empty list meant one part of every index, which needs the count kept.
+    MeshData kept;
+    kept.parts = std::move(data_.parts);
+    data_ = std::move(kept);
 }
 
 void Mesh::UpdateBounds() {

@@ -44,15 +44,22 @@ class Mesh : public RenderResource {
     explicit Mesh(MeshData data, std::string name = "");
 
     std::string name;
+    // False for a mesh that is only drawn: the renderer that uploads it frees its vertex and
+    // index arrays (Data() is empty from then on; the counts, parts and bounds stay). A second
+    // renderer would find nothing to upload, so it suits meshes built with their scene, not
+    // ones kept for the whole run.
+    bool keepDataAfterUpload = true;
 
     const MeshData& Data() const { return data_; }
+    // The renderer's part of keepDataAfterUpload: called once it holds its own copy.
+    void ReleaseUploadedData() const;
     // Replaces the whole mesh (same checks as the constructor).
     void SetData(MeshData data);
     // Recomputes normals as the area-weighted average of the faces around each vertex.
     void RecalculateNormals();
 
-    size_t VertexCount() const { return data_.positions.size(); }
-    size_t TriangleCount() const { return data_.indices.size() / 3; }
+    size_t VertexCount() const { return vertexCount_; }
+    size_t TriangleCount() const { return indexCount_ / 3; }
     // At least one part; an empty parts list is one part of the whole index list.
     size_t PartCount() const { return data_.parts.empty() ? 1 : data_.parts.size(); }
     MeshPart Part(size_t i) const;
@@ -64,8 +71,10 @@ class Mesh : public RenderResource {
     static void Validate(const MeshData& data);
     void UpdateBounds();
 
-    MeshData data_;
+    // Mutable for ReleaseUploadedData alone: freeing the arrays changes nothing a drawing reads.
+    mutable MeshData data_;
     Bounds bounds_;
+    size_t vertexCount_ = 0, indexCount_ = 0;
     [[no_unique_address]] LiveCounter<Mesh> live_;
 };
 

@@ -104,6 +104,9 @@ class MeshBuilder {
     // The merged data (parts in index order); the builder can go on collecting.
     MeshData Data() const;
     std::shared_ptr<Mesh> Build(std::string name) const;
+    // A mesh that is only drawn, never read back: its arrays go once a renderer holds them
+    // (Mesh::keepDataAfterUpload).
+    std::shared_ptr<Mesh> BuildDrawOnly(std::string name) const;
 
   private:
     MeshData data_;                                // positions, normals, uvs, colours of every shape

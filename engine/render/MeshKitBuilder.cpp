@@ -70,4 +70,10 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {
     return std::make_shared<Mesh>(Data(), std::move(name));
 }
 
+std::shared_ptr<Mesh> MeshBuilder::BuildDrawOnly(std::string name) const {
+    auto mesh = Build(std::move(name));
+    mesh->keepDataAfterUpload = false;
+    return mesh;
+}
+
 }  // namespace engine

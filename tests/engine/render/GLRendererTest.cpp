@@ -194,6 +194,44 @@ TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
     EXPECT_LT(panelColour.r + panelColour.g + panelColour.b, 0.6f);
 }
 
+// A mesh that is only drawn gives its arrays up once uploaded and is drawn from the GPU's copy
+// from then on, frame after frame; a mesh kept readable still has them. Counts, parts and bounds
+// stay either way, and new data is uploaded (and given up) again.
+TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "draw only");
+        TestScene scene;
+        scene.particles = scene.flare = scene.ui = false;
+        engine::Mesh& cube = *scene.cubeMesh;
+        cube.keepDataAfterUpload = keep;
+        const size_t vertices = cube.VertexCount(), triangles = cube.TriangleCount();
+        const engine::Bounds bounds = cube.GetBounds();
+        engine::RenderFrame probe;
+        scene.Fill(probe);
+        const Vec3 vp = probe.camera.WorldToViewportPoint({0, 0, 0}, float(kWidth) / kHeight);
+        const int cx = int(vp.x * kWidth), cy = int((1 - vp.y) * kHeight);
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame);
+            const Color c = RenderScene(Renderer(), scene).Pixel(cx, cy);
+            EXPECT_GT(c.r, c.g + 0.15f) << "the red cube is drawn";
+            EXPECT_EQ(cube.Data().positions.empty(), !keep);
+            EXPECT_EQ(cube.Data().indices.empty(), !keep);
+            EXPECT_EQ(cube.VertexCount(), vertices);
+            EXPECT_EQ(cube.TriangleCount(), triangles);
+            EXPECT_EQ(cube.PartCount(), 1u);
+            EXPECT_EQ(cube.Part(0).indexCount, triangles * 3);
+            EXPECT_EQ(cube.GetBounds().max, bounds.max);
+        }
+        // A cube moved off to the left: the new data is drawn there, the old place shows ground.
+        engine::MeshData moved = engine::MakeCube({2, 2, 2})->Data();
+        for (Vec3& p : moved.positions) p.x -= 4;
+        cube.SetData(std::move(moved));
+        const Color gone = RenderScene(Renderer(), scene).Pixel(cx, cy);
+        EXPECT_LT(gone.r, gone.g + 0.15f) << "the moved cube left its old place";
+        EXPECT_EQ(cube.Data().positions.empty(), !keep);
+    }
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
