@@ -43,11 +43,11 @@ inline constexpr RideSetup kRides[] = {
     {"Winter", Location::Winter, 1, Precipitation::Snow},
 };
 
-inline GameSessionOptions SessionOptions(const RideSetup& setup) {
+inline GameSessionOptions SessionOptions(const RideSetup& setup, TimeOfDay timeOfDay = TimeOfDay::Night) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     GameSessionOptions options;
     options.seed = setup.seed;
-    options.ride = DevRide{GameMode::Endless, DifficultyMode::TwoWay, setup.location, TimeOfDay::Night};
+    options.ride = DevRide{GameMode::Endless, DifficultyMode::TwoWay, setup.location, timeOfDay};
     return options;
 }
 
