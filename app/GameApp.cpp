@@ -205,6 +205,7 @@ int GameApp::RunHeadless(std::vector<engine::ScriptEvent> events, bool hasScript
     if (drawer) game.draw = [&] { drawer->Draw(game.engine()); };
     // The first scene starts at the end of the first frame.
     TimedFrame(game, [&] { game.engine().Frame(); });
+    game.WarmUpSoundBank();
     while (!limits.Done(script.get())) TimedFrame(game, [&] { game.StepFrame(); });
     return Finish(script.get(), limits);
 }
@@ -244,6 +245,8 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     while (!limits.Done(script.get())) {
         const Uint64 start = SDL_GetPerformanceCounter();
         TimedFrame(game, [&] { game.StepFrame(); });
+        // From the logo's first frame on, which so comes no later for it (a no-op once started).
+        game.WarmUpSoundBank();
         // Vsync paces the frames where the driver has it; otherwise hold to the target rate.
         const double budget = 1.0 / std::max(1, engine::Application::targetFrameRate);
         const double spent =

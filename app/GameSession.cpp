@@ -1,8 +1,11 @@
 #include "app/GameSession.h"
 
+#include <malloc.h>
+
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
 #include "app/StartTime.h"
+#include "assets/sounds/SoundBank.h"
 #include "assets/ui/UiSkin.h"
 #include "core/ProcessState.h"
 #include "core/SaveManager.h"
@@ -108,6 +111,7 @@ GameSession::GameSession(const GameSessionOptions& options) : options_(options) 
 }
 
 GameSession::~GameSession() {
+    if (soundBankWarmUp_.joinable()) soundBankWarmUp_.join();
     physics_.reset();
     engine_.reset();
     // The store keeps its writes in memory between the game's own flushes; like a phone's
@@ -123,6 +127,22 @@ GameSession::~GameSession() {
     engine::UrlOpener::SetCurrent(nullptr);
     engine::SetPrefs(nullptr);
     if (wallClock_) engine::SetWallClock(nullptr);
+}
+
+void GameSession::WarmUpSoundBank() {
+    if (soundBankWarmUp_.joinable()) return;
+    // The bank is a pure function of its recipes, made once per process (a thread-safe static):
+    // the main scene's call waits for this one if it is not done. Should it throw, that call makes
+    // it again and the error comes there.
+    soundBankWarmUp_ = std::thread([] {
+        try {
+            SoundBank::Shared();
+        } catch (...) {
+        }
+        // The synthesis's working buffers were freed in this thread's own heap, which keeps
+        // them resident (about 4 MB) for the rest of the run unless given back.
+        malloc_trim(0);
+    });
 }
 
 void GameSession::StepFrame() {

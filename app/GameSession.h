@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/DesktopHostSettings.h"
 #include "app/DevRide.h"
@@ -49,12 +50,17 @@ class GameSession {
     const std::string& sceneName() { return engine_->activeScene().name(); }
     // Advances the clock one frame (when stepped) and runs the frame.
     void StepFrame();
+    // Starts synthesising the sound bank on a thread of its own (once the first frame is up), so
+    // that its first user, the main scene's build at the end of the logo's fade, finds it made
+    // instead of holding that frame for a tenth of a second. Without it the bank is made there.
+    void WarmUpSoundBank();
     // Called inside each frame's input step, before the input layer reads this frame's events.
     std::function<void()> beforeInput;
     // Called when the frame is drawn (the window installs its renderer here).
     std::function<void()> draw;
 
   private:
+    std::thread soundBankWarmUp_;  // joined first thing at the end
     GameSessionOptions options_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     // Made before the engine and gone after it: the scenes' sources bind to it.

@@ -34,8 +34,8 @@ struct RideSetup {
     Precipitation expect = Precipitation::Any;
 };
 
-// Seed 4 brings the stormy night: rain on the Highway and in the City, snow in Winter (the
-// Desert's nights are clear).
+// Seed 1 brings the stormy night: rain on the Highway and in the City, snow in Winter. The
+// Desert's nights are clear; it rides seed 4.
 inline constexpr RideSetup kRides[] = {
     {"Highway", Location::Highway, 1, Precipitation::Rain},
     {"Desert", Location::Desert, 4},

@@ -20,6 +20,8 @@
 // (the counter dropped_caches says whether it could). Dropping the cache slows everything else on
 // the machine for a moment: the cold benchmark runs only when asked for by name.
 //
+// LANESPLIT_GAME=PATH in the environment launches that game binary instead of this tree's.
+//
 //   build/release/bench/startup_bench --benchmark_filter=Warm --benchmark_repetitions=5
 //   sudo build/release/bench/startup_bench --benchmark_filter=Cold --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
@@ -131,7 +133,9 @@ std::optional<Figures> Measure(const std::vector<FrameTime>& frames, double laun
 
 // Runs the game once; its stdout is dropped, its stderr kept in the folder for a failure's text.
 bool Launch(const fs::path& dataDir, const fs::path& work, double& launchedAt, std::string& error) {
-    const std::string game = LANESPLIT_GAME;
+    // LANESPLIT_GAME=PATH launches another build instead, to compare two in one sitting.
+    const char* other = std::getenv("LANESPLIT_GAME");
+    const std::string game = other && *other ? other : LANESPLIT_GAME;
     const std::string dir = dataDir.string(), script = (work / "play.txt").string(),
                       times = (work / "frames.txt").string(), errors = (work / "stderr.txt").string();
     std::ofstream(script) << kScript;

@@ -2,8 +2,11 @@
 // and two-pole (biquad) filters, and a soft limiter. All deterministic and allocation-free.
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
+#include <span>
 
 namespace engine::dsp {
 
@@ -70,11 +73,45 @@ class Biquad {
     }
 
   private:
+    friend class BiquadTrio;
     Biquad(float b0, float b1, float b2, float a0, float a1, float a2)
         : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
 
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float z1_ = 0, z2_ = 0;
+};
+
+// Three biquads fed the same input, run side by side in the lanes of one vector: three recursive
+// filters for the work of one. Each lane does a Biquad's arithmetic in a Biquad's order, so the
+// three outputs are exactly those of three Biquads.
+class BiquadTrio {
+  public:
+    struct Outputs {
+        float first, second, third;
+    };
+
+    BiquadTrio() = default;
+    BiquadTrio(const Biquad& first, const Biquad& second, const Biquad& third)
+        : b0_{first.b0_, second.b0_, third.b0_, 0},
+          b1_{first.b1_, second.b1_, third.b1_, 0},
+          b2_{first.b2_, second.b2_, third.b2_, 0},
+          a1_{first.a1_, second.a1_, third.a1_, 0},
+          a2_{first.a2_, second.a2_, third.a2_, 0},
+          z1_{first.z1_, second.z1_, third.z1_, 0},
+          z2_{first.z2_, second.z2_, third.z2_, 0} {}
+
+    Outputs Process(float x) {
+        const Lanes in{x, x, x, x};
+        const Lanes y = b0_ * in + z1_;
+        z1_ = b1_ * in - a1_ * y + z2_;
+        z2_ = b2_ * in - a2_ * y;
+        return {y[0], y[1], y[2]};
+    }
+
+  private:
+    using Lanes = float __attribute__((vector_size(16)));
+    Lanes b0_{1, 1, 1, 0}, b1_{}, b2_{}, a1_{}, a2_{};
+    Lanes z1_{}, z2_{};
 };
 
 // A smooth limiter close to tanh: about linear below 0.5, never reaching ±1.
@@ -83,6 +120,24 @@ inline float SoftLimit(float x) {
     if (x < -3.0f) return -0.995f;
     float x2 = x * x;
     return 0.995f * x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+// SoftLimit over a buffer, four samples at a time (its division is the costly part): the same
+// results, lane by lane.
+inline void SoftLimit(std::span<const float> in, std::span<float> out) {
+    using Lanes = float __attribute__((vector_size(16)));
+    const size_t n = in.size() < out.size() ? in.size() : out.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes x;
+        std::memcpy(&x, in.data() + i, sizeof x);
+        const Lanes x2 = x * x;
+        const Lanes soft = 0.995f * x * (27.0f + x2) / (27.0f + 9.0f * x2);
+        const Lanes top = Lanes{} + 0.995f, bottom = Lanes{} - 0.995f;
+        const Lanes y = x > 3.0f ? top : (x < -3.0f ? bottom : soft);
+        std::memcpy(out.data() + i, &y, sizeof y);
+    }
+    for (; i < n; ++i) out[i] = SoftLimit(in[i]);
 }
 
 }  // namespace engine::dsp

@@ -1,6 +1,7 @@
 #include "engine/audio/EngineSynth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -20,6 +21,11 @@ float Bump(float u) {
     float v = u * (1.0f - u);
     return 16.0f * v * v;
 }
+// Since its cylinder fired, as a fraction of the cycle.
+double SinceFiring(double phase, double offset) {
+    const double since = phase - offset;
+    return since < 0 ? since + 1.0 : since;
+}
 }  // namespace
 
 EngineSynth::EngineSynth(const EngineSoundProfile& profile, int sampleRate)
@@ -32,15 +38,16 @@ EngineSynth::EngineSynth(const EngineSoundProfile& profile, int sampleRate)
     voice_.noise = dsp::WhiteNoise(profile.seed);
     voice_.noiseTone = dsp::OnePole(2800, sampleRate_);
     voice_.dcBlock = dsp::OnePole(18, sampleRate_);
-    voice_.body = dsp::Biquad::BandPass(profile.bodyHz, 1.2f, sampleRate_);
-    voice_.mid = dsp::Biquad::BandPass(profile.midHz, 2.0f, sampleRate_);
-    voice_.rasp = dsp::Biquad::BandPass(profile.raspHz, 3.0f, sampleRate_);
+    voice_.exhaust = dsp::BiquadTrio(dsp::Biquad::BandPass(profile.bodyHz, 1.2f, sampleRate_),
+                                     dsp::Biquad::BandPass(profile.midHz, 2.0f, sampleRate_),
+                                     dsp::Biquad::BandPass(profile.raspHz, 3.0f, sampleRate_));
     if (profile_.firingAngles.empty()) profile_.firingAngles = {0};
     // No engine the game makes has more cylinders than this; any past it stay silent.
     for (float angle : profile_.firingAngles) {
         if (voice_.cylinderCount == kMaxCylinders) break;
         double offset = std::fmod(static_cast<double>(angle) / 720.0, 1.0);
-        voice_.cylinders[voice_.cylinderCount++] = {offset < 0 ? offset + 1 : offset};
+        voice_.offsets[voice_.cylinderCount] = offset < 0 ? offset + 1 : offset;
+        voice_.strengths[voice_.cylinderCount++] = 1;
     }
 }
 
@@ -83,32 +90,78 @@ void EngineSynth::FollowSettings() {
     outputGain_ = (0.75f + 0.35f * load) * 0.36f / std::sqrt(duty);
 }
 
-// The combustion pulses and the exhaust hiss of one sample: the only part that depends on the
-// cycle phase and draws noise, so it runs first for a whole block.
-float EngineSynth::NextPulse(Voice& v, double cycleStep) const {
-    v.phase += cycleStep;
-    if (v.phase >= 1.0) v.phase -= std::floor(v.phase);
-
-    float pulses = 0;
+// The first pass of a block: the combustion pulses and the exhaust hiss, the only part that
+// depends on the cycle phase and draws noise. What it changes is kept in locals, so nothing is
+// stored and read back every sample.
+//
+// Which cylinders are within their pulse changes only where a cylinder's pulse ends, where the
+// phase reaches a cylinder's firing point or wraps round, and where the pulse length changes
+// (a block starts). Between those the cylinders outside their pulse stay outside (the time since
+// each fired only grows), so only those within theirs are looked at; all of them are looked at
+// again at each of those points.
+void EngineSynth::PulsePass(Voice& v, float* x, float* volume, size_t n, double stepDelta,
+                            float volumeDelta) {
+    double phase = v.phase;
+    dsp::WhiteNoise noise = v.noise;
+    dsp::OnePole noiseTone = v.noiseTone;
+    uint32_t pulsing = v.pulsing;
+    int position = blockPosition_;
+    const size_t cylinders = v.cylinderCount;
     const double pulseCycles = pulseCycles_;
-    const float toPulse = toPulse_;
-    for (size_t i = 0; i < v.cylinderCount; ++i) {
-        Cylinder& cylinder = v.cylinders[i];
-        double sinceFiring = v.phase - cylinder.offset;
-        if (sinceFiring < 0) sinceFiring += 1.0;
-        if (pulseCycles > 0 && sinceFiring < pulseCycles) {
-            if (!cylinder.inPulse) {
-                cylinder.inPulse = true;
-                cylinder.strength = 1.0f + roughness_ * v.noise.Next();
-            }
-            pulses += cylinder.strength * Bump(static_cast<float>(sinceFiring) * toPulse);
-        } else {
-            cylinder.inPulse = false;
-        }
-    }
+    const float toPulse = toPulse_, roughness = roughness_, noiseGain = noiseGain_;
+    const double stepFrom = stepFrom_;
+    const float volumeFrom = volumeFrom_;
 
-    float hiss = v.noiseTone.LowPass(v.noise.Next()) * noiseGain_ * (0.15f + pulses);
-    return pulses + hiss;
+    // The cylinders within their pulse at `phase`, and the next firing point after it (2 for
+    // none before the phase wraps).
+    double nextFiring = 2;
+    auto lookAtAll = [&] {
+        uint32_t within = 0;
+        nextFiring = 2;
+        for (size_t i = 0; i < cylinders; ++i) {
+            const double offset = v.offsets[i];
+            if (pulseCycles > 0 && SinceFiring(phase, offset) < pulseCycles) within |= 1u << i;
+            if (offset > phase && offset < nextFiring) nextFiring = offset;
+        }
+        return within;
+    };
+    uint32_t within = lookAtAll();
+    for (size_t k = 0; k < n; ++k) {
+        ++position;
+        const float f = static_cast<float>(position) / kBlockFrames;
+        phase += stepFrom + stepDelta * f;
+        bool wrapped = false;
+        if (phase >= 1.0) {
+            phase -= std::floor(phase);
+            wrapped = true;
+        }
+        volume[k] = volumeFrom + volumeDelta * f;
+
+        if (wrapped || phase >= nextFiring) {
+            within = lookAtAll();
+        } else {
+            for (uint32_t left = within; left != 0; left &= left - 1) {
+                const int i = std::countr_zero(left);
+                if (!(SinceFiring(phase, v.offsets[i]) < pulseCycles)) within &= ~(1u << i);
+            }
+        }
+
+        float pulses = 0;
+        const uint32_t starting = within & ~pulsing;
+        pulsing = within;
+        for (uint32_t left = within; left != 0; left &= left - 1) {
+            const int i = std::countr_zero(left);
+            if (starting >> i & 1u) v.strengths[i] = 1.0f + roughness * noise.Next();
+            pulses += v.strengths[i] * Bump(static_cast<float>(SinceFiring(phase, v.offsets[i])) * toPulse);
+        }
+        const float hiss = noiseTone.LowPass(noise.Next()) * noiseGain * (0.15f + pulses);
+        x[k] = pulses + hiss;
+    }
+    v.phase = phase;
+    v.noise = noise;
+    v.noiseTone = noiseTone;
+    v.pulsing = pulsing;
+    blockPosition_ = position;
 }
 
 // One block in three passes over a small buffer: the pulses, then the resonances and the output
@@ -118,21 +171,16 @@ void EngineSynth::RenderBlock(Voice& v, std::span<float> out, double stepDelta, 
     const size_t n = out.size();
     float x[kBlockFrames];
     float volume[kBlockFrames];
-    for (size_t k = 0; k < n; ++k) {
-        ++blockPosition_;
-        const float f = static_cast<float>(blockPosition_) / kBlockFrames;
-        x[k] = NextPulse(v, stepFrom_ + stepDelta * f);
-        volume[k] = volumeFrom_ + volumeDelta * f;
-    }
+    PulsePass(v, x, volume, n, stepDelta, volumeDelta);
     const float raspGain = raspGain_;
     const float outputGain = outputGain_;
     for (size_t k = 0; k < n; ++k) {
         const float in = x[k];
-        const float resonant =
-            0.35f * in + 1.1f * v.body.Process(in) + 0.8f * v.mid.Process(in) + raspGain * v.rasp.Process(in);
+        const dsp::BiquadTrio::Outputs ring = v.exhaust.Process(in);
+        const float resonant = 0.35f * in + 1.1f * ring.first + 0.8f * ring.second + raspGain * ring.third;
         x[k] = v.dcBlock.HighPass(resonant) * outputGain * volume[k];
     }
-    for (size_t k = 0; k < n; ++k) out[k] = dsp::SoftLimit(x[k]);
+    dsp::SoftLimit(std::span<const float>(x, n), out);
 }
 
 bool EngineSynth::Generate(std::span<float> out) {

@@ -5,6 +5,7 @@
 // load or volume never click. Deterministic: the noise is seeded by the profile.
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/audio/Dsp.h"
 #include "engine/audio/EngineSoundProfile.h"
@@ -47,27 +48,26 @@ class EngineSynth : public SampleGenerator {
     struct Settings {
         float volume = 0, rpm = 0, load = 0, pitch = 1;
     };
-    struct Cylinder {
-        double offset = 0;  // firing point as a fraction of the cycle
-        bool inPulse = false;
-        float strength = 1;
-    };
     static constexpr size_t kMaxCylinders = 8;
     // Everything a sample changes. Generate works on a copy of its own, which the compiler keeps
     // in registers: written through the output, the members would be stored and read back
     // every sample.
     struct Voice {
         double phase = 0;  // cycle phase 0..1 (one cycle is two crank revolutions); never drifts
-        std::array<Cylinder, kMaxCylinders> cylinders{};
+        // Each cylinder's firing point as a fraction of the cycle, and the strength of its
+        // current (or last) pulse.
+        std::array<double, kMaxCylinders> offsets{};
+        std::array<float, kMaxCylinders> strengths{};
+        uint32_t pulsing = 0;  // one bit for each cylinder within its pulse
         size_t cylinderCount = 0;
         dsp::WhiteNoise noise;
         dsp::OnePole noiseTone;
         dsp::OnePole dcBlock;
-        dsp::Biquad body, mid, rasp;
+        dsp::BiquadTrio exhaust;  // the body, mid and rasp resonances
     };
 
     void FollowSettings();
-    float NextPulse(Voice& voice, double cycleStep) const;
+    void PulsePass(Voice& voice, float* x, float* volume, size_t n, double stepDelta, float volumeDelta);
     void RenderBlock(Voice& voice, std::span<float> out, double stepDelta, float volumeDelta);
 
     EngineSoundProfile profile_;

@@ -57,6 +57,9 @@ void OpenALStreamVoice::Refill() {
     if (!playing_ || source_ == 0) return;
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    // Nothing played out since the last refill: the source still plays what was queued (one
+    // that ran dry or came to its end has played out at least one buffer).
+    if (processed <= 0) return;
     for (; processed > 0; --processed) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source_, 1, &buffer);

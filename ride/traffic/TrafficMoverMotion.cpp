@@ -48,7 +48,10 @@ void TrafficMover::Move(float dt) {
 
     if (Globals.graphicsQuality == GraphicsQuality::High && wheelRadiusForHighGfx > 0) {
         const float degrees = dt * curSpeed / wheelRadiusForHighGfx * kRadToDeg;
+        // Every wheel turns by the same amount: the turn is worked out once.
+        const engine::Quat turn = engine::EulerToQuat({degrees, 0, 0});
         for (const auto& wheel : wheelsForHighGfx)
-            if (engine::GameObject* w = wheel.Get()) w->transform().Rotate({degrees, 0, 0});
+            if (engine::GameObject* w = wheel.Get())
+                w->transform().localRotation = w->transform().localRotation * turn;
     }
 }
