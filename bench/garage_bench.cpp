@@ -1,25 +1,20 @@
-// Frames per second of the garage view as the game draws it at 1280 x 720 on whatever GL the
-// machine offers (llvmpipe here), each frame read back: the menu scene after the start screen,
-// the garage opened on the first bike (the room, its clock, the bike on its turntable, the
-// garage's panels and thumbnail strip). Counters: fps, draws (the scene's draw items in the
-// frame) and cpu_ms (the CPU time of all the process's threads per frame, the rasteriser's
-// included: steadier than fps on a shared machine). Graphics quality High, then Low (the bike's detail parts
-// off).
+// The garage view as the game draws it at 1280 x 720, each frame read back (counters: see
+// bench/BenchMenu.h): the menu scene after the start screen, the garage opened on the first bike
+// (the room, its clock, the bike on its turntable, the garage's panels and thumbnail strip).
+// Graphics quality High, then Low (the bike's detail parts off).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/OffscreenDrawer.h"
+#include "bench/BenchMenu.h"
 #include "core/Globals.h"
 #include "core/MenuGlobals.h"
 #include "engine/core/Log.h"
-#include "engine/render/Image.h"
 #include "garage/MenuGarageManager.h"
 #include "garage/MenuMotorPainter.h"
 #include "menu/MenuManager.h"
+#include "support/alloc/CountingAllocator.h"
 
 namespace {
 
@@ -37,13 +32,6 @@ std::string OpenGarage(GameSession& game) {
     return MenuGlobals.isGarageActive ? std::string() : std::string("the garage did not open");
 }
 
-// CPU time of every thread of the process (the rasteriser's too).
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 void BM_GarageView(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     auto quiet = engine::Log::SetSink([](std::string_view) {});
@@ -57,22 +45,8 @@ void BM_GarageView(benchmark::State& state) {
     Globals.graphicsQuality = state.range(0) ? GraphicsQuality::High : GraphicsQuality::Low;
     if (MenuGarageManager* garage = MenuGarageManager::Instance(); garage && garage->activeMotorPainter)
         garage->activeMotorPainter->AdjustGraphics();
-    engine::Image picture;
-    game.draw = [&] {
-        drawer.Draw(game.engine());
-        drawer.renderer().ReadPixels(picture);
-    };
-    for (int i = 0; i < 20; ++i) game.StepFrame();  // the first frames upload meshes and pictures
-    const double cpuStart = ProcessCpuSeconds();
-    for (auto _ : state) {
-        game.StepFrame();
-        benchmark::DoNotOptimize(picture.rgba.data());
-    }
-    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    benchmenu::MeasureDrawnFrames(state, game, drawer);
     engine::Log::SetSink(std::move(quiet));
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = static_cast<double>(drawer.drawer().lastFrame().draws.size());
-    state.counters["cpu_ms"] = 1e3 * cpuSeconds / double(state.iterations());
     state.SetLabel(drawer.renderer().DriverName() + (state.range(0) ? ", High" : ", Low"));
 }
 // A fixed count: the game is started once, not again for each estimate of the count.

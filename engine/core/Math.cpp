@@ -1,7 +1,9 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -16,9 +18,14 @@ float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
 Quat EulerToQuat(const Vec3& d) {
     const Vec3 r = glm::radians(d);
-    const Quat qx = glm::angleAxis(r.x, kVec3Right);
-    const Quat qy = glm::angleAxis(r.y, kVec3Up);
-    const Quat qz = glm::angleAxis(r.z, kVec3Forward);
+    // No turn about an axis is the identity, bit for bit what angleAxis gives for +0: most turns
+    // are about one axis, and this skips the other two's sines and cosines.
+    auto about = [](float radians, const Vec3& axis) {
+        return std::bit_cast<uint32_t>(radians) == 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(radians, axis);
+    };
+    const Quat qx = about(r.x, kVec3Right);
+    const Quat qy = about(r.y, kVec3Up);
+    const Quat qz = about(r.z, kVec3Forward);
     return qy * qx * qz;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +11,37 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+
+// Sines and cosines of angles of a few turns at most, within two units in the last place of
+// std::sin and std::cos, without a call or a branch, so several are worked out at once: rain
+// turns a hundred drops a frame into their cone.
+void SinCos(const float* angles, float* sines, float* cosines, size_t n) {
+    constexpr float kTwoOverPi = 0.636619772f;
+    // A quarter turn in two parts, so taking whole quarter turns off loses no digits.
+    constexpr float kQuarterHigh = 1.57079637f, kQuarterLow = -4.37113883e-8f;
+    constexpr float kRound = 12582912.0f;  // 1.5 * 2^23: adding it rounds to a whole number
+    for (size_t i = 0; i < n; ++i) {
+        const float a = angles[i];
+        const float k = (a * kTwoOverPi + kRound) - kRound;
+        const float r = (a - k * kQuarterHigh) - k * kQuarterLow;  // within an eighth of a turn
+        const float z = r * r;
+        const float s = r + r * z * (-1.6666654611e-1f + z * (8.3321608736e-3f + z * -1.9515295891e-4f));
+        const float c =
+            1.0f - 0.5f * z +
+            z * z * (4.166664568298827e-2f + z * (-1.388731625493765e-3f + z * 2.443315711809948e-5f));
+        // The quarter turns taken off: an odd count swaps sine and cosine, and the signs follow.
+        const uint32_t quarter = static_cast<uint32_t>(static_cast<int32_t>(k));
+        const uint32_t odd = 0u - (quarter & 1u);
+        const uint32_t sBits = std::bit_cast<uint32_t>(s), cBits = std::bit_cast<uint32_t>(c);
+        const uint32_t sine = (sBits & ~odd) | (cBits & odd), cosine = (cBits & ~odd) | (sBits & odd);
+        sines[i] = std::bit_cast<float>(sine ^ ((quarter & 2u) << 30));
+        cosines[i] = std::bit_cast<float>(cosine ^ (((quarter + 1u) & 2u) << 30));
+    }
+}
+
+}  // namespace
 
 ParticleSystem::ParticleSystem(int maxParticles)
     : pool_(static_cast<size_t>(std::max(maxParticles, 1))),
@@ -33,8 +66,9 @@ void ParticleSystem::Emit(int particles, const Mat4& toWorld, const Quat& worldR
     // its place in the box (x, y, z), then its direction in the cone.
     constexpr int kDraws = 5, kBatch = 64;
     float draws[kDraws * kBatch];
-    // The cone's sines and cosines first, then the rest with no library call in the loop, so
-    // what every particle shares stays in registers.
+    // The cone's sines and cosines first, all at once, then the rest, so what every particle
+    // shares stays in registers.
+    float theta[kBatch], phi[kBatch];
     float sinTheta[kBatch], cosTheta[kBatch], sinPhi[kBatch], cosPhi[kBatch];
     const float half = glm::radians(coneAngle);
     const Mat4 world = toWorld;
@@ -46,16 +80,13 @@ void ParticleSystem::Emit(int particles, const Mat4& toWorld, const Quat& worldR
         const int batch = std::min(particles, kBatch);
         particles -= batch;
         Random::Values(std::span<float>(draws, static_cast<size_t>(kDraws * batch)));
+        // A random direction inside the cone around local +z.
         for (int n = 0; n < batch; ++n) {
-            const float* r = draws + kDraws * n;
-            // A random direction inside the cone around local +z.
-            const float theta = Random::InRange(r[3], 0.0f, half);
-            const float phi = Random::InRange(r[4], 0.0f, 6.2831853f);
-            sinTheta[n] = std::sin(theta);
-            cosTheta[n] = std::cos(theta);
-            sinPhi[n] = std::sin(phi);
-            cosPhi[n] = std::cos(phi);
+            theta[n] = Random::InRange(draws[kDraws * n + 3], 0.0f, half);
+            phi[n] = Random::InRange(draws[kDraws * n + 4], 0.0f, 6.2831853f);
         }
+        SinCos(theta, sinTheta, cosTheta, static_cast<size_t>(batch));
+        SinCos(phi, sinPhi, cosPhi, static_cast<size_t>(batch));
         for (int n = 0; n < batch; ++n) {
             const float* r = draws + kDraws * n;
             Live& p = pool_[static_cast<size_t>(Slot(count_++))];

@@ -2,6 +2,9 @@
 // and a drop whose lifetime was shortened behind an older, longer-lived one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -59,6 +62,43 @@ TEST(ParticleSystem, ADropWhoseLifeWasShortenedIsNotDrawnWhileAnOlderOneFlies) {
     EXPECT_EQ(d.system->particleCount(), 1);
     ASSERT_EQ(d.Drawn().size(), 1u);
     EXPECT_NEAR(d.Drawn()[0].position.z, 2 * 0.5f, 1e-4f);  // the older drop
+}
+
+// Each drop flies where its five random draws point it (its place in the box, then its angle off
+// the cone's axis and its turn round it), whatever the cone: straight ahead, rain's narrow
+// cone, a splash's wide one, a half turn and a whole one.
+TEST(ParticleSystem, EachDropFliesWhereItsDrawsPointIt) {
+    for (const float cone : {0.0f, 2.0f, 60.0f, 180.0f, 360.0f}) {
+        SCOPED_TRACE(testing::Message() << "cone " << cone);
+        testing_support::EngineFixture fx{0.25};
+        auto* system = CreateObject("Splash")->AddComponent<ParticleSystem>(200);
+        system->emissionRate = 400;  // a hundred drops in the frame
+        system->coneAngle = cone;
+        system->startSpeed = 3;
+        system->simulateInWorld = false;
+        Random::Seed(5);
+        std::vector<Vec3> expected;
+        for (int i = 0; i < 100; ++i) {
+            float r[5];
+            for (float& v : r) v = Random::Value();
+            const float theta = glm::radians(cone) * r[3], phi = 6.2831853f * r[4];
+            expected.push_back(3.0f * Vec3{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                                           std::cos(theta)});
+        }
+        Random::Seed(5);
+        fx.Step();
+        system->Stop();
+        fx.Step();  // a quarter second of flight
+        RenderFrame frame;
+        system->Collect(frame);
+        ASSERT_EQ(frame.particles.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const Vec3 flown = frame.particles[i].position / 0.25f;
+            ASSERT_NEAR(flown.x, expected[i].x, 1e-5f) << "drop " << i;
+            ASSERT_NEAR(flown.y, expected[i].y, 1e-5f) << "drop " << i;
+            ASSERT_NEAR(flown.z, expected[i].z, 1e-5f) << "drop " << i;
+        }
+    }
 }
 
 // A pool of three, two drops due every frame, each living two frames: the pool fills, wraps
