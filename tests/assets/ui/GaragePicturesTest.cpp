@@ -18,7 +18,8 @@
 
 namespace {
 bool Near(engine::Color a, engine::Color b, float tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // Pixels of the named picture within 2/255 of the colour (the paint's fills; edges blend).
@@ -28,7 +29,8 @@ int PixelsIn(const std::string& name, engine::Color paint) {
     if (!s) return -1;
     int n = 0;
     for (int y = s->y; y < s->y + s->height; ++y)
-        for (int x = s->x; x < s->x + s->width; ++x) n += Near(atlas.image().GetPixel(x, y), paint, 2.0f / 255);
+        for (int x = s->x; x < s->x + s->width; ++x)
+            n += Near(atlas.image().GetPixel(x, y), paint, 2.0f / 255);
     return n;
 }
 
