@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <malloc.h>
+
 #include "app/DesktopHost.h"
 #include "app/SessionWallClock.h"
 #include "app/StartTime.h"
@@ -137,6 +139,9 @@ void GameSession::WarmUpSoundBank() {
             SoundBank::Shared();
         } catch (...) {
         }
+        // The synthesis's working buffers were freed in this thread's own heap, which keeps
+        // them resident (about 4 MB) for the rest of the run unless given back.
+        malloc_trim(0);
     });
 }
 

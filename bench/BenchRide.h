@@ -34,8 +34,8 @@ struct RideSetup {
     Precipitation expect = Precipitation::Any;
 };
 
-// Seed 4 brings the stormy night: rain on the Highway and in the City, snow in Winter (the
-// Desert's nights are clear).
+// Seed 1 brings the stormy night: rain on the Highway and in the City, snow in Winter. The
+// Desert's nights are clear; it rides seed 4.
 inline constexpr RideSetup kRides[] = {
     {"Highway", Location::Highway, 1, Precipitation::Rain},
     {"Desert", Location::Desert, 4},
@@ -43,11 +43,11 @@ inline constexpr RideSetup kRides[] = {
     {"Winter", Location::Winter, 1, Precipitation::Snow},
 };
 
-inline GameSessionOptions SessionOptions(const RideSetup& setup) {
+inline GameSessionOptions SessionOptions(const RideSetup& setup, TimeOfDay timeOfDay = TimeOfDay::Night) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     GameSessionOptions options;
     options.seed = setup.seed;
-    options.ride = DevRide{GameMode::Endless, DifficultyMode::TwoWay, setup.location, TimeOfDay::Night};
+    options.ride = DevRide{GameMode::Endless, DifficultyMode::TwoWay, setup.location, timeOfDay};
     return options;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@
 namespace {
 
 using engine::Color;
+
+// User and system time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 using engine::Vec3;
 
 struct BenchScene {
@@ -200,14 +208,19 @@ BENCHMARK(BM_KitRideScene)
 
 // A whole ride frame, drawn as the game draws it and read back: the headless ride of the ride
 // benchmark on the Highway by night in the rain (traffic with its lamps lit, the bike's
-// headlight, the HUD), each iteration one frame of the game run and drawn at 1280x720, then
-// the picture read back into memory. peak_MB: run it alone for its own figure
-// (--benchmark_filter=BM_RenderedRide).
+// headlight, the HUD) or at noon, each iteration one frame of the game run and drawn at
+// 1280x720, then the picture read back into memory. cpu_ms is what all the process's threads
+// spent a frame (the rasteriser's threads with the main one), a figure a busy machine moves less
+// than the frame rate. peak_MB: run it alone for its own figure
+// (--benchmark_filter=BM_RenderedRide). Args: night (1) or noon (0).
 void BM_RenderedRide(benchmark::State& state) {
-    const benchride::RideSetup& setup = benchride::kRides[0];
+    const bool night = state.range(0) == 1;
+    // Noon brings no rain on this seed: any weather will do.
+    benchride::RideSetup setup = benchride::kRides[0];
+    if (!night) setup.expect = benchride::Precipitation::Any;
     auto quiet = engine::Log::SetSink([](std::string_view) {});
     OffscreenDrawer drawer(1280, 720);
-    GameSession game(benchride::SessionOptions(setup));
+    GameSession game(benchride::SessionOptions(setup, night ? TimeOfDay::Night : TimeOfDay::Noon));
     if (const std::string error = benchride::EnterRide(game, setup); !error.empty()) {
         engine::Log::SetSink(std::move(quiet));
         state.SkipWithError(error.c_str());
@@ -219,10 +232,12 @@ void BM_RenderedRide(benchmark::State& state) {
         drawer.renderer().ReadPixels(picture);
     };
     for (int i = 0; i < 30; ++i) game.StepFrame();  // the first frames upload meshes and textures
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         game.StepFrame();
         benchmark::DoNotOptimize(picture.rgba.data());
     }
+    const double cpuPerFrame = (ProcessCpuSeconds() - cpuBefore) / double(state.iterations());
     const std::string riding = benchride::StillRiding(game);
     engine::Log::SetSink(std::move(quiet));
     if (!riding.empty()) {
@@ -232,9 +247,17 @@ void BM_RenderedRide(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["vehicles"] = TrafficManager::Instance()->activeTrafficVehicleCount;
     state.counters["peak_MB"] = benchpeak::PeakResidentMB();
+    state.counters["cpu_ms"] = cpuPerFrame * 1000;
+    state.counters["raining"] = GameStateManager.isRaining ? 1 : 0;
     state.SetLabel(drawer.renderer().DriverName());
 }
 // A fixed count: the ride is set up once, not again for each estimate of the count.
-BENCHMARK(BM_RenderedRide)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderedRide)
+    ->ArgNames({"night"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -125,30 +125,32 @@ void BuildRewards(engine::GameObject& career, MenuCareerManager& m) {
     for (auto* s : {m.imgTick.Get(), m.imgLine1.Get(), m.imgLine2.Get(), m.imgBonusLine.Get()}) s->depth = 2;
 }
 
+// The warning takes the Play button's place in the right column: under the ride's info and its
+// closing line, as wide as the column and inside the screen's bottom edge.
 void BuildWarning(engine::GameObject& career, MenuCareerManager& m, MenuManager& hub) {
-    auto* warning = scenekit::AddSprite(career, "panelMissionWarning", "panel", {300, 190}, {440, -225},
-                                        {0.08f, 0.09f, 0.13f, 0.97f});
+    auto* warning = scenekit::AddSprite(career, "panelMissionWarning", "panel", {248, 118}, {440, -262},
+                                        {0.08f, 0.09f, 0.13f, 1});
     warning->catchesTouches = true;
     auto& w = warning->gameObject();
     m.lblMissionWarningOrange =
-        &AddText(w, "lblMissionWarningOrange", Text("MissionWarningNormal"), 22, {0, 70}, {1, 0.6f, 0.1f, 1})
+        &AddText(w, "lblMissionWarningOrange", Text("MissionWarningNormal"), 22, {0, 36}, {1, 0.6f, 0.1f, 1})
              ->gameObject();
     m.lblMissionWarningRed =
-        &AddText(w, "lblMissionWarningRed", Text("MissionWarningHard"), 22, {0, 70}, {0.95f, 0.25f, 0.2f, 1})
+        &AddText(w, "lblMissionWarningRed", Text("MissionWarningHard"), 22, {0, 36}, {0.95f, 0.25f, 0.2f, 1})
              ->gameObject();
-    m.lblMissionWarningDescription = AddText(w, "lblMissionWarningDescription", "", 18, {0, 30});
-    m.lblMissionWarningDescription->maxWidth = 280;
-    m.lblMissionWarningDescription->size = {290, 50};
+    m.lblMissionWarningDescription = AddText(w, "lblMissionWarningDescription", "", 18, {0, 8});
+    m.lblMissionWarningDescription->maxWidth = 232;
+    m.lblMissionWarningDescription->size = {236, 27};
     m.btnMissionWarningUpgrade = &AddButton(
-                                      w, "btnMissionWarningUpgrade", "button", {130, 56}, {-70, -50}, kBlue,
+                                      w, "btnMissionWarningUpgrade", "button", {112, 44}, {-60, -30}, kBlue,
                                       Text("Upgrade"), [] { Hub().GoToGarageFromCareerMenuForUpgrade(); }, 22)
                                       ->gameObject();
     m.btnMissionWarningGarage = &AddButton(
-                                     w, "btnMissionWarningGarage", "button", {130, 56}, {-70, -50}, kBlue,
+                                     w, "btnMissionWarningGarage", "button", {112, 44}, {-60, -30}, kBlue,
                                      Text("NewBike"), [] { Hub().GoToGarageFromCareerMenuForNewBike(); }, 22)
                                      ->gameObject();
     m.btnMissionWarningNext = AddButton(
-        w, "btnMissionWarningNext", "button", {130, 56}, {70, -50}, kGreen, Text("Next"),
+        w, "btnMissionWarningNext", "button", {112, 44}, {60, -30}, kGreen, Text("Next"),
         [] { Career().OnMissionWarningNextClicked(); }, 22);
     for (auto* label : {m.lblMissionWarningOrange.Get(), m.lblMissionWarningRed.Get(),
                         &m.lblMissionWarningDescription->gameObject()})

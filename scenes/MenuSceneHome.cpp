@@ -114,10 +114,13 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
 
 void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     auto* play = AddMoverPanel(screens, "panelPlayButton", {440, -272}, ScreenOrientation::Right, 420);
-    auto* border =
-        scenekit::AddSprite(play->gameObject(), "infoBackgroundBorder", "button", {252, 90}, {0, 0}, kGreen);
     auto* button = AddButton(play->gameObject(), "btnPlay", "button", {236, 76}, {0, 0}, kGreen, "",
                              [] { Hub().OnStartButtonClicked(); });
+    // The frame hangs from the button, so hiding Play (the career map's warning stands there)
+    // hides its frame too.
+    auto* border = scenekit::AddSprite(button->gameObject(), "infoBackgroundBorder", "button", {252, 90},
+                                       {0, 0}, kGreen);
+    border->depth = -1;
     hub.lblPlay = AddText(button->gameObject(), "lblPlay", Text("Next"), 32, {0, 0});
     hub.lblPlay->depth = 1;
     hub.btnPlay = button;

@@ -254,6 +254,9 @@ GameObject* AddDecal(GameObject& root, const char* name, Vec3 at, float width, f
     return o;
 }
 
+// Beyond this many metres from the camera a traffic wheel is under 12 pixels high at 720 lines.
+constexpr float kFarWheelDistance = 35;
+
 }  // namespace
 
 void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTemplateRow& row, bool high,
@@ -307,6 +310,12 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
         MeshBuilder wb;
         wb.Add(engine::WheelShape(spec), Place({}), {}, true);
         const auto wheelMesh = wb.BuildDrawOnly(std::string(k.name) + "_Wheel");
+        // Far away a wheel is a few pixels high: six steps round show it as well.
+        engine::WheelSpec farSpec = spec;
+        farSpec.segments = 6;
+        MeshBuilder farWheel;
+        farWheel.Add(engine::WheelShape(farSpec), Place({}), {}, true);
+        const auto farWheelMesh = farWheel.BuildDrawOnly(std::string(k.name) + "_WheelFar");
         int n = 0;
         for (float z : AxlesOf(k))
             for (float side : {-1.0f, 1.0f}) {
@@ -314,6 +323,8 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
                 w->transform().localPosition = {side * (hw - spec.width * 0.45f), k.wheelRadius, z};
                 auto* wr = w->AddComponent<engine::MeshRenderer>();
                 wr->mesh = wheelMesh;
+                wr->farMesh = farWheelMesh;
+                wr->farDistance = kFarWheelDistance;
                 wr->SetSharedMaterial(mats.carBody);
                 mover->wheelsForHighGfx.emplace_back(w);
             }

@@ -2,8 +2,11 @@
 // and two-pole (biquad) filters, and a soft limiter. All deterministic and allocation-free.
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
+#include <span>
 
 namespace engine::dsp {
 
@@ -117,6 +120,24 @@ inline float SoftLimit(float x) {
     if (x < -3.0f) return -0.995f;
     float x2 = x * x;
     return 0.995f * x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+// SoftLimit over a buffer, four samples at a time (its division is the costly part): the same
+// results, lane by lane.
+inline void SoftLimit(std::span<const float> in, std::span<float> out) {
+    using Lanes = float __attribute__((vector_size(16)));
+    const size_t n = in.size() < out.size() ? in.size() : out.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes x;
+        std::memcpy(&x, in.data() + i, sizeof x);
+        const Lanes x2 = x * x;
+        const Lanes soft = 0.995f * x * (27.0f + x2) / (27.0f + 9.0f * x2);
+        const Lanes top = Lanes{} + 0.995f, bottom = Lanes{} - 0.995f;
+        const Lanes y = x > 3.0f ? top : (x < -3.0f ? bottom : soft);
+        std::memcpy(out.data() + i, &y, sizeof y);
+    }
+    for (; i < n; ++i) out[i] = SoftLimit(in[i]);
 }
 
 }  // namespace engine::dsp

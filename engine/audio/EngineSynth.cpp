@@ -180,7 +180,7 @@ void EngineSynth::RenderBlock(Voice& v, std::span<float> out, double stepDelta, 
         const float resonant = 0.35f * in + 1.1f * ring.first + 0.8f * ring.second + raspGain * ring.third;
         x[k] = v.dcBlock.HighPass(resonant) * outputGain * volume[k];
     }
-    for (size_t k = 0; k < n; ++k) out[k] = dsp::SoftLimit(x[k]);
+    dsp::SoftLimit(std::span<const float>(x, n), out);
 }
 
 bool EngineSynth::Generate(std::span<float> out) {

@@ -116,6 +116,9 @@ void GLRenderer::Render(const RenderFrame& frame) {
     const Mat4 viewProj = projection * view;
 
     r.scene.Draw(frame, view, projection);
+    // Hands the meshes to the rasteriser now: a software one shades them on its own threads while
+    // this one still sends the effects and the UI.
+    glFlush();
     r.effects.DrawTexts(frame, viewProj);
     r.effects.DrawParticles(frame, view, viewProj);
     r.effects.DrawLensFlare(frame, r.width, r.height);

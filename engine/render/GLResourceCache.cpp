@@ -1,5 +1,6 @@
 #include "engine/render/GLResourceCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +20,18 @@ std::vector<uint8_t> RadialPixels(int size, Falloff falloff) {
         }
     }
     return px;
+}
+
+bool HasTextureStorage() {
+    static const bool has = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    return has;
+}
+
+// Levels of a full mipmap chain down to 1 x 1.
+GLsizei MipLevels(int width, int height) {
+    GLsizei levels = 1;
+    for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+    return levels;
 }
 
 }  // namespace
@@ -49,7 +62,15 @@ GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, 
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (bilinear && HasTextureStorage()) {
+        // Storage for every level at once: otherwise the driver may hold the first level alone
+        // and then a second copy with the whole chain while it makes the mipmaps (the UI page
+        // is 7 MB a level).
+        glTexStorage2D(GL_TEXTURE_2D, MipLevels(width, height), GL_RGBA8, width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -186,6 +186,9 @@ void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& p
         const ShaderKind kind = item.material ? item.material->kind : ShaderKind::Lit;
         if (kind == ShaderKind::SkyGradient) continue;  // the sky is frame.sky
         if (kind == ShaderKind::Transparent) {
+            // A colour or tint of no alpha blends to nothing (a lamp's pool by day).
+            const Material& m = *item.material;
+            if (m.GetVector("_Color", Vec4(1)).w * m.GetVector("_TintColor", Vec4(1)).w <= 0) continue;
             transparent_.push_back(i);
             distances_[i] = glm::distance(Vec3(item.world[3]), cameraPosition);
         } else {

@@ -7,6 +7,10 @@
 // and kept until the slot is set again, so a change made through them stays on this object and
 // dies with it; the asset, the other objects and the next ride never see it.
 //
+// Far detail: with a farMesh, the renderer draws it instead of mesh while its object is farther
+// than farDistance from the camera (a wheel with fewer steps round, where a few pixels show it).
+// The far mesh keeps the same parts and slots.
+//
 // Swaps by name: SwapMaterials puts a replacement into every slot whose material's name contains
 // a given name; an instance's name carries its asset's name, so asset and instance match alike.
 #pragma once
@@ -24,6 +28,8 @@ namespace engine {
 class MeshRenderer : public Component {
   public:
     std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh> farMesh;  // nullptr: mesh at every distance
+    float farDistance = 0;
     bool visible = true;  // false hides it without disabling the component
     // Baked-light placement that scenery copies between renderers; this renderer draws no
     // lightmaps, so they only carry the values.

@@ -24,16 +24,20 @@ void ForEachLive(Engine& engine, F&& f) {
     });
 }
 
-// One draw per mesh part, with its slot; parts past the last slot use the last one.
+// One draw per mesh part, with its slot; parts past the last slot use the last one. The far mesh
+// stands in beyond its distance.
 void AddRendererDraws(const MeshRenderer& mr, GameObject& o, RenderFrame& frame) {
     const auto& slots = mr.sharedMaterials();
     if (!mr.visible || !mr.mesh || slots.empty()) return;
     const Mat4 world = o.transform().localToWorldMatrix();
-    const size_t parts = mr.mesh->PartCount();
+    const Vec3 offset = Vec3(world[3]) - frame.camera.position;
+    const Mesh& mesh =
+        mr.farMesh && glm::dot(offset, offset) > mr.farDistance * mr.farDistance ? *mr.farMesh : *mr.mesh;
+    const size_t parts = mesh.PartCount();
     for (size_t i = 0; i < parts; ++i) {
         const Material* m = slots[std::min(i, slots.size() - 1)].get();
-        const MeshPart part = mr.mesh->Part(i);
-        if (m && part.indexCount > 0) frame.AddDraw(*mr.mesh, part, *m, world);
+        const MeshPart part = mesh.Part(i);
+        if (m && part.indexCount > 0) frame.AddDraw(mesh, part, *m, world);
     }
 }
 

@@ -1,6 +1,7 @@
 // The career map as a player meets it after a first star: the bubble's star condition, the tick
 // beside the struck-through star of mission 1, and the back button in the corner it shares with
-// the world tabs.
+// the world tabs; and the warning of that tough mission 2 where the Play button stood, under the
+// ride's info column.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "e2e/ScriptFixture.h"
 #include "support/FreshShotPath.h"
 #include "support/RunProgram.h"
+#include "support/ShotPixels.h"
 #include "support/TempDir.h"
 
 using testing_support::FreshShotPath;
@@ -54,4 +56,20 @@ TEST(CareerMapScript, TheStarredMissionTheStarConditionAndTheBackButtonAsAPlayer
     EXPECT_EQ(run.failure, "");
     EXPECT_TRUE(std::filesystem::exists(starred));
     EXPECT_TRUE(std::filesystem::exists(bubble));
+
+    // Mission 2 is tough for the first bike: its warning stands in the right column's foot, on
+    // its own dark panel (no green of the hidden Play button's frame around its text), and the
+    // column's last row, the time of day, stays whole above it.
+    const testing_support::ShotPixels shot(bubble);
+    ASSERT_TRUE(shot.loaded());
+    using testing_support::ShotPixel;
+    const int orange =
+        shot.CountIn(440, -226, 200, 14, [](ShotPixel p) { return p.r > 200 && p.g > 110 && p.b < 80; });
+    EXPECT_GT(orange, 20);
+    const int green =
+        shot.CountIn(440, -254, 230, 14, [](ShotPixel p) { return p.g > 120 && p.g > p.r + 40 && p.b < 90; });
+    EXPECT_LT(green, 5);
+    const int eveningText =
+        shot.CountIn(465, -134, 64, 30, [](ShotPixel p) { return p.r + p.g + p.b > 600; });
+    EXPECT_GT(eveningText, 20);
 }

@@ -1,5 +1,6 @@
 // The career map as laid out on screen: what a tap in the corner shared by the back button and
-// the world tabs lands on, and where the marks of an earned star stand beside their texts.
+// the world tabs lands on, where the marks of an earned star stand beside their texts, and where
+// the warning of a tough mission stands beside the ride's info column.
 #include <gtest/gtest.h>
 
 #include "MenuSessionFixture.h"
@@ -13,11 +14,27 @@
 #include "menu/MenuCareerManager.h"
 
 namespace {
+engine::Vec4 BoundsOf(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+    if (!widget || !widget->FindRoot()) return {0, 0, 0, 0};
+    widget->FindRoot()->Layout();
+    return widget->CanvasBounds();
+}
+bool Overlap(engine::Vec4 a, engine::Vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+}  // namespace
+
+namespace {
 class CareerMapLayout : public MenuSession {
   protected:
-    // Through the start screen and the mode screen into the career map, as a player taps.
-    void OpenCareerMap() {
+    // Through the start screen and the mode screen into the career map, as a player taps; with
+    // firstMissionDone the map opens on mission 2, which the first bike finds tough.
+    void OpenCareerMap(bool firstMissionDone = false) {
         StartGame();
+        if (firstMissionDone) {
+            MissionManager::Instance()->GetMission(0, 0)->missionState = MissionState::Completed;
+            MissionManager::Instance()->GetMission(0, 1)->missionState = MissionState::ReadyNormal;
+        }
         Ready();
         hub_->OnTouchToStartButtonClicked();
         Ready();
@@ -87,4 +104,33 @@ TEST_F(CareerMapLayout, TheTickOfAnEarnedStarStandsBesideItsStruckText) {
     EXPECT_LT(tickLeft, textRight + 40);
     EXPECT_LT(x(*line) - line->size.x / 2, textLeft);
     EXPECT_GT(x(*line) + line->size.x / 2, textRight);
+}
+
+// A tough mission puts its warning where the Play button stood: below the ride's info column and
+// its closing line, clear of both, and inside the screen with its buttons inside the panel.
+TEST_F(CareerMapLayout, TheToughMissionWarningStandsClearOfTheRideInfo) {
+    OpenCareerMap(true);
+    MenuCareerManager* career = MenuCareerManager::Instance();
+    ASSERT_TRUE(career->panelMissionWarning && career->panelMissionWarning->activeInHierarchy());
+    const engine::Vec4 warning = BoundsOf("panelMissionWarning");
+    ASSERT_GT(warning.z - warning.x, 100);
+    for (const char* name : {"imgRightInfoTopBg", "imgRightInfoRightBg", "imgRightInfoBottomLine"}) {
+        SCOPED_TRACE(name);
+        const engine::Vec4 info = BoundsOf(name);
+        ASSERT_GT(info.z - info.x, 0);
+        EXPECT_FALSE(Overlap(warning, info))
+            << "warning y " << warning.y << ".." << warning.w << ", info y " << info.y << ".." << info.w;
+    }
+    engine::UiRoot& root =
+        *engine::GameObject::Find("panelMissionWarning")->GetComponent<engine::Widget>()->FindRoot();
+    const engine::Vec2 canvas = root.canvasSize();
+    EXPECT_GE(warning.y, -canvas.y / 2);
+    EXPECT_LE(warning.z, canvas.x / 2);
+    for (const char* name : {"lblMissionWarningOrange", "lblMissionWarningDescription",
+                             "btnMissionWarningUpgrade", "btnMissionWarningNext"}) {
+        SCOPED_TRACE(name);
+        const engine::Vec4 part = BoundsOf(name);
+        EXPECT_GE(part.y, warning.y);
+        EXPECT_LE(part.w, warning.w);
+    }
 }

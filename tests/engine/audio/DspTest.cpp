@@ -1,6 +1,12 @@
-// Three biquads run side by side give, sample for sample and bit for bit, what three separate
-// biquads give: the engine synthesiser's exhaust depends on it to sound as it always has.
+// Pieces the engine synthesiser runs several samples at once give, bit for bit, what they give
+// one sample at a time, so the engine sounds as it always has: three biquads side by side, and
+// the limiter over a buffer.
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "engine/audio/Dsp.h"
 
@@ -33,6 +39,42 @@ TEST(BiquadTrio, RingsExactlyAsThreeBiquadsDo) {
             ASSERT_EQ(y.first, first.Process(x)) << "sample " << i;
             ASSERT_EQ(y.second, second.Process(x)) << "sample " << i;
             ASSERT_EQ(y.third, third.Process(x)) << "sample " << i;
+        }
+    }
+}
+
+TEST(SoftLimit, ABufferIsLimitedAsEachSampleIs) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float kCases[] = {0.0f,
+                            -0.0f,
+                            0.25f,
+                            -0.5f,
+                            1.0f,
+                            2.999f,
+                            3.0f,
+                            3.0001f,
+                            -3.0f,
+                            -3.0001f,
+                            40.0f,
+                            -1e30f,
+                            kInf,
+                            -kInf,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::denorm_min()};
+    // Every length up to a few vectors, each case at every place in it.
+    for (size_t length = 1; length <= 11; ++length) {
+        for (const float c : kCases) {
+            for (size_t at = 0; at < length; ++at) {
+                SCOPED_TRACE(testing::Message() << "length " << length << ", sample " << at << ": " << c);
+                std::vector<float> in(length, 0.7f);
+                in[at] = c;
+                std::vector<float> out(length);
+                engine::dsp::SoftLimit(in, out);
+                for (size_t i = 0; i < length; ++i)
+                    ASSERT_EQ(std::bit_cast<uint32_t>(out[i]),
+                              std::bit_cast<uint32_t>(engine::dsp::SoftLimit(in[i])))
+                        << "sample " << i;
+            }
         }
     }
 }

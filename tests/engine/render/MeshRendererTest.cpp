@@ -15,6 +15,7 @@ namespace {
 using engine::Color;
 using engine::Material;
 using engine::MeshRenderer;
+using engine::Vec3;
 using std::make_shared;
 
 std::shared_ptr<Material> Named(const char* name, Color c = Color::White()) {
@@ -159,6 +160,39 @@ TEST(MeshRenderer, EachMeshPartDrawsWithItsSlot) {
             drawn.push_back(d.material);
         }
         EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
+TEST(MeshRenderer, AFarMeshStandsInBeyondItsDistance) {
+    testing_support::EngineFixture fx;
+    auto near = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    auto far = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    engine::GameObject* wheel = engine::CreateObject("Wheel");
+    auto* r = wheel->AddComponent<MeshRenderer>();
+    r->mesh = near;
+    r->SetSharedMaterial(Named("Tyre"));
+    struct Case {
+        const char* what;
+        Vec3 at;  // from the camera, which stands at the origin
+        bool hasFarMesh;
+        const engine::Mesh* drawn;
+    };
+    const Case cases[] = {
+        {"near", {0, 0, 5}, true, near.get()},
+        {"at the distance", {0, 0, 20}, true, near.get()},
+        {"beyond it, to one side", {15, 0, 15}, true, far.get()},
+        {"behind the camera", {0, 0, -30}, true, far.get()},
+        {"beyond it without a far mesh", {0, 0, 30}, false, near.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wheel->transform().localPosition = c.at;
+        r->farMesh = c.hasFarMesh ? far : nullptr;
+        r->farDistance = 20;
+        engine::RenderFrame frame;
+        engine::SceneRenderer::Collect(fx.engine(), frame, 16.0f / 9);
+        ASSERT_EQ(frame.draws.size(), 1u);
+        EXPECT_EQ(frame.draws[0].mesh, c.drawn);
     }
 }
 
