@@ -14,13 +14,6 @@
 #include "menu/MenuCareerManager.h"
 
 namespace {
-engine::Vec4 BoundsOf(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
-    if (!widget || !widget->FindRoot()) return {0, 0, 0, 0};
-    widget->FindRoot()->Layout();
-    return widget->CanvasBounds();
-}
 bool Overlap(engine::Vec4 a, engine::Vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
 }  // namespace
 
@@ -112,11 +105,11 @@ TEST_F(CareerMapLayout, TheToughMissionWarningStandsClearOfTheRideInfo) {
     OpenCareerMap(true);
     MenuCareerManager* career = MenuCareerManager::Instance();
     ASSERT_TRUE(career->panelMissionWarning && career->panelMissionWarning->activeInHierarchy());
-    const engine::Vec4 warning = BoundsOf("panelMissionWarning");
+    const engine::Vec4 warning = CanvasBoundsOf("panelMissionWarning");
     ASSERT_GT(warning.z - warning.x, 100);
     for (const char* name : {"imgRightInfoTopBg", "imgRightInfoRightBg", "imgRightInfoBottomLine"}) {
         SCOPED_TRACE(name);
-        const engine::Vec4 info = BoundsOf(name);
+        const engine::Vec4 info = CanvasBoundsOf(name);
         ASSERT_GT(info.z - info.x, 0);
         EXPECT_FALSE(Overlap(warning, info))
             << "warning y " << warning.y << ".." << warning.w << ", info y " << info.y << ".." << info.w;
@@ -129,7 +122,7 @@ TEST_F(CareerMapLayout, TheToughMissionWarningStandsClearOfTheRideInfo) {
     for (const char* name : {"lblMissionWarningOrange", "lblMissionWarningDescription",
                              "btnMissionWarningUpgrade", "btnMissionWarningNext"}) {
         SCOPED_TRACE(name);
-        const engine::Vec4 part = BoundsOf(name);
+        const engine::Vec4 part = CanvasBoundsOf(name);
         EXPECT_GE(part.y, warning.y);
         EXPECT_LE(part.w, warning.w);
     }

@@ -11,14 +11,6 @@
 #include "engine/ui/Widget.h"
 
 namespace {
-engine::Vec4 BoundsOf(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
-    if (!widget || !widget->FindRoot() || !object->activeInHierarchy()) return {0, 0, 0, 0};
-    widget->FindRoot()->Layout();
-    return widget->CanvasBounds();
-}
-
 class GarageSideButtonsLayout : public MenuSession {
   protected:
     void TearDown() override {
@@ -44,22 +36,27 @@ TEST_F(GarageSideButtonsLayout, TheFreeCashButtonStandsClearOfTheLeftArrowInEver
         hub_->OnMainGarageButtonClicked();
         StepSeconds(2);
         ASSERT_TRUE(MenuGlobals.isGarageActive);
-        const engine::Vec4 arrow = BoundsOf("imgLeftArrowBg");
+        const engine::Vec4 arrow = CanvasBoundsOf("imgLeftArrowBg");
         ASSERT_GT(arrow.z - arrow.x, 40);
-        for (const char* part : {"panelFreeCashButtonButton", "imgFreeCashRedPoint", "panelFreeCashButtonCaption"}) {
+        for (const char* part :
+             {"panelFreeCashButtonButton", "imgFreeCashRedPoint", "panelFreeCashButtonCaption"}) {
             SCOPED_TRACE(part);
-            const engine::Vec4 b = BoundsOf(part);
+            const engine::Vec4 b = CanvasBoundsOf(part);
             ASSERT_GT(b.z - b.x, 20) << "not shown";
             // Side by side or one above the other with a clear gap.
-            const bool apart = b.y >= arrow.w + 8 || b.w <= arrow.y - 8 || b.x >= arrow.z + 8 || b.z <= arrow.x - 8;
-            EXPECT_TRUE(apart) << "y " << b.y << ".." << b.w << " against the arrow's " << arrow.y << ".." << arrow.w;
+            const bool apart =
+                b.y >= arrow.w + 8 || b.w <= arrow.y - 8 || b.x >= arrow.z + 8 || b.z <= arrow.x - 8;
+            EXPECT_TRUE(apart) << "y " << b.y << ".." << b.w << " against the arrow's " << arrow.y << ".."
+                               << arrow.w;
         }
         const engine::Vec2 canvas = engine::GameObject::Find("imgLeftArrowBg")
                                         ->GetComponent<engine::Widget>()
                                         ->FindRoot()
                                         ->canvasSize();
-        if (engine::GameObject* rate = engine::GameObject::Find("btnRateMeButton"); rate && rate->activeInHierarchy())
-            EXPECT_GE(BoundsOf("btnRateMeButton").y, canvas.y / 2) << "the rate-me button shows at the top";
+        if (engine::GameObject* rate = engine::GameObject::Find("btnRateMeButton");
+            rate && rate->activeInHierarchy())
+            EXPECT_GE(CanvasBoundsOf("btnRateMeButton").y, canvas.y / 2)
+                << "the rate-me button shows at the top";
         game_.reset();
         ResetAllHolders();
     }

@@ -11,6 +11,9 @@
 #include "app/GameSession.h"
 #include "core/FreshHolders.h"
 #include "core/MenuGlobals.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 #include "menu/MenuManager.h"
 
 class MenuSession : public FreshHolders {
@@ -36,6 +39,15 @@ class MenuSession : public FreshHolders {
     void Ready() {
         Step(30);
         MenuGlobals.UnblockButtons();
+    }
+    // Where the named widget stands on the canvas now (minX, minY, maxX, maxY); all 0 when there
+    // is none or it is hidden.
+    static engine::Vec4 CanvasBoundsOf(const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+        if (!widget || !widget->FindRoot() || !object->activeInHierarchy()) return {0, 0, 0, 0};
+        widget->FindRoot()->Layout();
+        return widget->CanvasBounds();
     }
     static int CountLines(const std::vector<std::string>& lines, const std::string& line) {
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
