@@ -11,12 +11,14 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "app/FrameDrawer.h"
 #include "app/GameSession.h"
 #include "app/OffscreenDrawer.h"
 #include "app/ScriptSession.h"
 #include "app/StopSignals.h"
+#include "assets/ui/UiSkin.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -218,6 +220,15 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
         return 1;
     }
     RunLimits limits{cl_, RequiredShots(cl_, events)};
+    // The UI skin is painted while the window and its renderer start (a few tens of milliseconds
+    // each, before the logo can show); the session's install then finds it made. Should it
+    // throw here, the install paints it again and the error comes there.
+    std::jthread skinWarmUp([] {
+        try {
+            UiSkin::Prepare();
+        } catch (...) {
+        }
+    });
     engine::WindowOptions wo;
     wo.width = engine::Screen::width;
     wo.height = engine::Screen::height;
@@ -239,9 +250,10 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
         windowEvents.Pump(engine::Time::unscaledDeltaTime);
         if (script) script->FeedDueEvents();
     };
-    game.draw = [&] { drawer.Draw(game.engine()); };
     windowEvents.ApplySize();
+    // The first frame starts the logo's scene at its end and shows nothing: it is not drawn.
     TimedFrame(game, [&] { game.engine().Frame(); });
+    game.draw = [&] { drawer.Draw(game.engine()); };
     while (!limits.Done(script.get())) {
         const Uint64 start = SDL_GetPerformanceCounter();
         TimedFrame(game, [&] { game.StepFrame(); });

@@ -4,13 +4,17 @@
 //
 // Counters: fps; cpu_ms (the CPU time of every thread of the process per frame, the rasteriser's
 // included: steadier than fps on a shared machine); draws (the scene's draw items in the last
-// frame); allocs_per_frame and frames_allocating (heap allocations on the main thread over the
-// measured frames, which start after a second of the screen being drawn). A benchmark that
-// includes this header must include "support/alloc/CountingAllocator.h" itself too, so that its
-// program is linked with the counting allocator (bench/CMakeLists.txt looks for that line).
+// frame); the wall time of a frame split into game_ms (the game's frame without its drawing),
+// submit_ms (the scene and widgets walked and handed to GL: on llvmpipe this thread also shades
+// the vertices and bins the triangles) and readback_ms (glReadPixels, which waits for the
+// rasteriser's threads to finish the frame, then copies it); allocs_per_frame and frames_allocating (heap
+// allocations on the main thread over the measured frames, which start after a second of the screen being
+// drawn). A benchmark that includes this header must include "support/alloc/CountingAllocator.h" itself too,
+// so that its program is linked with the counting allocator (bench/CMakeLists.txt looks for that line).
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -47,14 +51,22 @@ inline double ProcessCpuSeconds() {
 
 // Draws the screen the game is on: a second unmeasured, then the state's frames.
 inline void MeasureDrawnFrames(benchmark::State& state, GameSession& game, OffscreenDrawer& drawer) {
+    using Clock = std::chrono::steady_clock;
     engine::Image picture;
+    double submit = 0, readback = 0;
     game.draw = [&] {
+        const auto start = Clock::now();
         drawer.Draw(game.engine());
+        const auto submitted = Clock::now();
         drawer.renderer().ReadPixels(picture);
+        submit += std::chrono::duration<double>(submitted - start).count();
+        readback += std::chrono::duration<double>(Clock::now() - submitted).count();
     };
     for (int i = 0; i < kSettleFrames; ++i) game.StepFrame();
+    submit = readback = 0;
     long allocations = 0, framesAllocating = 0;
     const double cpuStart = ProcessCpuSeconds();
+    const auto wallStart = Clock::now();
     for (auto _ : state) {
         const alloc_count::Scope frame;
         game.StepFrame();
@@ -64,10 +76,14 @@ inline void MeasureDrawnFrames(benchmark::State& state, GameSession& game, Offsc
         benchmark::DoNotOptimize(picture.rgba.data());
     }
     const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     game.draw = nullptr;
     const double frames = double(state.iterations());
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["cpu_ms"] = 1e3 * cpuSeconds / frames;
+    state.counters["game_ms"] = 1e3 * (wallSeconds - submit - readback) / frames;
+    state.counters["submit_ms"] = 1e3 * submit / frames;
+    state.counters["readback_ms"] = 1e3 * readback / frames;
     state.counters["draws"] = static_cast<double>(drawer.drawer().lastFrame().draws.size());
     state.counters["allocs_per_frame"] = double(allocations) / frames;
     state.counters["frames_allocating"] = double(framesAllocating);

@@ -56,14 +56,16 @@ class CloudBench {
     // The snapshot's size in bytes; 0 when the save failed.
     static size_t Save() {
         const std::string text = CloudSnapshot::MakeSnapshotText();
-        engine::SavedGames().SaveSnapshot(kName, text, CloudSnapshot::Description(CloudSnapshot::MakeLocalSummary()));
+        engine::SavedGames().SaveSnapshot(kName, text,
+                                          CloudSnapshot::Description(CloudSnapshot::MakeLocalSummary()));
         return Answer().kind == engine::SavedGameEvent::Kind::SaveSucceeded ? text.size() : 0;
     }
     // The snapshot's text, empty when it could not be read.
     static std::string Load() {
         engine::SavedGames().LoadSnapshot(kName);
         engine::SavedGameEvent answer = Answer();
-        return answer.kind == engine::SavedGameEvent::Kind::LoadSucceeded ? std::move(answer.data) : std::string();
+        return answer.kind == engine::SavedGameEvent::Kind::LoadSucceeded ? std::move(answer.data)
+                                                                          : std::string();
     }
 
     std::string error;

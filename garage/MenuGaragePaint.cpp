@@ -12,6 +12,7 @@
 #include "core/SaveManager.h"
 #include "garage/MenuGarageManager.h"
 #include "garage/MenuMotorPainter.h"
+#include "garage/MenuThumbnailManager.h"
 #include "garage/MyColorPicker.h"
 #include "menu/MenuWidgets.h"
 
@@ -75,6 +76,7 @@ void MenuGarageManager::OnGaragePaintConfirmClicked() {
         bike->selectedColorThumbPosition = picker->GetThumbPosition();
     AddSaturating(PlayerStats.totalCash, -price);
     ExitPaintPreview();
+    if (MenuThumbnailManager* strip = MenuThumbnailManager::Find()) strip->RefreshPictures();
     SaveManager::SaveMotorStats();
     SaveManager::SavePlayerStats();
     SaveManager::SaveAllGameData();

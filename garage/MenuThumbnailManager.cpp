@@ -133,6 +133,11 @@ void MenuThumbnailManager::RefreshAllThumbnails() {
         const MotorProperties* bike = MotorManager::GetMotorBySelectionIndex(thumb->GetIndex());
         thumb->SetLocked(bike && !bike->isOwned);
     }
+    RefreshPictures();
+}
+
+void MenuThumbnailManager::RefreshPictures() {
+    if (repaintPictures) repaintPictures();
 }
 
 void MenuThumbnailManager::UnlockThumbnail(int index) {

@@ -34,6 +34,8 @@ class MenuThumbnailManager : public SceneSingleton<MenuThumbnailManager>, public
     // parent; set by the scene.
     std::function<MenuThumbnail*(engine::GameObject& parent)> thumbnailTemplate;
     std::function<engine::GameObject*(engine::GameObject& parent)> separatorTemplate;
+    // Draws the bikes' pictures again in the paint each wears now; set by the scene.
+    std::function<void()> repaintPictures;
     engine::Handle<engine::GameObject> scrollView;
     engine::Handle<engine::GameObject> scrollViewSizeHelperObj;
     engine::Handle<engine::Sprite> scrollViewSizeHelper;
@@ -56,8 +58,10 @@ class MenuThumbnailManager : public SceneSingleton<MenuThumbnailManager>, public
     // The hub calls it whenever the garage opens: fits the strip on the first call only.
     void InitializeScrollView();
     void ScrollThumbnailsToSelectedMotor();
-    // Each thumbnail's lock mark from its bike's owned flag.
+    // Each thumbnail's lock mark from its bike's owned flag, and each picture in its bike's paint.
     void RefreshAllThumbnails();
+    // After a bike's paint changed: its thumbnail, like every picture of that bike, shows it.
+    void RefreshPictures();
     void UnlockThumbnail(int index);
 
     // The limits, the glowing thumbnail, and the strip's offset now and where it is springing to.

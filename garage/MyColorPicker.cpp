@@ -58,8 +58,12 @@ engine::Color MyColorPicker::SampleBilinear(const engine::UiImage& p, float u, f
 
 engine::Color MyColorPicker::ColorAt(engine::Vec3 p) const {
     if (!texture) return engine::Color::White();
-    const engine::Vec2 size = PickSize();
-    return SampleBilinear(*texture, (p.x + size.x * 0.5f) / size.x, (p.y + size.y * 0.5f) / size.y);
+    return ColorOn(*texture, PickSize(), p);
+}
+
+engine::Color MyColorPicker::ColorOn(const engine::UiImage& picture, engine::Vec2 size, engine::Vec3 p) {
+    size = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
+    return SampleBilinear(picture, (p.x + size.x * 0.5f) / size.x, (p.y + size.y * 0.5f) / size.y);
 }
 
 engine::Vec3 MyColorPicker::GetThumbPosition() const {

@@ -40,6 +40,10 @@ class MyColorPicker : public engine::Component, public engine::PointerHandler, p
     engine::Color GetColor() const { return ColorAt(GetThumbPosition()); }
     // The colour a thumb at that local position would pick (nothing moves, no listener runs).
     engine::Color ColorAt(engine::Vec3 thumbPosition) const;
+    // The same for a picker of that size over that picture, with no picker at hand (the bikes'
+    // pictures are painted with it before the garage is built).
+    static engine::Color ColorOn(const engine::UiImage& picture, engine::Vec2 pickSize,
+                                 engine::Vec3 thumbPosition);
     engine::Vec3 GetThumbPosition() const;
     void SetThumbPosition(engine::Vec3 pos);
     // Moves the thumb under the last touch, kept inside the picture.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/GloveMaterials.h"
+#include "assets/ui/GaragePictures.h"
 #include "core/Globals.h"
 #include "core/MotorManager.h"
 #include "engine/core/Scene.h"
@@ -320,6 +321,9 @@ MenuItemTweener* BuildThumbnailStrip(engine::GameObject& screens, MenuThumbnailM
     strip.scrollView = view;
     strip.thumbnailTemplate = [](engine::GameObject& parent) -> MenuThumbnail* {
         return MakeThumbnail(parent, static_cast<int>(parent.children().size()));
+    };
+    strip.repaintPictures = [] {
+        if (const MotorManager* roster = MotorManager::Find()) GaragePictures::AddForRoster(*roster);
     };
     strip.separatorTemplate = [](engine::GameObject& parent) -> engine::GameObject* {
         return &scenekit::AddSprite(parent, "thumbnailSeparator" + std::to_string(parent.children().size()),

@@ -30,7 +30,7 @@ void BuildPicker(engine::GameObject& panel, engine::GameObject& confirm) {
     spectrumObject->transform().localPosition = {0, -12, 0};
     auto* spectrum = spectrumObject->AddComponent<engine::TextureWidget>();
     spectrum->image = ColorSpectrumPicture();
-    spectrum->size = {kSpectrumWidth - 16, kSpectrumHeight - 8};  // 240 x 120 canvas units
+    spectrum->size = {kPaintPickerWidth, kPaintPickerHeight};
     spectrum->catchesTouches = true;
     spectrum->depth = 1;
     auto* thumb = scenekit::AddSprite(*spectrumObject, "colorPickerThumb", "ring", {22, 22}, {0, 0});

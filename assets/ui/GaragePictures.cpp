@@ -1,15 +1,18 @@
 #include "assets/ui/GaragePictures.h"
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "assets/GloveMaterials.h"
 #include "assets/models/BikeModels.h"
+#include "assets/ui/PaintPictures.h"
 #include "assets/ui/PixelCanvas.h"
 #include "assets/ui/SkinPalette.h"
 #include "assets/ui/UiSkin.h"
 #include "core/MotorManager.h"
 #include "engine/ui/UiAtlas.h"
+#include "garage/MyColorPicker.h"
 
 namespace {
 using engine::Color;
@@ -116,22 +119,21 @@ void PaintBike(PixelCanvas& c, BikeFamily family, Color paint, Color trim) {
 }  // namespace
 
 void GaragePictures::AddBike(engine::UiAtlas& atlas, const std::string& prefab,
-                             const std::string& thumbnailName, const std::string& iconName) {
+                             const std::string& thumbnailName, const std::string& iconName, Color paint) {
     BikeFamily family = BikeFamily::Naked;
-    Color paint = P::kGrey, trim = P::kDarkGrey;
+    Color trim = P::kDarkGrey;
     for (const BikeModel& model : BikeModels()) {
         if (prefab != model.prefab) continue;
         family = model.family;
-        paint = model.paint;
         trim = model.trim;
         break;
     }
-    if (!thumbnailName.empty() && !atlas.Has(thumbnailName)) {
+    if (!thumbnailName.empty()) {
         PixelCanvas canvas(144, 96);
         PaintBike(canvas, family, paint, trim);
         atlas.Add(thumbnailName, canvas.image());
     }
-    if (!iconName.empty() && !atlas.Has(iconName)) {
+    if (!iconName.empty()) {
         PixelCanvas canvas(72, 48);
         PaintBike(canvas, family, paint, trim);
         atlas.Add(iconName, canvas.image());
@@ -160,10 +162,27 @@ void GaragePictures::AddGloves(engine::UiAtlas& atlas) {
     }
 }
 
+Color GaragePictures::PaintOf(const MotorProperties& bike) {
+    return MyColorPicker::ColorOn(*ColorSpectrumPicture(), {kPaintPickerWidth, kPaintPickerHeight},
+                                  bike.selectedColorThumbPosition);
+}
+
 void GaragePictures::AddForRoster(const MotorManager& roster) {
     engine::UiAtlas& atlas = UiSkin::Install();
-    for (const auto& handle : roster.motorProperties)
-        if (const MotorProperties* bike = handle.Get())
-            AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName);
+    // The paint each thumbnail of the skin's atlas (which lives as long as the program) was drawn
+    // in, so only a bike repainted since is drawn again.
+    static std::map<std::string, Color, std::less<>> drawnIn;
+    for (const auto& handle : roster.motorProperties) {
+        const MotorProperties* bike = handle.Get();
+        if (!bike) continue;
+        const Color paint = PaintOf(*bike);
+        const auto drawn = drawnIn.find(bike->thumbnailName);
+        const bool current = drawn != drawnIn.end() && drawn->second == paint &&
+                             atlas.Has(bike->thumbnailName) &&
+                             (bike->iconName.empty() || atlas.Has(bike->iconName));
+        if (current) continue;
+        AddBike(atlas, bike->prefabName, bike->thumbnailName, bike->iconName, paint);
+        drawnIn[bike->thumbnailName] = paint;
+    }
     AddGloves(atlas);
 }

@@ -12,6 +12,9 @@
 #include "engine/ui/UiImage.h"
 
 inline constexpr int kSpectrumWidth = 256, kSpectrumHeight = 128;
+// The paint picker's spectrum as the garage shows it, in canvas units: a bike's saved paint is a
+// thumb position on it.
+inline constexpr float kPaintPickerWidth = kSpectrumWidth - 16, kPaintPickerHeight = kSpectrumHeight - 8;
 
 const std::shared_ptr<engine::UiImage>& ColorSpectrumPicture();
 // The decal pictures in list order (entry 0 the clear "no decal" picture).

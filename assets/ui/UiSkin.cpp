@@ -13,10 +13,15 @@ void UiSkin::Build(engine::UiAtlas& atlas) {
     SkinRidePictures::AddTo(atlas);
 }
 
-engine::UiAtlas& UiSkin::Install() {
+engine::UiAtlas& UiSkin::Prepare() {
     static engine::UiAtlas atlas(1024);
     static const bool built = (Build(atlas), true);
     (void)built;
+    return atlas;
+}
+
+engine::UiAtlas& UiSkin::Install() {
+    engine::UiAtlas& atlas = Prepare();
     engine::UiAtlas::SetCurrent(&atlas);
     return atlas;
 }

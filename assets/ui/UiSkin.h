@@ -24,6 +24,9 @@ class UiSkin {
     static void Build(engine::UiAtlas& atlas);
     // Builds the skin once into a process-wide atlas and makes it the current one.
     static engine::UiAtlas& Install();
+    // The process-wide atlas, built on the first call (from any one thread; a call meanwhile
+    // waits for it), without making it current: the program paints it while its window opens.
+    static engine::UiAtlas& Prepare();
     // A bike picture in the given body colour under any name (the roster's thumbnail and icon
     // names).
     static void AddBikePicture(engine::UiAtlas& atlas, const std::string& name, engine::Color body);

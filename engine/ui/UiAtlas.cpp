@@ -54,7 +54,13 @@ bool UiAtlas::Place(int width, int height, int& x, int& y) {
 bool UiAtlas::Add(const std::string& name, int width, int height, const uint8_t* rgba, SpriteBorder border) {
     if (name.empty() || width <= 0 || height <= 0 || !rgba) return false;
     int x = 0, y = 0;
-    if (!Place(width, height, x, y)) {
+    // A picture redrawn at its old size goes back into its own cell, so redrawing one again and
+    // again does not grow the page.
+    const AtlasSprite* old = Find(name);
+    if (old && old->width == width && old->height == height) {
+        x = old->x;
+        y = old->y;
+    } else if (!Place(width, height, x, y)) {
         Log::Write("UI atlas: sprite \"" + name + "\" does not fit in the page");
         return false;
     }

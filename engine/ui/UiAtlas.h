@@ -29,7 +29,8 @@ class UiAtlas {
     explicit UiAtlas(int pageWidth = 1024);
 
     // Packs a picture (width x height RGBA bytes, rows from the top) under the name. Adding a name
-    // again replaces its picture. Returns false for an empty name or a picture wider than the page.
+    // again replaces its picture, in the same cell when the size is the same. Returns false for an
+    // empty name or a picture wider than the page.
     bool Add(const std::string& name, int width, int height, const uint8_t* rgba, SpriteBorder border = {});
     bool Add(const std::string& name, const UiImage& picture, SpriteBorder border = {});
 

@@ -1,8 +1,9 @@
 // Paint bought as a player buys it: with exactly the price in cash, the garage's paint tab, a
 // drag over the spectrum (the bike on its stand takes the colour at once), Next (the ApplyPaint
 // box), OK: the cash is gone, and the first career ride's bike wears the colour seen from the
-// saddle; the next start of the game still has it. Pictures in build/test-screenshots/
-// paint-preview.png, paint-confirm-box.png, paint-from-the-saddle.png.
+// saddle and its thumbnail in the garage's strip shows it; the next start of the game still has
+// it. Pictures in build/test-screenshots/ paint-preview.png, paint-confirm-box.png,
+// paint-bought-thumbnail.png, paint-from-the-saddle.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +47,7 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
         testing_support::RunProgram(LANESPLIT_PROFILE_TOOL, dir.Path().string() + " set totalCash=500");
     ASSERT_EQ(set.exitCode, 0) << set.output;
     const std::string preview = Shot("paint-preview.png"), box = Shot("paint-confirm-box.png"),
-                      saddle = Shot("paint-from-the-saddle.png");
+                      saddle = Shot("paint-from-the-saddle.png"), bought = Shot("paint-bought-thumbnail.png");
     // The spectrum's centre is at canvas (916, 291) from the top left; 40 units right of it the
     // hue is a pure blue.
     const std::string script =
@@ -70,11 +71,20 @@ TEST(PaintSession, ABoughtColourIsTheColourSeenFromTheSaddleAndAfterARestart) {
         "\n"
         "11.2 tapon ButtonOK\n"
         "12.0 expect PlayerStats.totalCash = 0\n"
-        "12.0 expect MenuGlobals.isPaintPreviewActive = false\n" +
-        RideFirstMission(12.1, saddle);
+        "12.0 expect MenuGlobals.isPaintPreviewActive = false\n"
+        "12.05 shot " +
+        bought + "\n" + RideFirstMission(12.1, saddle);
     auto run = testing_support::RunScript(script, options, 40, true);
     ASSERT_EQ(run.parseError, "");
     ASSERT_EQ(run.failure, "");
+    // The first thumbnail of the strip shows the bike as it is painted: the saved colour while a
+    // colour is only being tried, the bought blue once it is paid for.
+    auto thumbnailBlue = [](const testing_support::ShotPixels& shot) {
+        return shot.CountIn(-414, -160, 100, 44,
+                            [](testing_support::ShotPixel p) { return p.b > p.r + 60 && p.b > p.g + 40; });
+    };
+    EXPECT_LT(thumbnailBlue(testing_support::ShotPixels(preview)), 10);
+    EXPECT_GT(thumbnailBlue(testing_support::ShotPixels(bought)), 60);
     const testing_support::ShotPixels seen(saddle);
     ASSERT_TRUE(seen.loaded());
     EXPECT_GT(BluePixelsBelow(seen, -100), 200) << "the scooter's shield and headset in the new blue";

@@ -78,3 +78,33 @@ TEST(UiAtlas, ASpriteWiderThanThePageIsRefusedAndTheRestStay) {
     const auto fits = Filled(124, 8, 150);
     EXPECT_TRUE(atlas.Add("fits", 124, 8, fits.data()));
 }
+
+// A picture drawn again under its name (a bike repainted) replaces the old one: at the same size
+// in the same cell, so repainting again and again leaves the page as it was; at another size in
+// a new cell. Its neighbours keep their pixels either way.
+TEST(UiAtlas, APictureAddedAgainReplacesItsOwnCellWhenItKeepsItsSize) {
+    UiAtlas atlas(256);
+    const auto first = Filled(100, 60, 40), neighbour = Filled(100, 60, 70);
+    ASSERT_TRUE(atlas.Add("bike", 100, 60, first.data()));
+    ASSERT_TRUE(atlas.Add("other", 100, 60, neighbour.data()));
+    const AtlasSprite before = *atlas.Find("bike");
+    const int pageHeight = atlas.image().height();
+    const uint64_t serial = atlas.serial();
+    for (uint8_t shade : {90, 120, 150, 180, 210, 240}) {
+        SCOPED_TRACE(static_cast<int>(shade));
+        const auto again = Filled(100, 60, shade);
+        ASSERT_TRUE(atlas.Add("bike", 100, 60, again.data()));
+        const AtlasSprite* now = atlas.Find("bike");
+        EXPECT_EQ(now->x, before.x);
+        EXPECT_EQ(now->y, before.y);
+        EXPECT_TRUE(PageHolds(atlas, *now, shade));
+        EXPECT_TRUE(PageHolds(atlas, *atlas.Find("other"), 70));
+    }
+    EXPECT_EQ(atlas.image().height(), pageHeight);
+    EXPECT_GT(atlas.serial(), serial);
+    const auto bigger = Filled(120, 60, 30);
+    ASSERT_TRUE(atlas.Add("bike", 120, 60, bigger.data()));
+    EXPECT_EQ(atlas.Find("bike")->width, 120);
+    EXPECT_TRUE(PageHolds(atlas, *atlas.Find("bike"), 30));
+    EXPECT_TRUE(PageHolds(atlas, *atlas.Find("other"), 70));
+}
