@@ -13,8 +13,8 @@ Color Multiply(Color a, Vec4 b) { return {a.r * b.x, a.g * b.y, a.b * b.z, a.a *
 
 }  // namespace
 
-GLEffectsPass::GLEffectsPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch)
-    : cache_(cache), program_(quadProgram), batch_(batch) {}
+GLEffectsPass::GLEffectsPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch)
+    : cache_(cache), programs_(programs), batch_(batch) {}
 
 void GLEffectsPass::DrawTexts(const RenderFrame& frame, const Mat4& viewProj) {
     if (frame.texts.empty()) return;
@@ -38,9 +38,10 @@ void GLEffectsPass::DrawTexts(const RenderFrame& frame, const Mat4& viewProj) {
         }
     }
     if (batch_.QuadCount() == 0) return;
-    program_.Use();
-    program_.Set("uMvp", viewProj);
-    program_.Set("uAtlasScale", Vec2(1.0f / atlas.Width(), 1.0f / atlas.Height()));
+    GLProgram& program = programs_.Get(GLQuadPrograms::kGlyphs);
+    program.Use();
+    program.Set("uMvp", viewProj);
+    program.Set("uAtlasScale", Vec2(1.0f / atlas.Width(), 1.0f / atlas.Height()));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, cache_.Atlas(atlas));
     glEnable(GL_DEPTH_TEST);
@@ -69,8 +70,9 @@ void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, co
                        {0, 0}, {1, 1}, Multiply(p.color, tint), QuadFill::Texture);
         }
     }
-    program_.Use();
-    program_.Set("uMvp", viewProj);
+    GLProgram& program = programs_.Get(GLQuadPrograms::kTextures);
+    program.Use();
+    program.Set("uMvp", viewProj);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -115,8 +117,9 @@ void GLEffectsPass::DrawLensFlare(const RenderFrame& frame, int width, int heigh
                     Vec3(p.x - h, p.y - h, 0)},
                    {0, 0}, {1, 1}, c, QuadFill::Texture);
     }
-    program_.Use();
-    program_.Set("uMvp", glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+    GLProgram& program = programs_.Get(GLQuadPrograms::kTextures);
+    program.Use();
+    program.Set("uMvp", glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

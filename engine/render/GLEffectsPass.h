@@ -5,6 +5,7 @@
 
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLQuadBatch.h"
+#include "engine/render/GLQuadPrograms.h"
 #include "engine/render/GLResourceCache.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 class GLEffectsPass {
   public:
-    GLEffectsPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch);
+    GLEffectsPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch);
 
     void DrawTexts(const RenderFrame& frame, const Mat4& viewProj);
     void DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj);
@@ -21,7 +22,7 @@ class GLEffectsPass {
 
   private:
     GLResourceCache& cache_;
-    GLProgram& program_;
+    GLQuadPrograms& programs_;
     GLQuadBatch& batch_;
     std::vector<PlacedGlyph> layout_;
     std::vector<UiQuad> glyphs_;

@@ -8,6 +8,7 @@
 #include "engine/render/GLEffectsPass.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLQuadBatch.h"
+#include "engine/render/GLQuadPrograms.h"
 #include "engine/render/GLResourceCache.h"
 #include "engine/render/GLScenePass.h"
 #include "engine/render/GLShaderSources.h"
@@ -34,11 +35,11 @@ struct GLRenderer::Impl {
     int glVersion;
     std::string driver;
     GLResourceCache cache;
-    GLProgram quadProgram{glsl::kQuadVertex, glsl::kQuadFragment, "quad"};
+    GLQuadPrograms quadPrograms;
     GLQuadBatch batch;
     GLScenePass scene{cache};
-    GLEffectsPass effects{cache, quadProgram, batch};
-    GLUiPass ui{cache, quadProgram, batch};
+    GLEffectsPass effects{cache, quadPrograms, batch};
+    GLUiPass ui{cache, quadPrograms, batch};
     GLuint fbo = 0, colour = 0, depth = 0;
     int width = 0, height = 0;
     uint64_t frames = 0;
@@ -46,9 +47,6 @@ struct GLRenderer::Impl {
     Impl(Window& w) : window(w), glVersion(RequireGl33()) {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         driver = name ? name : "";
-        quadProgram.Use();
-        quadProgram.Set("uTexture", 0);
-        quadProgram.Set("uAtlas", 1);
     }
 
     ~Impl() { DeleteTarget(); }

@@ -180,7 +180,9 @@ void main() {
 }
 )";
 
-const char* const kQuadVertex = R"(#version 330 core
+// Compiled with TEXTURE_FILL and GLYPH_FILL defined for the fills a run holds (GLQuadPrograms
+// adds the #version line).
+const char* const kQuadVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -198,7 +200,7 @@ void main() {
 }
 )";
 
-const char* const kQuadFragment = R"(#version 330 core
+const char* const kQuadFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in int vFill;
@@ -207,8 +209,12 @@ uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
+#ifdef TEXTURE_FILL
     if (vFill == 1) c *= texture(uTexture, vUv);
-    else if (vFill == 2) c.a *= texture(uAtlas, vUv).r;
+#endif
+#ifdef GLYPH_FILL
+    if (vFill == 2) c.a *= texture(uAtlas, vUv).r;
+#endif
     fragColor = c;
 }
 )";

@@ -11,8 +11,9 @@ extern const char* const kMeshFragmentBody;
 // Full-screen gradient sky from the view direction.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-// Coloured, textured and glyph quads: UI, overlays, particles, lens flare, 3D text.
-extern const char* const kQuadVertex;
-extern const char* const kQuadFragment;
+// Coloured, textured and glyph quads: UI, overlays, particles, lens flare, 3D text. Bodies with
+// no #version line, compiled with TEXTURE_FILL and GLYPH_FILL as a run needs.
+extern const char* const kQuadVertexBody;
+extern const char* const kQuadFragmentBody;
 
 }  // namespace engine::glsl

@@ -8,16 +8,18 @@
 
 namespace engine {
 
-GLUiPass::GLUiPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch)
-    : cache_(cache), program_(quadProgram), batch_(batch) {}
+GLUiPass::GLUiPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch)
+    : cache_(cache), programs_(programs), batch_(batch) {}
 
-void GLUiPass::AddToRun(GLuint texture, bool clip, const GLint* scissor) {
+void GLUiPass::AddToRun(QuadFill fill, GLuint texture, bool clip, const GLint* scissor) {
+    const uint32_t fillBit = GLQuadPrograms::FillBit(fill);
     if (!runs_.empty()) {
         Run& r = runs_.back();
         const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
         const bool textureFits = texture == 0 || r.texture == 0 || r.texture == texture;
         if (sameClip && textureFits) {
             if (texture) r.texture = texture;
+            r.fills |= fillBit;
             ++r.count;
             return;
         }
@@ -26,6 +28,7 @@ void GLUiPass::AddToRun(GLuint texture, bool clip, const GLint* scissor) {
     r.first = batch_.QuadCount() - 1;
     r.count = 1;
     r.texture = texture;
+    r.fills = fillBit;
     r.clip = clip;
     if (clip) std::copy(scissor, scissor + 4, r.scissor);
     runs_.push_back(r);
@@ -33,9 +36,7 @@ void GLUiPass::AddToRun(GLuint texture, bool clip, const GLint* scissor) {
 
 void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
     if (runs_.empty()) return;
-    program_.Use();
-    program_.Set("uMvp", projection);
-    program_.Set("uAtlasScale", Vec2(1.0f / atlas.Width(), 1.0f / atlas.Height()));
+    programs_.SetAll(projection, Vec2(1.0f / atlas.Width(), 1.0f / atlas.Height()));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, cache_.Atlas(atlas));
     glDisable(GL_DEPTH_TEST);
@@ -43,7 +44,13 @@ void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch_.Upload();
+    const GLProgram* current = nullptr;
     for (const Run& r : runs_) {
+        const GLProgram& program = programs_.Get(r.fills);
+        if (&program != current) {
+            program.Use();
+            current = &program;
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : cache_.White());
         if (r.clip) {
@@ -95,7 +102,7 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
         batch_.Add(
             {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
             q.uvMin, q.uvMax, q.gradient ? q.colorTop : q.color, q.color, fill);
-        AddToRun(texture, q.clip, scissor);
+        AddToRun(fill, texture, q.clip, scissor);
     }
     DrawRuns(*ui.atlas, glm::ortho(0.0f, ui.canvasSize.x, ui.canvasSize.y, 0.0f, -1.0f, 1.0f));
 }
@@ -124,7 +131,7 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
             const GLuint texture = o.texture ? cache_.Texture(o.texture) : 0;
             batch_.Add({Vec3(0, 0, 0), Vec3(w, 0, 0), Vec3(w, h, 0), Vec3(0, h, 0)}, {0, 0}, {1, 1}, o.color,
                        o.texture ? QuadFill::Texture : QuadFill::Color);
-            AddToRun(texture, false, nullptr);
+            AddToRun(o.texture ? QuadFill::Texture : QuadFill::Color, texture, false, nullptr);
             continue;
         }
         const OverlayText& t = frame.overlayTexts[ref.index];
@@ -135,7 +142,7 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
             batch_.Add(
                 {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
                 q.uvMin, q.uvMax, q.color, QuadFill::Glyph);
-            AddToRun(0, false, nullptr);
+            AddToRun(QuadFill::Glyph, 0, false, nullptr);
         }
     }
     DrawRuns(atlas, glm::ortho(0.0f, w, h, 0.0f, -1.0f, 1.0f));

@@ -7,6 +7,7 @@
 
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLQuadBatch.h"
+#include "engine/render/GLQuadPrograms.h"
 #include "engine/render/GLResourceCache.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
@@ -15,7 +16,7 @@ namespace engine {
 
 class GLUiPass {
   public:
-    GLUiPass(GLResourceCache& cache, GLProgram& quadProgram, GLQuadBatch& batch);
+    GLUiPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch);
 
     void DrawUi(const UiDrawList& ui, int width, int height);
     void DrawOverlays(const RenderFrame& frame, int width, int height);
@@ -25,14 +26,15 @@ class GLUiPass {
     struct Run {
         size_t first = 0, count = 0;
         GLuint texture = 0;  // 0: any (colour and glyph quads only)
+        uint32_t fills = 0;  // GLQuadPrograms bits of the quads in it
         bool clip = false;
         GLint scissor[4] = {0, 0, 0, 0};
     };
-    void AddToRun(GLuint texture, bool clip, const GLint* scissor);
+    void AddToRun(QuadFill fill, GLuint texture, bool clip, const GLint* scissor);
     void DrawRuns(const GlyphAtlas& atlas, const Mat4& projection);
 
     GLResourceCache& cache_;
-    GLProgram& program_;
+    GLQuadPrograms& programs_;
     GLQuadBatch& batch_;
     std::vector<uint32_t> order_;
     std::vector<Run> runs_;

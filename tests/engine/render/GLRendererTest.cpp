@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -259,6 +260,29 @@ TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     EXPECT_EQ(img.Pixel(350, 125), Color(0, 0, 0, 1));
     EXPECT_EQ(img.Pixel(500, 125), Color(0, 0, 0, 1));
     EXPECT_NEAR(img.Pixel(325, 275).r, 0.5f, 0.01f);
+
+    {
+        // A texture, a grey panel and white text share one run: the text keeps its glyph shapes.
+        engine::RenderFrame run;
+        run.camera.clearColor = {0, 0, 0, 1};
+        run.ui.canvasSize = {float(kWidth), float(kHeight)};
+        run.ui.AddTexture({400, 300, 20, 20}, *white, {1, 0, 0, 1}, 0);
+        run.ui.AddRect({20, 200, 300, 80}, {0.5f, 0.5f, 0.5f, 1}, 0);
+        run.ui.AddText("Rpm 9000", {30, 210}, 48, {1, 1, 1, 1}, 0);
+        Renderer().Render(run);
+        const Image shot = Renderer().ReadPixels();
+        int lit = 0, panel = 0;
+        for (int y = 200; y < 280; ++y)
+            for (int x = 20; x < 320; ++x) {
+                const float r = shot.Pixel(x, y).r;
+                lit += r > 0.9f;
+                panel += std::abs(r - 0.5f) < 0.02f;
+            }
+        EXPECT_GT(lit, 300);
+        EXPECT_LT(lit, 4000);  // strokes, not the solid boxes of unsampled glyphs (about 5800)
+        EXPECT_GT(panel, 300 * 80 / 2);
+        EXPECT_EQ(shot.Pixel(410, 310), Color(1, 0, 0, 1));
+    }
 
     // Full-screen overlays: the lower guiDepth is in front.
     frame.overlayTextures.push_back({nullptr, {0, 0, 1, 1}, 0});

@@ -1,0 +1,34 @@
+// The quad programs, one for each mix of fills a run of quads holds: colour only, with textured
+// quads, with glyphs, or both. A software rasteriser samples every texture a program names on
+// every pixel, branch or not, so a run samples only what its quads use. Internal to the GL
+// renderer.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLQuadBatch.h"
+
+namespace engine {
+
+class GLQuadPrograms {
+  public:
+    static constexpr uint32_t kTextures = 1u << 0;
+    static constexpr uint32_t kGlyphs = 1u << 1;
+
+    // Compiles the four programs, their samplers bound (texture unit 0, glyph atlas unit 1).
+    GLQuadPrograms();
+
+    // The bit a quad of this fill needs (none for colour).
+    static uint32_t FillBit(QuadFill fill);
+    // The program for a run whose quads need these bits.
+    GLProgram& Get(uint32_t fills) { return *programs_[fills & 3u]; }
+    // Each program's transform and glyph atlas scale.
+    void SetAll(const Mat4& mvp, Vec2 atlasScale);
+
+  private:
+    std::array<std::unique_ptr<GLProgram>, 4> programs_;
+};
+
+}  // namespace engine
