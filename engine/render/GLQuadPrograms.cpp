@@ -11,7 +11,8 @@ GLQuadPrograms::GLQuadPrograms() {
         std::string defines = "#version 330 core\n";
         if (fills & kTextures) defines += "#define TEXTURE_FILL\n";
         if (fills & kGlyphs) defines += "#define GLYPH_FILL\n";
-        const std::string vertex = defines + glsl::kQuadVertexBody, fragment = defines + glsl::kQuadFragmentBody;
+        const std::string vertex = defines + glsl::kQuadVertexBody,
+                          fragment = defines + glsl::kQuadFragmentBody;
         auto& p = programs_[fills];
         p = std::make_unique<GLProgram>(vertex.c_str(), fragment.c_str(), "quad " + std::to_string(fills));
         p->Use();
