@@ -33,8 +33,10 @@ struct LampPlaces {
 struct Mesher {
     MeshBuilder b;
     bool high;
+    bool bevels = high;     // rounded edges (the detailed template, seen near)
+    int wheelSegments = 8;  // of wheels built into the body
     void Box(Vec3 size, Vec3 at, engine::Shade shade, float bevel = 0.06f) {
-        b.Part(0).Add(high && bevel > 0 ? engine::BevelBoxShape(size, bevel) : engine::BoxShape(size),
+        b.Part(0).Add(bevels && bevel > 0 ? engine::BevelBoxShape(size, bevel) : engine::BoxShape(size),
                       Place(at), shade);
     }
     void Glass(Vec3 size, Vec3 at) { b.Part(1).Add(engine::BoxShape(size), Place(at)); }
@@ -57,7 +59,7 @@ void AddWheelsToMesh(Mesher& m, const VehicleKind& k, const std::vector<float>& 
     const engine::WheelSpec spec{.radius = k.wheelRadius,
                                  .width = k.wheelRadius * 0.7f,
                                  .rimRadius = k.wheelRadius * 0.62f,
-                                 .segments = 8};
+                                 .segments = m.wheelSegments};
     const auto wheel = engine::WheelShape(spec);
     for (float z : axlesZ)
         for (float side : {-1.0f, 1.0f})
@@ -266,20 +268,32 @@ GameObject* AddDecal(GameObject& root, const char* name, Vec3 at, float width, f
     return o;
 }
 
-// Beyond this many metres from the camera a traffic wheel is under 12 pixels high at 720 lines.
-constexpr float kFarWheelDistance = 35;
+// Beyond this many metres from the camera a traffic wheel is under 12 pixels high at 720 lines,
+// a bevel or a wheel's step a pixel or two.
+constexpr float kFarDetailDistance = 35;
 
 }  // namespace
 
 void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTemplateRow& row, bool high,
                          const WorldMaterials& mats) {
     root.tag = "TrafficVehicle";
+    const auto buildBody = [&](Mesher& m) {
+        const LampPlaces places = k.body == VehicleBody::Car ? BuildCar(m, k, row) : BuildHeavy(m, k, row);
+        AddFaces(m, k, places, row);
+        return places;
+    };
     Mesher m{{}, high};
-    const LampPlaces p = k.body == VehicleBody::Car ? BuildCar(m, k, row) : BuildHeavy(m, k, row);
-    AddFaces(m, k, p, row);
+    const LampPlaces p = buildBody(m);
+    // Far away the same body with square edges and six-step wheels: the edges and steps are
+    // under a pixel or two there.
+    Mesher far{{}, high, false, 6};
+    buildBody(far);
     GameObject* body = root.AddChild("Body");
     auto* r = body->AddComponent<engine::MeshRenderer>();
-    r->mesh = m.b.BuildDrawOnly(std::string(row.name) + (high ? "_High" : ""));
+    const std::string bodyName = std::string(row.name) + (high ? "_High" : "");
+    r->mesh = m.b.BuildDrawOnly(bodyName);
+    r->farMesh = far.b.BuildDrawOnly(bodyName + "_Far");
+    r->farDistance = kFarDetailDistance;
     r->SetSharedMaterials({mats.carBody, mats.carGlass});
 
     auto* mover = root.AddComponent<TrafficMover>();
@@ -347,7 +361,7 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
                 auto* wr = w->AddComponent<engine::MeshRenderer>();
                 wr->mesh = wheelMesh;
                 wr->farMesh = farWheelMesh;
-                wr->farDistance = kFarWheelDistance;
+                wr->farDistance = kFarDetailDistance;
                 wr->SetSharedMaterial(mats.carBody);
                 mover->wheelsForHighGfx.emplace_back(w);
             }

@@ -84,6 +84,15 @@ TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
             engine::GameObject* shadow = v->FindInChildren("shadow");
             EXPECT_NE(shadow->transform().localPosition.x, 0);
             EXPECT_NE(shadow->transform().localPosition.z, 0);
+            // Far away the body is drawn from fewer triangles, its paint and glass still apart
+            // and over the same extent.
+            auto* body = v->FindInChildren("Body")->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(body && body->mesh && body->farMesh);
+            EXPECT_LT(body->farMesh->TriangleCount(), body->mesh->TriangleCount());
+            EXPECT_EQ(body->farMesh->PartCount(), body->mesh->PartCount());
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(body->farMesh->GetBounds().Size()[axis], body->mesh->GetBounds().Size()[axis],
+                            0.02f);
             // Lamps start off; the traffic code switches them.
             EXPECT_FALSE(v->FindInChildren("stop_left")->activeSelf());
             engine::Destroy(v);
