@@ -231,17 +231,29 @@ std::vector<float> AxlesOf(const VehicleKind& k) {
     }
 }
 
-GameObject* AddLamp(GameObject& root, const char* name, Vec3 at, Vec3 size,
-                    const std::shared_ptr<engine::Material>& m) {
-    GameObject* lamp = root.AddChild(name);
-    lamp->transform().localPosition = at;
-    auto* r = lamp->AddComponent<engine::MeshRenderer>();
+// One lamp: where it sits and its lens's size.
+struct LampSpot {
+    const char* name;
+    Vec3 at, size;
+};
+
+// Lamps the traffic code always switches together (both stop lamps, both headlamps...): each keeps
+// its named child, but the first one draws the whole group's lenses as one mesh, so a lit pair or
+// trio costs one draw instead of one each. The others are placed, unlit markers.
+void AddLampGroup(GameObject& root, std::initializer_list<LampSpot> lamps,
+                  const std::shared_ptr<engine::Material>& m) {
+    GameObject* first = nullptr;
     MeshBuilder b;
-    b.Add(engine::BoxShape(size));
-    r->mesh = b.BuildDrawOnly(name);
+    for (const LampSpot& lamp : lamps) {
+        GameObject* o = root.AddChild(lamp.name);
+        o->transform().localPosition = lamp.at;
+        o->SetActive(false);  // the traffic code switches the lamps
+        if (!first) first = o;
+        b.Add(engine::BoxShape(lamp.size), Place(lamp.at - first->transform().localPosition));
+    }
+    auto* r = first->AddComponent<engine::MeshRenderer>();
+    r->mesh = b.BuildDrawOnly(first->name + "_group");
     r->SetSharedMaterial(m);
-    lamp->SetActive(false);  // the traffic code switches the lamps
-    return lamp;
 }
 
 GameObject* AddDecal(GameObject& root, const char* name, Vec3 at, float width, float length,
@@ -284,22 +296,33 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
         AddDecal(root, "shadowHigh", {0.5f, 0.02f, 0.9f}, k.width + 0.9f, k.length + 1.8f, mats.carShadow);
     soft->transform().localScale = {1, 1, 1};
 
-    const Vec3 stopSize{0.3f, 0.18f, 0.04f}, headSize{0.32f, 0.15f, 0.04f};
-    AddLamp(root, "stop_left", {-p.lampX, p.tailY, p.rearZ - 0.05f}, stopSize, mats.stopLamp);
-    AddLamp(root, "stop_right", {p.lampX, p.tailY, p.rearZ - 0.05f}, stopSize, mats.stopLamp);
+    const Vec3 stopSize{0.3f, 0.18f, 0.04f}, headSize{0.32f, 0.15f, 0.04f}, backSize{0.26f, 0.16f, 0.03f};
+    const LampSpot stopLeft{"stop_left", {-p.lampX, p.tailY, p.rearZ - 0.05f}, stopSize};
+    const LampSpot stopRight{"stop_right", {p.lampX, p.tailY, p.rearZ - 0.05f}, stopSize};
     if (k.body == VehicleBody::Car)  // the third brake lamp under the rear window
-        AddLamp(root, "stop_middle", {0, p.roofY - 0.12f, k.cabinZ - k.cabinLength / 2 - 0.03f},
-                {0.45f, 0.05f, 0.04f}, mats.stopLamp);
-    AddLamp(root, "shortlight_left", {-p.lampX, p.headY, p.frontZ + 0.05f}, headSize, mats.headLamp);
-    AddLamp(root, "shortlight_right", {p.lampX, p.headY, p.frontZ + 0.05f}, headSize, mats.headLamp);
-    AddLamp(root, "backlight_left", {-p.lampX, p.tailY, p.rearZ - 0.04f}, {0.26f, 0.16f, 0.03f},
-            mats.tailLamp);
-    AddLamp(root, "backlight_right", {p.lampX, p.tailY, p.rearZ - 0.04f}, {0.26f, 0.16f, 0.03f},
-            mats.tailLamp);
-    AddLamp(root, "signal_left", {-(hw - 0.08f), p.tailY + 0.18f, p.rearZ - 0.05f}, {0.14f, 0.1f, 0.04f},
-            mats.signalLamp);
-    AddLamp(root, "signal_right", {hw - 0.08f, p.tailY + 0.18f, p.rearZ - 0.05f}, {0.14f, 0.1f, 0.04f},
-            mats.signalLamp);
+        AddLampGroup(root,
+                     {stopLeft,
+                      stopRight,
+                      {"stop_middle",
+                       {0, p.roofY - 0.12f, k.cabinZ - k.cabinLength / 2 - 0.03f},
+                       {0.45f, 0.05f, 0.04f}}},
+                     mats.stopLamp);
+    else
+        AddLampGroup(root, {stopLeft, stopRight}, mats.stopLamp);
+    AddLampGroup(root,
+                 {{"shortlight_left", {-p.lampX, p.headY, p.frontZ + 0.05f}, headSize},
+                  {"shortlight_right", {p.lampX, p.headY, p.frontZ + 0.05f}, headSize}},
+                 mats.headLamp);
+    AddLampGroup(root,
+                 {{"backlight_left", {-p.lampX, p.tailY, p.rearZ - 0.04f}, backSize},
+                  {"backlight_right", {p.lampX, p.tailY, p.rearZ - 0.04f}, backSize}},
+                 mats.tailLamp);
+    // The indicators blink one side at a time: one draw each.
+    const Vec3 signalSize{0.14f, 0.1f, 0.04f};
+    AddLampGroup(root, {{"signal_left", {-(hw - 0.08f), p.tailY + 0.18f, p.rearZ - 0.05f}, signalSize}},
+                 mats.signalLamp);
+    AddLampGroup(root, {{"signal_right", {hw - 0.08f, p.tailY + 0.18f, p.rearZ - 0.05f}, signalSize}},
+                 mats.signalLamp);
     AddDecal(root, "tr_light_ground", {0, 0.03f, p.frontZ + 5}, k.width + 1.6f, 10, mats.groundLight);
 
     if (high) {
@@ -330,10 +353,13 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
             }
         mover->wheelRadiusForHighGfx = k.wheelRadius;
         // Fog lamps low in the front bumper, lit while it rains.
-        for (float side : {-1.0f, 1.0f})
-            mover->lightsForHighGfx.emplace_back(AddLamp(root, side < 0 ? "foglight_left" : "foglight_right",
-                                                         {side * (hw - 0.35f), 0.35f, p.frontZ + 0.06f},
-                                                         {0.18f, 0.1f, 0.04f}, mats.headLamp));
+        const Vec3 fogSize{0.18f, 0.1f, 0.04f};
+        AddLampGroup(root,
+                     {{"foglight_left", {-(hw - 0.35f), 0.35f, p.frontZ + 0.06f}, fogSize},
+                      {"foglight_right", {hw - 0.35f, 0.35f, p.frontZ + 0.06f}, fogSize}},
+                     mats.headLamp);
+        for (const char* name : {"foglight_left", "foglight_right"})
+            mover->lightsForHighGfx.emplace_back(root.FindInChildren(name));
     }
 }
 

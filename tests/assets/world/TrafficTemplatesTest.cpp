@@ -90,4 +90,54 @@ TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
         }
 }
 
+// Lamps switched together are drawn together: showing a group's named lamps draws one lens per
+// lamp (a box of 24 vertices), each round its own lamp's place, in one mesh at most.
+TEST_F(TrafficTemplates, EachLampGroupDrawsEveryLensOfItsLampsInOneMesh) {
+    const std::vector<std::vector<const char*>> groups = {{"stop_left", "stop_right", "stop_middle"},
+                                                          {"shortlight_left", "shortlight_right"},
+                                                          {"backlight_left", "backlight_right"},
+                                                          {"signal_left"},
+                                                          {"signal_right"},
+                                                          {"foglight_left", "foglight_right"}};
+    for (bool high : {false, true})
+        for (const world::TrafficTemplateRow& row : world::TrafficTemplateRows()) {
+            const std::string path =
+                std::string(high ? world::kTrafficHighPath : world::kTrafficPath) + row.name;
+            engine::GameObject* v = engine::Instantiate(fx.engine().resources().LoadTemplate(path));
+            ASSERT_NE(v, nullptr);
+            for (const auto& group : groups) {
+                SCOPED_TRACE(path + " " + group[0]);
+                std::vector<engine::GameObject*> lamps;
+                for (const char* name : group)
+                    if (engine::GameObject* o = v->FindInChildren(name)) lamps.push_back(o);
+                if (!high && std::string_view(group[0]) == "foglight_left") {
+                    EXPECT_TRUE(lamps.empty());
+                    continue;
+                }
+                ASSERT_FALSE(lamps.empty());
+                int meshes = 0;
+                size_t vertices = 0;
+                engine::Bounds drawn;
+                for (engine::GameObject* lamp : lamps) {
+                    auto* r = lamp->GetComponent<engine::MeshRenderer>();
+                    if (!r || !r->mesh) continue;
+                    ++meshes;
+                    vertices += r->mesh->VertexCount();
+                    const engine::Vec3 at = lamp->transform().localPosition;
+                    drawn = {r->mesh->GetBounds().min + at, r->mesh->GetBounds().max + at};
+                }
+                EXPECT_EQ(meshes, 1);
+                EXPECT_EQ(vertices, 24 * lamps.size());
+                for (engine::GameObject* lamp : lamps) {
+                    const engine::Vec3 at = lamp->transform().localPosition;
+                    for (int axis = 0; axis < 3; ++axis) {
+                        EXPECT_LE(drawn.min[axis], at[axis]) << lamp->name;
+                        EXPECT_GE(drawn.max[axis], at[axis]) << lamp->name;
+                    }
+                }
+            }
+            engine::Destroy(v);
+        }
+}
+
 }  // namespace
