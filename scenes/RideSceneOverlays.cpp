@@ -34,6 +34,23 @@ GameObject* AddLayer(GameObject& ui, const std::string& name, int depth) {
     return layer;
 }
 
+// Paints its crash picture the first time the overlay is shown: a ride without a crash holds
+// none of them (about 1 MB each).
+class CrashPictureOnShow : public engine::Component {
+  public:
+    CrashPictureOnShow(engine::TextureWidget& widget, std::shared_ptr<const engine::UiImage> (*paint)(int),
+                       int variant)
+        : widget_(&widget), paint_(paint), variant_(variant) {}
+    void OnEnable() override {
+        if (!widget_->image) widget_->image = paint_(variant_);
+    }
+
+  private:
+    engine::TextureWidget* widget_;
+    std::shared_ptr<const engine::UiImage> (*paint_)(int);
+    int variant_;
+};
+
 engine::Widget* AddFullScreenPicture(GameObject& layer, const std::string& name,
                                      std::shared_ptr<const engine::UiImage> picture) {
     auto* widget = layer.AddChild(name)->AddComponent<engine::TextureWidget>();
@@ -45,14 +62,22 @@ engine::Widget* AddFullScreenPicture(GameObject& layer, const std::string& name,
     return widget;
 }
 
+engine::Widget* AddCrashPicture(GameObject& layer, const std::string& name,
+                                std::shared_ptr<const engine::UiImage> (*paint)(int), int variant) {
+    engine::Widget* widget = AddFullScreenPicture(layer, name, nullptr);
+    widget->gameObject().AddComponent<CrashPictureOnShow>(static_cast<engine::TextureWidget&>(*widget), paint,
+                                                          variant);
+    return widget;
+}
+
 void BuildCrashOverlays(GameObject& ui, InGameHUDManager& hud) {
     GameObject* layer = AddLayer(ui, "crashOverlays", kCrashDepth);
     for (int i = 0; i < crash_pictures::kBloodVariants; ++i)
-        hud.bloodSplatters.push_back(AddFullScreenPicture(*layer, "bloodSplatter" + std::to_string(i + 1),
-                                                          crash_pictures::BloodSplatter(i)));
+        hud.bloodSplatters.push_back(AddCrashPicture(*layer, "bloodSplatter" + std::to_string(i + 1),
+                                                     crash_pictures::BloodSplatter, i));
     for (int i = 0; i < crash_pictures::kGlassVariants; ++i)
-        hud.glassBreakers.push_back(AddFullScreenPicture(*layer, "glassBreaker" + std::to_string(i + 1),
-                                                         crash_pictures::GlassBreak(i)));
+        hud.glassBreakers.push_back(
+            AddCrashPicture(*layer, "glassBreaker" + std::to_string(i + 1), crash_pictures::GlassBreak, i));
 }
 
 // The label gives the gradient's lower colour; each pop-up sets the upper one.

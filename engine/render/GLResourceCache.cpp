@@ -44,6 +44,17 @@ GLResourceCache::GLResourceCache() {
     const auto glow =
         RadialPixels(64, [](float r) { return r >= 1 ? 0.0f : std::exp(-5 * r * r) * (1 - r); });
     glow_ = MakeTexture(64, 64, glow.data(), true, false);
+    WarmUpMipmapsOfUnevenHeight();
+}
+
+void GLResourceCache::WarmUpMipmapsOfUnevenHeight() {
+    // A software rasteriser compiles its mipmap pass anew for a texture whose height is not a
+    // power of two, such as the UI page (it grows a band of rows at a time): about 50 ms, which
+    // would fall on the first frame that draws the page (the logo's). A throwaway texture of that
+    // shape pays it here, while the UI skin is still being painted.
+    const uint8_t clear[4 * 4 * 3] = {};
+    const GLuint warm = MakeTexture(4, 3, clear, true, false);
+    glDeleteTextures(1, &warm);
 }
 
 GLResourceCache::~GLResourceCache() {

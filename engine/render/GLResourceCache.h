@@ -48,6 +48,8 @@ class GLResourceCache {
         std::weak_ptr<const void> token;
     };
     static GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat);
+    // Has the driver build its mipmap pass for textures of uneven height before the first frame.
+    static void WarmUpMipmapsOfUnevenHeight();
     static void Upload(GpuMesh& gpu, const engine::Mesh& mesh);
 
     std::unordered_map<uint64_t, GpuMesh> meshes_;

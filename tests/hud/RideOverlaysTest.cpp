@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
 #include "ride/weather/RideAmbient.h"
 
 using testing_support::HudFixture;
@@ -191,6 +192,15 @@ TEST_F(RideOverlays, ANewCrashHidesThePreviousCrashsPictures) {
         for (int i = 0; i < 40; ++i) hud->HandleCrashEffects();  // half faded
         EXPECT_EQ(ActiveCount(hud->bloodSplatters), 1);
         EXPECT_EQ(ActiveCount(hud->glassBreakers), 1);
+        // Pictures are painted when first shown: whichever is on has its own.
+        for (const auto* list : {&hud->bloodSplatters, &hud->glassBreakers})
+            for (const auto& overlay : *list) {
+                if (!overlay->gameObject().activeSelf()) continue;
+                const auto* shown = dynamic_cast<const engine::TextureWidget*>(&*overlay);
+                ASSERT_NE(shown, nullptr);
+                ASSERT_NE(shown->image, nullptr) << overlay->gameObject().name;
+                EXPECT_EQ(shown->image->width(), 640);
+            }
     }
 }
 
