@@ -90,8 +90,10 @@ void AddFloorAndTurntable(MeshBuilder& b) {
     const Vec2 glow[] = {{1.605f, 0.015f}, {1.605f, kTurntableHeight - 0.025f}};
     b.Part(1).Add(engine::LatheShape(glow, 48), Place({}), kAccent);
     b.Part(0);
+    // Turned over so it faces up, which also takes it 1 mm down: lifted 2 mm so it lies on the
+    // tiles' top instead of under them, where only the joints showed it, as white specks.
     const Vec2 ring[] = {{1.9f, 0.001f}, {1.98f, 0.001f}};
-    b.Add(engine::LatheShape(ring, 48), Place({}, {180, 0, 0}), Color{0.8f, 0.8f, 0.78f, 1});
+    b.Add(engine::LatheShape(ring, 48), Place({0, 0.002f, 0}, {180, 0, 0}), Color{0.8f, 0.8f, 0.78f, 1});
 }
 
 // A wall along one side, its inside facing the room: a dark dado, a light upper wall, a trim line.
