@@ -36,9 +36,7 @@ struct Options {
 
 inline std::shared_ptr<engine::Material> MakeMaterial(const char* name, engine::ShaderKind kind,
                                                       Color color) {
-    auto m = std::make_shared<engine::Material>(name, kind);
-    m->SetMainColor(color);
-    return m;
+    return engine::Material::Colored(name, kind, color);
 }
 
 struct Palette {

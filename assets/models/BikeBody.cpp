@@ -22,7 +22,7 @@ void AddWheelsAndFork(MeshBuilder& b, const BikeModel& model, const BikeFamilySp
                                   .width = s.family == BikeFamily::Scooter ? 0.11f : 0.14f,
                                   .rimRadius = s.wheelRadius * 0.66f,
                                   .segments = 14,
-                                  .rim = cruiser ? kChrome : Scale(model.trim, 0.8f)};
+                                  .rim = cruiser ? kChrome : ScaleRgb(model.trim, 0.8f)};
     const float axle = s.wheelbase / 2;
     b.Add(engine::WheelShape(wheel), Place({0, s.wheelRadius, axle}), {}, true);
     engine::WheelSpec rear = wheel;

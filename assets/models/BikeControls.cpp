@@ -168,7 +168,7 @@ engine::GameObject* BuildHand(engine::GameObject& bar, const BikeFamilySpec& s, 
     const Vec3 cuff{side * 0.01f, 0.02f, -0.13f};
     const Vec3 sleevePath[] = {cuff, (shoulder - handInBike + cuff) * 0.5f, shoulder - handInBike};
     MeshBuilder sleeve;
-    sleeve.Add(Tube(sleevePath, 0.04f, 8), Place({}), {Scale(kJacket, 0.6f), kJacket});
+    sleeve.Add(Tube(sleevePath, 0.04f, 8), Place({}), {ScaleRgb(kJacket, 0.6f), kJacket});
     AddMesh(*hand, left ? "LeftSleeve" : "RightSleeve", {}, {}, sleeve, {m.paint});
 
     auto* animator = hand->AddComponent<engine::Animator>();

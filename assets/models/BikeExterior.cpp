@@ -13,14 +13,6 @@
 namespace {
 using namespace bike_exterior;
 
-std::shared_ptr<engine::Material> Make(const char* name, engine::ShaderKind kind, Color c,
-                                       float emission = 0) {
-    auto m = std::make_shared<engine::Material>(name, kind);
-    m->SetMainColor(c);
-    if (emission > 0) m->SetFloat("_EmissionFactor", emission);
-    return m;
-}
-
 struct ExteriorMaterials {
     std::shared_ptr<engine::Material> chrome, glass, lamp, tailLamp;
 };
@@ -28,14 +20,18 @@ struct ExteriorMaterials {
 const ExteriorMaterials& Shared() {
     static const ExteriorMaterials m = [] {
         ExteriorMaterials made;
-        made.chrome = Make("Bike_Chrome", engine::ShaderKind::Lit, {0.86f, 0.87f, 0.9f, 1}, 0.12f);
+        made.chrome =
+            engine::Material::Colored("Bike_Chrome", engine::ShaderKind::Lit, {0.86f, 0.87f, 0.9f, 1}, 0.12f);
         made.chrome->SetColor("_FresnelColor", {0.9f, 0.92f, 1, 1});
         made.chrome->SetFloat("_FresnelPower", 1.6f);
-        made.glass = Make("Bike_Screen_Glass", engine::ShaderKind::Transparent, {0.25f, 0.3f, 0.36f, 0.5f});
+        made.glass = engine::Material::Colored("Bike_Screen_Glass", engine::ShaderKind::Transparent,
+                                               {0.25f, 0.3f, 0.36f, 0.5f});
         made.glass->SetColor("_FresnelColor", {0.6f, 0.65f, 0.7f, 1});
         made.glass->SetFloat("_FresnelPower", 2);
-        made.lamp = Make("Bike_HeadLamp_Lens", engine::ShaderKind::Lit, {1, 0.97f, 0.88f, 1}, 1.4f);
-        made.tailLamp = Make("Bike_TailLamp_Lens", engine::ShaderKind::Lit, {0.9f, 0.08f, 0.06f, 1}, 1.2f);
+        made.lamp = engine::Material::Colored("Bike_HeadLamp_Lens", engine::ShaderKind::Lit,
+                                              {1, 0.97f, 0.88f, 1}, 1.4f);
+        made.tailLamp = engine::Material::Colored("Bike_TailLamp_Lens", engine::ShaderKind::Lit,
+                                                  {0.9f, 0.08f, 0.06f, 1}, 1.2f);
         return made;
     }();
     return m;

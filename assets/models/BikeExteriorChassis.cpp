@@ -83,7 +83,7 @@ void AddWheel(MeshBuilder& b, MeshBuilder& details, const Layout& l, const Wheel
     b.Add(DiscAboutX(w.rim - 0.03f, w.rim + 0.003f, w.width * 0.78f, seg), Place(w.centre),
           l.look.wheelColor);
     b.Add(DiscAboutX(w.rim - 0.006f, w.rim + 0.004f, w.width * 0.82f, seg), Place(w.centre),
-          Scale(kAlloy, 1.1f));
+          ScaleRgb(kAlloy, 1.1f));
     const float hub = l.look.wheel == Wheel::Wire ? 0.07f : 0.05f;
     b.Add(DiscAboutX(0, hub, w.width * 0.62f, 14), Place(w.centre),
           l.look.wheel == Wheel::Wire ? kAlloy : l.look.wheelColor);
@@ -104,7 +104,7 @@ void AddWheel(MeshBuilder& b, MeshBuilder& details, const Layout& l, const Wheel
         const Vec3 at = w.centre + Vec3(x, 0, 0);
         b.Add(DiscAboutX(discR * 0.62f, discR, 0.005f, seg), Place(at), kAlloy);
         details.Add(DiscAboutX(hub * 0.9f, discR * 0.64f, 0.004f, 10), Place(at),
-                    Scale(l.look.wheelColor, 0.9f));
+                    ScaleRgb(l.look.wheelColor, 0.9f));
         // The caliper behind the disc's rim (front) or below it (rear).
         const Vec3 on = w.centre + Vec3(side * (w.width / 2 + 0.034f), 0, 0) +
                         InWheel(w.front ? 140.0f : 215.0f) * (discR - 0.02f);
@@ -139,7 +139,7 @@ void BuildChassis(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
         const Vec3 high[] = {split - axis * 0.02f, top};
         const float thick = cruiser ? 0.036f : 0.031f, thin = cruiser ? 0.027f : 0.022f;
         b.Add(Pipe(low, upsideDown ? thin : thick), Place({}),
-              upsideDown ? Scale(l.look.fork, 0.5f) : kAlloy);
+              upsideDown ? ScaleRgb(l.look.fork, 0.5f) : kAlloy);
         b.Add(Pipe(high, upsideDown ? thick + 0.004f : thin), Place({}),
               upsideDown ? l.look.fork : (cruiser ? kAlloy : l.look.fork));
         // The axle's clamp at the foot of the leg.

@@ -35,7 +35,7 @@ void AddRoundLamp(MeshBuilder& b, Vec3 p, float r, Color bowl) {
 
 void BuildSeat(MeshBuilder& b, const Layout& l) {
     const float s = l.seatHeight;
-    const Shade seat{Scale(kSeat, 0.7f), kSeat};
+    const Shade seat{ScaleRgb(kSeat, 0.7f), kSeat};
     switch (l.family) {
         case F::Scooter: {
             const Section scoot[] = {{0.02f, s - 0.07f, s - 0.02f, 0.13f, 3, 1},

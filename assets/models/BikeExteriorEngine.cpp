@@ -18,7 +18,7 @@ void AddInline(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     // Cylinders and head, leaning forward.
     b.Add(BevelBoxShape({0.34f, 0.2f, 0.2f}, 0.03f), Place({0, 0.56f, 0.2f}, {28, 0, 0}), block);
     b.Add(BevelBoxShape({0.32f, 0.07f, 0.19f}, 0.025f), Place({0, 0.67f, 0.26f}, {28, 0, 0}),
-          l.family == BikeFamily::Naked ? Scale(l.trim, 0.8f) : kDark);
+          l.family == BikeFamily::Naked ? ScaleRgb(l.trim, 0.8f) : kDark);
     // Side covers: the clutch on the right, the generator on the left.
     b.Add(DiscAboutX(0, 0.095f, 0.04f, 16), Place({0.17f, 0.36f, -0.02f}), kAlloy);
     b.Add(DiscAboutX(0, 0.075f, 0.04f, 14), Place({-0.17f, 0.38f, 0.1f}), kMetal);
@@ -56,7 +56,7 @@ void AddVTwin(MeshBuilder& b, MeshBuilder& details, const Layout& l) {
     }
     // The round air cleaner on the right and the primary cover on the left.
     b.Add(DiscAboutX(0, 0.11f, 0.05f, 18), Place({0.15f, 0.52f, 0.02f}), cover);
-    b.Add(DiscAboutX(0, 0.075f, 0.052f, 14), Place({0.152f, 0.52f, 0.02f}), Scale(cover, 0.8f));
+    b.Add(DiscAboutX(0, 0.075f, 0.052f, 14), Place({0.152f, 0.52f, 0.02f}), ScaleRgb(cover, 0.8f));
     const Section primary[] = {{0.2f, 0.22f, 0.36f, 0.02f, 2.5f, 1, -0.14f},
                                {0.05f, 0.2f, 0.4f, 0.04f, 2.5f, 1, -0.15f},
                                {-0.18f, 0.22f, 0.42f, 0.04f, 2.5f, 1, -0.15f},

@@ -74,15 +74,8 @@ const FamilyShape& ShapeOf(F family) {
 }
 }  // namespace
 
-Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
 engine::MeshData Pipe(std::span<const Vec3> path, float radius, int sides) {
-    std::vector<Vec2> ring;
-    for (int i = 0; i < sides; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
-        ring.push_back({radius * std::cos(a), radius * std::sin(a)});
-    }
-    return engine::ExtrudeShape(ring, path, {.closed = true, .caps = true});
+    return engine::TubeShape(path, radius, sides, true);
 }
 
 Vec3 Layout::AxisAt(float y) const {

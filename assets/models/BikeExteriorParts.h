@@ -58,7 +58,7 @@ struct Layout {
 
 Layout LayoutOf(const BikeModel& model);
 
-Color Scale(Color c, float k);
+using engine::ScaleRgb;
 inline const Color kTyre{0.06f, 0.06f, 0.065f, 1};
 inline const Color kBlack{0.07f, 0.07f, 0.08f, 1};
 inline const Color kDark{0.16f, 0.16f, 0.18f, 1};

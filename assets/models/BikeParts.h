@@ -39,7 +39,7 @@ inline const Color kMetal{0.48f, 0.49f, 0.52f, 1};
 inline const Color kChrome{0.8f, 0.81f, 0.84f, 1};
 inline const Color kJacket{0.3f, 0.32f, 0.38f, 1};
 
-Color Scale(Color c, float k);
+using engine::ScaleRgb;
 // The mesh part of a body drawn with the bike's own paint material (assets/models/BikePaint.h),
 // and the shading its vertex colours give the paint: darker underneath.
 inline constexpr int kPaintPart = 3;

@@ -16,31 +16,24 @@
 namespace bike_parts {
 
 namespace {
-std::shared_ptr<engine::Material> Make(const char* name, engine::ShaderKind kind, Color color,
-                                       float emission = 0) {
-    auto m = std::make_shared<engine::Material>(name, kind);
-    m->SetMainColor(color);
-    if (emission > 0) m->SetFloat("_EmissionFactor", emission);
-    return m;
-}
-
 BikeMaterials MakeMaterials() {
     using engine::ShaderKind;
     BikeMaterials m;
-    m.paint = Make("Bike_Paint", ShaderKind::Lit, Color::White());
-    m.glass = Make("Bike_Glass", ShaderKind::Transparent, {0.35f, 0.42f, 0.5f, 0.45f});
-    m.lamp = Make("Bike_Lamp", ShaderKind::Lit, {0.92f, 0.92f, 0.86f, 1}, 0.15f);
-    m.lampLit = Make("Bike_LampLit", ShaderKind::Lit, {1, 0.97f, 0.85f, 1}, 1.6f);
-    m.dial = Make("Bike_Dial", ShaderKind::Lit, Color::White());
-    m.dialLit = Make("Bike_DialLit", ShaderKind::Lit, Color::White(), 0.9f);
-    m.screen = Make("Bike_Screen", ShaderKind::Lit, {0.62f, 0.7f, 0.62f, 1});
-    m.screenLit = Make("Bike_ScreenLit", ShaderKind::Lit, {0.04f, 0.07f, 0.1f, 1}, 0.6f);
+    m.paint = engine::Material::Colored("Bike_Paint", ShaderKind::Lit, Color::White());
+    m.glass = engine::Material::Colored("Bike_Glass", ShaderKind::Transparent, {0.35f, 0.42f, 0.5f, 0.45f});
+    m.lamp = engine::Material::Colored("Bike_Lamp", ShaderKind::Lit, {0.92f, 0.92f, 0.86f, 1}, 0.15f);
+    m.lampLit = engine::Material::Colored("Bike_LampLit", ShaderKind::Lit, {1, 0.97f, 0.85f, 1}, 1.6f);
+    m.dial = engine::Material::Colored("Bike_Dial", ShaderKind::Lit, Color::White());
+    m.dialLit = engine::Material::Colored("Bike_DialLit", ShaderKind::Lit, Color::White(), 0.9f);
+    m.screen = engine::Material::Colored("Bike_Screen", ShaderKind::Lit, {0.62f, 0.7f, 0.62f, 1});
+    m.screenLit = engine::Material::Colored("Bike_ScreenLit", ShaderKind::Lit, {0.04f, 0.07f, 0.1f, 1}, 0.6f);
     // Unlit: the glass shows its colour (the ride sets the fog's, the sky behind the rider) as
     // it is, with a faint sheen at grazing angles.
     for (auto* mirror : {&m.mirror, &m.mirrorNight}) {
         const bool night = mirror == &m.mirrorNight;
-        *mirror = Make(night ? "Bike_MirrorNight" : "Bike_Mirror", ShaderKind::Unlit,
-                       night ? Color{0.12f, 0.13f, 0.16f, 1} : Color{0.6f, 0.66f, 0.74f, 1});
+        *mirror =
+            engine::Material::Colored(night ? "Bike_MirrorNight" : "Bike_Mirror", ShaderKind::Unlit,
+                                      night ? Color{0.12f, 0.13f, 0.16f, 1} : Color{0.6f, 0.66f, 0.74f, 1});
         (*mirror)->SetColor("_FresnelColor", {0.25f, 0.27f, 0.3f, 1});
         (*mirror)->SetFloat("_FresnelPower", 2);
         (*mirror)->SetFloat("_EmissionFactor", night ? 0.05f : 0.1f);
@@ -55,15 +48,8 @@ const BikeMaterials& Materials() {
     return materials;
 }
 
-Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
 engine::MeshData Tube(std::span<const Vec3> path, float radius, int sides) {
-    std::vector<Vec2> ring;
-    for (int i = 0; i < sides; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
-        ring.push_back({radius * std::cos(a), radius * std::sin(a)});
-    }
-    return engine::ExtrudeShape(ring, path, {.closed = true});
+    return engine::TubeShape(path, radius, sides);
 }
 
 engine::MeshData DiscFacingBack(float radius, float thickness, int segments) {

@@ -30,10 +30,7 @@ const Color kAccent{0.95f, 0.55f, 0.15f, 1}, kToolRed{0.72f, 0.1f, 0.08f, 1}, kS
 const Color kDarkSteel{0.18f, 0.19f, 0.21f, 1}, kWood{0.45f, 0.3f, 0.18f, 1}, kRubber{0.07f, 0.07f, 0.08f, 1};
 
 std::shared_ptr<engine::Material> Lit(const char* name, float emission = 0, Color c = Color::White()) {
-    auto m = std::make_shared<engine::Material>(name, engine::ShaderKind::Lit);
-    m->SetMainColor(c);
-    if (emission > 0) m->SetFloat("_EmissionFactor", emission);
-    return m;
+    return engine::Material::Colored(name, engine::ShaderKind::Lit, c, emission);
 }
 
 struct RoomMaterials {

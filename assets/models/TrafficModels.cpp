@@ -16,9 +16,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::MeshBuilder;
 using engine::Place;
+using engine::ScaleRgb;
 using engine::Vec3;
 
-Color Scale(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 const Color kBlack{0.06f, 0.06f, 0.07f, 1}, kChrome{0.62f, 0.63f, 0.66f, 1}, kLens{0.55f, 0.52f, 0.45f, 1};
 const Color kTailLens{0.45f, 0.06f, 0.05f, 1}, kPlate{0.9f, 0.9f, 0.85f, 1};
 
@@ -47,7 +47,7 @@ void AddFaces(Mesher& m, const VehicleKind& k, const LampPlaces& p, const Traffi
     const float w = k.width;
     m.Box({w * 1.01f, 0.22f, 0.18f}, {0, p.headY - 0.28f, p.frontZ}, kBlack, 0.04f);
     m.Box({w * 1.01f, 0.22f, 0.18f}, {0, p.tailY - 0.3f, p.rearZ}, kBlack, 0.04f);
-    m.Box({w * 0.42f, 0.2f, 0.04f}, {0, p.headY - 0.02f, p.frontZ + 0.01f}, Scale(row.paint, 0.35f), 0);
+    m.Box({w * 0.42f, 0.2f, 0.04f}, {0, p.headY - 0.02f, p.frontZ + 0.01f}, ScaleRgb(row.paint, 0.35f), 0);
     m.Box({0.52f, 0.12f, 0.03f}, {0, p.tailY - 0.12f, p.rearZ - 0.08f}, kPlate, 0);
     for (float side : {-1.0f, 1.0f}) {
         m.Box({0.34f, 0.16f, 0.05f}, {side * p.lampX, p.headY, p.frontZ}, kLens, 0);
@@ -70,7 +70,7 @@ void AddWheelsToMesh(Mesher& m, const VehicleKind& k, const std::vector<float>& 
 // A passenger car, taxi, SUV: lower body with bonnet and boot, glass house on top.
 LampPlaces BuildCar(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& row) {
     const float lift = k.wheelRadius * 0.75f, top = lift + k.bodyHeight;
-    const Color under = Scale(row.paint, 0.55f);
+    const Color under = ScaleRgb(row.paint, 0.55f);
     m.Box({k.width, k.bodyHeight, k.length}, {0, lift + k.bodyHeight / 2, 0}, {under, row.paint}, 0.12f);
     const Vec3 cabin{k.width * 0.86f, k.cabinHeight, k.cabinLength};
     const float cabinY = top + k.cabinHeight / 2;
@@ -78,7 +78,7 @@ LampPlaces BuildCar(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& r
     // Windows: a band round the cabin, the windscreen and rear window a little taller.
     m.Glass({cabin.x * 1.02f, k.cabinHeight * 0.62f, cabin.z * 1.02f}, {0, cabinY + 0.02f, k.cabinZ});
     m.Box({cabin.x * 0.96f, 0.05f, cabin.z * 0.9f}, {0, top + k.cabinHeight + 0.02f, k.cabinZ},
-          Scale(row.paint, 0.9f), 0);
+          ScaleRgb(row.paint, 0.9f), 0);
     for (float side : {-1.0f, 1.0f})  // door mirrors
         m.Box({0.16f, 0.1f, 0.08f},
               {side * (k.width / 2 + 0.06f), top + 0.08f, k.cabinZ + k.cabinLength / 2 - 0.1f}, row.paint,
@@ -99,7 +99,7 @@ LampPlaces BuildCar(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& r
 float BuildCab(Mesher& m, const VehicleKind& k, const TrafficTemplateRow& row, float lift, float frontZ,
                float floorH) {
     const float cabZ = frontZ - k.cabinLength / 2;
-    const Color under = Scale(row.paint, 0.5f);
+    const Color under = ScaleRgb(row.paint, 0.5f);
     m.Box({k.width * 0.96f, floorH, k.cabinLength}, {0, lift + floorH / 2, cabZ}, {under, row.paint}, 0.1f);
     const float glassY = lift + floorH + k.cabinHeight / 2;
     m.Box({k.width * 0.94f, k.cabinHeight, k.cabinLength * 0.92f}, {0, glassY, cabZ - k.cabinLength * 0.04f},
@@ -119,7 +119,7 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
         case VehicleBody::Van: {
             const float l2 = k.wheelRadius * 0.75f;
             m.Box({k.width, k.bodyHeight, k.length}, {0, l2 + k.bodyHeight / 2, 0},
-                  {Scale(row.paint, 0.55f), row.paint}, 0.1f);
+                  {ScaleRgb(row.paint, 0.55f), row.paint}, 0.1f);
             const float upperY = l2 + k.bodyHeight + k.cabinHeight / 2;
             m.Box({k.width * 0.97f, k.cabinHeight, k.cabinLength}, {0, upperY, k.cabinZ}, row.paint, 0.12f);
             m.Glass({k.width * 0.98f, k.cabinHeight * 0.55f, 1.2f},
@@ -140,11 +140,11 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
             const float l2 = k.wheelRadius * 0.85f;
             const float cabFront = front - 1.3f;
             m.Box({k.width, k.bodyHeight * 0.8f, 1.3f}, {0, l2 + k.bodyHeight * 0.4f, front - 0.65f},
-                  {Scale(row.paint, 0.55f), row.paint}, 0.1f);
+                  {ScaleRgb(row.paint, 0.55f), row.paint}, 0.1f);
             roof = BuildCab(m, k, row, l2, cabFront, k.bodyHeight);
             const float bedL = k.length - 1.3f - k.cabinLength;
             const float bedZ = rear + bedL / 2;
-            m.Box({k.width, 0.35f, bedL}, {0, l2 + 0.2f, bedZ}, Scale(row.paint, 0.6f), 0.04f);
+            m.Box({k.width, 0.35f, bedL}, {0, l2 + 0.2f, bedZ}, ScaleRgb(row.paint, 0.6f), 0.04f);
             for (float side : {-1.0f, 1.0f})
                 m.Box({0.08f, k.bodyHeight, bedL},
                       {side * (k.width / 2 - 0.04f), l2 + k.bodyHeight / 2, bedZ}, row.paint, 0.03f);
@@ -156,7 +156,7 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
         }
         case VehicleBody::Bus: {
             const float h = k.bodyHeight + k.cabinHeight;
-            m.Box({k.width, h, k.length}, {0, lift + h / 2, 0}, {Scale(row.paint, 0.6f), row.trim}, 0.15f);
+            m.Box({k.width, h, k.length}, {0, lift + h / 2, 0}, {ScaleRgb(row.paint, 0.6f), row.trim}, 0.15f);
             m.Glass({k.width * 1.01f, k.cabinHeight * 0.7f, k.length * 0.92f},
                     {0, lift + k.bodyHeight + k.cabinHeight * 0.5f, -0.2f});
             m.Glass({k.width * 0.92f, h * 0.5f, 0.1f}, {0, lift + h * 0.6f, front});
@@ -191,7 +191,7 @@ LampPlaces BuildHeavy(Mesher& m, const VehicleKind& k, const TrafficTemplateRow&
                 roof = std::max(roof, chassisTop + 2.3f);
             } else {
                 m.Box({k.width, k.bodyHeight, cargoL}, {0, chassisTop + k.bodyHeight / 2, cargoZ},
-                      {Scale(row.trim, 0.8f), row.trim}, 0.05f);
+                      {ScaleRgb(row.trim, 0.8f), row.trim}, 0.05f);
                 m.Box({k.width * 1.005f, 0.3f, cargoL * 0.8f}, {0, chassisTop + k.bodyHeight * 0.55f, cargoZ},
                       row.paint, 0);
                 roof = std::max(roof, chassisTop + k.bodyHeight);

@@ -12,13 +12,6 @@ using engine::Color;
 using engine::Material;
 using engine::ShaderKind;
 
-std::shared_ptr<Material> Make(const char* name, ShaderKind kind, Color color, float glow = 0) {
-    auto m = std::make_shared<Material>(name, kind);
-    m->SetMainColor(color);
-    if (glow > 0) m->SetFloat("_EmissionFactor", glow);
-    return m;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Texture> SoftSpotTexture(int size) {
@@ -61,37 +54,38 @@ std::vector<std::shared_ptr<Material>> WorldMaterials::All() const {
 std::shared_ptr<WorldMaterials> MakeWorldMaterials() {
     auto w = std::make_shared<WorldMaterials>();
     const auto spot = SoftSpotTexture();
-    w->carBody = Make("TrafficCar_Body", ShaderKind::Lit, {0.85f, 0.85f, 0.85f, 1});
-    w->carGlass = Make("TrafficCar_Glass", ShaderKind::Transparent, {0.35f, 0.42f, 0.5f, 0.7f});
+    w->carBody = Material::Colored("TrafficCar_Body", ShaderKind::Lit, {0.85f, 0.85f, 0.85f, 1});
+    w->carGlass = Material::Colored("TrafficCar_Glass", ShaderKind::Transparent, {0.35f, 0.42f, 0.5f, 0.7f});
     w->carGlass->SetColor("_FresnelColor", {0.6f, 0.65f, 0.7f, 1});
     w->carGlass->SetFloat("_FresnelPower", 3);
     // Lamps glow of their own: seen at night and in the tunnel without any light on them.
-    w->headLamp = Make("TrafficLamp_Head", ShaderKind::Unlit, {1, 0.97f, 0.85f, 1}, 1);
-    w->tailLamp = Make("TrafficLamp_Tail", ShaderKind::Unlit, {0.75f, 0.04f, 0.03f, 1}, 0.6f);
-    w->stopLamp = Make("TrafficLamp_Stop", ShaderKind::Unlit, {1, 0.08f, 0.05f, 1}, 1);
-    w->signalLamp = Make("TrafficLamp_Signal", ShaderKind::Unlit, {1, 0.6f, 0.05f, 1}, 1);
-    w->groundLight = Make("TrafficLight_Ground", ShaderKind::Transparent, {1, 0.92f, 0.75f, 0.6f});
+    w->headLamp = Material::Colored("TrafficLamp_Head", ShaderKind::Unlit, {1, 0.97f, 0.85f, 1}, 1);
+    w->tailLamp = Material::Colored("TrafficLamp_Tail", ShaderKind::Unlit, {0.75f, 0.04f, 0.03f, 1}, 0.6f);
+    w->stopLamp = Material::Colored("TrafficLamp_Stop", ShaderKind::Unlit, {1, 0.08f, 0.05f, 1}, 1);
+    w->signalLamp = Material::Colored("TrafficLamp_Signal", ShaderKind::Unlit, {1, 0.6f, 0.05f, 1}, 1);
+    w->groundLight =
+        Material::Colored("TrafficLight_Ground", ShaderKind::Transparent, {1, 0.92f, 0.75f, 0.6f});
     w->groundLight->SetTexture("_MainTex", spot);
-    w->carShadow = Make("TrafficShadow", ShaderKind::Transparent, {0, 0, 0, 0.55f});
+    w->carShadow = Material::Colored("TrafficShadow", ShaderKind::Transparent, {0, 0, 0, 0.55f});
     w->carShadow->SetTexture("_MainTex", spot);
-    w->highway = Make("World_Highway", ShaderKind::Lit, Color::White());
-    w->desert = Make("World_Desert", ShaderKind::Lit, Color::White());
-    w->city = Make("World_City", ShaderKind::Lit, Color::White());
-    w->winter = Make("World_Winter", ShaderKind::Lit, Color::White());
-    w->common = Make("World_Common", ShaderKind::Lit, Color::White());
-    w->windowGlow = Make("World_WindowGlow", ShaderKind::Unlit, {1, 0.85f, 0.55f, 1}, 0);
-    w->lampPool = Make("World_LampPool", ShaderKind::Transparent, {1, 0.8f, 0.5f, 0});
+    w->highway = Material::Colored("World_Highway", ShaderKind::Lit, Color::White());
+    w->desert = Material::Colored("World_Desert", ShaderKind::Lit, Color::White());
+    w->city = Material::Colored("World_City", ShaderKind::Lit, Color::White());
+    w->winter = Material::Colored("World_Winter", ShaderKind::Lit, Color::White());
+    w->common = Material::Colored("World_Common", ShaderKind::Lit, Color::White());
+    w->windowGlow = Material::Colored("World_WindowGlow", ShaderKind::Unlit, {1, 0.85f, 0.55f, 1}, 0);
+    w->lampPool = Material::Colored("World_LampPool", ShaderKind::Transparent, {1, 0.8f, 0.5f, 0});
     w->lampPool->SetTexture("_MainTex", spot);
-    w->water = Make("World_Water", ShaderKind::Lit, Color::White());
+    w->water = Material::Colored("World_Water", ShaderKind::Lit, Color::White());
     w->water->SetTexture("_MainTex", RippleTexture());
     w->water->SetVector("_MainTex_ST", {3, 24, 0, 0});  // ripples a few metres apart along the part
-    w->rain = Make("Effect_Rain", ShaderKind::Transparent, {0.75f, 0.8f, 0.9f, 0.5f});
-    w->splash = Make("Effect_Splash", ShaderKind::Transparent, {0.8f, 0.85f, 0.9f, 0.5f});
-    w->snow = Make("Effect_Snow", ShaderKind::Transparent, {1, 1, 1, 0.9f});
-    w->streak = Make("Effect_SpeedStreak", ShaderKind::Transparent, {1, 1, 1, 0.35f});
-    w->spark = Make("Effect_Spark", ShaderKind::Unlit, {1, 0.7f, 0.25f, 1}, 1);
-    w->lightCast = Make("Effect_LightCast", ShaderKind::Transparent, {1, 0.95f, 0.8f, 0.55f});
-    w->lensDrop = Make("Effect_LensDrop", ShaderKind::Transparent, {0.85f, 0.9f, 1, 0.35f});
+    w->rain = Material::Colored("Effect_Rain", ShaderKind::Transparent, {0.75f, 0.8f, 0.9f, 0.5f});
+    w->splash = Material::Colored("Effect_Splash", ShaderKind::Transparent, {0.8f, 0.85f, 0.9f, 0.5f});
+    w->snow = Material::Colored("Effect_Snow", ShaderKind::Transparent, {1, 1, 1, 0.9f});
+    w->streak = Material::Colored("Effect_SpeedStreak", ShaderKind::Transparent, {1, 1, 1, 0.35f});
+    w->spark = Material::Colored("Effect_Spark", ShaderKind::Unlit, {1, 0.7f, 0.25f, 1}, 1);
+    w->lightCast = Material::Colored("Effect_LightCast", ShaderKind::Transparent, {1, 0.95f, 0.8f, 0.55f});
+    w->lensDrop = Material::Colored("Effect_LensDrop", ShaderKind::Transparent, {0.85f, 0.9f, 1, 0.35f});
     for (auto* m : {&w->rain, &w->splash, &w->snow, &w->streak, &w->lightCast, &w->lensDrop}) {
         (*m)->SetTexture("_MainTex", spot);
         (*m)->SetColor("_TintColor", Color::White());

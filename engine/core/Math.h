@@ -26,6 +26,8 @@ struct Color {
 Color Lerp(const Color& a, const Color& b, float t);
 float Lerp(float a, float b, float t);
 float Clamp01(float v);
+// The colour with its red, green and blue times k (darker below 1, brighter above), alpha kept.
+constexpr Color ScaleRgb(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // Rotation from Euler angles in degrees: z first, then x, then y.
 Quat EulerToQuat(const Vec3& degrees);

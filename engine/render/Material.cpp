@@ -4,6 +4,13 @@ namespace engine {
 
 Material::Material(std::string name_, ShaderKind kind_) : name(std::move(name_)), kind(kind_) {}
 
+std::shared_ptr<Material> Material::Colored(std::string name, ShaderKind kind, Color color, float emission) {
+    auto m = std::make_shared<Material>(std::move(name), kind);
+    m->SetMainColor(color);
+    if (emission > 0) m->SetFloat("_EmissionFactor", emission);
+    return m;
+}
+
 std::shared_ptr<Material> Material::Instantiate() const {
     auto copy = std::make_shared<Material>(*this);
     constexpr std::string_view kSuffix = " (Instance)";

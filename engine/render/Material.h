@@ -34,6 +34,9 @@ enum class ShaderKind { Lit, Unlit, SkyGradient, Transparent };
 class Material {
   public:
     explicit Material(std::string name = "", ShaderKind kind = ShaderKind::Lit);
+    // A material of one colour; an emission factor above 0 makes it glow in its own colour.
+    static std::shared_ptr<Material> Colored(std::string name, ShaderKind kind, Color color,
+                                             float emission = 0);
 
     // A copy of every property under the name "NAME (Instance)", for one object to change alone.
     std::shared_ptr<Material> Instantiate() const;

@@ -61,6 +61,9 @@ struct ExtrudeOptions {
 // triangles, plus 2 P vertices and 2 (P - 2) triangles for caps. U runs along the profile, v
 // along the path in metres.
 MeshData ExtrudeShape(std::span<const Vec2> profile, std::span<const Vec3> path, ExtrudeOptions options = {});
+// A round tube of the radius along the path: a regular polygon of sides points extruded, its ends
+// closed when caps is set.
+MeshData TubeShape(std::span<const Vec3> path, float radius, int sides, bool caps = false);
 
 // Turns a profile of (radius, height) points around the y axis in segments steps (at least 3).
 // Walk the profile from bottom to top for faces that point away from the axis. Each profile

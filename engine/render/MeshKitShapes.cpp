@@ -119,6 +119,15 @@ MeshData BevelBoxShape(Vec3 size, float bevel) {
     return d;
 }
 
+MeshData TubeShape(std::span<const Vec3> path, float radius, int sides, bool caps) {
+    std::vector<Vec2> ring;
+    for (int i = 0; i < sides; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+        ring.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return ExtrudeShape(ring, path, {.closed = true, .caps = caps});
+}
+
 MeshData ExtrudeShape(std::span<const Vec2> profile, std::span<const Vec3> path, ExtrudeOptions options) {
     MeshData d;
     const size_t np = profile.size(), nq = path.size();

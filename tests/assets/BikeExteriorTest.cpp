@@ -98,7 +98,9 @@ TEST(BikeExterior, EveryStandCarriesItsListsAndSharesItsPaintWithTheRideTemplate
             const engine::Color sold{0.1f, 0.8f, 0.3f, 1};
             painter->SetColor(sold);
             for (const auto& m : used) {
-                if (m == painter->materialsToBeColored[0].get()) EXPECT_EQ(m->MainColor(), sold);
+                if (m == painter->materialsToBeColored[0].get()) {
+                    EXPECT_EQ(m->MainColor(), sold);
+                }
             }
             engine::Destroy(ride);
         }

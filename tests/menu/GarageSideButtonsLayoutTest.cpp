@@ -54,9 +54,10 @@ TEST_F(GarageSideButtonsLayout, TheFreeCashButtonStandsClearOfTheLeftArrowInEver
                                         ->FindRoot()
                                         ->canvasSize();
         if (engine::GameObject* rate = engine::GameObject::Find("btnRateMeButton");
-            rate && rate->activeInHierarchy())
+            rate && rate->activeInHierarchy()) {
             EXPECT_GE(CanvasBoundsOf("btnRateMeButton").y, canvas.y / 2)
                 << "the rate-me button shows at the top";
+        }
         game_.reset();
         ResetAllHolders();
     }
