@@ -40,7 +40,8 @@ struct GLRenderer::Impl {
     GLScenePass scene{cache};
     GLEffectsPass effects{cache, quadPrograms, batch};
     GLUiPass ui{cache, quadPrograms, batch};
-    GLuint fbo = 0, colour = 0, depth = 0;
+    GLuint fbo = 0, colour = 0, depth = 0;  // fbo 0: drawing straight into the window
+    bool direct = false;
     int width = 0, height = 0;
     uint64_t frames = 0;
 
@@ -58,10 +59,20 @@ struct GLRenderer::Impl {
         fbo = colour = depth = 0;
     }
 
+    // Draws straight into the window when it has a depth buffer and the size is the window's;
+    // otherwise into a framebuffer of this size that Present() scales onto the window.
     void CreateTarget(int w, int h) {
         DeleteTarget();
         width = std::max(1, w);
         height = std::max(1, h);
+        direct = window.HasDepthBuffer() && width == window.Width() && height == window.Height();
+        if (!direct) CreateFramebuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    void CreateFramebuffer() {
         glGenTextures(1, &colour);
         glBindTexture(GL_TEXTURE_2D, colour);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -77,8 +88,6 @@ struct GLRenderer::Impl {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error("render target of " + std::to_string(width) + "x" +
                                      std::to_string(height) + " is not usable");
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 };
 
@@ -129,6 +138,10 @@ void GLRenderer::Render(const RenderFrame& frame) {
 
 void GLRenderer::Present() {
     Impl& r = *impl_;
+    if (r.direct) {
+        r.window.SwapBuffers();
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -310,6 +310,50 @@ TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     EXPECT_EQ(img.Pixel(319, 199), Color(0, 1, 0, 1));
 }
 
+// Drawn straight into a window with a depth buffer of its own, at the window's size, the scene
+// looks as it does through the renderer's own framebuffer (depth tested, rows top first); at
+// another size the renderer goes back to a framebuffer of that size, and comes back again.
+TEST_F(GLRendererTest, DrawnStraightIntoItsWindowTheSceneLooksTheSame) {
+    const Image own = RenderScene(Renderer(), TestScene{});
+    {
+        engine::WindowOptions options;
+        options.offscreen = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        options.depthBuffer = true;
+        engine::Window window(options);
+        ASSERT_TRUE(window.HasDepthBuffer());
+        engine::GLRenderer renderer(window);
+        auto differing = [&](const Image& img) {
+            int count = 0;
+            for (size_t i = 0; i < img.rgba.size(); i += 4)
+                for (size_t c = 0; c < 3; ++c)
+                    count += std::abs(int(img.rgba[i + c]) - int(own.rgba[i + c])) > 1;
+            return count;
+        };
+        const Image straight = RenderScene(renderer, TestScene{});
+        ASSERT_EQ(straight.width, kWidth);
+        ASSERT_EQ(straight.height, kHeight);
+        EXPECT_EQ(differing(straight), 0);
+        renderer.Present();
+
+        renderer.Resize(320, 200);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 1, 0, 1};
+        renderer.Render(frame);
+        const Image small = renderer.ReadPixels();
+        EXPECT_EQ(small.width, 320);
+        EXPECT_EQ(small.Pixel(319, 199), Color(0, 1, 0, 1));
+        renderer.Present();
+
+        renderer.Resize(kWidth, kHeight);
+        EXPECT_EQ(differing(RenderScene(renderer, TestScene{})), 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    window_->MakeCurrent();
+}
+
 TEST(Window, F11TogglesFullscreenAndOtherKeysPassThrough) {
     engine::WindowOptions options;
     options.offscreen = true;
