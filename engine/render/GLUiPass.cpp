@@ -17,7 +17,10 @@ void GLUiPass::AddToRun(QuadFill fill, GLuint texture, bool clip, const GLint* s
         Run& r = runs_.back();
         const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
         const bool textureFits = texture == 0 || r.texture == 0 || r.texture == texture;
-        if (sameClip && textureFits) {
+        // Sprites and glyphs go in separate runs: a software rasteriser would sample both the
+        // sprite's texture and the glyph atlas on every pixel of a run that holds both.
+        const bool fillFits = (r.fills | fillBit) != (GLQuadPrograms::kTextures | GLQuadPrograms::kGlyphs);
+        if (sameClip && textureFits && fillFits) {
             if (texture) r.texture = texture;
             r.fills |= fillBit;
             ++r.count;

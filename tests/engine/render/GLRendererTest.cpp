@@ -297,6 +297,53 @@ TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     EXPECT_GT(dark, 50);
 }
 
+TEST_F(GLRendererTest, SpritesAndTextInterleavedByDepthKeepTheirOrder) {
+    // A red sprite, white text over it, a green sprite over part of the text, then a blue
+    // panel over the green: sprites and glyphs take turns, so they are drawn in several runs.
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    auto white = engine::Texture::Solid({1, 1, 1, 1});
+    frame.ui.AddTexture({20, 20, 400, 100}, *white, {1, 0, 0, 1}, 0);
+    frame.ui.AddText("MMMMMMMMMM", {30, 30}, 64, {1, 1, 1, 1}, 1);
+    frame.ui.AddTexture({220, 20, 200, 100}, *white, {0, 1, 0, 1}, 2);
+    frame.ui.AddRect({320, 20, 100, 100}, {0, 0, 1, 1}, 3);
+    Renderer().Render(frame);
+    const Image shot = Renderer().ReadPixels();
+
+    struct Area {
+        const char* what;
+        int x0, x1;
+        Color under;     // the sprite's own colour
+        bool textShows;  // the text's strokes lie over it
+    };
+    const Area areas[] = {
+        {"red sprite under the text", 20, 220, {1, 0, 0, 1}, true},
+        {"green sprite over the text", 220, 320, {0, 1, 0, 1}, false},
+        {"blue panel over the green sprite", 320, 420, {0, 0, 1, 1}, false},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.what);
+        int own = 0, stroke = 0, other = 0;
+        for (int y = 20; y < 120; ++y)
+            for (int x = a.x0; x < a.x1; ++x) {
+                const Color c = shot.Pixel(x, y);
+                if (c == a.under)
+                    ++own;
+                else if (c == Color(1, 1, 1, 1))
+                    ++stroke;
+                else if (!a.textShows || std::abs(c.r - 1) > 0.01f)  // stroke edges blend white into red
+                    ++other;
+            }
+        EXPECT_GT(own, 100 * 100 / 3);
+        if (a.textShows)
+            EXPECT_GT(stroke, 200);
+        else
+            EXPECT_EQ(stroke, 0);
+        EXPECT_EQ(other, 0);
+    }
+}
+
 TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     Renderer().Resize(320, 200);
     engine::RenderFrame frame;
