@@ -129,6 +129,9 @@ void GLRenderer::Render(const RenderFrame& frame) {
 
 void GLRenderer::Present() {
     Impl& r = *impl_;
+    // Nothing shows an offscreen window: the picture stays in the target for ReadPixels, and
+    // scaling it onto the window would be a whole-screen pass the rasteriser waits for.
+    if (r.window.IsOffscreen()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
