@@ -103,7 +103,8 @@ void UiSceneCover::Find(const UiDrawList& ui, int width, int height, std::vector
     for (size_t i = 0; i < candidates_.size(); ++i) {
         float through = candidates_[i].through;
         for (size_t j = 0; j < candidates_.size() && through > kUnseen; ++j)
-            if (j != i && Contains(candidates_[j].rect, candidates_[i].rect)) through *= candidates_[j].through;
+            if (j != i && Contains(candidates_[j].rect, candidates_[i].rect))
+                through *= candidates_[j].through;
         if (through > kUnseen) continue;
         const PixelRect& r = candidates_[i].rect;
         if (std::none_of(out.begin(), out.end(), [&](const PixelRect& o) { return Contains(o, r); })) {

@@ -1,10 +1,10 @@
-#include "engine/render/UiSceneCover.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/UiSceneCover.h"
 
 using namespace engine;
 
@@ -24,7 +24,8 @@ std::shared_ptr<Texture> SheetWithAHole() {
 // uv of texel columns [x0, x1) and rows [y0, y1) of a 256 x 256 texture.
 UiQuad Sprite(const UiRect& r, const Texture& t, int x0, int y0, int x1, int y1, float alpha = 1) {
     UiDrawList list;
-    list.AddTexture(r, t, {1, 1, 1, alpha}, 0, nullptr, {x0 / 256.0f, y0 / 256.0f}, {x1 / 256.0f, y1 / 256.0f});
+    list.AddTexture(r, t, {1, 1, 1, alpha}, 0, nullptr, {x0 / 256.0f, y0 / 256.0f},
+                    {x1 / 256.0f, y1 / 256.0f});
     return list.quads[0];
 }
 
