@@ -67,6 +67,21 @@ void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GLUiPass::MarkHiddenScene(const UiDrawList& ui, int width, int height) {
+    cover_.Find(ui, width, height, covered_);
+    if (covered_.empty()) return;
+    // Depth 0 is nearer than anything the scene draws: its meshes test LESS, the sky LEQUAL at
+    // the far plane, and the effects test without writing.
+    glClearDepth(0);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& r : covered_) {
+        glScissor(r.x, height - r.y - r.height, r.width, r.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearDepth(1);
+}
+
 void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
     if (ui.quads.empty() || ui.canvasSize.x <= 0 || ui.canvasSize.y <= 0) return;
     order_.resize(ui.quads.size());
