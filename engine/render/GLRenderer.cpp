@@ -110,6 +110,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
     const Color clear = frame.camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    r.ui.MarkHiddenScene(frame.ui, r.width, r.height);
 
     const float aspect = float(r.width) / float(r.height);
     const Mat4 view = frame.camera.ViewMatrix();

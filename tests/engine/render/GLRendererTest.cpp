@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -339,6 +340,100 @@ TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     for (int y = 10; y < 40; ++y)
         for (int x = 10; x < 120; ++x) dark += img.Pixel(x, y).r < 0.3f;
     EXPECT_GT(dark, 50);
+}
+
+TEST_F(GLRendererTest, SpritesAndTextInterleavedByDepthKeepTheirOrder) {
+    // A red sprite, white text over it, a green sprite over part of the text, then a blue
+    // panel over the green: sprites and glyphs take turns, so they are drawn in several runs.
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    auto white = engine::Texture::Solid({1, 1, 1, 1});
+    frame.ui.AddTexture({20, 20, 400, 100}, *white, {1, 0, 0, 1}, 0);
+    frame.ui.AddText("MMMMMMMMMM", {30, 30}, 64, {1, 1, 1, 1}, 1);
+    frame.ui.AddTexture({220, 20, 200, 100}, *white, {0, 1, 0, 1}, 2);
+    frame.ui.AddRect({320, 20, 100, 100}, {0, 0, 1, 1}, 3);
+    Renderer().Render(frame);
+    const Image shot = Renderer().ReadPixels();
+
+    struct Area {
+        const char* what;
+        int x0, x1;
+        Color under;     // the sprite's own colour
+        bool textShows;  // the text's strokes lie over it
+    };
+    const Area areas[] = {
+        {"red sprite under the text", 20, 220, {1, 0, 0, 1}, true},
+        {"green sprite over the text", 220, 320, {0, 1, 0, 1}, false},
+        {"blue panel over the green sprite", 320, 420, {0, 0, 1, 1}, false},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.what);
+        int own = 0, stroke = 0, other = 0;
+        for (int y = 20; y < 120; ++y)
+            for (int x = a.x0; x < a.x1; ++x) {
+                const Color c = shot.Pixel(x, y);
+                if (c == a.under)
+                    ++own;
+                else if (c == Color(1, 1, 1, 1))
+                    ++stroke;
+                else if (!a.textShows || std::abs(c.r - 1) > 0.01f)  // stroke edges blend white into red
+                    ++other;
+            }
+        EXPECT_GT(own, 100 * 100 / 3);
+        if (a.textShows)
+            EXPECT_GT(stroke, 200);
+        else
+            EXPECT_EQ(stroke, 0);
+        EXPECT_EQ(other, 0);
+    }
+}
+
+// Under an opaque panel the scene is not shaded; wherever any of it shows through (a translucent
+// panel, a sprite's clear corner) it is drawn as without panels, and a later frame without them
+// draws the whole scene again.
+TEST_F(GLRendererTest, PanelsHideTheSceneOnlyWhereNothingShowsThrough) {
+    TestScene scene;
+    scene.ui = scene.particles = scene.flare = false;
+    engine::RenderFrame frame;
+    scene.Fill(frame);
+    Renderer().Render(frame);
+    const Image bare = Renderer().ReadPixels();
+
+    std::vector<uint8_t> pixels(16 * 16 * 4, 255);  // opaque but for a clear 2 x 2 top-left corner
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) pixels[size_t(y * 16 + x) * 4 + 3] = 0;
+    engine::Texture cornered(16, 16, pixels);
+    cornered.wrap = engine::TextureWrap::Clamp;
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    frame.ui.AddRect({20, 20, 200, 150}, {1, 0, 0, 1}, 0);
+    frame.ui.AddRect({240, 20, 180, 150}, {0, 0, 1, 0.5f}, 0);
+    frame.ui.AddTexture({440, 20, 180, 150}, cornered, {0, 1, 0, 1}, 0);
+    Renderer().Render(frame);
+    const Image shown = Renderer().ReadPixels();
+
+    auto worst = [](const Image& img, int x0, int y0, int x1, int y1, auto expected) {
+        float most = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Color c = img.Pixel(x, y), e = expected(x, y);
+                most = std::max({most, std::abs(c.r - e.r), std::abs(c.g - e.g), std::abs(c.b - e.b)});
+            }
+        return most;
+    };
+    const float level = 1.0f / 255;
+    EXPECT_EQ(worst(shown, 21, 21, 219, 169, [](int, int) { return Color(1, 0, 0, 1); }), 0);
+    EXPECT_LE(worst(shown, 241, 21, 419, 169,
+                    [&](int x, int y) { return engine::Lerp(bare.Pixel(x, y), Color(0, 0, 1, 1), 0.5f); }),
+              2 * level);
+    EXPECT_LE(worst(shown, 440, 20, 450, 28, [&](int x, int y) { return bare.Pixel(x, y); }), 2 * level)
+        << "the sky through the clear corner";
+    EXPECT_EQ(worst(shown, 480, 60, 600, 160, [](int, int) { return Color(0, 1, 0, 1); }), 0);
+
+    frame.ui.Clear();
+    Renderer().Render(frame);
+    const Image again = Renderer().ReadPixels();
+    EXPECT_EQ(worst(again, 0, 0, kWidth, kHeight, [&](int x, int y) { return bare.Pixel(x, y); }), 0);
 }
 
 TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
