@@ -234,6 +234,50 @@ TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
     }
 }
 
+// Meshes the renderer leaves out as wholly outside the view must really be: a cube all but past
+// each edge still shows its last sliver, and so do a turned one, a mirrored one and a long rail
+// whose middle lies behind the camera.
+TEST_F(GLRendererTest, AMeshWithAnyPartInViewIsDrawn) {
+    const auto cube = engine::MakeCube({2, 2, 2});
+    engine::Material red{"Red", engine::ShaderKind::Unlit};
+    red.SetColor("_Color", {1, 0, 0, 1});
+    const float aspect = float(kWidth) / kHeight;
+    // Where the view's edges run 10 ahead of a camera at the origin looking down +z.
+    const float side = 10 * std::tan(glm::radians(30.0f)) * aspect, top = 10 * std::tan(glm::radians(30.0f));
+    using glm::rotate;
+    using glm::scale;
+    using glm::translate;
+    const engine::Mat4 one(1);
+    struct Case {
+        const char* what;
+        engine::Mat4 world;
+    };
+    const Case cases[] = {
+        {"all but past the right edge", translate(one, Vec3(side + 1.6f, 0, 10))},
+        {"all but past the left edge", translate(one, Vec3(-side - 1.6f, 0, 10))},
+        {"all but above the top", translate(one, Vec3(0, top + 1.4f, 10))},
+        {"all but below the bottom", translate(one, Vec3(0, -top - 1.4f, 10))},
+        {"turned, all but past the right edge",
+         translate(one, Vec3(side + 1.2f, 0, 10)) * rotate(one, glm::radians(45.0f), Vec3(0, 1, 0))},
+        {"mirrored, all but past the right edge",
+         translate(one, Vec3(side + 1.6f, 0, 10)) * scale(one, Vec3(-1, 1, 1))},
+        {"a rail from behind the camera to 5 ahead",
+         translate(one, Vec3(1, -1, -15)) * scale(one, Vec3(0.1f, 0.1f, 20))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 0, 0, 1};
+        frame.AddDraw(*cube, red, c.world);
+        Renderer().Render(frame);
+        const Image img = Renderer().ReadPixels();
+        int shown = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) shown += img.Pixel(x, y).r > 0.9f;
+        EXPECT_GT(shown, 100) << shown;
+    }
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
