@@ -69,9 +69,12 @@ void GLScenePass::SetFrameUniforms(GLProgram& p) {
     p.Set("uSpotColor", Rgb(spot.color, spot.intensity));
     // The inner cone keeps full light; the edge fades over the outer fifth of the angle.
     const float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
-    p.Set("uSpotCone", Vec3(std::cos(half), std::cos(half * 0.8f), std::max(spot.range, 0.0f)));
+    // Reciprocals, so the programs multiply where they would divide on every pixel.
+    const float outer = std::cos(half), inner = std::cos(half * 0.8f);
+    p.Set("uSpotCone", Vec3(outer, 1.0f / (inner - outer), spot.range > 0 ? 1.0f / spot.range : 0.0f));
     p.Set("uFogColor", Rgb(frame.fog.color));
-    p.Set("uFogParams", Vec3(frame.fog.start, frame.fog.end, frame.fog.density));
+    const auto& fog = frame.fog;
+    p.Set("uFogParams", Vec3(fog.end, 1.0f / std::max(fog.end - fog.start, 1e-4f), fog.density));
 }
 
 uint32_t GLScenePass::FrameFeatures(const RenderFrame& frame) {
