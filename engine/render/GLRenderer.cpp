@@ -40,13 +40,17 @@ struct GLRenderer::Impl {
     GLScenePass scene{cache};
     GLEffectsPass effects{cache, quadPrograms, batch};
     GLUiPass ui{cache, quadPrograms, batch};
-    GLuint fbo = 0, colour = 0, depth = 0;
+    GLuint fbo = 0, colour = 0, depth = 0;  // fbo 0: drawing straight into the window
+    bool direct = false;
     int width = 0, height = 0;
     uint64_t frames = 0;
+    // The driver can hand rows back top first, so a read-back needs no flip of its own.
+    bool packInvert = false;
 
     Impl(Window& w) : window(w), glVersion(RequireGl33()) {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         driver = name ? name : "";
+        packInvert = epoxy_has_gl_extension("GL_MESA_pack_invert");
     }
 
     ~Impl() { DeleteTarget(); }
@@ -58,10 +62,20 @@ struct GLRenderer::Impl {
         fbo = colour = depth = 0;
     }
 
+    // Draws straight into the window when it has a depth buffer and the size is the window's;
+    // otherwise into a framebuffer of this size that Present() scales onto the window.
     void CreateTarget(int w, int h) {
         DeleteTarget();
         width = std::max(1, w);
         height = std::max(1, h);
+        direct = window.HasDepthBuffer() && width == window.Width() && height == window.Height();
+        if (!direct) CreateFramebuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    void CreateFramebuffer() {
         glGenTextures(1, &colour);
         glBindTexture(GL_TEXTURE_2D, colour);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -77,8 +91,6 @@ struct GLRenderer::Impl {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error("render target of " + std::to_string(width) + "x" +
                                      std::to_string(height) + " is not usable");
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 };
 
@@ -107,6 +119,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
     const Color clear = frame.camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    r.ui.MarkHiddenScene(frame.ui, r.width, r.height);
 
     const float aspect = float(r.width) / float(r.height);
     const Mat4 view = frame.camera.ViewMatrix();
@@ -129,6 +142,12 @@ void GLRenderer::Render(const RenderFrame& frame) {
 
 void GLRenderer::Present() {
     Impl& r = *impl_;
+    // Nobody can see an offscreen window: pictures are read from the render target instead.
+    if (r.window.IsOffscreen()) return;
+    if (r.direct) {
+        r.window.SwapBuffers();
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -153,8 +172,14 @@ void GLRenderer::ReadPixels(Image& img) {
     img.rgba.resize(size_t(r.width) * r.height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, r.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     // GL's rows run from the bottom; images run from the top.
+    if (r.packInvert) glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    // RGBA is the target's own layout here: read as it stands, it is one copy.
+    glReadPixels(0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    if (r.packInvert) {
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+        return;
+    }
     const size_t row = size_t(r.width) * 4;
     for (int y = 0; y < r.height / 2; ++y) {
         uint8_t* a = &img.rgba[size_t(y) * row];

@@ -17,7 +17,10 @@ void GLUiPass::AddToRun(QuadFill fill, GLuint texture, bool clip, const GLint* s
         Run& r = runs_.back();
         const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
         const bool textureFits = texture == 0 || r.texture == 0 || r.texture == texture;
-        if (sameClip && textureFits) {
+        // Sprites and glyphs go in separate runs: a software rasteriser would sample both the
+        // sprite's texture and the glyph atlas on every pixel of a run that holds both.
+        const bool fillFits = (r.fills | fillBit) != (GLQuadPrograms::kTextures | GLQuadPrograms::kGlyphs);
+        if (sameClip && textureFits && fillFits) {
             if (texture) r.texture = texture;
             r.fills |= fillBit;
             ++r.count;
@@ -62,6 +65,21 @@ void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
         batch_.Draw(r.first, r.count);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GLUiPass::MarkHiddenScene(const UiDrawList& ui, int width, int height) {
+    cover_.Find(ui, width, height, covered_);
+    if (covered_.empty()) return;
+    // Depth 0 is nearer than anything the scene draws: its meshes test LESS, the sky LEQUAL at
+    // the far plane, and the effects test without writing.
+    glClearDepth(0);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& r : covered_) {
+        glScissor(r.x, height - r.y - r.height, r.width, r.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearDepth(1);
 }
 
 void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {

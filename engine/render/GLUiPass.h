@@ -11,6 +11,7 @@
 #include "engine/render/GLResourceCache.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/UiSceneCover.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ class GLUiPass {
   public:
     GLUiPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch);
 
+    // Marks where the UI will hide the scene as nearer than anything in it, so the scene's depth
+    // test skips those pixels. Before the scene, with depth writes on.
+    void MarkHiddenScene(const UiDrawList& ui, int width, int height);
     void DrawUi(const UiDrawList& ui, int width, int height);
     void DrawOverlays(const RenderFrame& frame, int width, int height);
 
@@ -36,6 +40,8 @@ class GLUiPass {
     GLResourceCache& cache_;
     GLQuadPrograms& programs_;
     GLQuadBatch& batch_;
+    UiSceneCover cover_;
+    std::vector<PixelRect> covered_;
     std::vector<uint32_t> order_;
     std::vector<Run> runs_;
     std::vector<PlacedGlyph> layout_;
