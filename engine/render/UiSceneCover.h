@@ -8,14 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/PixelRect.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
-
-// Output pixels, x right and y down from the top-left; width and height > 0.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
 
 class UiSceneCover {
   public:
