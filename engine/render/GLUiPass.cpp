@@ -54,11 +54,15 @@ void GLUiPass::AddToRun(uint32_t needs, float pixels, GLuint texture, bool repea
         Run& r = runs_.back();
         const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
         const bool textureFits = texture == 0 || r.texture == 0 || r.texture == texture;
-        // A large quad keeps its run to what it needs, and joins none that needs more.
+        // Sprites and glyphs go in separate runs: a software rasteriser would sample both the
+        // sprite's texture and the glyph atlas on every pixel of a run that holds both. A large
+        // quad keeps its run to what it needs, and joins none that needs more.
         const uint32_t merged = r.needs | needs;
+        const uint32_t both = GLQuadPrograms::kTextures | GLQuadPrograms::kGlyphs;
+        const bool fillFits = (merged & both) != both;
         const bool widensLarge = merged != r.needs && r.pixels >= kOwnRunPixels;
         const bool burdensLarge = merged != needs && pixels >= kOwnRunPixels;
-        if (sameClip && textureFits && !widensLarge && !burdensLarge) {
+        if (sameClip && textureFits && fillFits && !widensLarge && !burdensLarge) {
             if (texture) r.texture = texture, r.repeat = repeat;
             r.needs = merged;
             r.pixels += pixels;

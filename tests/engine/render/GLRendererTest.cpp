@@ -234,6 +234,50 @@ TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
     }
 }
 
+// Meshes the renderer leaves out as wholly outside the view must really be: a cube all but past
+// each edge still shows its last sliver, and so do a turned one, a mirrored one and a long rail
+// whose middle lies behind the camera.
+TEST_F(GLRendererTest, AMeshWithAnyPartInViewIsDrawn) {
+    const auto cube = engine::MakeCube({2, 2, 2});
+    engine::Material red{"Red", engine::ShaderKind::Unlit};
+    red.SetColor("_Color", {1, 0, 0, 1});
+    const float aspect = float(kWidth) / kHeight;
+    // Where the view's edges run 10 ahead of a camera at the origin looking down +z.
+    const float side = 10 * std::tan(glm::radians(30.0f)) * aspect, top = 10 * std::tan(glm::radians(30.0f));
+    using glm::rotate;
+    using glm::scale;
+    using glm::translate;
+    const engine::Mat4 one(1);
+    struct Case {
+        const char* what;
+        engine::Mat4 world;
+    };
+    const Case cases[] = {
+        {"all but past the right edge", translate(one, Vec3(side + 1.6f, 0, 10))},
+        {"all but past the left edge", translate(one, Vec3(-side - 1.6f, 0, 10))},
+        {"all but above the top", translate(one, Vec3(0, top + 1.4f, 10))},
+        {"all but below the bottom", translate(one, Vec3(0, -top - 1.4f, 10))},
+        {"turned, all but past the right edge",
+         translate(one, Vec3(side + 1.2f, 0, 10)) * rotate(one, glm::radians(45.0f), Vec3(0, 1, 0))},
+        {"mirrored, all but past the right edge",
+         translate(one, Vec3(side + 1.6f, 0, 10)) * scale(one, Vec3(-1, 1, 1))},
+        {"a rail from behind the camera to 5 ahead",
+         translate(one, Vec3(1, -1, -15)) * scale(one, Vec3(0.1f, 0.1f, 20))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 0, 0, 1};
+        frame.AddDraw(*cube, red, c.world);
+        Renderer().Render(frame);
+        const Image img = Renderer().ReadPixels();
+        int shown = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) shown += img.Pixel(x, y).r > 0.9f;
+        EXPECT_GT(shown, 100) << shown;
+    }
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
@@ -296,6 +340,53 @@ TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     for (int y = 10; y < 40; ++y)
         for (int x = 10; x < 120; ++x) dark += img.Pixel(x, y).r < 0.3f;
     EXPECT_GT(dark, 50);
+}
+
+TEST_F(GLRendererTest, SpritesAndTextInterleavedByDepthKeepTheirOrder) {
+    // A red sprite, white text over it, a green sprite over part of the text, then a blue
+    // panel over the green: sprites and glyphs take turns, so they are drawn in several runs.
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    auto white = engine::Texture::Solid({1, 1, 1, 1});
+    frame.ui.AddTexture({20, 20, 400, 100}, *white, {1, 0, 0, 1}, 0);
+    frame.ui.AddText("MMMMMMMMMM", {30, 30}, 64, {1, 1, 1, 1}, 1);
+    frame.ui.AddTexture({220, 20, 200, 100}, *white, {0, 1, 0, 1}, 2);
+    frame.ui.AddRect({320, 20, 100, 100}, {0, 0, 1, 1}, 3);
+    Renderer().Render(frame);
+    const Image shot = Renderer().ReadPixels();
+
+    struct Area {
+        const char* what;
+        int x0, x1;
+        Color under;     // the sprite's own colour
+        bool textShows;  // the text's strokes lie over it
+    };
+    const Area areas[] = {
+        {"red sprite under the text", 20, 220, {1, 0, 0, 1}, true},
+        {"green sprite over the text", 220, 320, {0, 1, 0, 1}, false},
+        {"blue panel over the green sprite", 320, 420, {0, 0, 1, 1}, false},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.what);
+        int own = 0, stroke = 0, other = 0;
+        for (int y = 20; y < 120; ++y)
+            for (int x = a.x0; x < a.x1; ++x) {
+                const Color c = shot.Pixel(x, y);
+                if (c == a.under)
+                    ++own;
+                else if (c == Color(1, 1, 1, 1))
+                    ++stroke;
+                else if (!a.textShows || std::abs(c.r - 1) > 0.01f)  // stroke edges blend white into red
+                    ++other;
+            }
+        EXPECT_GT(own, 100 * 100 / 3);
+        if (a.textShows)
+            EXPECT_GT(stroke, 200);
+        else
+            EXPECT_EQ(stroke, 0);
+        EXPECT_EQ(other, 0);
+    }
 }
 
 // Under an opaque panel the scene is not shaded; wherever any of it shows through (a translucent
@@ -404,6 +495,50 @@ TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     EXPECT_EQ(img.width, 320);
     EXPECT_EQ(img.height, 200);
     EXPECT_EQ(img.Pixel(319, 199), Color(0, 1, 0, 1));
+}
+
+// Drawn straight into a window with a depth buffer of its own, at the window's size, the scene
+// looks as it does through the renderer's own framebuffer (depth tested, rows top first); at
+// another size the renderer goes back to a framebuffer of that size, and comes back again.
+TEST_F(GLRendererTest, DrawnStraightIntoItsWindowTheSceneLooksTheSame) {
+    const Image own = RenderScene(Renderer(), TestScene{});
+    {
+        engine::WindowOptions options;
+        options.offscreen = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        options.depthBuffer = true;
+        engine::Window window(options);
+        ASSERT_TRUE(window.HasDepthBuffer());
+        engine::GLRenderer renderer(window);
+        auto differing = [&](const Image& img) {
+            int count = 0;
+            for (size_t i = 0; i < img.rgba.size(); i += 4)
+                for (size_t c = 0; c < 3; ++c)
+                    count += std::abs(int(img.rgba[i + c]) - int(own.rgba[i + c])) > 1;
+            return count;
+        };
+        const Image straight = RenderScene(renderer, TestScene{});
+        ASSERT_EQ(straight.width, kWidth);
+        ASSERT_EQ(straight.height, kHeight);
+        EXPECT_EQ(differing(straight), 0);
+        renderer.Present();
+
+        renderer.Resize(320, 200);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 1, 0, 1};
+        renderer.Render(frame);
+        const Image small = renderer.ReadPixels();
+        EXPECT_EQ(small.width, 320);
+        EXPECT_EQ(small.Pixel(319, 199), Color(0, 1, 0, 1));
+        renderer.Present();
+
+        renderer.Resize(kWidth, kHeight);
+        EXPECT_EQ(differing(RenderScene(renderer, TestScene{})), 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    window_->MakeCurrent();
 }
 
 TEST(Window, F11TogglesFullscreenAndOtherKeysPassThrough) {
