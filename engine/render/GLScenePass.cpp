@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/GLShaderSources.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -194,11 +195,14 @@ void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& p
     transparent_.clear();
     opaque_.clear();
     distances_.resize(frame.draws.size());
+    // A draw wholly outside the view still costs the driver its vertices and clipping.
+    const ViewFrustum seen(viewProj_);
     for (uint32_t i = 0; i < frame.draws.size(); ++i) {
         const engine::DrawItem& item = frame.draws[i];
         if (!item.mesh) continue;
         const ShaderKind kind = item.material ? item.material->kind : ShaderKind::Lit;
         if (kind == ShaderKind::SkyGradient) continue;  // the sky is frame.sky
+        if (seen.BoxOutside(item.mesh->GetBounds(), item.world)) continue;
         if (kind == ShaderKind::Transparent) {
             // A colour or tint of no alpha blends to nothing (a lamp's pool by day).
             const Material& m = *item.material;

@@ -1,6 +1,6 @@
 // The 3D part of a GL frame: opaque meshes near to far, then the gradient sky behind them, then
-// transparent meshes far to near, lit by the frame's directional, ambient and spot light and fogged. Internal
-// to the GL renderer.
+// transparent meshes far to near, lit by the frame's directional, ambient and spot light and fogged;
+// meshes wholly outside the view are left out. Internal to the GL renderer.
 #pragma once
 #include <array>
 #include <cstdint>

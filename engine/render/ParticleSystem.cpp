@@ -127,17 +127,21 @@ void ParticleSystem::Update() {
     Emit(room, toWorld, worldRotation);
 }
 
-void ParticleSystem::Collect(RenderFrame& frame) const {
+void ParticleSystem::Collect(RenderFrame& frame, const ViewFrustum* seen) const {
     if (count_ == 0) return;
     const Mat4 toWorld = transform().localToWorldMatrix();
+    // A billboard's corners lie within its edge of its centre, whichever way it faces.
+    const float reach = std::abs(startSize);
     int drawn = 0;
     for (int i = 0; i < count_; ++i) {
         const Live& p = At(i);
         if (p.dies <= clock_) continue;
         const float age = clock_ - p.born;
         const Vec3 at = p.position + p.velocity * age + gravity * (0.5f * age * age);
+        const Vec3 position = simulateInWorld ? at : Vec3(toWorld * Vec4(at, 1));
+        if (seen && seen->SphereOutside(position, reach)) continue;
         Particle& q = out_[static_cast<size_t>(drawn++)];
-        q.position = simulateInWorld ? at : Vec3(toWorld * Vec4(at, 1));
+        q.position = position;
         q.size = startSize;
         q.color = {startColor.r, startColor.g, startColor.b, startColor.a * (1 - age / (p.dies - p.born))};
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -40,8 +41,9 @@ class ParticleSystem : public Component {
     bool isPlaying() const { return playing_; }
     // Particles emitted and not yet at the end of their lifetime.
     int particleCount() const;
-    // Adds this system's live particles to the frame.
-    void Collect(RenderFrame& frame) const;
+    // Adds this system's live particles to the frame, but those wholly outside `seen` (when
+    // given): a drop behind the camera costs the renderer as much as one in front.
+    void Collect(RenderFrame& frame, const ViewFrustum* seen = nullptr) const;
 
     void Update() override;
 

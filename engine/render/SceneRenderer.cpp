@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ void AddRendererDraws(const MeshRenderer& mr, GameObject& o, RenderFrame& frame)
     }
 }
 
-void Walk(GameObject& o, RenderFrame& frame, float aspect) {
+void Walk(GameObject& o, RenderFrame& frame, float aspect, const ViewFrustum& seen) {
     if (!o.activeSelf() || o.isDestroyRequested()) return;
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
@@ -60,7 +61,7 @@ void Walk(GameObject& o, RenderFrame& frame, float aspect) {
                 frame.lensFlare.color = flare->color;
             }
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
-            ps->Collect(frame);
+            ps->Collect(frame, &seen);
         } else if (auto* light = dynamic_cast<Light*>(c.get())) {
             if (light->type == LightType::Directional) {
                 frame.sun.enabled = true;
@@ -78,7 +79,7 @@ void Walk(GameObject& o, RenderFrame& frame, float aspect) {
             }
         }
     }
-    for (auto& child : o.children()) Walk(*child, frame, aspect);
+    for (auto& child : o.children()) Walk(*child, frame, aspect, seen);
 }
 }  // namespace
 
@@ -91,7 +92,9 @@ void SceneRenderer::Collect(Engine& engine, RenderFrame& frame, float aspect) {
     frame.fog = RenderSettings::fog;
     frame.ambient = RenderSettings::ambientLight;
     frame.sky = RenderSettings::skybox.get();
-    ForEachLive(engine, [&](GameObject& root) { Walk(root, frame, aspect); });
+    // The view the renderer will draw, for leaving out particles wholly outside it.
+    const ViewFrustum seen(frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix());
+    ForEachLive(engine, [&](GameObject& root) { Walk(root, frame, aspect, seen); });
     for (const auto& cmd : ImmediateGui::commands()) {
         if (!cmd.texture.empty()) {
             frame.overlayTextures.push_back({nullptr, cmd.color, cmd.depth});

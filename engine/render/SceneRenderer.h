@@ -1,6 +1,6 @@
 // Fills a RenderFrame from the loaded scenes: the main camera, the sun and spot lights, render
-// settings, every visible mesh renderer, particle systems, and the immediate-mode overlays. The
-// UI toolkit adds its own draw list.
+// settings, every visible mesh renderer, the particles in the camera's view, and the immediate-mode
+// overlays. The UI toolkit adds its own draw list.
 #pragma once
 #include "engine/render/RenderFrame.h"
 
@@ -10,7 +10,7 @@ class Engine;
 
 class SceneRenderer {
   public:
-    // aspect: output width / height.
+    // aspect: output width / height, the view's own (particles outside that view are left out).
     static void Collect(Engine& engine, RenderFrame& frame, float aspect);
 };
 

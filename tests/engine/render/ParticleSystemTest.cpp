@@ -1,5 +1,6 @@
 // A particle system's drops: where a drop is drawn after flying under gravity, when it is gone,
-// and a drop whose lifetime was shortened behind an older, longer-lived one.
+// a drop whose lifetime was shortened behind an older, longer-lived one, and which drops a
+// frame leaves out as wholly outside the camera's view.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,8 +9,10 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/SceneRenderer.h"
 
 using namespace engine;
 
@@ -132,6 +135,49 @@ TEST(ParticleSystem, AFullPoolWrapsRoundAndADropWithNoRoomDrawsNothing) {
         // The newest drops are drawn last and are the least faded.
         EXPECT_FLOAT_EQ(drawn.particles.back().color.a, 1);
         for (const Particle& p : drawn.particles) EXPECT_GT(p.color.a, 0);
+    }
+}
+
+// A drop is left out of the frame only when no part of its billboard can be seen, and "seen" is
+// the view of the picture's own shape: a wide picture shows drops a square one would not.
+TEST(ParticleSystem, AFrameLeavesOutOnlyTheDropsWhollyOutsideTheView) {
+    testing_support::EngineFixture fx{0.25};
+    CreateObject("Camera")->AddComponent<Camera>();  // at the origin, looking down +z, 60 degrees high
+    GameObject* rain = CreateObject("Rain");
+    auto* system = rain->AddComponent<ParticleSystem>(4);
+    system->emissionRate = 4;  // one drop a frame, sitting where the system is
+    system->startSpeed = 0;
+    system->startLifetime = 100;
+    system->startSize = 0.2f;
+    system->simulateInWorld = false;
+    fx.Step();
+    system->Stop();
+    ASSERT_EQ(system->particleCount(), 1);
+    constexpr float kWide = 16.0f / 9;
+    const float edge = 10 * std::tan(glm::radians(30.0f)) * kWide;  // the right edge, 10 ahead
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind the camera", {0, 0, -2}, false},
+        {"near the side of a wide picture", {edge - 0.5f, 0, 10}, true},
+        {"its centre past the edge, its corner in view", {edge + 0.1f, 0, 10}, true},
+        {"wholly past the edge", {edge + 0.6f, 0, 10}, false},
+        {"below the view", {0, -8, 10}, false},
+        {"beyond the far plane", {0, 0, 1001}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rain->transform().localPosition = c.at;
+        RenderFrame frame;
+        SceneRenderer::Collect(fx.engine(), frame, kWide);
+        EXPECT_EQ(frame.particles.size(), c.drawn ? 1u : 0u);
+        if (!frame.particles.empty()) {
+            EXPECT_NEAR(frame.particles[0].position.x, c.at.x, 1e-4f);
+        }
     }
 }
 
