@@ -232,6 +232,7 @@ int GameApp::RunWindowed(std::vector<engine::ScriptEvent> events, bool hasScript
     engine::WindowOptions wo;
     wo.width = engine::Screen::width;
     wo.height = engine::Screen::height;
+    wo.depthBuffer = true;  // the renderer draws straight into the window, always of its size
     std::unique_ptr<engine::Window> window;
     try {
         window = std::make_unique<engine::Window>(wo);

@@ -256,6 +256,12 @@ void OpenALBackend::Update(float dt) {
         RenderChunks(nullptr, frames);
     }
     RefillStreams();
+    // Now and then rather than every frame: one question to OpenAL for each voice holding a buffer.
+    sinceBufferRelease_ += std::max(dt, 0.0f);
+    if (sinceBufferRelease_ >= kBufferReleaseInterval) {
+        sinceBufferRelease_ = 0;
+        clipBuffers_->ReleaseSilent();
+    }
 }
 
 bool OpenALBackend::Render(std::span<float> out) {

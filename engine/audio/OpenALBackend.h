@@ -39,7 +39,8 @@ class OpenALBackend : public AudioBackend {
     void Update(float dt) override;
     bool Render(std::span<float> out) override;
 
-    // Clip buffers some voice holds (one per clip however many voices play it).
+    // Clip buffers some voice holds (one per clip however many voices play it); a voice that has
+    // stopped lets its buffer go at an Update within half a second.
     size_t ClipBufferCount() const { return clipBuffers_->LiveCount(); }
 
     void AddStream(OpenALStreamVoice* stream);
@@ -63,6 +64,9 @@ class OpenALBackend : public AudioBackend {
     std::unique_ptr<OpenALClipBuffers> clipBuffers_;
     LPALCRENDERSAMPLESSOFT renderSamples_ = nullptr;
     double pendingFrames_ = 0;
+    // Seconds between the times voices that fell silent let their clip buffers go.
+    static constexpr float kBufferReleaseInterval = 0.5f;
+    float sinceBufferRelease_ = 0;
     std::vector<float> scratch_;
     std::vector<OpenALStreamVoice*> streams_;
 

@@ -22,38 +22,55 @@ std::vector<int16_t> Pcm16Of(std::span<const float> samples) {
 }
 }  // namespace
 
-OpenALClipBuffer::OpenALClipBuffer(const AudioClip& clip, bool floatBuffers) {
-    alGenBuffers(1, &id_);
-    if (clip.SampleFormat() == AudioClip::Format::Float32 && !floatBuffers) {
+ALuint OpenALClipBuffers::Upload(const AudioClip& clip) const {
+    ALuint id = 0;
+    alGetError();
+    alGenBuffers(1, &id);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    if (clip.SampleFormat() == AudioClip::Format::Float32 && !floatBuffers_) {
         auto pcm = Pcm16Of(clip.Float32());
-        alBufferData(id_, FormatOf(clip, false), pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
+        alBufferData(id, FormatOf(clip, false), pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
                      clip.SampleRate());
     } else {
         auto bytes = clip.Bytes();
         bool asFloat = clip.SampleFormat() == AudioClip::Format::Float32;
-        alBufferData(id_, FormatOf(clip, asFloat), bytes.data(), static_cast<ALsizei>(bytes.size()),
+        alBufferData(id, FormatOf(clip, asFloat), bytes.data(), static_cast<ALsizei>(bytes.size()),
                      clip.SampleRate());
     }
+    return id;
 }
 
-OpenALClipBuffer::~OpenALClipBuffer() {
-    if (id_ != 0) alDeleteBuffers(1, &id_);
+OpenALClipBuffers::~OpenALClipBuffers() {
+    for (const Entry& e : entries_) alDeleteBuffers(1, &e.id);
 }
 
-std::shared_ptr<const OpenALClipBuffer> OpenALClipBuffers::For(const std::shared_ptr<const AudioClip>& clip) {
-    // A clip gone or a buffer let go leaves its entry; a new clip may take the old one's address.
-    std::erase_if(entries_, [](const Entry& e) { return e.clip.expired() || e.buffer.expired(); });
-    for (const Entry& e : entries_)
-        if (e.clip.lock() == clip)
-            if (auto buffer = e.buffer.lock()) return buffer;
-    auto buffer = std::make_shared<const OpenALClipBuffer>(*clip, floatBuffers_);
-    entries_.push_back({clip, buffer});
-    return buffer;
+ALuint OpenALClipBuffers::Acquire(const AudioClip& clip) {
+    for (Entry& e : entries_)
+        if (e.clip == &clip) {
+            ++e.holders;
+            return e.id;
+        }
+    const ALuint id = Upload(clip);
+    if (id != 0) entries_.push_back({&clip, id, 1});
+    return id;
 }
 
-size_t OpenALClipBuffers::LiveCount() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.buffer.expired(); }));
+void OpenALClipBuffers::Release(ALuint buffer) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == buffer; });
+    if (it == entries_.end() || --it->holders > 0) return;
+    alDeleteBuffers(1, &it->id);
+    *it = entries_.back();
+    entries_.pop_back();
+}
+
+void OpenALClipBuffers::Hold(OpenALClipHolder* holder) {
+    if (std::find(holders_.begin(), holders_.end(), holder) == holders_.end()) holders_.push_back(holder);
+}
+
+void OpenALClipBuffers::Forget(OpenALClipHolder* holder) { std::erase(holders_, holder); }
+
+void OpenALClipBuffers::ReleaseSilent() {
+    std::erase_if(holders_, [](OpenALClipHolder* holder) { return holder->ReleaseIfSilent(); });
 }
 
 }  // namespace engine

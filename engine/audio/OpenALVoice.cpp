@@ -30,7 +30,20 @@ OpenALVoice::~OpenALVoice() {
 
 void OpenALVoice::ReleaseBuffer() {
     // Detached from the source already; the buffer goes with the last voice holding it.
-    buffer_.reset();
+    if (buffer_ == 0) return;
+    buffers_.Release(buffer_);
+    buffer_ = 0;
+    buffers_.Forget(this);
+}
+
+bool OpenALVoice::ReleaseIfSilent() {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING || state == AL_PAUSED) return false;
+    alSourcei(source_, AL_BUFFER, 0);
+    buffers_.Release(buffer_);
+    buffer_ = 0;
+    return true;
 }
 
 void OpenALVoice::SetClip(const std::shared_ptr<const AudioClip>& clip) {
@@ -38,10 +51,7 @@ void OpenALVoice::SetClip(const std::shared_ptr<const AudioClip>& clip) {
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
     ReleaseBuffer();
-    if (!clip || clip->Frames() == 0) return;
-
-    buffer_ = buffers_.For(clip);
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_->id()));
+    clip_ = clip && clip->Frames() > 0 ? clip : nullptr;
 }
 
 void OpenALVoice::SetGain(float gain) {
@@ -57,7 +67,13 @@ void OpenALVoice::SetLooping(bool loop) {
 }
 
 void OpenALVoice::Play() {
-    if (source_ == 0 || !buffer_) return;
+    if (source_ == 0 || !clip_) return;
+    if (buffer_ == 0) {
+        buffer_ = buffers_.Acquire(*clip_);
+        if (buffer_ == 0) return;
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+        buffers_.Hold(this);
+    }
     // A playing source restarts from the beginning.
     alSourcePlay(source_);
 }

@@ -1,6 +1,7 @@
-// A clip voice on OpenAL: one source playing the clip's shared buffer. Gain, pitch and
-// looping are the source's own; the source is flat (listener-relative at the origin, no
-// distance fall-off) and sends to the reverb slot when there is one.
+// A clip voice on OpenAL: one source playing the clip's shared buffer, taken when it starts to
+// play and let go once it has stopped. Gain, pitch and looping are the source's own; the source
+// is flat (listener-relative at the origin, no distance fall-off) and sends to the reverb slot
+// when there is one.
 #pragma once
 #include <AL/al.h>
 
@@ -14,7 +15,7 @@ namespace engine {
 // A flat source sending to `auxSlot` (0: no reverb). Returns 0 when OpenAL has no source left.
 ALuint CreateFlatALSource(ALuint auxSlot);
 
-class OpenALVoice : public AudioVoice {
+class OpenALVoice : public AudioVoice, private OpenALClipHolder {
   public:
     // buffers: the backend's, which outlive every voice.
     OpenALVoice(ALuint auxSlot, OpenALClipBuffers& buffers);
@@ -31,10 +32,12 @@ class OpenALVoice : public AudioVoice {
 
   private:
     void ReleaseBuffer();
+    bool ReleaseIfSilent() override;
 
     ALuint source_ = 0;
     OpenALClipBuffers& buffers_;
-    std::shared_ptr<const OpenALClipBuffer> buffer_;
+    std::shared_ptr<const AudioClip> clip_;  // kept alive while its buffer is held
+    ALuint buffer_ = 0;
 };
 
 }  // namespace engine

@@ -40,7 +40,8 @@ struct GLRenderer::Impl {
     GLScenePass scene{cache};
     GLEffectsPass effects{cache, quadPrograms, batch};
     GLUiPass ui{cache, quadPrograms, batch};
-    GLuint fbo = 0, colour = 0, depth = 0;
+    GLuint fbo = 0, colour = 0, depth = 0;  // fbo 0: drawing straight into the window
+    bool direct = false;
     int width = 0, height = 0;
     uint64_t frames = 0;
     // The driver can hand rows back top first, so a read-back needs no flip of its own.
@@ -61,10 +62,20 @@ struct GLRenderer::Impl {
         fbo = colour = depth = 0;
     }
 
+    // Draws straight into the window when it has a depth buffer and the size is the window's;
+    // otherwise into a framebuffer of this size that Present() scales onto the window.
     void CreateTarget(int w, int h) {
         DeleteTarget();
         width = std::max(1, w);
         height = std::max(1, h);
+        direct = window.HasDepthBuffer() && width == window.Width() && height == window.Height();
+        if (!direct) CreateFramebuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    void CreateFramebuffer() {
         glGenTextures(1, &colour);
         glBindTexture(GL_TEXTURE_2D, colour);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -80,8 +91,6 @@ struct GLRenderer::Impl {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error("render target of " + std::to_string(width) + "x" +
                                      std::to_string(height) + " is not usable");
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 };
 
@@ -135,6 +144,10 @@ void GLRenderer::Present() {
     Impl& r = *impl_;
     // Nobody can see an offscreen window: pictures are read from the render target instead.
     if (r.window.IsOffscreen()) return;
+    if (r.direct) {
+        r.window.SwapBuffers();
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

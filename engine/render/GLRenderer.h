@@ -1,6 +1,7 @@
 // The OpenGL 3.3 renderer: draws each RenderFrame into its own framebuffer (colour and depth)
 // at the renderer's size, which Present() scales onto the window (none for an offscreen one) and
-// ReadPixels() reads back.
+// ReadPixels() reads back; or, at the size of a window with a depth buffer, straight into the
+// window's back buffer.
 // Needs the window's GL context current on the calling thread for its whole life, and the
 // window to outlive it.
 #pragma once

@@ -16,7 +16,7 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws into its own framebuffer
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBuffer ? 24 : 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -36,6 +36,9 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
         throw std::runtime_error("OpenGL 3.3 core context could not be created: " + reason);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    int depthBits = 0;
+    depthBuffer_ =
+        options.depthBuffer && SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= 16;
     fullscreen_ = options.fullscreen;
     SetVsync(options.vsync);
 }

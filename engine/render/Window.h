@@ -18,6 +18,9 @@ struct WindowOptions {
     bool fullscreen = false;
     // Select SDL's offscreen video driver (sets SDL_VIDEODRIVER=offscreen before SDL starts video).
     bool offscreen = false;
+    // A depth buffer of the window's own: a renderer of the window's size then draws straight into
+    // the window instead of into a picture of its own that it copies there (a whole frame less).
+    bool depthBuffer = false;
 };
 
 class Window {
@@ -44,12 +47,15 @@ class Window {
 
     SDL_Window* Handle() const { return window_; }
     bool IsOffscreen() const { return offscreen_; }
+    // The window's own depth buffer was asked for and given.
+    bool HasDepthBuffer() const { return depthBuffer_; }
 
   private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool offscreen_ = false;
+    bool depthBuffer_ = false;
 };
 
 }  // namespace engine

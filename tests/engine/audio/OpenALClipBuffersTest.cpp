@@ -1,5 +1,6 @@
 // Voices playing one clip share one OpenAL buffer: it must outlive every voice still playing it,
-// go when the last lets it go, and a clip that switches keeps the other voices' sound intact.
+// go when the last lets it go, and a clip that switches keeps the other voices' sound intact. A
+// voice takes the buffer when it starts and gives it up once it has stopped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,14 +33,19 @@ TEST(OpenALClipBuffers, VoicesShareAClipsBufferUntilTheLastLetsGo) {
         voice->SetClip(tone);
         voice->SetLooping(true);
     }
-    EXPECT_EQ(backend->ClipBufferCount(), 1u) << "one clip, one buffer";
+    EXPECT_EQ(backend->ClipBufferCount(), 0u) << "a clip only ready to play is not uploaded";
 
     second->Play();
+    EXPECT_EQ(backend->ClipBufferCount(), 1u);
     const float alone = MixRms(*backend, 0.1f);
     ASSERT_GT(alone, 0.1f);
+    first->Play();
+    EXPECT_EQ(backend->ClipBufferCount(), 1u) << "one clip, one buffer";
     first->SetClip(other);
-    EXPECT_EQ(backend->ClipBufferCount(), 2u);
+    EXPECT_EQ(backend->ClipBufferCount(), 1u);
     EXPECT_NEAR(MixRms(*backend, 0.1f), alone, alone * 0.05f) << "the other voice still plays the tone";
+    first->Play();
+    EXPECT_EQ(backend->ClipBufferCount(), 2u);
 
     first.reset();
     EXPECT_EQ(backend->ClipBufferCount(), 1u) << "the switched clip's buffer went with its voice";
@@ -55,4 +61,41 @@ TEST(OpenALClipBuffers, VoicesShareAClipsBufferUntilTheLastLetsGo) {
     second->Play();
     EXPECT_EQ(backend->ClipBufferCount(), 1u);
     EXPECT_NEAR(MixRms(*backend, 0.1f), alone, alone * 0.05f);
+}
+
+TEST(OpenALClipBuffers, AVoiceThatHasStoppedGivesItsBufferUpAndPlaysAgain) {
+    audiotest::UseNullSoundDriver();
+    std::string whyNot;
+    auto backend = engine::OpenALBackend::OpenLoopback(true, whyNot);
+    if (!backend) GTEST_SKIP() << "no OpenAL loopback: " << whyNot;
+
+    auto blip = audiotest::Sine(0.05f);
+    auto loop = audiotest::Sine(1.0f, 220);
+    auto hum = audiotest::Sine(1.0f, 330);
+    auto once = backend->CreateVoice();
+    auto looping = backend->CreateVoice();
+    auto stopped = backend->CreateVoice();
+    once->SetClip(blip);
+    looping->SetClip(loop);
+    looping->SetLooping(true);
+    stopped->SetClip(hum);
+    for (auto* voice : {once.get(), looping.get(), stopped.get()}) voice->Play();
+    EXPECT_EQ(backend->ClipBufferCount(), 3u);
+    stopped->Stop();
+
+    MixRms(*backend, 0.2f);  // the blip has ended, the loop plays on
+    ASSERT_FALSE(once->IsPlaying());
+    backend->Update(0.5f);
+    EXPECT_EQ(backend->ClipBufferCount(), 1u) << "only the looping voice still holds a buffer";
+    EXPECT_TRUE(looping->IsPlaying());
+    looping.reset();
+    EXPECT_EQ(backend->ClipBufferCount(), 0u);
+
+    // Played again, the blip is uploaded afresh and sounds.
+    once->Play();
+    EXPECT_EQ(backend->ClipBufferCount(), 1u);
+    EXPECT_TRUE(once->IsPlaying());
+    std::vector<float> mix(2048 * 2);
+    backend->Render(mix);
+    EXPECT_GT(audiotest::Rms(mix), 0.1f);
 }

@@ -473,6 +473,54 @@ TEST_F(GLRendererTest, PanelsHideTheSceneOnlyWhereNothingShowsThrough) {
     EXPECT_EQ(worst(again, 0, 0, kWidth, kHeight, [&](int x, int y) { return bare.Pixel(x, y); }), 0);
 }
 
+// However the UI's quads are grouped for drawing, each picture is read as it would be alone: a
+// shrunk one through its mip levels, an unfiltered one by its nearest texel, and one drawn as a
+// plain colour only where every texel filtering reads is that colour.
+TEST_F(GLRendererTest, UiPicturesKeepTheirFilteringWhateverTheyAreDrawnWith) {
+    std::vector<uint8_t> checks(64 * 64 * 4, 255);  // white and black texel by texel
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x + y) % 2) std::fill_n(&checks[size_t(y * 64 + x) * 4], 3, uint8_t(0));
+    engine::Texture checker(64, 64, checks);
+    checker.wrap = engine::TextureWrap::Clamp;
+    engine::Texture blocky(2, 1, std::vector<uint8_t>{0, 0, 0, 255, 255, 255, 255, 255});
+    blocky.filter = engine::TextureFilter::Nearest;
+    std::vector<uint8_t> halves(16 * 16 * 4, 255);  // red left half, blue right half
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = &halves[size_t(y * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0, p[1] = 0, p[2] = x < 8 ? 0 : 255;
+        }
+    engine::Texture split(16, 16, halves);
+    split.wrap = engine::TextureWrap::Clamp;
+
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    frame.ui.AddTexture({0, 0, 128, 128}, checker, Color::White(), 0);   // twice its size
+    frame.ui.AddTexture({200, 0, 20, 20}, checker, Color::White(), 0);   // 3.2 texels a pixel
+    frame.ui.AddTexture({300, 0, 100, 100}, blocky, Color::White(), 0);  // unfiltered
+    frame.ui.AddTexture({0, 200, 200, 100}, split, {1, 1, 1, 1}, 0, nullptr, {0, 0}, {0.5f, 1});
+    frame.ui.AddTexture({300, 200, 200, 100}, split, {1, 1, 1, 1}, 0, nullptr, {0.1f, 0}, {0.4f, 1});
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+
+    float shrunk = 0;
+    for (int y = 2; y < 18; ++y)
+        for (int x = 202; x < 218; ++x) shrunk = std::max(shrunk, std::abs(img.Pixel(x, y).r - 0.5f));
+    EXPECT_LT(shrunk, 0.1f) << "the shrunk checks average to grey";
+    int between = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 300; x < 400; ++x) {
+            const float r = img.Pixel(x, y).r;
+            between += r > 0.01f && r < 0.99f;
+        }
+    EXPECT_EQ(between, 0) << "unfiltered texels keep hard edges";
+    EXPECT_EQ(img.Pixel(20, 250), Color(1, 0, 0, 1));
+    EXPECT_GT(img.Pixel(199, 250).b, 0.2f) << "filtering reads the blue half at the red half's edge";
+    for (int x = 300; x < 500; x += 7) EXPECT_EQ(img.Pixel(x, 250), Color(1, 0, 0, 1)) << x;
+}
+
 TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     Renderer().Resize(320, 200);
     engine::RenderFrame frame;
@@ -484,6 +532,50 @@ TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     EXPECT_EQ(img.width, 320);
     EXPECT_EQ(img.height, 200);
     EXPECT_EQ(img.Pixel(319, 199), Color(0, 1, 0, 1));
+}
+
+// Drawn straight into a window with a depth buffer of its own, at the window's size, the scene
+// looks as it does through the renderer's own framebuffer (depth tested, rows top first); at
+// another size the renderer goes back to a framebuffer of that size, and comes back again.
+TEST_F(GLRendererTest, DrawnStraightIntoItsWindowTheSceneLooksTheSame) {
+    const Image own = RenderScene(Renderer(), TestScene{});
+    {
+        engine::WindowOptions options;
+        options.offscreen = true;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        options.depthBuffer = true;
+        engine::Window window(options);
+        ASSERT_TRUE(window.HasDepthBuffer());
+        engine::GLRenderer renderer(window);
+        auto differing = [&](const Image& img) {
+            int count = 0;
+            for (size_t i = 0; i < img.rgba.size(); i += 4)
+                for (size_t c = 0; c < 3; ++c)
+                    count += std::abs(int(img.rgba[i + c]) - int(own.rgba[i + c])) > 1;
+            return count;
+        };
+        const Image straight = RenderScene(renderer, TestScene{});
+        ASSERT_EQ(straight.width, kWidth);
+        ASSERT_EQ(straight.height, kHeight);
+        EXPECT_EQ(differing(straight), 0);
+        renderer.Present();
+
+        renderer.Resize(320, 200);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 1, 0, 1};
+        renderer.Render(frame);
+        const Image small = renderer.ReadPixels();
+        EXPECT_EQ(small.width, 320);
+        EXPECT_EQ(small.Pixel(319, 199), Color(0, 1, 0, 1));
+        renderer.Present();
+
+        renderer.Resize(kWidth, kHeight);
+        EXPECT_EQ(differing(RenderScene(renderer, TestScene{})), 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    window_->MakeCurrent();
 }
 
 TEST(Window, F11TogglesFullscreenAndOtherKeysPassThrough) {
