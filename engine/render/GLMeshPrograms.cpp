@@ -16,7 +16,6 @@ std::string Defines(uint32_t features) {
     if (features & kLit) source += "#define LIT\n";
     if (features & kSpot) source += "#define SPOT\n";
     if (features & kFresnel) source += "#define FRESNEL\n";
-    if (features & kTransparent) source += "#define TRANSPARENT\n";
     static constexpr const char* kFog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n",
                                            "#define FOG_EXP2\n"};
     source += kFog[(features >> kFogShift) & 3u];
