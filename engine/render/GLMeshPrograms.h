@@ -29,9 +29,12 @@ class GLMeshPrograms {
     // The program for these features (mesh_feature bits), compiled on first use with its
     // samplers bound (main texture unit 0, mask unit 1). Throws std::runtime_error as GLProgram.
     GLProgram& Get(uint32_t features);
+    // Deletes the programs not asked for since the last call (or since they were made).
+    void DeleteUnused();
 
   private:
     std::array<std::unique_ptr<GLProgram>, mesh_feature::kCount> programs_;
+    std::array<bool, mesh_feature::kCount> used_{};
 };
 
 }  // namespace engine
