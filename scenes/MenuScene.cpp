@@ -25,6 +25,7 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
     auto* cover = scenekit::AddSprite(*layer, "modalBackgroundLevel" + std::to_string(level + 1), "dimmer",
                                       {2400, 1400}, {0, 0}, {0, 0, 0, 0});
     cover->catchesTouches = true;
+    cover->StretchTo(kCoverReach);
     cover->gameObject().SetActive(false);
     hub.modalBackground[level] = &cover->gameObject();
     hub.modalBackgroundScript[level] = cover;

@@ -104,6 +104,7 @@ void BuildSnapshotList(engine::GameObject& layer, CloudSnapshotList& list) {
     auto* cover =
         scenekit::AddSprite(*screen, "panelSavedGamesCover", "dimmer", {2400, 1400}, {0, 0}, {0, 0, 0, 0.7f});
     cover->catchesTouches = true;
+    cover->StretchTo(kCoverReach);
     cover->depth = -2;
     auto& card = AddCard(*screen, "panelSavedGames", {700, 580});
     AddText(card, "lblSavedGamesTitle", Text("CloudSave"), 32, {0, 250}, kAccent)->depth = 1;

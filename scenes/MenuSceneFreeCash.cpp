@@ -77,9 +77,9 @@ void BuildSideButtons(engine::GameObject& screens, MenuFreeCashManager& m) {
     m.imgDailyBonusRedPoint = &AddRedMark(*daily.face, "imgDailyBonusRedPoint", {34, 34});
 
     // Rate-me shows on the career screen too, where the map fills the left: it sits in the top
-    // bar, clear of the map, the level and the balances. Out, it waits far enough above to be out
-    // of sight in a tall window too (a 4:3 or 5:4 canvas reaches 432 and 461 up; a 9:16 one 1024).
-    auto* rate = AddMoverPanel(screens, "btnRateMe", {-90, 296}, ScreenOrientation::Top, 800);
+    // bar, clear of the map, the level and the balances, and keeps to the top edge with it.
+    auto* rate = AddMoverPanel(*scenekit::AddEdgeHolder(screens, "rateMeEdge", scenekit::Edge::Top),
+                               "btnRateMe", {-90, 296}, ScreenOrientation::Top, 800);
     auto* rateButton = Sliced(AddButton(rate->gameObject(), "btnRateMeButton", "button", {200, 48}, {0, 0},
                                         kBlue, "", [] { FreeCash().OnRateMeButtonClicked(); }));
     scenekit::AddSprite(rateButton->gameObject(), "btnRateMeIcon", "star", {34, 34}, {-70, 1}, kAccent)

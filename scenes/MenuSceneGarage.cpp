@@ -149,7 +149,8 @@ MenuItemTweener* BuildRightPanel(engine::GameObject& screens, MenuGarageManager&
 }
 
 MenuItemTweener* BuildTopButtons(engine::GameObject& screens, MenuGarageManager& g) {
-    auto* top = AddTweenerPanel(screens, "panelGarageTopButtons", {-150, 222}, ScreenOrientation::Top);
+    engine::GameObject& edge = *scenekit::AddEdgeHolder(screens, "garageTopButtonsEdge", scenekit::Edge::Top);
+    auto* top = AddTweenerPanel(edge, "panelGarageTopButtons", {-150, 222}, ScreenOrientation::Top);
     auto& panel = top->gameObject();
     struct Tab {
         const char* name;
@@ -190,7 +191,8 @@ MenuItemTweener* BuildTopButtons(engine::GameObject& screens, MenuGarageManager&
 }
 
 void BuildShareButton(engine::GameObject& screens, MenuGarageManager& g) {
-    auto* share = AddMoverPanel(screens, "panelShareButton", {110, 222}, ScreenOrientation::Top, 200);
+    engine::GameObject& edge = *scenekit::AddEdgeHolder(screens, "shareButtonEdge", scenekit::Edge::Top);
+    auto* share = AddMoverPanel(edge, "panelShareButton", {110, 222}, ScreenOrientation::Top, 200);
     auto* button = AddButton(share->gameObject(), "btnGarageShare", "button", {90, 72}, {0, 0}, kPanelColor,
                              "", [] { Hub().OnShareScreenButtonClicked(); });
     scenekit::AddSprite(button->gameObject(), "btnGarageShareIcon", "share", {36, 36}, {0, 0});
@@ -300,7 +302,8 @@ MenuThumbnail* MakeThumbnail(engine::GameObject& parent, int index) {
 }
 
 MenuItemTweener* BuildThumbnailStrip(engine::GameObject& screens, MenuThumbnailManager& strip) {
-    auto* panel = AddTweenerPanel(screens, "panelGarageThumbnails", {0, -168}, ScreenOrientation::Bottom);
+    engine::GameObject& edge = *scenekit::AddEdgeHolder(screens, "thumbnailsEdge", scenekit::Edge::Bottom);
+    auto* panel = AddTweenerPanel(edge, "panelGarageThumbnails", {0, -168}, ScreenOrientation::Bottom);
     auto& root = panel->gameObject();
     scenekit::AddSprite(root, "imgGarageThumbnailsBg", "white", {2400, 116}, {0, 0},
                         {0.04f, 0.05f, 0.08f, 0.8f});

@@ -41,12 +41,13 @@ void BuildStartScreen(engine::GameObject& screens, MenuManager& hub) {
 }
 
 void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
-    auto* top = AddTweenerPanel(screens, "panelTopTop", {0, 296}, ScreenOrientation::Top);
+    engine::GameObject& edge = *scenekit::AddEdgeHolder(screens, "topBarsEdge", scenekit::Edge::Top);
+    auto* top = AddTweenerPanel(edge, "panelTopTop", {0, 296}, ScreenOrientation::Top);
     scenekit::AddSprite(top->gameObject(), "imgTopBar", "white", {2400, 60}, {0, 0},
                         {0.05f, 0.06f, 0.09f, 0.85f});
     hub.panelTopTopTweener = top;
 
-    auto* left = AddTweenerPanel(screens, "panelTopLeft", {-470, 296}, ScreenOrientation::Top);
+    auto* left = AddTweenerPanel(edge, "panelTopLeft", {-470, 296}, ScreenOrientation::Top);
     scenekit::AddSprite(left->gameObject(), "imgLevelBadge", "circle", {52, 52}, {-60, 0}, kAccent);
     hub.lblAvatarLevel = AddText(left->gameObject(), "lblAvatarLevel", "1", 26, {-60, 0});
     hub.lblAvatarLevel->depth = 1;
@@ -62,12 +63,12 @@ void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
     hub.sldAvatarLevel = slider;
     hub.panelTopLeftTweener = left;
 
-    auto* avatar = AddMoverPanel(screens, "panelAvatar", {-290, 296}, ScreenOrientation::Top, 200);
+    auto* avatar = AddMoverPanel(edge, "panelAvatar", {-290, 296}, ScreenOrientation::Top, 200);
     scenekit::AddSprite(avatar->gameObject(), "imgAvatar", "profile", {40, 40}, {-40, 0});
     hub.lblAvatarName = AddText(avatar->gameObject(), "lblAvatarName", "", 22, {40, 0});
     hub.panelAvatarMover = avatar;
 
-    auto* right = AddTweenerPanel(screens, "panelTopRight", {330, 296}, ScreenOrientation::Top);
+    auto* right = AddTweenerPanel(edge, "panelTopRight", {330, 296}, ScreenOrientation::Top);
     scenekit::AddSprite(right->gameObject(), "imgCash", "cash", {40, 40}, {-150, 0});
     hub.lblTotalCash = AddText(right->gameObject(), "lblTotalCash", "0", 26, {-70, 0});
     AddButton(
@@ -82,7 +83,8 @@ void BuildTopBars(engine::GameObject& screens, MenuManager& hub) {
 }
 
 void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
-    auto* home = AddTweenerPanel(screens, "panelMainBottomButtons", {-190, -272}, ScreenOrientation::Bottom);
+    engine::GameObject& edge = *scenekit::AddEdgeHolder(screens, "homeButtonsEdge", scenekit::Edge::Bottom);
+    auto* home = AddTweenerPanel(edge, "panelMainBottomButtons", {-190, -272}, ScreenOrientation::Bottom);
     struct Entry {
         const char* name;
         const char* icon;
@@ -113,7 +115,8 @@ void BuildHomeButtons(engine::GameObject& screens, MenuManager& hub) {
 }
 
 void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
-    auto* play = AddMoverPanel(screens, "panelPlayButton", {440, -272}, ScreenOrientation::Right, 420);
+    auto* play = AddMoverPanel(*scenekit::AddEdgeHolder(screens, "playButtonEdge", scenekit::Edge::Bottom),
+                               "panelPlayButton", {440, -272}, ScreenOrientation::Right, 420);
     auto* button = AddButton(play->gameObject(), "btnPlay", "button", {236, 76}, {0, 0}, kGreen, "",
                              [] { Hub().OnStartButtonClicked(); });
     // The frame hangs from the button, so hiding Play (the career map's warning stands there)
@@ -129,7 +132,8 @@ void BuildPlayAndBack(engine::GameObject& screens, MenuManager& hub) {
     border->color = {1, 1, 1, 0.9f};
     hub.panelPlayButtonMover = play;
 
-    auto* back = AddMoverPanel(screens, "panelBackButton", {-536, 232}, ScreenOrientation::Left, 200);
+    auto* back = AddMoverPanel(*scenekit::AddEdgeHolder(screens, "backButtonEdge", scenekit::Edge::Top),
+                               "panelBackButton", {-536, 232}, ScreenOrientation::Left, 200);
     auto* backButton = AddButton(back->gameObject(), "btnBack", "button_round", {72, 72}, {0, 0}, kPanelColor,
                                  "", [] { Hub().OnBackButtonClicked(); });
     scenekit::AddSprite(backButton->gameObject(), "btnBackIcon", "back", {40, 40}, {0, 0});

@@ -35,6 +35,10 @@ enum Layer : int {
     kPleaseWait = 295,
 };
 
+// How far a full-screen cover reaches past the canvas's edges (left, bottom, right, top): 2400 x
+// 1400 on the design's canvas, and as much past the edges of a wider or taller one.
+inline constexpr engine::Vec4 kCoverReach{-624, -376, -624, -376};
+
 inline const engine::Color kPanelColor{0.12f, 0.14f, 0.19f, 0.92f};
 inline const engine::Color kAccent{0.95f, 0.55f, 0.15f, 1};
 inline const engine::Color kBlue{0.22f, 0.46f, 0.86f, 1};

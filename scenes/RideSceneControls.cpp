@@ -56,7 +56,10 @@ void BuildRideControls(GameObject& ui, InGameHUDManager& hud) {
     auto* gui = controls->AddComponent<ControllerGUIManager>();
     hud.controllerGUIManager = gui;
 
-    const ControlGroupPads pads = BuildControlGroups(*controls, *gui, true);
+    // The pedals, the steering and the badges keep to the bottom edge; the feature buttons stand
+    // at the sides' middle.
+    const ControlGroupPads pads = BuildControlGroups(
+        *scenekit::AddEdgeHolder(*controls, "controlGroupsEdge", scenekit::Edge::Bottom), *gui, true);
     hud.panelBottomControlsLeftWidget = pads.leftPanel;
     hud.panelBottomControlsRightWidget = pads.rightPanel;
     hud.panelBottomControlsCenterWidget = pads.centerPanel;

@@ -200,8 +200,10 @@ InGameHUDManager* BuildRideHud(GameObject& ui) {
     hudObject->SetActive(false);  // Awake sees the wired widgets
     auto* hud = hudObject->AddComponent<InGameHUDManager>();
 
-    BuildReadouts(ui, *hud);
-    BuildMissionPanel(ui, *hud);
+    // The readouts and the mission panel under them keep to the top edge.
+    GameObject& top = *scenekit::AddEdgeHolder(ui, "readoutsEdge", scenekit::Edge::Top);
+    BuildReadouts(top, *hud);
+    BuildMissionPanel(top, *hud);
     BuildCountdown(ui, *hud);
     BuildRideControls(ui, *hud);
     BuildRideOverlays(ui, *hud);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 
 namespace scenekit {
 
@@ -39,6 +40,23 @@ engine::Sprite* AddSprite(engine::GameObject& parent, const std::string& name, c
     s->color = color;
     object->transform().localPosition = {position.x, position.y, 0};
     return s;
+}
+
+engine::GameObject* AddEdgeHolder(engine::GameObject& parent, const std::string& name, Edge edge) {
+    auto* object = parent.AddChild(name);
+    auto* holder = object->AddComponent<engine::Widget>();
+    holder->size = {0, 0};
+    const engine::UiRoot* root = engine::UiRoot::Above(parent);
+    if (!root) return object;
+    // On the design's height the edge stands half that height from the parent's origin, where
+    // the holder then stands too.
+    const engine::Vec2 origin = root->CanvasTransformOf(parent).Apply({0, 0});
+    const float half = root->designSize.y * 0.5f;
+    if (edge == Edge::Top)
+        holder->AnchorTo({0.5f, 1}, {origin.x, origin.y - half});
+    else
+        holder->AnchorTo({0.5f, 0}, {origin.x, origin.y + half});
+    return object;
 }
 
 }  // namespace scenekit

@@ -20,5 +20,11 @@ engine::Label* AddLabel(engine::GameObject& parent, const std::string& name, con
 engine::Sprite* AddSprite(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 size, engine::Vec2 position,
                           engine::Color color = engine::Color::White());
+// An empty widget that keeps to the top or the bottom edge of the canvas. What is built under it
+// at its canvas positions stands where it would stand without it on the canvas's own height and
+// in wider windows, and in a taller window keeps its distance from that edge instead of from the
+// centre: the rows along the top and the bottom of a screen.
+enum class Edge { Top, Bottom };
+engine::GameObject* AddEdgeHolder(engine::GameObject& parent, const std::string& name, Edge edge);
 
 }  // namespace scenekit

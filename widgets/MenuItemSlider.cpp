@@ -3,7 +3,7 @@
 #include "core/MainManager.h"
 #include "engine/core/GameObject.h"
 
-engine::Vec3 MenuItemSlider::OutsidePosition() const {
+engine::Vec3 MenuItemSlider::DesignOutsidePosition() const {
     switch (screenOrientation) {
         case ScreenOrientation::Left:
             return startPosition - moveRightVec;
@@ -15,6 +15,12 @@ engine::Vec3 MenuItemSlider::OutsidePosition() const {
             return startPosition - moveUpVec;
     }
     return startPosition;
+}
+
+engine::Vec3 MenuItemSlider::OutsidePosition() {
+    const engine::Vec3 out = DesignOutsidePosition();
+    const engine::GameObject* moved = MovedObject();
+    return moved ? out + reach_.For(*moved, out - startPosition) : out;
 }
 
 void MenuItemSlider::ApplyCustomMovement() {
@@ -52,16 +58,16 @@ bool MenuItemSlider::HasReachedInside(const engine::Vec3& p) const {
     return true;
 }
 
-bool MenuItemSlider::HasReachedOutside(const engine::Vec3& p) const {
+bool MenuItemSlider::HasReachedOutside(const engine::Vec3& p, const engine::Vec3& outside) const {
     switch (screenOrientation) {
         case ScreenOrientation::Left:
-            return p.x <= startPosition.x - moveRightVec.x;
+            return p.x <= outside.x;
         case ScreenOrientation::Right:
-            return p.x >= startPosition.x + moveRightVec.x;
+            return p.x >= outside.x;
         case ScreenOrientation::Top:
-            return p.y >= startPosition.y + moveUpVec.y;
+            return p.y >= outside.y;
         case ScreenOrientation::Bottom:
-            return p.y <= startPosition.y - moveUpVec.y;
+            return p.y <= outside.y;
     }
     return true;
 }
@@ -97,10 +103,14 @@ void MenuItemSlider::Update() {
     } else if (!isInside && state != MenuItemMoveState::Outside) {
         state = MenuItemMoveState::Moving;
         t.SetPosition(t.position() - t.rotation() * (Inward() * step));
-        if (HasReachedOutside(t.localPosition)) {
-            t.localPosition = OutsidePosition();
+        const engine::Vec3 outside = OutsidePosition();
+        if (HasReachedOutside(t.localPosition, outside)) {
+            t.localPosition = outside;
             state = MenuItemMoveState::Outside;
             OnArrivedOutside(*moved);
         }
+    } else if (!isInside && reach_.Stale()) {
+        // The window changed shape while the object waited outside: it waits outside this one.
+        t.localPosition = OutsidePosition();
     }
 }

@@ -2,12 +2,15 @@
 // and the object follows at a constant speed along its own axes, on the pause-proof frame time
 // (so it keeps moving while the game is paused), and snaps to the end point it reaches. The
 // inside point is where the object stands on the first frame; the outside point lies off towards
-// screenOrientation by moveRightVec or moveUpVec. The speed is in world units per second, the
+// screenOrientation by moveRightVec or moveUpVec, lengthened in a window wider or taller than the
+// design's so that it is off that window too (see SlideReach; an object waiting outside moves out
+// again when the window changes size). The speed is in world units per second, the
 // offsets and arrival tests in the parent's units, so a slide's length in time follows from the
 // scale the UI root gives the canvas.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "widgets/SlideReach.h"
 #include "widgets/WidgetEnums.h"
 
 namespace engine {
@@ -36,8 +39,8 @@ class MenuItemSlider : public engine::Component {
     MenuItemMoveState state = MenuItemMoveState::Inside;
     bool isInitialised = false;
 
-    // The outside local position for the current offsets.
-    engine::Vec3 OutsidePosition() const;
+    // The outside local position for the current offsets and the window as it is now.
+    engine::Vec3 OutsidePosition();
 
     void Update() override;
 
@@ -56,6 +59,10 @@ class MenuItemSlider : public engine::Component {
   private:
     // The inward direction in the object's own axes.
     engine::Vec3 Inward() const;
+    // The outside point for the offsets alone, as on the design's canvas.
+    engine::Vec3 DesignOutsidePosition() const;
     bool HasReachedInside(const engine::Vec3& local) const;
-    bool HasReachedOutside(const engine::Vec3& local) const;
+    bool HasReachedOutside(const engine::Vec3& local, const engine::Vec3& outside) const;
+
+    SlideReach reach_;
 };

@@ -6,6 +6,16 @@
 
 void MenuItemTweener::Start() { Initialise(); }
 
+void MenuItemTweener::Update() {
+    if (!waitsOutside_ || !reach_.Stale()) return;
+    outPosition = OutsideNow();
+    transform().localPosition = outPosition;
+}
+
+engine::Vec3 MenuItemTweener::OutsideNow() {
+    return designOutPosition_ + reach_.For(gameObject(), designOutPosition_ - inPosition);
+}
+
 void MenuItemTweener::Initialise() {
     if (initialised_) return;
     initialised_ = true;
@@ -13,7 +23,7 @@ void MenuItemTweener::Initialise() {
     if (useGenericPositions) {
         inPosition = inPos;
         outPosition = outPos;
-        t.localPosition = startOutside ? outPos : inPos;
+        if (!startOutside) t.localPosition = inPos;
     } else {
         inPosition = t.localPosition;
         switch (screenOrientation) {
@@ -30,7 +40,12 @@ void MenuItemTweener::Initialise() {
                 outPosition = inPosition - moveUpVec;
                 break;
         }
-        if (startOutside) t.localPosition = outPosition;
+    }
+    designOutPosition_ = outPosition;
+    outPosition = OutsideNow();
+    if (startOutside) {
+        t.localPosition = outPosition;
+        waitsOutside_ = true;
     }
     if (startDeactive) gameObject().SetActive(false);
 }
@@ -39,6 +54,7 @@ void MenuItemTweener::MoveIn(float delay, bool activateFirst, bool blockButtons)
     Initialise();
     if (activateFirst) gameObject().SetActive(true);
     if (blockButtons) MenuGlobals.BlockButtons();
+    waitsOutside_ = false;
     // Restarting the position tween also drops a pending MoveOut's switch-off.
     engine::Tween::LocalPosition(gameObject(), inPosition,
                                  WidgetTweenOptions(delay, engine::Ease::InOutQuad));
@@ -47,8 +63,12 @@ void MenuItemTweener::MoveIn(float delay, bool activateFirst, bool blockButtons)
 void MenuItemTweener::MoveOut(float delay, bool deactivateLater) {
     Initialise();
     deactivateLater_ = deactivateLater;
+    waitsOutside_ = false;
+    outPosition = OutsideNow();
     auto done = [self = engine::Handle<MenuItemTweener>(this)] {
-        if (self && self->deactivateLater_) self->gameObject().SetActive(false);
+        if (!self) return;
+        self->waitsOutside_ = true;
+        if (self->deactivateLater_) self->gameObject().SetActive(false);
     };
     engine::Tween::LocalPosition(gameObject(), outPosition,
                                  WidgetTweenOptions(delay, engine::Ease::InOutQuad, done));
@@ -58,9 +78,12 @@ void MenuItemTweener::MoveInImmediately(bool activateFirst) {
     Initialise();
     if (activateFirst) gameObject().SetActive(true);
     transform().localPosition = inPosition;
+    waitsOutside_ = false;
 }
 
 void MenuItemTweener::MoveOutImmediately() {
     Initialise();
+    outPosition = OutsideNow();
     transform().localPosition = outPosition;
+    waitsOutside_ = true;
 }

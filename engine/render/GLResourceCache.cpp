@@ -22,18 +22,6 @@ std::vector<uint8_t> RadialPixels(int size, Falloff falloff) {
     return px;
 }
 
-bool HasTextureStorage() {
-    static const bool has = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
-    return has;
-}
-
-// Levels of a full mipmap chain down to 1 x 1.
-GLsizei MipLevels(int width, int height) {
-    GLsizei levels = 1;
-    for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
-    return levels;
-}
-
 }  // namespace
 
 GLResourceCache::GLResourceCache() {
@@ -44,17 +32,6 @@ GLResourceCache::GLResourceCache() {
     const auto glow =
         RadialPixels(64, [](float r) { return r >= 1 ? 0.0f : std::exp(-5 * r * r) * (1 - r); });
     glow_ = MakeTexture(64, 64, glow.data(), true, false);
-    WarmUpMipmapsOfUnevenHeight();
-}
-
-void GLResourceCache::WarmUpMipmapsOfUnevenHeight() {
-    // A software rasteriser compiles its mipmap pass anew for a texture whose height is not a
-    // power of two, such as the UI page (it grows a band of rows at a time): about 50 ms, which
-    // would fall on the first frame that draws the page (the logo's). A throwaway texture of that
-    // shape pays it here, while the UI skin is still being painted.
-    const uint8_t clear[4 * 4 * 3] = {};
-    const GLuint warm = MakeTexture(4, 3, clear, true, false);
-    glDeleteTextures(1, &warm);
 }
 
 GLResourceCache::~GLResourceCache() {
@@ -68,32 +45,23 @@ GLResourceCache::~GLResourceCache() {
     glDeleteTextures(4, own);
 }
 
-GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat) {
+GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat,
+                                    GLTextureLevels& levels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (bilinear && HasTextureStorage()) {
-        // Storage for every level at once: otherwise the driver may hold the first level alone
-        // and then a second copy with the whole chain while it makes the mipmaps (the UI page
-        // is 7 MB a level).
-        glTexStorage2D(GL_TEXTURE_2D, MipLevels(width, height), GL_RGBA8, width, height);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    }
+    levels.UploadAll(width, height, rgba, bilinear);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (bilinear) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
     return name;
+}
+
+GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat) {
+    GLTextureLevels levels;
+    return MakeTexture(width, height, rgba, bilinear, repeat, levels);
 }
 
 void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
@@ -148,14 +116,24 @@ const GLResourceCache::GpuMesh& GLResourceCache::Mesh(const engine::Mesh& mesh) 
 GLuint GLResourceCache::Texture(const engine::Texture* texture) {
     if (!texture) return white_;
     GpuTexture& gpu = textures_[texture->Id()];
-    if (gpu.version != texture->Version()) {
+    if (gpu.version == texture->Version()) return gpu.name;
+    const bool bilinear = texture->filter == TextureFilter::Bilinear;
+    const bool repeat = texture->wrap == TextureWrap::Repeat;
+    const bool same = gpu.name && gpu.bilinear == bilinear && gpu.repeat == repeat &&
+                      gpu.levels.Width() == texture->Width() && gpu.levels.Height() == texture->Height();
+    if (auto changed = same ? texture->ChangedSince(gpu.version) : std::nullopt) {
+        // Parts of a picture repainted in place (a UI page's sprite): those parts of each level only.
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
+        gpu.levels.UploadChanged(texture->Pixels().data(), *changed);
+    } else {
         if (gpu.name) glDeleteTextures(1, &gpu.name);
-        gpu.name =
-            MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(),
-                        texture->filter == TextureFilter::Bilinear, texture->wrap == TextureWrap::Repeat);
-        gpu.version = texture->Version();
-        gpu.token = texture->LifeToken();
+        gpu.name = MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(), bilinear,
+                               repeat, gpu.levels);
+        gpu.bilinear = bilinear;
+        gpu.repeat = repeat;
     }
+    gpu.version = texture->Version();
+    gpu.token = texture->LifeToken();
     return gpu.name;
 }
 

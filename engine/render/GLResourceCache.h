@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/GLTextureLevels.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -45,11 +46,13 @@ class GLResourceCache {
     struct GpuTexture {
         GLuint name = 0;
         uint64_t version = 0;
+        bool bilinear = false, repeat = false;
+        GLTextureLevels levels;
         std::weak_ptr<const void> token;
     };
+    static GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat,
+                              GLTextureLevels& levels);
     static GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool bilinear, bool repeat);
-    // Has the driver build its mipmap pass for textures of uneven height before the first frame.
-    static void WarmUpMipmapsOfUnevenHeight();
     static void Upload(GpuMesh& gpu, const engine::Mesh& mesh);
 
     std::unordered_map<uint64_t, GpuMesh> meshes_;

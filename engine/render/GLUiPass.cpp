@@ -8,21 +8,64 @@
 
 namespace engine {
 
-GLUiPass::GLUiPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch)
-    : cache_(cache), programs_(programs), batch_(batch) {}
+namespace {
 
-void GLUiPass::AddToRun(QuadFill fill, GLuint texture, bool clip, const GLint* scissor) {
-    const uint32_t fillBit = GLQuadPrograms::FillBit(fill);
+GLuint MakeFullSizeSampler(GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
+}
+
+// The output pixels a quad's bounds cover within the output.
+float CoveredPixels(const UiQuad& q, float sx, float sy, int width, int height) {
+    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+    for (const Vec2& c : q.corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    const float w = std::min(x1 * sx, float(width)) - std::max(x0 * sx, 0.0f);
+    const float h = std::min(y1 * sy, float(height)) - std::max(y0 * sy, 0.0f);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+GLUiPass::GLUiPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch)
+    : cache_(cache),
+      programs_(programs),
+      batch_(batch),
+      fullSizeRepeat_(MakeFullSizeSampler(GL_REPEAT)),
+      fullSizeClamp_(MakeFullSizeSampler(GL_CLAMP_TO_EDGE)) {}
+
+GLUiPass::~GLUiPass() {
+    const GLuint samplers[] = {fullSizeRepeat_, fullSizeClamp_};
+    glDeleteSamplers(2, samplers);
+}
+
+void GLUiPass::AddToRun(uint32_t needs, float pixels, GLuint texture, bool repeat, bool clip,
+                        const GLint* scissor) {
     if (!runs_.empty()) {
         Run& r = runs_.back();
         const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
         const bool textureFits = texture == 0 || r.texture == 0 || r.texture == texture;
         // Sprites and glyphs go in separate runs: a software rasteriser would sample both the
-        // sprite's texture and the glyph atlas on every pixel of a run that holds both.
-        const bool fillFits = (r.fills | fillBit) != (GLQuadPrograms::kTextures | GLQuadPrograms::kGlyphs);
-        if (sameClip && textureFits && fillFits) {
-            if (texture) r.texture = texture;
-            r.fills |= fillBit;
+        // sprite's texture and the glyph atlas on every pixel of a run that holds both. A large
+        // quad keeps its run to what it needs, and joins none that needs more.
+        const uint32_t merged = r.needs | needs;
+        const uint32_t both = GLQuadPrograms::kTextures | GLQuadPrograms::kGlyphs;
+        const bool fillFits = (merged & both) != both;
+        const bool widensLarge = merged != r.needs && r.pixels >= kOwnRunPixels;
+        const bool burdensLarge = merged != needs && pixels >= kOwnRunPixels;
+        if (sameClip && textureFits && fillFits && !widensLarge && !burdensLarge) {
+            if (texture) r.texture = texture, r.repeat = repeat;
+            r.needs = merged;
+            r.pixels += pixels;
             ++r.count;
             return;
         }
@@ -31,7 +74,9 @@ void GLUiPass::AddToRun(QuadFill fill, GLuint texture, bool clip, const GLint* s
     r.first = batch_.QuadCount() - 1;
     r.count = 1;
     r.texture = texture;
-    r.fills = fillBit;
+    r.repeat = repeat;
+    r.needs = needs;
+    r.pixels = pixels;
     r.clip = clip;
     if (clip) std::copy(scissor, scissor + 4, r.scissor);
     runs_.push_back(r);
@@ -48,14 +93,18 @@ void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch_.Upload();
     const GLProgram* current = nullptr;
+    GLuint sampler = 0;
     for (const Run& r : runs_) {
-        const GLProgram& program = programs_.Get(r.fills);
+        const GLProgram& program = programs_.Get(r.needs & ~kOwnSampling);
         if (&program != current) {
             program.Use();
             current = &program;
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : cache_.White());
+        const GLuint wanted =
+            r.texture && !(r.needs & kOwnSampling) ? (r.repeat ? fullSizeRepeat_ : fullSizeClamp_) : 0;
+        if (wanted != sampler) glBindSampler(0, sampler = wanted);
         if (r.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(r.scissor[0], r.scissor[1], r.scissor[2], r.scissor[3]);
@@ -64,11 +113,12 @@ void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
         }
         batch_.Draw(r.first, r.count);
     }
+    if (sampler) glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GLUiPass::MarkHiddenScene(const UiDrawList& ui, int width, int height) {
-    cover_.Find(ui, width, height, covered_);
+    cover_.Find(ui, width, height, texels_, covered_);
     if (covered_.empty()) return;
     // Depth 0 is nearer than anything the scene draws: its meshes test LESS, the sky LEQUAL at
     // the far plane, and the effects test without writing.
@@ -97,13 +147,26 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
     runs_.clear();
     for (uint32_t i : order_) {
         const UiQuad& q = ui.quads[i];
-        QuadFill fill = QuadFill::Color;
+        const float pixels = CoveredPixels(q, sx, sy, width, height);
+        QuadFill fill = q.fill == UiFill::Glyph ? QuadFill::Glyph : QuadFill::Color;
+        Color top = q.gradient ? q.colorTop : q.color, bottom = q.color;
         GLuint texture = 0;
+        bool ownSampling = false;
         if (q.fill == UiFill::Texture && q.texture) {
-            fill = QuadFill::Texture;
-            texture = cache_.Texture(q.texture);
-        } else if (q.fill == UiFill::Glyph) {
-            fill = QuadFill::Glyph;
+            const bool fullSize = IsAxisAligned(q) && IsUnshrunk(q, {sx, sy});
+            // A large picture of one colour where it is read (a plain sprite, a panel's flat
+            // middle) is drawn as that colour.
+            const TexelSurvey survey = fullSize && pixels >= kOwnRunPixels
+                                           ? texels_.Read(*q.texture, q.uvMin, q.uvMax)
+                                           : TexelSurvey{};
+            if (survey.uniform) {
+                top = Times(top, survey.colour);
+                bottom = Times(bottom, survey.colour);
+            } else {
+                fill = QuadFill::Texture;
+                texture = cache_.Texture(q.texture);
+                ownSampling = !fullSize || q.texture->filter != TextureFilter::Bilinear;
+            }
         }
         GLint scissor[4] = {0, 0, 0, 0};
         if (q.clip) {
@@ -119,8 +182,10 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
         }
         batch_.Add(
             {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
-            q.uvMin, q.uvMax, q.gradient ? q.colorTop : q.color, q.color, fill);
-        AddToRun(fill, texture, q.clip, scissor);
+            q.uvMin, q.uvMax, top, bottom, fill);
+        const uint32_t needs = GLQuadPrograms::FillBit(fill) | (ownSampling ? kOwnSampling : 0);
+        AddToRun(needs, pixels, texture, q.texture && q.texture->wrap == TextureWrap::Repeat, q.clip,
+                 scissor);
     }
     DrawRuns(*ui.atlas, glm::ortho(0.0f, ui.canvasSize.x, ui.canvasSize.y, 0.0f, -1.0f, 1.0f));
 }
@@ -149,7 +214,9 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
             const GLuint texture = o.texture ? cache_.Texture(o.texture) : 0;
             batch_.Add({Vec3(0, 0, 0), Vec3(w, 0, 0), Vec3(w, h, 0), Vec3(0, h, 0)}, {0, 0}, {1, 1}, o.color,
                        o.texture ? QuadFill::Texture : QuadFill::Color);
-            AddToRun(o.texture ? QuadFill::Texture : QuadFill::Color, texture, false, nullptr);
+            const QuadFill fill = o.texture ? QuadFill::Texture : QuadFill::Color;
+            AddToRun(GLQuadPrograms::FillBit(fill) | (o.texture ? kOwnSampling : 0), 0, texture, false, false,
+                     nullptr);
             continue;
         }
         const OverlayText& t = frame.overlayTexts[ref.index];
@@ -160,7 +227,7 @@ void GLUiPass::DrawOverlays(const RenderFrame& frame, int width, int height) {
             batch_.Add(
                 {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
                 q.uvMin, q.uvMax, q.color, QuadFill::Glyph);
-            AddToRun(QuadFill::Glyph, 0, false, nullptr);
+            AddToRun(GLQuadPrograms::FillBit(QuadFill::Glyph), 0, 0, false, false, nullptr);
         }
     }
     DrawRuns(atlas, glm::ortho(0.0f, w, h, 0.0f, -1.0f, 1.0f));

@@ -43,6 +43,17 @@ void Texture::SetPixels(int width, int height, std::shared_ptr<const std::vector
     height_ = height;
     pixels_ = std::move(rgba);
     MarkChanged();
+    changes_.NoteWhole(Version());
+}
+
+void Texture::SetPixels(std::shared_ptr<const std::vector<uint8_t>> rgba,
+                        const std::vector<PixelRect>& changed) {
+    if (!rgba || rgba->size() != size_t(width_) * height_ * 4)
+        throw std::invalid_argument("changed texture pixels must keep the texture's size");
+    pixels_ = std::move(rgba);
+    MarkChanged();
+    changes_.Note(Version(), {});
+    for (const PixelRect& area : changed) changes_.Note(Version(), area);
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangedAreas.h"
 #include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderResource.h"
@@ -40,10 +42,18 @@ class Texture : public RenderResource {
     // Replaces every pixel (same size rule as the constructor).
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     void SetPixels(int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba);
+    // Pixels of the same size that differ from the ones before only inside `changed`, so a
+    // renderer refreshes only those parts of its copy.
+    void SetPixels(std::shared_ptr<const std::vector<uint8_t>> rgba, const std::vector<PixelRect>& changed);
+    // The rectangles changed since a version, or nothing when the whole picture may have.
+    std::optional<std::vector<PixelRect>> ChangedSince(uint64_t seen) const {
+        return changes_.Since(seen, Version());
+    }
 
   private:
     int width_ = 0, height_ = 0;
     std::shared_ptr<const std::vector<uint8_t>> pixels_;
+    ChangedAreas changes_;
     [[no_unique_address]] LiveCounter<Texture> live_;
 };
 

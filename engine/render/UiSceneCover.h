@@ -4,43 +4,29 @@
 // depth buffer before the scene, so a software rasteriser's depth test skips shading them.
 // Internal to the GL renderer; kept apart from GL so it can be checked without a context.
 #pragma once
-#include <array>
-#include <cstdint>
 #include <vector>
 
+#include "engine/core/PixelRect.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/UiTexelSurvey.h"
 
 namespace engine {
-
-// Output pixels, x right and y down from the top-left; width and height > 0.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
 
 class UiSceneCover {
   public:
     // Quads smaller than this many output pixels are not worth a rectangle of their own.
     static constexpr int kMinPixels = 64 * 64;
 
-    // Fills out with the hidden rectangles of ui drawn over a width x height output.
-    void Find(const UiDrawList& ui, int width, int height, std::vector<PixelRect>& out);
+    // Fills out with the hidden rectangles of ui drawn over a width x height output; texels
+    // reads the textured quads' pictures.
+    void Find(const UiDrawList& ui, int width, int height, UiTexelSurvey& texels,
+              std::vector<PixelRect>& out);
 
   private:
     struct Candidate {
         PixelRect rect;
         float through = 1;  // share of the scene that shows through the quad
     };
-    // How opaque the quad's texture is wherever its sampling can reach, 0..1.
-    float TextureAlpha(const Texture& texture, Vec2 uvMin, Vec2 uvMax);
-
-    // The least alpha of recently asked texel rectangles: a fixed table, so a steady frame
-    // allocates nothing and an animated picture cannot grow it.
-    struct Known {
-        uint64_t id = 0, version = 0;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        uint8_t alpha = 0;
-    };
-    std::array<Known, 64> known_{};
     std::vector<Candidate> candidates_;
 };
 

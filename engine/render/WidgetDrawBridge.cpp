@@ -9,7 +9,12 @@ const Texture* WidgetDrawBridge::TextureFor(const UiImage& image) {
     Copy& copy = textures_[&image];
     if (!copy.texture || copy.version != image.version()) {
         // The texture shares the picture's pixels; the picture copies them before its next write.
-        if (copy.texture)
+        // Where the picture says which parts changed, only those are uploaded again.
+        const bool sameSize = copy.texture && copy.texture->Width() == image.width() &&
+                              copy.texture->Height() == image.height();
+        if (auto changed = sameSize ? image.ChangedSince(copy.version) : std::nullopt)
+            copy.texture->SetPixels(image.SharedPixels(), *changed);
+        else if (copy.texture)
             copy.texture->SetPixels(image.width(), image.height(), image.SharedPixels());
         else
             copy.texture = std::make_shared<Texture>(image.width(), image.height(), image.SharedPixels());

@@ -76,7 +76,7 @@ bool UiAtlas::Add(const std::string& name, int width, int height, const uint8_t*
             std::copy_n(src, 4, dst);
         }
     }
-    page_.Touch();
+    page_.Touch({x - 1, y - 1, width + 2, height + 2});
     AtlasSprite sprite{name, x, y, width, height, border};
     if (auto it = index_.find(name); it != index_.end()) {
         sprites_[it->second] = sprite;

@@ -19,6 +19,10 @@ std::vector<uint8_t>& UiImage::pixels() {
     return *pixels_;
 }
 
+void UiImage::Touch() { changes_.NoteWhole(++version_); }
+
+void UiImage::Touch(PixelRect written) { changes_.Note(++version_, written.Within(width_, height_)); }
+
 Color UiImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
@@ -34,7 +38,7 @@ void UiImage::SetPixel(int x, int y, Color c) {
     px[i + 1] = ToByte(c.g);
     px[i + 2] = ToByte(c.b);
     px[i + 3] = ToByte(c.a);
-    ++version_;
+    changes_.Note(++version_, {x, y, 1, 1});
 }
 
 void UiImage::Resize(int width, int height) {
@@ -49,7 +53,7 @@ void UiImage::Resize(int width, int height) {
     pixels_ = std::move(next);
     width_ = width;
     height_ = height;
-    ++version_;
+    changes_.NoteWhole(++version_);
 }
 
 }  // namespace engine

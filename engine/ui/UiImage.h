@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ChangedAreas.h"
 #include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
 
@@ -25,9 +26,15 @@ class UiImage {
     // The pixels as they are now, for a reader that keeps them: later writes to the image leave
     // them as they were.
     std::shared_ptr<const std::vector<uint8_t>> SharedPixels() const { return pixels_; }
-    // Bumped by every change made through this class; call Touch after writing pixels() directly.
+    // Bumped by every change made through this class; call Touch after writing pixels() directly,
+    // with the rectangle written when it is not the whole picture.
     uint64_t version() const { return version_; }
-    void Touch() { ++version_; }
+    void Touch();
+    void Touch(PixelRect written);
+    // The rectangles changed since a version, or nothing when the whole picture may have.
+    std::optional<std::vector<PixelRect>> ChangedSince(uint64_t seen) const {
+        return changes_.Since(seen, version_);
+    }
 
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     Color GetPixel(int x, int y) const;
@@ -41,6 +48,7 @@ class UiImage {
     int width_ = 0, height_ = 0;
     std::shared_ptr<std::vector<uint8_t>> pixels_ = std::make_shared<std::vector<uint8_t>>();
     uint64_t version_ = 1;
+    ChangedAreas changes_;
     [[no_unique_address]] LiveCounter<UiImage> live_;
 };
 

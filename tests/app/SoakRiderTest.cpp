@@ -4,22 +4,45 @@
 // stops it shows up here first.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/GameSession.h"
 #include "app/SoakProfile.h"
 #include "app/SoakRider.h"
 #include "support/TempDir.h"
 
-TEST(SoakRider, RestartsAfterACrashThenContinuesOnceAndEndsAtTheResults) {
+namespace {
+// A game on a soak profile in a folder of its own, played by a soak rider from its first frame;
+// a test checks `prepared` before it rides.
+struct SoakSession {
+    explicit SoakSession(double soakSeconds) : rider(game, *options.ride, soakSeconds) {
+        game.beforeInput = [this] { rider.OnFrame(); };
+        game.engine().Frame();
+    }
+    SoakSession(const SoakSession&) = delete;
+    SoakSession& operator=(const SoakSession&) = delete;
+
+    static GameSessionOptions Options(const TempDir& dir) {
+        GameSessionOptions options;
+        options.dataDir = dir.Path().string();
+        options.ride = DevRide{};
+        return options;
+    }
+
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(PrepareSoakProfile(dir.Path().string(), error)) << error;
-    GameSessionOptions options;
-    options.dataDir = dir.Path().string();
-    options.ride = DevRide{};
-    GameSession game(options);
-    SoakRider rider(game, *options.ride, 1);  // the time is up from the start
-    game.beforeInput = [&] { rider.OnFrame(); };
-    game.engine().Frame();
+    bool prepared = PrepareSoakProfile(dir.Path().string(), error);
+    GameSessionOptions options = Options(dir);
+    GameSession game{options};
+    SoakRider rider;  // destroyed before the game, which calls it every frame
+};
+}  // namespace
+
+TEST(SoakRider, RestartsAfterACrashThenContinuesOnceAndEndsAtTheResults) {
+    SoakSession session(1);  // the time is up from the start
+    ASSERT_TRUE(session.prepared) << session.error;
+    GameSession& game = session.game;
+    SoakRider& rider = session.rider;
     while (!rider.finished() && engine::Time::unscaledTime < 400) game.StepFrame();
 
     ASSERT_EQ(rider.failure(), "");
@@ -43,16 +66,10 @@ TEST(SoakRider, RestartsAfterACrashThenContinuesOnceAndEndsAtTheResults) {
 // step and a paint bought with the soak profile's cash), the settings and the daily bonus, takes
 // the menu's figures once the last panel has gone, and then rides the rotation's next set-up.
 TEST(SoakRider, ComingHomeItBuysAnUpgradeAndAPaintAndOpensTheSettingsAndTheDailyBonus) {
-    TempDir dir;
-    std::string error;
-    ASSERT_TRUE(PrepareSoakProfile(dir.Path().string(), error)) << error;
-    GameSessionOptions options;
-    options.dataDir = dir.Path().string();
-    options.ride = DevRide{};
-    GameSession game(options);
-    SoakRider rider(game, *options.ride, 3600);
-    game.beforeInput = [&] { rider.OnFrame(); };
-    game.engine().Frame();
+    SoakSession session(3600);
+    ASSERT_TRUE(session.prepared) << session.error;
+    GameSession& game = session.game;
+    SoakRider& rider = session.rider;
     while (!rider.finished() && rider.rides().size() < 4 && engine::Time::unscaledTime < 400)
         game.StepFrame();
 
@@ -69,5 +86,5 @@ TEST(SoakRider, ComingHomeItBuysAnUpgradeAndAPaintAndOpensTheSettingsAndTheDaily
     EXPECT_LT(visit.endedAt, rider.rides()[3].startedAt);
     EXPECT_GT(visit.sample.meshes, 0);
     EXPECT_GT(visit.sample.pictures, 0);
-    EXPECT_EQ(rider.rides()[3].setup.location, SoakRider::Rotation(*options.ride, 1).location);
+    EXPECT_EQ(rider.rides()[3].setup.location, SoakRider::Rotation(*session.options.ride, 1).location);
 }

@@ -30,12 +30,7 @@ class CareerMapLayout : public MenuSession {
         }
         Ready();
         hub_->OnTouchToStartButtonClicked();
-        Ready();
-        hub_->OnStartButtonClicked();
-        Ready();
-        hub_->OnGameModeClicked(GameMode::Career);
-        Ready();
-        hub_->OnStartButtonClicked();
+        TapIntoTheCareerMap();
         StepSeconds(2);
         ASSERT_EQ(MenuGlobals.menuMode, MenuMode::Career);
     }

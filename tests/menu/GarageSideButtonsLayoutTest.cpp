@@ -9,15 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "support/WindowShapes.h"
 
 namespace {
 class GarageSideButtonsLayout : public MenuSession {
   protected:
-    void TearDown() override {
-        MenuSession::TearDown();
-        engine::UiRoot::SetScreenSize(screenBefore_);
-    }
-    engine::Vec2 screenBefore_ = engine::UiRoot::screenSize();
+    testing_support::WindowSizeBack sizeBack_;
 };
 }  // namespace
 

@@ -40,6 +40,16 @@ class MenuSession : public FreshHolders {
         Step(30);
         MenuGlobals.UnblockButtons();
     }
+    // From the home or garage view through the mode screen into the career map, as a player taps
+    // Next, Career and Next.
+    void TapIntoTheCareerMap() {
+        Ready();
+        hub_->OnStartButtonClicked();  // the view to the modes
+        Ready();
+        hub_->OnGameModeClicked(GameMode::Career);
+        Ready();
+        hub_->OnStartButtonClicked();  // the modes to the map
+    }
     // Where the named widget stands on the canvas now (minX, minY, maxX, maxY); all 0 when there
     // is none or it is hidden.
     static engine::Vec4 CanvasBoundsOf(const char* name) {

@@ -278,6 +278,43 @@ TEST_F(GLRendererTest, AMeshWithAnyPartInViewIsDrawn) {
     }
 }
 
+// Particles go to the driver in one stream of quads whose store is reused: a frame with more
+// quads than any before must still draw them all, and a smaller one after it only its own.
+TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
+    engine::Material glow{"Glow", engine::ShaderKind::Transparent};
+    std::vector<engine::Particle> left, right;
+    for (int i = 0; i < 10; ++i) left.push_back({{-5 + 0.1f * float(i), 0, 10}, 0.6f, Color::White()});
+    // More quads than the scene's other passes send, spread over the right of the picture.
+    for (int i = 0; i < 3000; ++i)
+        right.push_back({{1 + 0.1f * float(i % 50), -3 + 0.1f * float(i / 50), 10}, 0.15f, Color::White()});
+    auto lit = [](const Image& img, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = x0; x < x1; ++x) n += img.Pixel(x, y).r > 0.5f;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        const std::vector<engine::Particle>* drops;
+        bool leftLit, rightLit;
+    };
+    const Case cases[] = {
+        {"a few drops on the left", &left, true, false},
+        {"many more on the right", &right, false, true},
+        {"a few on the left again", &left, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 0, 0, 1};
+        frame.AddParticles(&glow, *c.drops, true);
+        Renderer().Render(frame);
+        const Image img = Renderer().ReadPixels();
+        EXPECT_EQ(lit(img, 0, kWidth / 3) > 50, c.leftLit);
+        EXPECT_EQ(lit(img, kWidth / 2, kWidth) > 2000, c.rightLit);
+    }
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
@@ -434,6 +471,54 @@ TEST_F(GLRendererTest, PanelsHideTheSceneOnlyWhereNothingShowsThrough) {
     Renderer().Render(frame);
     const Image again = Renderer().ReadPixels();
     EXPECT_EQ(worst(again, 0, 0, kWidth, kHeight, [&](int x, int y) { return bare.Pixel(x, y); }), 0);
+}
+
+// However the UI's quads are grouped for drawing, each picture is read as it would be alone: a
+// shrunk one through its mip levels, an unfiltered one by its nearest texel, and one drawn as a
+// plain colour only where every texel filtering reads is that colour.
+TEST_F(GLRendererTest, UiPicturesKeepTheirFilteringWhateverTheyAreDrawnWith) {
+    std::vector<uint8_t> checks(64 * 64 * 4, 255);  // white and black texel by texel
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x + y) % 2) std::fill_n(&checks[size_t(y * 64 + x) * 4], 3, uint8_t(0));
+    engine::Texture checker(64, 64, checks);
+    checker.wrap = engine::TextureWrap::Clamp;
+    engine::Texture blocky(2, 1, std::vector<uint8_t>{0, 0, 0, 255, 255, 255, 255, 255});
+    blocky.filter = engine::TextureFilter::Nearest;
+    std::vector<uint8_t> halves(16 * 16 * 4, 255);  // red left half, blue right half
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = &halves[size_t(y * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0, p[1] = 0, p[2] = x < 8 ? 0 : 255;
+        }
+    engine::Texture split(16, 16, halves);
+    split.wrap = engine::TextureWrap::Clamp;
+
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    frame.ui.AddTexture({0, 0, 128, 128}, checker, Color::White(), 0);   // twice its size
+    frame.ui.AddTexture({200, 0, 20, 20}, checker, Color::White(), 0);   // 3.2 texels a pixel
+    frame.ui.AddTexture({300, 0, 100, 100}, blocky, Color::White(), 0);  // unfiltered
+    frame.ui.AddTexture({0, 200, 200, 100}, split, {1, 1, 1, 1}, 0, nullptr, {0, 0}, {0.5f, 1});
+    frame.ui.AddTexture({300, 200, 200, 100}, split, {1, 1, 1, 1}, 0, nullptr, {0.1f, 0}, {0.4f, 1});
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+
+    float shrunk = 0;
+    for (int y = 2; y < 18; ++y)
+        for (int x = 202; x < 218; ++x) shrunk = std::max(shrunk, std::abs(img.Pixel(x, y).r - 0.5f));
+    EXPECT_LT(shrunk, 0.1f) << "the shrunk checks average to grey";
+    int between = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 300; x < 400; ++x) {
+            const float r = img.Pixel(x, y).r;
+            between += r > 0.01f && r < 0.99f;
+        }
+    EXPECT_EQ(between, 0) << "unfiltered texels keep hard edges";
+    EXPECT_EQ(img.Pixel(20, 250), Color(1, 0, 0, 1));
+    EXPECT_GT(img.Pixel(199, 250).b, 0.2f) << "filtering reads the blue half at the red half's edge";
+    for (int x = 300; x < 500; x += 7) EXPECT_EQ(img.Pixel(x, 250), Color(1, 0, 0, 1)) << x;
 }
 
 TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {

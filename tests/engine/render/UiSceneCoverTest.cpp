@@ -95,13 +95,14 @@ TEST(UiSceneCover, HidesTheSceneOnlyUnderWhatLetsNothingThrough) {
          {}},
     };
     UiSceneCover cover;
+    UiTexelSurvey texels;
     std::vector<PixelRect> hidden;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UiDrawList ui;
         ui.canvasSize = {kWidth, kHeight};
         ui.quads = c.quads;
-        cover.Find(ui, kWidth, kHeight, hidden);
+        cover.Find(ui, kWidth, kHeight, texels, hidden);
         EXPECT_EQ(Describe(hidden), Describe(c.hidden));
     }
 }
@@ -111,8 +112,9 @@ TEST(UiSceneCover, ScalesTheCanvasOntoTheOutput) {
     ui.canvasSize = {1152, 648};
     ui.AddRect({576, 324, 288, 162}, Color::White(), 0);  // a quarter of the canvas, bottom right
     UiSceneCover cover;
+    UiTexelSurvey texels;
     std::vector<PixelRect> hidden;
-    cover.Find(ui, 1280, 720, hidden);
+    cover.Find(ui, 1280, 720, texels, hidden);
     EXPECT_EQ(Describe(hidden), Describe({{640, 360, 320, 180}}));
 }
 
@@ -123,12 +125,13 @@ TEST(UiSceneCover, ReadsAPictureAgainOnceItChanges) {
     ui.canvasSize = {kWidth, kHeight};
     ui.quads.push_back(Sprite({0, 0, 300, 300}, picture, 0, 0, 256, 256));
     UiSceneCover cover;
+    UiTexelSurvey texels;
     std::vector<PixelRect> hidden;
-    cover.Find(ui, kWidth, kHeight, hidden);
+    cover.Find(ui, kWidth, kHeight, texels, hidden);
     EXPECT_EQ(hidden.size(), 1u);
 
     opaque[(100 * 256 + 100) * 4 + 3] = 10;  // a window in the middle of the same picture
     picture.SetPixels(256, 256, opaque);
-    cover.Find(ui, kWidth, kHeight, hidden);
+    cover.Find(ui, kWidth, kHeight, texels, hidden);
     EXPECT_EQ(Describe(hidden), "none");
 }

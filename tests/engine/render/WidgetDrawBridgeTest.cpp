@@ -17,6 +17,16 @@ UiDrawCommand Quad(Vec2 min, Vec2 max) {
     c.uvs[3] = {1, 1};
     return c;
 }
+
+// A list of one quad showing the picture.
+WidgetDrawList PictureList(UiImage& picture) {
+    WidgetDrawList in;
+    in.canvasSize = {100, 100};
+    UiDrawCommand q = Quad({0, 0}, {10, 10});
+    q.image = &picture;
+    in.commands.push_back(q);
+    return in;
+}
 }  // namespace
 
 TEST(WidgetDrawBridge, QuadsMoveToTopLeftCanvasCoordinatesWithTheirGradientAndClip) {
@@ -52,11 +62,7 @@ TEST(WidgetDrawBridge, QuadsMoveToTopLeftCanvasCoordinatesWithTheirGradientAndCl
 TEST(WidgetDrawBridge, PicturesBecomeTexturesRefreshedWhenTheyChange) {
     UiImage picture(2, 2);
     picture.SetPixel(0, 0, {1, 1, 1, 1});
-    WidgetDrawList in;
-    in.canvasSize = {100, 100};
-    UiDrawCommand q = Quad({0, 0}, {10, 10});
-    q.image = &picture;
-    in.commands.push_back(q);
+    const WidgetDrawList in = PictureList(picture);
     UiDrawList out;
     WidgetDrawBridge bridge;
     bridge.Convert(in, out);
@@ -68,6 +74,50 @@ TEST(WidgetDrawBridge, PicturesBecomeTexturesRefreshedWhenTheyChange) {
     bridge.Convert(in, out);
     EXPECT_EQ(out.quads[0].texture, first);  // one GPU copy per picture, updated in place
     EXPECT_EQ(first->GetPixel(1, 1), Color(1, 0, 0, 1));
+}
+
+TEST(WidgetDrawBridge, APicturePaintedInPartsTellsItsTextureWhichPartsUnlessItChangedWhole) {
+    UiImage picture(8, 8);
+    const WidgetDrawList in = PictureList(picture);
+    UiDrawList out;
+    WidgetDrawBridge bridge;
+    bridge.Convert(in, out);
+    const Texture* texture = out.quads[0].texture;
+    struct Step {
+        const char* what;
+        void (*paint)(UiImage&);
+        std::optional<std::vector<PixelRect>> parts;
+        int width;
+    } steps[] = {
+        {"one part",
+         [](UiImage& p) {
+             p.Touch({2, 3, 4, 1});
+         },
+         std::vector<PixelRect>{{2, 3, 4, 1}}, 8},
+        {"two parts between frames",
+         [](UiImage& p) {
+             p.SetPixel(7, 7, {1, 0, 0, 1});
+             p.Touch({0, 0, 2, 2});
+         },
+         std::vector<PixelRect>{{7, 7, 1, 1}, {0, 0, 2, 2}}, 8},
+        {"a part reaching past the edge, cut to the picture",
+         [](UiImage& p) {
+             p.Touch({6, -2, 5, 4});
+         },
+         std::vector<PixelRect>{{6, 0, 2, 2}}, 8},
+        {"written all over", [](UiImage& p) { p.Touch(); }, std::nullopt, 8},
+        {"a new size", [](UiImage& p) { p.Resize(12, 8); }, std::nullopt, 12},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const uint64_t seen = texture->Version();
+        step.paint(picture);
+        bridge.Convert(in, out);
+        ASSERT_EQ(out.quads[0].texture, texture);
+        EXPECT_EQ(texture->ChangedSince(seen), step.parts);
+        EXPECT_EQ(texture->Width(), step.width);
+        EXPECT_EQ(texture->Pixels(), picture.pixels());
+    }
 }
 
 TEST(WidgetDrawBridge, ALabelLineGivesGlyphsShadedFromItsTopColourToItsBottomColour) {

@@ -108,3 +108,51 @@ TEST(UiAtlas, APictureAddedAgainReplacesItsOwnCellWhenItKeepsItsSize) {
     EXPECT_TRUE(PageHolds(atlas, *atlas.Find("bike"), 30));
     EXPECT_TRUE(PageHolds(atlas, *atlas.Find("other"), 70));
 }
+
+TEST(UiAtlas, ThePageSaysWhichCellAPictureWasPaintedInAndNothingOutsideItChanges) {
+    // The renderer uploads only the parts the page names: a pixel changed outside them would stay
+    // as it was on screen.
+    struct Case {
+        const char* what;
+        std::string name;
+        int width, height;
+        bool wholePage;
+    } cases[] = {
+        {"repainted at its size", "bike", 100, 60, false},
+        {"a new picture where the page has room", "icon", 20, 20, false},
+        {"a picture painted again at a new size", "icon", 16, 16, false},
+        {"a new picture below the page's end, which grows it", "tall", 200, 300, true},
+    };
+    UiAtlas atlas(256);
+    const auto bike = Filled(100, 60, 40), other = Filled(100, 60, 70);
+    ASSERT_TRUE(atlas.Add("bike", 100, 60, bike.data()));
+    ASSERT_TRUE(atlas.Add("other", 100, 60, other.data()));
+    uint8_t shade = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> before = atlas.image().pixels();
+        const int beforeHeight = atlas.image().height();
+        const uint64_t seen = atlas.image().version();
+        const auto picture = Filled(c.width, c.height, shade += 20);
+        ASSERT_TRUE(atlas.Add(c.name, c.width, c.height, picture.data()));
+        const auto changed = atlas.image().ChangedSince(seen);
+        ASSERT_EQ(changed.has_value(), !c.wholePage);
+        EXPECT_EQ(atlas.image().height() != beforeHeight, c.wholePage);
+        const AtlasSprite& s = *atlas.Find(c.name);
+        EXPECT_TRUE(PageHolds(atlas, s, shade));
+        if (c.wholePage) continue;
+        ASSERT_EQ(changed->size(), 1u);
+        const engine::PixelRect cell = changed->front();
+        EXPECT_EQ(cell, (engine::PixelRect{s.x - 1, s.y - 1, s.width + 2, s.height + 2}));
+        const auto& now = atlas.image().pixels();
+        for (size_t i = 0; i < now.size(); ++i) {
+            const int x = int(i / 4) % atlas.image().width(), y = int(i / 4) / atlas.image().width();
+            const bool inside =
+                x >= cell.x && x < cell.x + cell.width && y >= cell.y && y < cell.y + cell.height;
+            if (!inside && now[i] != before[i]) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " changed outside the named cell";
+                break;
+            }
+        }
+    }
+}

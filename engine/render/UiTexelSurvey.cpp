@@ -1,0 +1,75 @@
+#include "engine/render/UiTexelSurvey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Larger rectangles are not read (a picture animated every frame would cost a read a frame).
+constexpr long kMaxReadTexels = 4L << 20;
+
+int Wrap(int v, int size, bool repeat) {
+    if (!repeat) return std::clamp(v, 0, size - 1);
+    const int m = v % size;
+    return m < 0 ? m + size : m;
+}
+
+}  // namespace
+
+bool IsAxisAligned(const UiQuad& q) {
+    const auto& c = q.corners;  // top-left, top-right, bottom-right, bottom-left
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
+bool IsUnshrunk(const UiQuad& q, Vec2 pixelsPerUnit) {
+    if (!q.texture) return true;
+    const float across = std::abs(q.corners[1].x - q.corners[0].x) * pixelsPerUnit.x;
+    const float down = std::abs(q.corners[3].y - q.corners[0].y) * pixelsPerUnit.y;
+    return std::abs(q.uvMax.x - q.uvMin.x) * float(q.texture->Width()) <= across &&
+           std::abs(q.uvMax.y - q.uvMin.y) * float(q.texture->Height()) <= down;
+}
+
+TexelSurvey UiTexelSurvey::Read(const Texture& texture, Vec2 uvMin, Vec2 uvMax) {
+    const int w = texture.Width(), h = texture.Height();
+    const std::vector<uint8_t>& px = texture.Pixels();
+    if (w <= 0 || h <= 0 || px.size() < size_t(w) * size_t(h) * 4) return {};
+    const int x0 = int(std::floor(std::min(uvMin.x, uvMax.x) * float(w))) - 1;
+    const int x1 = int(std::ceil(std::max(uvMin.x, uvMax.x) * float(w))) + 1;
+    const int y0 = int(std::floor(std::min(uvMin.y, uvMax.y) * float(h))) - 1;
+    const int y1 = int(std::ceil(std::max(uvMin.y, uvMax.y) * float(h))) + 1;
+    if (long(x1 - x0) * long(y1 - y0) > kMaxReadTexels) return {};
+
+    const uint64_t id = texture.Id(), version = texture.Version();
+    const uint64_t hash = id * 0x9E3779B97F4A7C15ull ^ version * 0xC2B2AE3D27D4EB4Full ^
+                          uint64_t(uint32_t(x0) * 73856093u ^ uint32_t(y0) * 19349663u ^
+                                   uint32_t(x1) * 83492791u ^ uint32_t(y1) * 2654435761u);
+    Known& slot = known_[(hash ^ (hash >> 29)) % known_.size()];
+    if (slot.id == id && slot.version == version && slot.x0 == x0 && slot.y0 == y0 && slot.x1 == x1 &&
+        slot.y1 == y1)
+        return slot.survey;
+
+    const bool repeat = texture.wrap == TextureWrap::Repeat;
+    const uint8_t* first = &px[(size_t(Wrap(y0, h, repeat)) * size_t(w) + size_t(Wrap(x0, w, repeat))) * 4];
+    uint8_t least = 255;
+    bool uniform = true;
+    for (int y = y0; y < y1 && (least > 0 || uniform); ++y) {
+        const uint8_t* row = &px[size_t(Wrap(y, h, repeat)) * size_t(w) * 4];
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* texel = row + size_t(Wrap(x, w, repeat)) * 4;
+            least = std::min(least, texel[3]);
+            uniform = uniform && std::memcmp(texel, first, 4) == 0;
+        }
+    }
+    TexelSurvey survey;
+    survey.leastAlpha = least;
+    survey.uniform = uniform;
+    survey.colour = Color(first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f);
+    slot = {id, version, x0, y0, x1, y1, survey};
+    return survey;
+}
+
+}  // namespace engine
