@@ -1,7 +1,9 @@
 #include "engine/render/GLQuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -51,9 +53,24 @@ void GLQuadBatch::Add(const std::array<Vec3, 4>& c, Vec2 uvMin, Vec2 uvMax, Colo
 void GLQuadBatch::Upload() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the old storage so the driver need not wait for the previous pass.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    // The store only grows and is written in place, the old contents given up: a software driver
+    // would give a new store fresh pages (and free the old ones) every pass, and one that has
+    // drawn from a buffer has already read its vertices.
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > vertexBytes_) {
+        vertexBytes_ = std::max(bytes, vertexBytes_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) {
+        void* store = glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes),
+                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+        if (store) {
+            std::memcpy(store, vertices_.data(), bytes);
+            glUnmapBuffer(GL_ARRAY_BUFFER);
+        } else {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+        }
+    }
     const size_t quads = QuadCount();
     if (quads > indexedQuads_) {
         size_t capacity = indexedQuads_ ? indexedQuads_ : 256;

@@ -40,6 +40,7 @@ class GLQuadBatch {
     std::vector<Vertex> vertices_;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     size_t indexedQuads_ = 0;
+    size_t vertexBytes_ = 0;  // the vertex buffer's storage
 };
 
 }  // namespace engine

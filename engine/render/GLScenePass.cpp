@@ -70,9 +70,12 @@ void GLScenePass::SetFrameUniforms(GLProgram& p) {
     p.Set("uSpotColor", Rgb(spot.color, spot.intensity));
     // The inner cone keeps full light; the edge fades over the outer fifth of the angle.
     const float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
-    p.Set("uSpotCone", Vec3(std::cos(half), std::cos(half * 0.8f), std::max(spot.range, 0.0f)));
+    // Reciprocals, so the programs multiply where they would divide on every pixel.
+    const float outer = std::cos(half), inner = std::cos(half * 0.8f);
+    p.Set("uSpotCone", Vec3(outer, 1.0f / (inner - outer), spot.range > 0 ? 1.0f / spot.range : 0.0f));
     p.Set("uFogColor", Rgb(frame.fog.color));
-    p.Set("uFogParams", Vec3(frame.fog.start, frame.fog.end, frame.fog.density));
+    const auto& fog = frame.fog;
+    p.Set("uFogParams", Vec3(fog.end, 1.0f / std::max(fog.end - fog.start, 1e-4f), fog.density));
 }
 
 uint32_t GLScenePass::FrameFeatures(const RenderFrame& frame) {
@@ -87,14 +90,22 @@ uint32_t GLScenePass::FrameFeatures(const RenderFrame& frame) {
 bool GLScenePass::SpotReaches(const engine::DrawItem& item) const {
     const auto& spot = frame_->spot;
     if (!spot.enabled || spot.range <= 0 || spot.intensity <= 0) return false;
-    // The spot lights nothing at or past its range: a mesh whose bounding sphere lies beyond it
-    // is drawn without the spot's code.
+    // The spot lights nothing at or past its range, nor outside its cone: a mesh whose bounding
+    // sphere lies wholly beyond either (the rider's own bike behind the lamp) is drawn without
+    // the spot's code.
     const Bounds& bounds = item.mesh->GetBounds();
     const glm::mat3 linear(item.world);
     const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     const float radius = 0.5f * glm::length(bounds.Size()) * scale;
-    const Vec3 centre = Vec3(item.world * Vec4(bounds.Center(), 1));
-    return glm::distance(centre, spot.position) < spot.range + radius;
+    const Vec3 toCentre = Vec3(item.world * Vec4(bounds.Center(), 1)) - spot.position;
+    const float distanceSquared = glm::dot(toCentre, toCentre);
+    if (distanceSquared >= (spot.range + radius) * (spot.range + radius)) return false;
+    // How far the centre lies outside the cone's side, measured square to it; this is never more
+    // than the true distance to the cone (behind the lamp it is less), so no lit mesh is missed.
+    const float half = glm::radians(std::clamp(spot.spotAngle, 1.0f, 179.0f) * 0.5f);
+    const float along = glm::dot(toCentre, SafeNormalize(spot.direction, {0, 0, 1}));
+    const float across = std::sqrt(std::max(distanceSquared - along * along, 0.0f));
+    return across * std::cos(half) - along * std::sin(half) < radius;
 }
 
 uint32_t GLScenePass::ItemFeatures(const engine::DrawItem& item, const Material& m, bool transparent) const {
@@ -102,7 +113,10 @@ uint32_t GLScenePass::ItemFeatures(const engine::DrawItem& item, const Material&
     uint32_t features = frameFeatures_;
     if (m.MainTexture()) features |= kMainTexture;
     if (transparent && m.GetTexture("_TransparencyLM")) features |= kMaskTexture;
-    if (m.kind != ShaderKind::Unlit) {
+    // Light scales the colour, so a black blend (a car's shadow) is the same unlit.
+    const bool black =
+        transparent && Vec3(m.GetVector("_Color", Vec4(1)) * m.GetVector("_TintColor", Vec4(1))) == Vec3(0);
+    if (m.kind != ShaderKind::Unlit && !black) {
         features |= kLit;
         if (SpotReaches(item)) features |= kSpot;
     }

@@ -95,9 +95,9 @@ uniform vec3 uSunColor;
 uniform vec3 uSpotPos;
 uniform vec3 uSpotDir;
 uniform vec3 uSpotColor;
-uniform vec3 uSpotCone;  // cos outer, cos inner, range
+uniform vec3 uSpotCone;  // cos outer, 1 / (cos inner - cos outer), 1 / range
 uniform vec3 uFogColor;
-uniform vec3 uFogParams; // start, end, density
+uniform vec3 uFogParams; // end, 1 / (end - start), density
 out vec4 fragColor;
 
 void main() {
@@ -109,17 +109,19 @@ void main() {
     base *= texture(uMaskTex, vUv);
 #endif
 #ifdef SPOT
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    vec3 n = normalize(vNormal);  // meshes are drawn with back faces culled: n faces the eye
     vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    // Without a branch or a division: the rasteriser pays for both sides of a branch and a
+    // division costs it several multiplies. At or past the range the fade is 0; at the spot
+    // itself the direction to it is 0, so nothing is lit either.
     vec3 toSpot = uSpotPos - vWorldPos;
-    float d = length(toSpot);
-    if (d > 0.0 && d < uSpotCone.z) {
-        vec3 l = toSpot / d;
-        float cone = smoothstep(uSpotCone.x, uSpotCone.y, dot(-l, uSpotDir));
-        float fade = 1.0 - d / uSpotCone.z;
-        light += uSpotColor * max(dot(n, l), 0.0) * cone * fade * fade;
-    }
+    float d2 = dot(toSpot, toSpot);
+    float inverseD = inversesqrt(max(d2, 1e-20));
+    vec3 l = toSpot * inverseD;
+    float cone = clamp((dot(-l, uSpotDir) - uSpotCone.x) * uSpotCone.y, 0.0, 1.0);
+    cone *= cone * (3.0 - 2.0 * cone);
+    float fade = max(1.0 - d2 * inverseD * uSpotCone.z, 0.0);
+    light += uSpotColor * (max(dot(n, l), 0.0) * cone * fade * fade);
     vec3 rgb = base.rgb * (light + uEmission.a);
 #else
     vec3 rgb = base.rgb;
@@ -133,7 +135,7 @@ void main() {
 #if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
     float fogDistance = distance(vWorldPos, uCameraPos);
 #if defined(FOG_LINEAR)
-    float keep = clamp((uFogParams.y - fogDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    float keep = clamp((uFogParams.x - fogDistance) * uFogParams.y, 0.0, 1.0);
 #elif defined(FOG_EXP)
     float keep = exp(-uFogParams.z * fogDistance);
 #else
@@ -175,7 +177,8 @@ uniform float uExponent;
 out vec4 fragColor;
 void main() {
     float h = clamp(vDir.y * inversesqrt(dot(vDir, vDir)), -1.0, 1.0);
-    vec3 rgb = h >= 0.0 ? mix(uHorizon, uTop, pow(h, uExponent)) : mix(uHorizon, uBottom, pow(-h, uExponent));
+    // One power for both halves: the rasteriser would work out both sides of a choice.
+    vec3 rgb = mix(uHorizon, h >= 0.0 ? uTop : uBottom, pow(abs(h), uExponent));
     fragColor = vec4(rgb, 1.0);
 }
 )";

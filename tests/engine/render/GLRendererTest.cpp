@@ -278,6 +278,43 @@ TEST_F(GLRendererTest, AMeshWithAnyPartInViewIsDrawn) {
     }
 }
 
+// Particles go to the driver in one stream of quads whose store is reused: a frame with more
+// quads than any before must still draw them all, and a smaller one after it only its own.
+TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
+    engine::Material glow{"Glow", engine::ShaderKind::Transparent};
+    std::vector<engine::Particle> left, right;
+    for (int i = 0; i < 10; ++i) left.push_back({{-5 + 0.1f * float(i), 0, 10}, 0.6f, Color::White()});
+    // More quads than the scene's other passes send, spread over the right of the picture.
+    for (int i = 0; i < 3000; ++i)
+        right.push_back({{1 + 0.1f * float(i % 50), -3 + 0.1f * float(i / 50), 10}, 0.15f, Color::White()});
+    auto lit = [](const Image& img, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = x0; x < x1; ++x) n += img.Pixel(x, y).r > 0.5f;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        const std::vector<engine::Particle>* drops;
+        bool leftLit, rightLit;
+    };
+    const Case cases[] = {
+        {"a few drops on the left", &left, true, false},
+        {"many more on the right", &right, false, true},
+        {"a few on the left again", &left, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 0, 0, 1};
+        frame.AddParticles(&glow, *c.drops, true);
+        Renderer().Render(frame);
+        const Image img = Renderer().ReadPixels();
+        EXPECT_EQ(lit(img, 0, kWidth / 3) > 50, c.leftLit);
+        EXPECT_EQ(lit(img, kWidth / 2, kWidth) > 2000, c.rightLit);
+    }
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};

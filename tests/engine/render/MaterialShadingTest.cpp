@@ -210,8 +210,8 @@ TEST_F(MaterialShading, FresnelLightsTheRimNotTheMiddle) {
 }
 
 // Each draw is shaded by a program with only the lights and fog it needs: the spot reaches a mesh
-// whose bounds meet its range (a big floor centred past the range too), and each fog mode fades
-// by its own rule.
+// whose bounds meet its range and its cone (a big floor centred past the range and outside the
+// cone too), and each fog mode fades by its own rule.
 TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
     const auto quad = engine::MakeQuad(2, 2);
     const engine::Mat4 facing(1);
@@ -224,6 +224,7 @@ TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
         float spotRange;  // 0: no spot
         engine::FogParams fog;
         Color centre;
+        Vec3 spotDirection{0, 0, 1};
     };
     const Color fogRed{1, 0, 0, 1};
     // Lit grey 0.25 from the ambient; the spot 1 in front adds 0.5 x (1 - 1 / 4)^2 = 0.28.
@@ -232,6 +233,7 @@ TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
         {"spot in range", facing, 4, {}, {0.53f, 0.53f, 0.53f}},
         {"spot short of the quad", facing, 0.5f, {}, {0.25f, 0.25f, 0.25f}},
         {"big floor centred past the range", bigFloor, 4, {}, {0.53f, 0.53f, 0.53f}},
+        {"spot turned away from the quad", facing, 4, {}, {0.25f, 0.25f, 0.25f}, {0, 0, -1}},
         // Each fog keeps half the colour at 3.
         {"linear fog", facing, 0, {true, engine::FogMode::Linear, fogRed, 0, 6, 0}, {0.625f, 0.125f, 0.125f}},
         {"exponential fog",
@@ -254,7 +256,7 @@ TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
         f.camera.clearColor = {0, 0, 0, 1};
         f.sun.enabled = false;
         f.ambient = {0.5f, 0.5f, 0.5f, 1};
-        f.spot = {c.spotRange > 0, {0, 0, -1}, {0, 0, 1}, Color::White(), 1, 90, c.spotRange};
+        f.spot = {c.spotRange > 0, {0, 0, -1}, c.spotDirection, Color::White(), 1, 90, c.spotRange};
         f.fog = c.fog;
         f.AddDraw(*quad, m, c.world);
         renderer_->Render(f);
