@@ -9,10 +9,10 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace
 
 engine::Vec3 SlideReach::For(const engine::GameObject& moved, const engine::Vec3& offset) {
-    const engine::Vec2 screen = engine::UiRoot::screenSize();
-    if (known_ && screen == screen_ && offset == offset_) return extra_;
+    const long serial = engine::UiRoot::screenSerial();
+    if (known_ && serial == screenSerial_ && offset == offset_) return extra_;
     known_ = true;
-    screen_ = screen;
+    screenSerial_ = serial;
     offset_ = offset;
     extra_ = {0, 0, 0};
     const engine::GameObject* parent = moved.parent();
@@ -28,4 +28,4 @@ engine::Vec3 SlideReach::For(const engine::GameObject& moved, const engine::Vec3
     return extra_;
 }
 
-bool SlideReach::Stale() const { return known_ && engine::UiRoot::screenSize() != screen_; }
+bool SlideReach::Stale() const { return known_ && engine::UiRoot::screenSerial() != screenSerial_; }

@@ -14,14 +14,14 @@ class GameObject;
 class SlideReach {
   public:
     // The lengthening of a slide of the object by the offset (parent's units), for the window as
-    // it is now; worked out again only when the window's size or the offset changes.
+    // it is now; worked out again only when the window or the offset changes.
     engine::Vec3 For(const engine::GameObject& moved, const engine::Vec3& offset);
-    // True when the window has changed size since For last worked the lengthening out.
+    // True when the window may have changed size since For last worked the lengthening out.
     bool Stale() const;
 
   private:
     bool known_ = false;
-    engine::Vec2 screen_{0, 0};
+    long screenSerial_ = 0;
     engine::Vec3 offset_{0, 0, 0};
     engine::Vec3 extra_{0, 0, 0};
 };

@@ -26,6 +26,7 @@ void UiRoot::SetScreenSize(Vec2 pixels) {
     } else {
         Screen::width = static_cast<int>(pixels.x);
         Screen::height = static_cast<int>(pixels.y);
+        ++screenSerial_;
     }
 }
 Vec2 UiRoot::screenSize() {

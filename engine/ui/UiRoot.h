@@ -36,6 +36,9 @@ class UiRoot : public Component {
     // sets engine::Screen, which the next engine's UI starts from.
     static void SetScreenSize(Vec2 pixels);
     static Vec2 screenSize();
+    // Changes whenever the window's size may have changed (set to a new size, a new engine's UI
+    // started): one number to compare each frame instead of asking for the size.
+    static long screenSerial() { return screenSerial_; }
 
     Vec2 canvasSize() const;
     // Changes whenever the canvas changes size (anchors apply again).
@@ -74,7 +77,10 @@ class UiRoot : public Component {
     void OnDisable() override;
 
   private:
+    friend class UiSystem;
     void ApplyWorldScale();
+
+    static inline long screenSerial_ = 0;
 
     UiLayout layout_;
     long registration_ = 0;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-UiSystem::UiSystem(Vec2 screenSize) : screenSize_(glm::max(screenSize, Vec2(1, 1))) {}
+UiSystem::UiSystem(Vec2 screenSize) : screenSize_(glm::max(screenSize, Vec2(1, 1))) {
+    ++UiRoot::screenSerial_;
+}
 
 void UiSystem::Step() {
     const auto& roots = Roots();
@@ -17,7 +19,11 @@ void UiSystem::Step() {
     drags_.Step(Input::touches());
 }
 
-void UiSystem::SetScreenSize(Vec2 pixels) { screenSize_ = glm::max(pixels, Vec2(1, 1)); }
+void UiSystem::SetScreenSize(Vec2 pixels) {
+    const Vec2 size = glm::max(pixels, Vec2(1, 1));
+    if (size != screenSize_) ++UiRoot::screenSerial_;
+    screenSize_ = size;
+}
 
 const std::vector<UiRoot*>& UiSystem::Roots() {
     // Sorted in place (sortingOrder may have changed): no allocation per frame.
