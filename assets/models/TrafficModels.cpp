@@ -344,27 +344,31 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
                                      .width = k.wheelRadius * 0.7f,
                                      .rimRadius = k.wheelRadius * 0.62f,
                                      .segments = 14};
-        MeshBuilder wb;
-        wb.Add(engine::WheelShape(spec), Place({}), {}, true);
-        const auto wheelMesh = wb.BuildDrawOnly(std::string(k.name) + "_Wheel");
+        // Both wheels of an axle turn by the same amount about the same line: one object (and
+        // one draw) carries the pair.
+        const float track = hw - spec.width * 0.45f;
+        const auto axleMesh = [&](const engine::WheelSpec& wheel, const std::string& name) {
+            MeshBuilder b;
+            for (float side : {-1.0f, 1.0f})
+                b.Add(engine::WheelShape(wheel), Place({side * track, 0, 0}), {}, true);
+            return b.BuildDrawOnly(name);
+        };
+        const auto wheelMesh = axleMesh(spec, std::string(k.name) + "_Wheels");
         // Far away a wheel is a few pixels high: six steps round show it as well.
         engine::WheelSpec farSpec = spec;
         farSpec.segments = 6;
-        MeshBuilder farWheel;
-        farWheel.Add(engine::WheelShape(farSpec), Place({}), {}, true);
-        const auto farWheelMesh = farWheel.BuildDrawOnly(std::string(k.name) + "_WheelFar");
+        const auto farWheelMesh = axleMesh(farSpec, std::string(k.name) + "_WheelsFar");
         int n = 0;
-        for (float z : AxlesOf(k))
-            for (float side : {-1.0f, 1.0f}) {
-                GameObject* w = root.AddChild("wheel_" + std::to_string(n++));
-                w->transform().localPosition = {side * (hw - spec.width * 0.45f), k.wheelRadius, z};
-                auto* wr = w->AddComponent<engine::MeshRenderer>();
-                wr->mesh = wheelMesh;
-                wr->farMesh = farWheelMesh;
-                wr->farDistance = kFarDetailDistance;
-                wr->SetSharedMaterial(mats.carBody);
-                mover->wheelsForHighGfx.emplace_back(w);
-            }
+        for (float z : AxlesOf(k)) {
+            GameObject* w = root.AddChild("wheels_" + std::to_string(n++));
+            w->transform().localPosition = {0, k.wheelRadius, z};
+            auto* wr = w->AddComponent<engine::MeshRenderer>();
+            wr->mesh = wheelMesh;
+            wr->farMesh = farWheelMesh;
+            wr->farDistance = kFarDetailDistance;
+            wr->SetSharedMaterial(mats.carBody);
+            mover->wheelsForHighGfx.emplace_back(w);
+        }
         mover->wheelRadiusForHighGfx = k.wheelRadius;
         // Fog lamps low in the front bumper, lit while it rains.
         const Vec3 fogSize{0.18f, 0.1f, 0.04f};

@@ -8,7 +8,8 @@
 // "shadow", "shadowHigh", "stop_left", "stop_right", "stop_middle" (cars only), "shortlight_left",
 // "shortlight_right", "backlight_left", "backlight_right", "signal_left", "signal_right" and
 // "tr_light_ground" (a pool of light on the road with a "_Color" material). High-detail
-// templates add separate wheels ("wheel_0" ...) and two fog lamps ("foglight_left", "_right").
+// templates add turning wheels, an axle's pair to each child ("wheels_0" ...), and two fog lamps
+// ("foglight_left", "_right").
 // Lamps switched together (the stop lamps, the headlamps, the tail lamps, the fog lamps) are drawn
 // by the first of them ("stop_left", "shortlight_left"...) as one mesh; the others are markers
 // switched along with it. Each indicator has its own mesh: they blink one side at a time.

@@ -1,8 +1,13 @@
 #include "assets/ui/SkinPictures.h"
 
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <glm/gtc/constants.hpp>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "assets/ui/PixelCanvas.h"
 #include "assets/ui/SkinPalette.h"
@@ -15,6 +20,8 @@ using P = SkinPalette;
 namespace {
 
 constexpr int kSize = 128;
+// Threads that paint the pictures: the skin is painted while the window opens, beside the main thread.
+constexpr unsigned kPaintingThreads = 3;
 
 struct Picture {
     std::string name;
@@ -391,11 +398,30 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 void SkinPictures::AddTo(engine::UiAtlas& atlas) {
-    for (const Picture& picture : Pictures()) {
-        PixelCanvas canvas(kSize, kSize);
-        picture.paint(canvas);
-        atlas.Add(picture.name, canvas.image());
+    // Most of the skin's painting, and the logo waits for the skin: the pictures are painted on a
+    // few threads at once, then added in their order, which fixes where each lands in the page.
+    const std::vector<Picture> pictures = Pictures();
+    std::vector<PixelCanvas> canvases;
+    canvases.reserve(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) canvases.emplace_back(kSize, kSize);
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto paint = [&] {
+        try {
+            for (size_t i = next++; i < pictures.size(); i = next++) pictures[i].paint(canvases[i]);
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned k = 1; k < kPaintingThreads; ++k) helpers.emplace_back(paint);
+        paint();
     }
+    if (failure) std::rethrow_exception(failure);
+    for (size_t i = 0; i < pictures.size(); ++i) atlas.Add(pictures[i].name, canvases[i].image());
 }
 
 std::vector<std::string> SkinPictures::Names() {

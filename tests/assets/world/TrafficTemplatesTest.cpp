@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "EngineFixture.h"
 #include "assets/models/TrafficModels.h"
@@ -74,7 +75,25 @@ TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
             for (const char* child : kRequiredChildren) EXPECT_NE(v->FindInChildren(child), nullptr) << child;
             // Only cars have the third brake lamp; the traffic code copes with its absence.
             EXPECT_EQ(v->FindInChildren("stop_middle") != nullptr, kind->body == world::VehicleBody::Car);
-            EXPECT_EQ(v->FindInChildren("wheel_0") != nullptr, high);
+            // At High the wheels turn: each axle's pair is one object on the axle's middle, its
+            // mesh (near and far) both wheels, one on each side.
+            EXPECT_EQ(mover->wheelsForHighGfx.size() >= 2, high);
+            for (size_t axle = 0; axle < mover->wheelsForHighGfx.size(); ++axle) {
+                engine::GameObject* wheels = mover->wheelsForHighGfx[axle].Get();
+                ASSERT_NE(wheels, nullptr);
+                EXPECT_EQ(wheels->name, "wheels_" + std::to_string(axle));
+                EXPECT_FLOAT_EQ(wheels->transform().localPosition.x, 0);
+                auto* turning = wheels->GetComponent<engine::MeshRenderer>();
+                ASSERT_TRUE(turning && turning->mesh && turning->farMesh);
+                const float tyre = kind->wheelRadius * 0.7f,
+                            outer = kind->width / 2 - tyre * 0.45f + tyre / 2;
+                for (const engine::Mesh* mesh : {turning->mesh.get(), turning->farMesh.get()}) {
+                    const engine::Bounds& b = mesh->GetBounds();
+                    EXPECT_NEAR(b.min.x, -outer, 0.01f) << mesh->name;
+                    EXPECT_NEAR(b.max.x, outer, 0.01f) << mesh->name;
+                    EXPECT_NEAR(b.max.y - b.min.y, 2 * kind->wheelRadius, 0.01f) << mesh->name;
+                }
+            }
             engine::GameObject* ground = v->FindInChildren("tr_light_ground");
             auto* groundRenderer = ground->GetComponent<engine::MeshRenderer>();
             ASSERT_NE(groundRenderer, nullptr);

@@ -182,13 +182,22 @@ TEST_F(MaterialShading, EmissionAndAlphaAgreeWithAndWithoutTheSpot) {
          },
          spotAway,
          {0.125f, 0.125f, 0.125f}},
+        {"an opaque material ignores its colour's alpha",
+         [](Material& m) {
+             m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 0.5f});
+         },
+         {},
+         {0.25f, 0.25f, 0.25f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Material m("Test");
         m.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
         c.set(m);
-        ExpectNear(RenderQuad(m, *quad, c.frame).Pixel(kWidth / 2, kHeight / 2), c.centre);
+        const Color centre = RenderQuad(m, *quad, c.frame).Pixel(kWidth / 2, kHeight / 2);
+        ExpectNear(centre, c.centre);
+        // Over the opaque clear colour nothing leaves the picture see-through (a saved shot).
+        EXPECT_NEAR(centre.a, 1.0f, 0.01f);
     }
 }
 
