@@ -10,6 +10,10 @@
 #include "engine/ui/UiRoot.h"
 
 void FrameDrawer::Draw(engine::Engine& engine) {
+    if (const std::string& scene = engine.activeScene().name(); scene != shownScene_) {
+        if (!shownScene_.empty()) renderer_.DropUnusedPrograms();
+        shownScene_ = scene;
+    }
     const float aspect =
         renderer_.Height() > 0 ? static_cast<float>(renderer_.Width()) / renderer_.Height() : 1.0f;
     engine::SceneRenderer::Collect(engine, frame_, aspect);

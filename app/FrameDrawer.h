@@ -1,6 +1,9 @@
 // Draws the game's frame with a renderer: collects the scene, the UI and the overlays, renders,
-// saves any screenshots asked for this frame, and presents.
+// saves any screenshots asked for this frame, and presents. When the scene has changed the
+// renderer first lets go of the programs only the scenes before needed (the menu's in a ride).
 #pragma once
+#include <string>
+
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WidgetDrawBridge.h"
@@ -22,4 +25,5 @@ class FrameDrawer {
     engine::RenderFrame frame_;
     engine::WidgetDrawList widgets_;
     engine::WidgetDrawBridge bridge_;
+    std::string shownScene_;
 };

@@ -16,7 +16,6 @@ std::string Defines(uint32_t features) {
     if (features & kLit) source += "#define LIT\n";
     if (features & kSpot) source += "#define SPOT\n";
     if (features & kFresnel) source += "#define FRESNEL\n";
-    if (features & kTransparent) source += "#define TRANSPARENT\n";
     static constexpr const char* kFog[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n",
                                            "#define FOG_EXP2\n"};
     source += kFog[(features >> kFogShift) & 3u];
@@ -27,6 +26,7 @@ std::string Defines(uint32_t features) {
 
 GLProgram& GLMeshPrograms::Get(uint32_t features) {
     features &= mesh_feature::kCount - 1;
+    used_[features] = true;
     std::unique_ptr<GLProgram>& slot = programs_[features];
     if (!slot) {
         const std::string defines = Defines(features);
@@ -39,6 +39,13 @@ GLProgram& GLMeshPrograms::Get(uint32_t features) {
         slot->Set("uMaskTex", 1);
     }
     return *slot;
+}
+
+void GLMeshPrograms::DeleteUnused() {
+    for (uint32_t i = 0; i < mesh_feature::kCount; ++i) {
+        if (!used_[i]) programs_[i].reset();
+        used_[i] = false;
+    }
 }
 
 }  // namespace engine

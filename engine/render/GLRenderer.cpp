@@ -159,6 +159,8 @@ void GLRenderer::Present() {
 
 void GLRenderer::Finish() { glFinish(); }
 
+void GLRenderer::DropUnusedPrograms() { impl_->scene.DeleteUnusedPrograms(); }
+
 Image GLRenderer::ReadPixels() {
     Image img;
     ReadPixels(img);

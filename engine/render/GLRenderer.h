@@ -30,6 +30,7 @@ class GLRenderer : public Renderer {
     void ReadPixels(Image& img);
     bool SavePng(const std::string& path) override;
     std::string_view Name() const override { return "opengl"; }
+    void DropUnusedPrograms() override;
 
     // Waits until the GPU has finished every command (for timing a frame).
     void Finish();

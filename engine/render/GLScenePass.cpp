@@ -121,7 +121,6 @@ uint32_t GLScenePass::ItemFeatures(const engine::DrawItem& item, const Material&
         if (SpotReaches(item)) features |= kSpot;
     }
     if (m.GetFloat("_FresnelPower", 0) > 0) features |= kFresnel;
-    if (transparent) features |= kTransparent;
     return features;
 }
 
@@ -147,6 +146,7 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     if (count == 0) return;
     const glm::mat3 linear(item.world);
     GLProgram& p = UseProgram(ItemFeatures(item, m, transparent));
+    p.Set("uOpaqueAlpha", transparent ? 0.0f : 1.0f);
     p.Set("uModel", item.world);
     p.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     p.Set("uColor", m.GetVector("_Color", Vec4(1)));

@@ -21,6 +21,8 @@ class GLScenePass {
     GLScenePass& operator=(const GLScenePass&) = delete;
 
     void Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection);
+    // Between frames: deletes the mesh programs no draw used since the last call.
+    void DeleteUnusedPrograms() { programs_.DeleteUnused(); }
 
   private:
     void DrawSky(const RenderFrame& frame, const Mat4& view, const Mat4& projection);

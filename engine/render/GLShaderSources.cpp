@@ -98,6 +98,7 @@ uniform vec3 uSpotColor;
 uniform vec3 uSpotCone;  // cos outer, 1 / (cos inner - cos outer), 1 / range
 uniform vec3 uFogColor;
 uniform vec3 uFogParams; // end, 1 / (end - start), density
+uniform float uOpaqueAlpha;  // 1: opaque; 0: alpha from the colour
 out vec4 fragColor;
 
 void main() {
@@ -144,11 +145,7 @@ void main() {
 #endif
     rgb = mix(uFogColor, rgb, keep);
 #endif
-#ifdef TRANSPARENT
-    fragColor = vec4(rgb, base.a);
-#else
-    fragColor = vec4(rgb, 1.0);
-#endif
+    fragColor = vec4(rgb, max(base.a, uOpaqueAlpha));
 }
 )";
 

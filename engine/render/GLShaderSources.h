@@ -5,7 +5,8 @@ namespace engine::glsl {
 
 // Meshes: lit (directional, ambient, spot), unlit and transparent, all with fog. The bodies have
 // no #version line: they are compiled with the defines MAIN_TEXTURE, MASK_TEXTURE, LIT, SPOT,
-// FRESNEL, TRANSPARENT and one of FOG_LINEAR, FOG_EXP, FOG_EXP2 for the features a draw uses.
+// FRESNEL and one of FOG_LINEAR, FOG_EXP, FOG_EXP2 for the features a draw uses; uOpaqueAlpha
+// says whether the alpha is the colour's.
 extern const char* const kMeshVertexBody;
 extern const char* const kMeshFragmentBody;
 // Full-screen gradient sky from the view direction.

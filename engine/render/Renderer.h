@@ -26,6 +26,9 @@ class Renderer {
     // Writes the last rendered frame as PNG; false when nothing was written.
     virtual bool SavePng(const std::string& path) = 0;
     virtual std::string_view Name() const = 0;
+    // Between scenes: frees what only the scene just left needed (the GL renderer's programs no
+    // draw used since the last call; made again when asked for).
+    virtual void DropUnusedPrograms() {}
 };
 
 }  // namespace engine

@@ -534,6 +534,22 @@ TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     EXPECT_EQ(img.Pixel(319, 199), Color(0, 1, 0, 1));
 }
 
+// Programs let go between scenes are made again when a later scene needs them: the scene looks
+// the same after its programs were dropped as before, whether they were in use or not.
+TEST_F(GLRendererTest, ProgramsDroppedBetweenScenesAreMadeAgainWhenNeeded) {
+    const Image before = RenderScene(Renderer(), TestScene{});
+    Renderer().DropUnusedPrograms();  // all in use: none goes
+    const Image kept = RenderScene(Renderer(), TestScene{});
+    engine::RenderFrame empty;
+    Renderer().Render(empty);
+    Renderer().DropUnusedPrograms();
+    Renderer().Render(empty);
+    Renderer().DropUnusedPrograms();  // unused since the last call: every mesh program goes
+    const Image again = RenderScene(Renderer(), TestScene{});
+    EXPECT_EQ(kept.rgba, before.rgba);
+    EXPECT_EQ(again.rgba, before.rgba);
+}
+
 // Drawn straight into a window with a depth buffer of its own, at the window's size, the scene
 // looks as it does through the renderer's own framebuffer (depth tested, rows top first); at
 // another size the renderer goes back to a framebuffer of that size, and comes back again.
