@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "assets/models/ExteriorKit.h"
@@ -56,12 +57,14 @@ engine::GameObject* AddMesh(engine::GameObject& parent, const char* name, const 
     return o;
 }
 
-void AddFloorAndTurntable(MeshBuilder& b) {
-    // Polished concrete in large tiles with dark joints, and the turntable's ring.
+// Polished concrete in large tiles with dark joints: tiles [i0, i1) x [j0, j1) of the 10 x 10
+// (index -5..4 from the room's centre), with the joints along their near edges and between them
+// (and along the far edge of the room's last tiles).
+void AddFloorTiles(MeshBuilder& b, int i0, int i1, int j0, int j1) {
+    constexpr float tile = 1.5f;
     b.Part(2);
-    const float tile = 1.5f;
-    for (int i = -5; i < 5; ++i)
-        for (int j = -5; j < 5; ++j) {
+    for (int i = i0; i < i1; ++i)
+        for (int j = j0; j < j1; ++j) {
             const float shade = ((i + j) & 1) ? 1.0f : 0.93f;
             b.Add(
                 BoxShape({tile - 0.02f, 0.02f, tile - 0.02f}),
@@ -69,13 +72,22 @@ void AddFloorAndTurntable(MeshBuilder& b) {
                 Color{kConcrete.r * shade, kConcrete.g * shade, kConcrete.b * shade, 1});
         }
     // The dark joints: strips under the gaps only, not a slab under the whole floor, which the
-    // rasteriser would shade before the tiles cover it.
+    // rasteriser would shade before the tiles cover it. A strip ends on a crossing one.
     b.Part(0);
-    for (int k = -5; k <= 5; ++k) {
-        const float at = static_cast<float>(k) * tile;
-        b.Add(BoxShape({0.06f, 0.01f, kHalf * 2}), Place({at, -0.02f, 0}), kRubber);
-        b.Add(BoxShape({kHalf * 2, 0.01f, 0.06f}), Place({0, -0.02f, at}), kRubber);
-    }
+    const float x0 = static_cast<float>(i0) * tile, x1 = static_cast<float>(i1) * tile;
+    const float z0 = static_cast<float>(j0) * tile, z1 = static_cast<float>(j1) * tile;
+    for (int k = i0; k <= i1; ++k)
+        if (k < i1 || k == 5)
+            b.Add(BoxShape({0.06f, 0.01f, z1 - z0}),
+                  Place({static_cast<float>(k) * tile, -0.02f, (z0 + z1) / 2}), kRubber);
+    for (int k = j0; k <= j1; ++k)
+        if (k < j1 || k == 5)
+            b.Add(BoxShape({x1 - x0, 0.01f, 0.06f}),
+                  Place({(x0 + x1) / 2, -0.02f, static_cast<float>(k) * tile}), kRubber);
+}
+
+void AddTurntable(MeshBuilder& b) {
+    b.Part(0);
     const Vec2 table[] = {{0, 0},
                           {1.55f, 0},
                           {1.6f, 0.02f},
@@ -93,16 +105,19 @@ void AddFloorAndTurntable(MeshBuilder& b) {
     b.Add(engine::LatheShape(ring, 48), Place({0, 0.002f, 0}, {180, 0, 0}), Color{0.8f, 0.8f, 0.78f, 1});
 }
 
-// A wall along one side, its inside facing the room: a dark dado, a light upper wall, a trim line.
-void AddWall(MeshBuilder& b, float yaw) {
+// One half of a wall along one side, its inside facing the room: a dark dado, a light upper
+// wall, a trim line and two steel columns. Each half reaches 5 cm past the wall's middle, so the
+// two halves overlap there instead of meeting edge to edge.
+void AddWallHalf(MeshBuilder& b, float yaw, float side) {
     const auto at = [yaw](Vec3 p) { return Place(engine::EulerToQuat({0, yaw, 0}) * p, {0, yaw, 0}); };
-    b.Add(BoxShape({kHalf * 2, 1.2f, 0.1f}), at({0, 0.6f, kHalf}), kWallLow);
-    b.Add(BoxShape({kHalf * 2, kHeight - 1.2f, 0.1f}), at({0, 1.2f + (kHeight - 1.2f) / 2, kHalf + 0.02f}),
+    const float length = kHalf + 0.1f, middle = side * (kHalf - 0.1f) / 2;
+    b.Add(BoxShape({length, 1.2f, 0.1f}), at({middle, 0.6f, kHalf}), kWallLow);
+    b.Add(BoxShape({length, kHeight - 1.2f, 0.1f}), at({middle, 1.2f + (kHeight - 1.2f) / 2, kHalf + 0.02f}),
           kWallHigh);
-    b.Add(BoxShape({kHalf * 2, 0.08f, 0.04f}), at({0, 1.22f, kHalf - 0.06f}), kAccent);
+    b.Add(BoxShape({length, 0.08f, 0.04f}), at({middle, 1.22f, kHalf - 0.06f}), kAccent);
     // Vertical steel columns.
-    for (float x : {-kHalf + 0.15f, -2.2f, 2.2f, kHalf - 0.15f})
-        b.Add(BoxShape({0.22f, kHeight, 0.2f}), at({x, kHeight / 2, kHalf - 0.08f}), kDarkSteel);
+    for (float x : {kHalf - 0.15f, 2.2f})
+        b.Add(BoxShape({0.22f, kHeight, 0.2f}), at({side * x, kHeight / 2, kHalf - 0.08f}), kDarkSteel);
 }
 
 void AddRollerDoor(MeshBuilder& b) {
@@ -179,12 +194,17 @@ void AddCeiling(MeshBuilder& b) {
     b.Part(0);
 }
 
-// Banners in the accent colour high on the walls.
-void AddBanners(MeshBuilder& b) {
-    b.Add(BoxShape({3.2f, 0.5f, 0.02f}), Place({1.9f, 3.3f, -kHalf + 0.1f}), kAccent);
-    b.Add(BoxShape({3.0f, 0.12f, 0.025f}), Place({1.9f, 3.3f, -kHalf + 0.11f}), Color{0.1f, 0.1f, 0.12f, 1});
-    b.Add(BoxShape({0.02f, 0.5f, 3.2f}), Place({-kHalf + 0.1f, 3.3f, 0}), Color{0.15f, 0.35f, 0.7f, 1});
-    b.Add(BoxShape({0.02f, 0.5f, 3.2f}), Place({0, 3.3f, kHalf - 0.1f}, {0, 90, 0}), kAccent);
+// Banners in the accent colour high on the walls: which = 0 the -z wall, 1 the -x wall, 2 the +z wall.
+void AddBanner(MeshBuilder& b, int which) {
+    if (which == 0) {
+        b.Add(BoxShape({3.2f, 0.5f, 0.02f}), Place({1.9f, 3.3f, -kHalf + 0.1f}), kAccent);
+        b.Add(BoxShape({3.0f, 0.12f, 0.025f}), Place({1.9f, 3.3f, -kHalf + 0.11f}),
+              Color{0.1f, 0.1f, 0.12f, 1});
+    } else if (which == 1) {
+        b.Add(BoxShape({0.02f, 0.5f, 3.2f}), Place({-kHalf + 0.1f, 3.3f, 0}), Color{0.15f, 0.35f, 0.7f, 1});
+    } else {
+        b.Add(BoxShape({0.02f, 0.5f, 3.2f}), Place({0, 3.3f, kHalf - 0.1f}, {0, 90, 0}), kAccent);
+    }
 }
 
 engine::GameObject* AddHand(engine::GameObject& clock, const char* name, float length, float width, float z,
@@ -254,18 +274,31 @@ engine::GameObject* AddStandShadow(engine::GameObject& parent, float length) {
 }
 
 GarageClockHands BuildGarageRoomModels(engine::GameObject& parent) {
+    // In pieces a few metres across rather than a mesh per kind: the renderer leaves the stand's
+    // spot out of a piece its cone does not reach, and the spot's light costs more than a draw.
     engine::GameObject* room = parent.AddChild("GarageRoom");
-    MeshBuilder floor, walls, props, ceiling;
-    AddFloorAndTurntable(floor);
-    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) AddWall(walls, yaw);
-    AddRollerDoor(props);
-    AddWorkshop(props);
-    AddStorage(props);
-    AddBanners(props);
-    AddCeiling(ceiling);
-    AddMesh(*room, "GarageFloor", floor);
-    AddMesh(*room, "GarageWalls", walls);
-    AddMesh(*room, "GarageProps", props);
-    AddMesh(*room, "GarageCeiling", ceiling);
+    const auto add = [room](const std::string& name, auto build) {
+        MeshBuilder b;
+        build(b);
+        AddMesh(*room, name.c_str(), b);
+    };
+    // The middle 6 x 6 tiles, which the spot lights, in one piece; the rest in blocks of 2 x 2.
+    add("GarageFloorMiddle", [](MeshBuilder& b) { AddFloorTiles(b, -3, 3, -3, 3); });
+    for (int i = -5; i < 5; i += 2)
+        for (int j = -5; j < 5; j += 2)
+            if (i < -3 || i >= 3 || j < -3 || j >= 3)
+                add("GarageFloor_" + std::to_string(i) + "_" + std::to_string(j),
+                    [i, j](MeshBuilder& b) { AddFloorTiles(b, i, i + 2, j, j + 2); });
+    add("GarageTurntable", AddTurntable);
+    for (int wall = 0; wall < 4; ++wall)
+        for (float side : {-1.0f, 1.0f})
+            add("GarageWall_" + std::to_string(wall) + (side < 0 ? "L" : "R"),
+                [wall, side](MeshBuilder& b) { AddWallHalf(b, 90.0f * static_cast<float>(wall), side); });
+    add("GarageRollerDoor", AddRollerDoor);
+    add("GarageWorkshop", AddWorkshop);
+    add("GarageStorage", AddStorage);
+    for (int which = 0; which < 3; ++which)
+        add("GarageBanner_" + std::to_string(which), [which](MeshBuilder& b) { AddBanner(b, which); });
+    add("GarageCeiling", AddCeiling);
     return AddClock(*room);
 }

@@ -234,6 +234,8 @@ TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
         engine::FogParams fog;
         Color centre;
         Vec3 spotDirection{0, 0, 1};
+        Vec3 spotAt{0, 0, -1};
+        float spotAngle = 90, spotIntensity = 1;
     };
     const Color fogRed{1, 0, 0, 1};
     // Lit grey 0.25 from the ambient; the spot 1 in front adds 0.5 x (1 - 1 / 4)^2 = 0.28.
@@ -243,6 +245,16 @@ TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
         {"spot short of the quad", facing, 0.5f, {}, {0.25f, 0.25f, 0.25f}},
         {"big floor centred past the range", bigFloor, 4, {}, {0.53f, 0.53f, 0.53f}},
         {"spot turned away from the quad", facing, 4, {}, {0.25f, 0.25f, 0.25f}, {0, 0, -1}},
+        // 40 away on a 10 degree cone, 3 strong: 0.5 x 3 x (1 - 40 / 60)^2 = 0.17 more.
+        {"big floor centred well off a narrow cone that meets it",
+         bigFloor,
+         60,
+         {},
+         {0.42f, 0.42f, 0.42f},
+         {0, 0, 1},
+         {0, 0, -40},
+         10,
+         3},
         // Each fog keeps half the colour at 3.
         {"linear fog", facing, 0, {true, engine::FogMode::Linear, fogRed, 0, 6, 0}, {0.625f, 0.125f, 0.125f}},
         {"exponential fog",
@@ -265,7 +277,8 @@ TEST_F(MaterialShading, TheSpotAndEachFogModeLightWhatTheyReach) {
         f.camera.clearColor = {0, 0, 0, 1};
         f.sun.enabled = false;
         f.ambient = {0.5f, 0.5f, 0.5f, 1};
-        f.spot = {c.spotRange > 0, {0, 0, -1}, c.spotDirection, Color::White(), 1, 90, c.spotRange};
+        f.spot = {c.spotRange > 0, c.spotAt,    c.spotDirection, Color::White(),
+                  c.spotIntensity, c.spotAngle, c.spotRange};
         f.fog = c.fog;
         f.AddDraw(*quad, m, c.world);
         renderer_->Render(f);
