@@ -354,9 +354,11 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
             return b.BuildDrawOnly(name);
         };
         const auto wheelMesh = axleMesh(spec, std::string(k.name) + "_Wheels");
-        // Far away a wheel is a few pixels high: six steps round show it as well.
+        // Far away a wheel is a few pixels high: six steps round, square shoulders and flush
+        // rims show it as well.
         engine::WheelSpec farSpec = spec;
         farSpec.segments = 6;
+        farSpec.plain = true;
         const auto farWheelMesh = axleMesh(farSpec, std::string(k.name) + "_WheelsFar");
         int n = 0;
         for (float z : AxlesOf(k)) {

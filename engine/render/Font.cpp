@@ -2,8 +2,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <fcntl.h>
 #include <hb-ft.h>
 #include <hb.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -30,10 +32,30 @@ bool SharedByScripts(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
+// The font file read piece by piece as FreeType asks, instead of mapped whole: glyphs are looked
+// up all over a large CJK file, and each look into a mapping keeps the pages around it resident.
+unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;  // a seek: 0 when it is within the file
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t n = pread(stream->descriptor.value, buffer + done, count - done, off_t(offset + done));
+        if (n <= 0) break;
+        done += static_cast<unsigned long>(n);
+    }
+    return done;
+}
+
+void CloseFontFile(FT_Stream stream) {
+    if (stream->descriptor.value >= 0) close(stream->descriptor.value);
+    stream->descriptor.value = -1;
+}
+
 }  // namespace
 
 struct Font::Impl {
     FT_Library library = nullptr;
+    FT_StreamRec file{};  // read by the face until FT_Done_Face, which closes it
     FT_Face face = nullptr;
     std::string path;
     std::string family;
@@ -86,7 +108,21 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     if (FT_Init_FreeType(&impl->library) != 0) throw FontLoadError("FreeType failed to start for " + path);
-    if (FT_New_Face(impl->library, path.c_str(), faceIndex, &impl->face) != 0)
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const off_t size = fd >= 0 ? lseek(fd, 0, SEEK_END) : -1;
+    if (size <= 0) {
+        if (fd >= 0) close(fd);
+        throw FontLoadError("cannot read font file " + path);
+    }
+    impl->file.descriptor.value = fd;
+    impl->file.size = static_cast<unsigned long>(size);
+    impl->file.read = ReadFontFile;
+    impl->file.close = CloseFontFile;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &impl->file;
+    // From here the face owns the file: a failed open closes it too.
+    if (FT_Open_Face(impl->library, &args, faceIndex, &impl->face) != 0)
         throw FontLoadError("cannot read font face " + std::to_string(faceIndex) + " of " + path);
     if (!FT_IS_SCALABLE(impl->face)) throw FontLoadError("font is not scalable: " + path);
     impl->family = impl->face->family_name ? impl->face->family_name : "";

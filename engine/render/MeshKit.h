@@ -78,11 +78,14 @@ struct WheelSpec {
     int segments = 12;       // steps around the axle (at least 3)
     Color tyre{0.08f, 0.08f, 0.09f, 1};
     Color rim{0.7f, 0.7f, 0.72f, 1};
+    // Square shoulders and rims flush with the tyre's sides, half the triangles: for a wheel a
+    // few pixels high, where the rounding and the dish are under a pixel.
+    bool plain = false;
 };
 
 // A wheel on the x axis (it rolls along z) centred on the origin: a tyre with rounded shoulders
 // and a dished rim on each side, already coloured (add it with keepColors). 34 vertices and 16
-// triangles per segment.
+// triangles per segment; a plain one 18 vertices and 8 triangles.
 MeshData WheelShape(const WheelSpec& spec);
 
 // ---- Merging ----

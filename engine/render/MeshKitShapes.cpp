@@ -217,9 +217,18 @@ MeshData WheelShape(const WheelSpec& spec) {
         d.colors.insert(d.colors.end(), part.positions.size(), color);
         for (uint32_t i : part.indices) d.indices.push_back(base + i);
     };
-    append(LatheShape(tyre, spec.segments), spec.tyre);
-    append(LatheShape(dishNear, spec.segments), spec.rim);
-    append(LatheShape(dishFar, spec.segments), spec.rim);
+    if (spec.plain) {
+        const Vec2 plainTyre[] = {{rim, -hw}, {r, -hw}, {r, hw}, {rim, hw}};
+        const Vec2 plainNear[] = {{0, -hw}, {rim, -hw}};
+        const Vec2 plainFar[] = {{rim, hw}, {0, hw}};
+        append(LatheShape(plainTyre, spec.segments), spec.tyre);
+        append(LatheShape(plainNear, spec.segments), spec.rim);
+        append(LatheShape(plainFar, spec.segments), spec.rim);
+    } else {
+        append(LatheShape(tyre, spec.segments), spec.tyre);
+        append(LatheShape(dishNear, spec.segments), spec.rim);
+        append(LatheShape(dishFar, spec.segments), spec.rim);
+    }
     // y onto x: a rotation, so the winding stays right.
     const glm::mat3 turn(glm::rotate(Mat4(1), -std::numbers::pi_v<float> / 2, Vec3(0, 0, 1)));
     for (Vec3& p : d.positions) p = turn * p;

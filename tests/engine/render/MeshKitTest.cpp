@@ -78,6 +78,14 @@ TEST(MeshKit, ShapesHaveKnownCountsAndBoundsAndFaceOutwards) {
          34 * 12,
          16 * 12,
          {0.12f, 0.6f, 0.6f}},
+        {"plain wheel",
+         [] {
+             return engine::WheelShape(
+                 {.radius = 0.3f, .width = 0.12f, .rimRadius = 0.2f, .segments = 6, .plain = true});
+         },
+         18 * 6,
+         8 * 6,
+         {0.12f, 0.6f, 0.6f * 0.8660254f}},  // six steps: across the flats one way
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +111,7 @@ TEST(MeshKit, ClosedShapesFaceAwayFromTheirMiddle) {
         {"extruded square", engine::ExtrudeShape(kSquare, kStraight, {.closed = true, .caps = true})},
         {"cone", engine::LatheShape(kCone, 10)},
         {"wheel", engine::WheelShape({})},
+        {"plain wheel", engine::WheelShape({.plain = true})},
     };
     for (const auto& [name, d] : shapes) {
         SCOPED_TRACE(name);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiDrawList.h"
@@ -24,6 +29,39 @@ TEST(TextLayout, MissingFontNamesTheFile) {
     } catch (const engine::FontLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/fonts/missing.ttc"), std::string::npos);
     }
+}
+
+// A file that is there but is no font, or only the start of one, is an error naming the file,
+// and the file is not left open behind it.
+TEST(TextLayout, AFileThatIsNoFontIsAnErrorAndIsClosed) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lanesplit-font-test";
+    std::filesystem::create_directories(dir);
+    std::ifstream real(engine::kDefaultFontPath, std::ios::binary);
+    const std::string head(std::istreambuf_iterator<char>(real), {});
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty.ttf", ""},
+        {"text.ttf", "not a font at all, only words\n"},
+        {"cut.ttc", head.substr(0, 4096)},
+    };
+    auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = openFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir / c.name).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        try {
+            engine::Font::Load(path);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::FontLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(openFiles(), before);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(TextLayout, MeasureIsStableAndGrowsWithText) {
