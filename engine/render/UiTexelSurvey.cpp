@@ -12,6 +12,14 @@ namespace {
 // Larger rectangles are not read (a picture animated every frame would cost a read a frame).
 constexpr long kMaxReadTexels = 4L << 20;
 
+uint64_t Mix(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 int Wrap(int v, int size, bool repeat) {
     if (!repeat) return std::clamp(v, 0, size - 1);
     const int m = v % size;
@@ -44,14 +52,22 @@ TexelSurvey UiTexelSurvey::Read(const Texture& texture, Vec2 uvMin, Vec2 uvMax) 
     if (long(x1 - x0) * long(y1 - y0) > kMaxReadTexels) return {};
 
     const uint64_t id = texture.Id(), version = texture.Version();
-    const uint64_t hash = id * 0x9E3779B97F4A7C15ull ^ version * 0xC2B2AE3D27D4EB4Full ^
-                          uint64_t(uint32_t(x0) * 73856093u ^ uint32_t(y0) * 19349663u ^
-                                   uint32_t(x1) * 83492791u ^ uint32_t(y1) * 2654435761u);
-    Known& slot = known_[(hash ^ (hash >> 29)) % known_.size()];
-    if (slot.id == id && slot.version == version && slot.x0 == x0 && slot.y0 == y0 && slot.x1 == x1 &&
-        slot.y1 == y1)
-        return slot.survey;
-
+    const uint64_t corners =
+        Mix(uint64_t(uint32_t(x0)) << 32 | uint32_t(y0)) ^ (uint64_t(uint32_t(x1)) << 32 | uint32_t(y1));
+    const uint64_t hash = Mix(id ^ Mix(version ^ Mix(corners)));
+    // A few places a rectangle may sit, so two that a frame asks for in turn cannot keep
+    // pushing each other out; a new one takes the least recently asked of them.
+    Known* const set = &known_[(hash % (known_.size() / kWays)) * kWays];
+    Known* oldest = set;
+    for (Known* slot = set; slot != set + kWays; ++slot) {
+        if (slot->id == id && slot->version == version && slot->x0 == x0 && slot->y0 == y0 &&
+            slot->x1 == x1 && slot->y1 == y1) {
+            slot->asked = ++asked_;
+            return slot->survey;
+        }
+        if (slot->asked < oldest->asked) oldest = slot;
+    }
+    ++reads_;
     const bool repeat = texture.wrap == TextureWrap::Repeat;
     const uint8_t* first = &px[(size_t(Wrap(y0, h, repeat)) * size_t(w) + size_t(Wrap(x0, w, repeat))) * 4];
     uint8_t least = 255;
@@ -68,7 +84,7 @@ TexelSurvey UiTexelSurvey::Read(const Texture& texture, Vec2 uvMin, Vec2 uvMax) 
     survey.leastAlpha = least;
     survey.uniform = uniform;
     survey.colour = Color(first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f);
-    slot = {id, version, x0, y0, x1, y1, survey};
+    *oldest = {id, version, x0, y0, x1, y1, survey, ++asked_};
     return survey;
 }
 

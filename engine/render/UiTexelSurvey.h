@@ -5,6 +5,7 @@
 // is read again. Internal to the GL renderer.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/UiDrawList.h"
@@ -30,14 +31,20 @@ class UiTexelSurvey {
     // under it and one more all round (wrapped or clamped as the texture says). A rectangle too
     // large to read gives a survey of nothing known (least alpha 0, not uniform).
     TexelSurvey Read(const Texture& texture, Vec2 uvMin, Vec2 uvMax);
+    // How many rectangles it has read texel by texel (the rest it knew).
+    long reads() const { return reads_; }
 
   private:
+    static constexpr size_t kWays = 4;
     struct Known {
         uint64_t id = 0, version = 0;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         TexelSurvey survey;
+        uint64_t asked = 0;  // when last asked for, by asked_
     };
     std::array<Known, 64> known_{};
+    uint64_t asked_ = 0;
+    long reads_ = 0;
 };
 
 }  // namespace engine

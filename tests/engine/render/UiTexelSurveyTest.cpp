@@ -64,3 +64,12 @@ TEST(UiTexelSurvey, ReadsAPictureAgainOnceItChanges) {
     t.SetPixels(32, 32, GreyWithOne(8, 8, red));
     EXPECT_FALSE(survey.Read(t, uvMin, uvMax).uniform);
 }
+
+TEST(UiTexelSurvey, KeepsWhatItReadWhileAFewRectanglesAreAskedInTurn) {
+    const uint8_t red[4] = {255, 0, 0, 255};
+    Texture t(32, 32, GreyWithOne(30, 30, red));
+    UiTexelSurvey survey;
+    for (int round = 0; round < 5; ++round)
+        for (int i = 0; i < 4; ++i) survey.Read(t, {i / 32.0f, 0}, {(i + 8) / 32.0f, 0.5f});
+    EXPECT_EQ(survey.reads(), 4);
+}
