@@ -202,7 +202,12 @@ void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& p
         if (!item.mesh) continue;
         const ShaderKind kind = item.material ? item.material->kind : ShaderKind::Lit;
         if (kind == ShaderKind::SkyGradient) continue;  // the sky is frame.sky
-        if (seen.BoxOutside(item.mesh->GetBounds(), item.world)) continue;
+        if (seen.BoxOutside(item.mesh->GetBounds(), item.world)) {
+            // Its GPU copy is made all the same: a mesh that comes into view later (the room's
+            // far pieces as the menu's camera turns) then costs no upload in that frame.
+            cache_.Mesh(*item.mesh);
+            continue;
+        }
         if (kind == ShaderKind::Transparent) {
             // A colour or tint of no alpha blends to nothing (a lamp's pool by day).
             const Material& m = *item.material;
