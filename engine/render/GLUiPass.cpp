@@ -148,6 +148,8 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
     for (uint32_t i : order_) {
         const UiQuad& q = ui.quads[i];
         const float pixels = CoveredPixels(q, sx, sy, width, height);
+        // Nothing to draw off the output or at no alpha (blending it leaves every pixel as it was).
+        if (pixels <= 0 || (q.color.a <= 0 && (!q.gradient || q.colorTop.a <= 0))) continue;
         QuadFill fill = q.fill == UiFill::Glyph ? QuadFill::Glyph : QuadFill::Color;
         Color top = q.gradient ? q.colorTop : q.color, bottom = q.color;
         GLuint texture = 0;

@@ -521,6 +521,28 @@ TEST_F(GLRendererTest, UiPicturesKeepTheirFilteringWhateverTheyAreDrawnWith) {
     for (int x = 300; x < 500; x += 7) EXPECT_EQ(img.Pixel(x, 250), Color(1, 0, 0, 1)) << x;
 }
 
+// The UI leaves out quads it cannot see (wholly off the output, or clear at both edges), and only
+// those: one reaching in from off the canvas and one fading in from a clear top still draw.
+TEST_F(GLRendererTest, UiLeavesOutOnlyQuadsNobodyCanSee) {
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+    frame.ui.AddRect({-100, 10, 150, 50}, {1, 0, 0, 1}, 0);  // reaches in from the left
+    engine::UiRect fadingRect{100, 10, 100, 100};
+    frame.ui.AddRect(fadingRect, {0, 1, 0, 1}, 0);
+    frame.ui.quads.back().gradient = true;
+    frame.ui.quads.back().colorTop = {0, 1, 0, 0};
+    frame.ui.AddRect({300, 10, 100, 100}, {0, 0, 1, 1}, 0);
+    frame.ui.AddRect({300, 10, 100, 100}, {1, 1, 1, 0}, 0);               // clear: the blue stays
+    frame.ui.AddRect({kWidth + 10.0f, 10, 100, 100}, Color::White(), 0);  // off the output
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+    EXPECT_EQ(img.Pixel(20, 30), Color(1, 0, 0, 1));
+    EXPECT_GT(img.Pixel(150, 105).g, 0.9f);
+    EXPECT_LT(img.Pixel(150, 12).g, 0.1f);
+    EXPECT_EQ(img.Pixel(350, 60), Color(0, 0, 1, 1));
+}
+
 TEST_F(GLRendererTest, ResizeChangesTheReadBackSize) {
     Renderer().Resize(320, 200);
     engine::RenderFrame frame;
