@@ -7,18 +7,27 @@
 namespace engine {
 
 GLQuadPrograms::GLQuadPrograms() {
-    for (uint32_t fills = 0; fills < programs_.size(); ++fills) {
-        std::string defines = "#version 330 core\n";
-        if (fills & kTextures) defines += "#define TEXTURE_FILL\n";
-        if (fills & kGlyphs) defines += "#define GLYPH_FILL\n";
-        const std::string vertex = defines + glsl::kQuadVertexBody,
-                          fragment = defines + glsl::kQuadFragmentBody;
-        auto& p = programs_[fills];
-        p = std::make_unique<GLProgram>(vertex.c_str(), fragment.c_str(), "quad " + std::to_string(fills));
-        p->Use();
-        p->Set("uTexture", 0);
-        p->Set("uAtlas", 1);
-    }
+    for (uint32_t fills : {0u, kTextures, kGlyphs}) Make(fills);
+}
+
+void GLQuadPrograms::Make(uint32_t fills) {
+    std::string defines = "#version 330 core\n";
+    if (fills & kTextures) defines += "#define TEXTURE_FILL\n";
+    if (fills & kGlyphs) defines += "#define GLYPH_FILL\n";
+    const std::string vertex = defines + glsl::kQuadVertexBody, fragment = defines + glsl::kQuadFragmentBody;
+    auto& p = programs_[fills];
+    p = std::make_unique<GLProgram>(vertex.c_str(), fragment.c_str(), "quad " + std::to_string(fills));
+    p->Use();
+    p->Set("uTexture", 0);
+    p->Set("uAtlas", 1);
+    p->Set("uMvp", mvp_);
+    p->Set("uAtlasScale", atlasScale_);
+}
+
+GLProgram& GLQuadPrograms::Get(uint32_t fills) {
+    fills &= 3u;
+    if (!programs_[fills]) Make(fills);
+    return *programs_[fills];
 }
 
 uint32_t GLQuadPrograms::FillBit(QuadFill fill) {
@@ -26,7 +35,10 @@ uint32_t GLQuadPrograms::FillBit(QuadFill fill) {
 }
 
 void GLQuadPrograms::SetAll(const Mat4& mvp, Vec2 atlasScale) {
+    mvp_ = mvp;
+    atlasScale_ = atlasScale;
     for (auto& p : programs_) {
+        if (!p) continue;
         p->Use();
         p->Set("uMvp", mvp);
         p->Set("uAtlasScale", atlasScale);

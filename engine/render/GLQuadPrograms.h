@@ -17,18 +17,24 @@ class GLQuadPrograms {
     static constexpr uint32_t kTextures = 1u << 0;
     static constexpr uint32_t kGlyphs = 1u << 1;
 
-    // Compiles the four programs, their samplers bound (texture unit 0, glyph atlas unit 1).
+    // Compiles the programs of colour, textures and glyphs, their samplers bound (texture unit 0,
+    // glyph atlas unit 1). Runs keep sprites and glyphs apart, so the program of both is only
+    // made if asked for: every program the driver keeps costs it half a megabyte or more.
     GLQuadPrograms();
 
     // The bit a quad of this fill needs (none for colour).
     static uint32_t FillBit(QuadFill fill);
     // The program for a run whose quads need these bits.
-    GLProgram& Get(uint32_t fills) { return *programs_[fills & 3u]; }
+    GLProgram& Get(uint32_t fills);
     // Each program's transform and glyph atlas scale.
     void SetAll(const Mat4& mvp, Vec2 atlasScale);
 
   private:
+    void Make(uint32_t fills);
+
     std::array<std::unique_ptr<GLProgram>, 4> programs_;
+    Mat4 mvp_{1};
+    Vec2 atlasScale_{1};
 };
 
 }  // namespace engine
