@@ -18,7 +18,8 @@ TEST(MeshIntoViewAllocation, AMeshFirstSeenAfterTheWarmUpIsDrawnWithoutAllocatin
     GLRenderer renderer(window, 64, 64);
     const auto a = MakeCube({1, 1, 1}), b = MakeCube({1, 1, 1}), c = MakeCube({1, 1, 1});
     Material grey("Grey", ShaderKind::Lit);
-    const Mat4 inFront = glm::translate(Mat4(1), Vec3(0, 0, 5)), behind = glm::translate(Mat4(1), Vec3(0, 0, -5));
+    const Mat4 inFront = glm::translate(Mat4(1), Vec3(0, 0, 5)),
+               behind = glm::translate(Mat4(1), Vec3(0, 0, -5));
     RenderFrame frame;
     frame.camera.position = {0, 0, 0};
     auto fill = [&](const Mat4& bAt, const Mat4& cAt) {
