@@ -44,7 +44,7 @@ void BuildDesertPart(engine::GameObject& part, const PartRequest& r, const World
     AddMarkings(m, c, Color{0.95f, 0.93f, 0.88f, 1}, Color{0.95f, 0.75f, 0.15f, 1});
     AddConcreteBarrier(m.common, c.left - 1.0f, Color{0.78f, 0.76f, 0.72f, 1});
     AddConcreteBarrier(m.common, c.right + 1.0f, Color{0.78f, 0.76f, 0.72f, 1});
-    if (r.railway) AddTrainTrack(m.local, kTrainX);
+    if (r.railway) AddTrainTrack(m, kTrainX);
     for (int i = 0; i < 3; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
         AddHill(m.local, {side * (55 + 40 * c.Rand(unsigned(i))), -0.5f, 90 * c.Rand(unsigned(i) + 5)},

@@ -17,9 +17,9 @@ void BuildHighwayPart(engine::GameObject& part, const PartRequest& r, const Worl
     AddAsphalt(m, c, Color{0.24f, 0.24f, 0.26f, 1});
     AddMarkings(m, c, Color{0.92f, 0.92f, 0.88f, 1}, Color{0.95f, 0.8f, 0.2f, 1});
     const Color rail{0.75f, 0.77f, 0.8f, 1}, post{0.5f, 0.52f, 0.55f, 1};
-    AddGuardRail(m.common, c.left - 1.0f, rail, post);
-    AddGuardRail(m.common, c.right + 1.0f, rail, post);
-    if (r.railway) AddTrainTrack(m.local, kTrainX);
+    AddGuardRail(m, c.left - 1.0f, rail, post);
+    AddGuardRail(m, c.right + 1.0f, rail, post);
+    if (r.railway) AddTrainTrack(m, kTrainX);
     for (int i = 0; i < 14; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
         float x = side > 0 ? c.right + 5 + 30 * c.Rand(unsigned(i)) : c.left - 5 - 30 * c.Rand(unsigned(i));

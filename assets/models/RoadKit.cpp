@@ -72,13 +72,13 @@ void AddZebra(PartMeshes& m, const PartContext& c, float z) {
         Strip(m.common, x, x + 0.55f, z, z + 3.5f, 0.014f, Color{0.92f, 0.92f, 0.9f, 1});
 }
 
-void AddGuardRail(MeshBuilder& b, float x, Color rail, Color post) {
+void AddGuardRail(PartMeshes& m, float x, Color rail, Color post) {
     const Vec2 beam[] = {{-0.05f, 0.5f}, {0.05f, 0.5f}, {0.05f, 0.82f}, {-0.05f, 0.82f}};
     const Vec3 along[] = {{x, 0, 0}, {x, 0, kRoadPartLength}};
-    b.Add(engine::ExtrudeShape(beam, along, {.closed = true}), Place({}), rail);
+    m.common.Add(engine::ExtrudeShape(beam, along, {.closed = true}), Place({}), rail);
     const float out = x > 0 ? 0.12f : -0.12f;
     for (float z = 2; z < kRoadPartLength; z += 4.5f)
-        b.Add(engine::BoxShape({0.1f, 0.78f, 0.1f}), Place({x + out, 0.39f, z}), post);
+        m.commonDetail.Add(engine::BoxShape({0.1f, 0.78f, 0.1f}), Place({x + out, 0.39f, z}), post);
 }
 
 void AddConcreteBarrier(MeshBuilder& b, float x, Color concrete) {
@@ -197,12 +197,14 @@ void AddBuilding(PartMeshes& m, Vec3 at, Vec3 size, Color wall, float side, unsi
         }
 }
 
-void AddTrainTrack(MeshBuilder& b, float x) {
+void AddTrainTrack(PartMeshes& m, float x) {
     const Vec2 bed[] = {{1.8f, 0}, {1.3f, 0.4f}, {-1.3f, 0.4f}, {-1.8f, 0}};
     const Vec3 along[] = {{x, 0, 0}, {x, 0, kRoadPartLength}};
+    MeshBuilder& b = m.local;
     b.Add(engine::ExtrudeShape(bed, along), Place({}), Color{0.42f, 0.38f, 0.34f, 1});
     for (float z = 0.4f; z < kRoadPartLength; z += 1.2f)
-        b.Add(engine::BoxShape({2.4f, 0.12f, 0.25f}), Place({x, 0.45f, z}), Color{0.3f, 0.22f, 0.16f, 1});
+        m.localDetail.Add(engine::BoxShape({2.4f, 0.12f, 0.25f}), Place({x, 0.45f, z}),
+                          Color{0.3f, 0.22f, 0.16f, 1});
     for (float r : {-0.72f, 0.72f})
         b.Add(engine::BoxShape({0.08f, 0.14f, kRoadPartLength}), Place({x + r, 0.58f, kRoadPartLength / 2}),
               Color{0.55f, 0.55f, 0.58f, 1});
@@ -210,14 +212,22 @@ void AddTrainTrack(MeshBuilder& b, float x) {
 
 void FinishPart(engine::GameObject& part, PartMeshes& m, const WorldMaterials& mats,
                 const std::shared_ptr<engine::Material>& local) {
-    auto add = [&](const char* name, MeshBuilder& b, const std::shared_ptr<engine::Material>& mat) {
-        if (b.Empty()) return;
+    auto add = [&](const char* name, MeshBuilder& b, const std::shared_ptr<engine::Material>& mat,
+                   MeshBuilder* detail = nullptr) {
+        if (b.Empty() && (!detail || detail->Empty())) return;
         auto* r = part.AddChild(name)->AddComponent<engine::MeshRenderer>();
-        r->mesh = b.BuildDrawOnly(part.name + "_" + name);
         r->SetSharedMaterial(mat);
+        if (!detail || detail->Empty()) {
+            r->mesh = b.BuildDrawOnly(part.name + "_" + name);
+            return;
+        }
+        r->farMesh = b.BuildDrawOnly(part.name + "_" + name + "_Far");
+        r->farDistance = kFarPartDistance;
+        b.Add(detail->Data(), engine::Mat4(1), {}, true);
+        r->mesh = b.BuildDrawOnly(part.name + "_" + name);
     };
-    add("Scenery", m.local, local);
-    add("RoadMarks", m.common, mats.common);
+    add("Scenery", m.local, local, &m.localDetail);
+    add("RoadMarks", m.common, mats.common, &m.commonDetail);
     add("Lamps", m.glow, mats.windowGlow);
     add("LampPools", m.pool, mats.lampPool);
     // The ground the thrown rider lands on.

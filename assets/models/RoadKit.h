@@ -25,7 +25,14 @@ struct PartMeshes {
     MeshBuilder common;  // markings, barriers, signs
     MeshBuilder glow;    // lamp heads, lit windows
     MeshBuilder pool;    // light pools of the street lamps on the road
+    // Small repeated things under a pixel wide past kFarPartDistance (sleepers, rail posts): drawn
+    // with local and common while the part is near, left out of its far meshes.
+    MeshBuilder localDetail, commonDetail;
 };
+
+// Beyond this distance from its start a part draws its far meshes. It is longer than a part, so
+// the part under the rider and the next one always draw in full.
+inline constexpr float kFarPartDistance = 110;
 
 // What a part builder knows: the layout it serves, its asphalt edges and the pseudo-random seed.
 struct PartContext {
@@ -43,7 +50,7 @@ void AddMarkings(PartMeshes& m, const PartContext& c, Color paint, Color centre)
 // A zebra crossing across the whole road at z.
 void AddZebra(PartMeshes& m, const PartContext& c, float z);
 
-void AddGuardRail(MeshBuilder& b, float x, Color rail, Color post);
+void AddGuardRail(PartMeshes& m, float x, Color rail, Color post);
 void AddConcreteBarrier(MeshBuilder& b, float x, Color concrete);
 void AddSnowBank(MeshBuilder& b, float x, float side, Color snow);
 void AddPavement(MeshBuilder& b, float kerbX, float side, float width, Color kerb, Color slab);
@@ -58,7 +65,7 @@ void AddStreetLamp(PartMeshes& m, Vec3 at, float side, float reach);
 void AddRoadSign(MeshBuilder& b, Vec3 at, Color face);
 void AddGantry(PartMeshes& m, const PartContext& c, float z, Color face);
 void AddBuilding(PartMeshes& m, Vec3 at, Vec3 size, Color wall, float side, unsigned seed);
-void AddTrainTrack(MeshBuilder& b, float x);
+void AddTrainTrack(PartMeshes& m, float x);
 
 // Makes the part's renderers (one per non-empty builder) and its ground collider.
 void FinishPart(engine::GameObject& part, PartMeshes& m, const WorldMaterials& mats,

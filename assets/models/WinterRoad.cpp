@@ -17,8 +17,8 @@ void BuildWinterPart(engine::GameObject& part, const PartRequest& r, const World
     AddGround(m.local, c.right + 0.6f, 160, -0.03f, snow);
     AddAsphalt(m, c, Color{0.3f, 0.31f, 0.34f, 1});
     AddMarkings(m, c, Color{0.9f, 0.9f, 0.9f, 1}, Color{0.9f, 0.75f, 0.2f, 1});
-    AddGuardRail(m.common, c.left - 1.0f, Color{0.7f, 0.72f, 0.75f, 1}, Color{0.45f, 0.47f, 0.5f, 1});
-    AddGuardRail(m.common, c.right + 1.0f, Color{0.7f, 0.72f, 0.75f, 1}, Color{0.45f, 0.47f, 0.5f, 1});
+    AddGuardRail(m, c.left - 1.0f, Color{0.7f, 0.72f, 0.75f, 1}, Color{0.45f, 0.47f, 0.5f, 1});
+    AddGuardRail(m, c.right + 1.0f, Color{0.7f, 0.72f, 0.75f, 1}, Color{0.45f, 0.47f, 0.5f, 1});
     AddSnowBank(m.local, c.left - 1.0f, -1, snow);
     AddSnowBank(m.local, c.right + 1.0f, 1, snow);
     for (int i = 0; i < 16; ++i) {
