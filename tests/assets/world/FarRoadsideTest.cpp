@@ -69,11 +69,8 @@ TEST(FarRoadside, AFarPartLeavesOutOnlyItsSmallThingsAndTheNearPartsDrawInFull) 
         int farRenderers;  // Scenery (sleepers) and RoadMarks (rail posts)
     };
     const Case cases[] = {
-        {Location::Highway, true, 2},
-        {Location::Highway, false, 1},
-        {Location::Winter, false, 1},
-        {Location::Desert, true, 1},
-        {Location::City, false, 0},
+        {Location::Highway, true, 2}, {Location::Highway, false, 1}, {Location::Winter, false, 1},
+        {Location::Desert, true, 1},  {Location::City, false, 0},
     };
     testing_support::EngineFixture fx;
     const auto materials = world::MakeWorldMaterials();
@@ -97,7 +94,8 @@ TEST(FarRoadside, AFarPartLeavesOutOnlyItsSmallThingsAndTheNearPartsDrawInFull) 
             ASSERT_LT(far.size(), near.size());
             // The far mesh is the near one less some triangles: nothing new, no colour changed.
             std::vector<Triangle> onlyNear;
-            std::set_difference(near.begin(), near.end(), far.begin(), far.end(), std::back_inserter(onlyNear));
+            std::set_difference(near.begin(), near.end(), far.begin(), far.end(),
+                                std::back_inserter(onlyNear));
             EXPECT_EQ(onlyNear.size(), near.size() - far.size());
             // What it leaves out is small: no rail, beam or strip of ground goes missing far off.
             for (const Triangle& t : onlyNear) ASSERT_LE(Extent(t), 2.5f);
