@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/SoakFields.h"
 #include "app/WidgetLocator.h"
+#include "assets/ui/CrashPictures.h"
 #include "core/GameEnum.h"
 #include "core/StateProbe.h"
 #include "engine/audio/AudioSystem.h"
@@ -49,6 +50,10 @@ SoakRider::SoakRider(GameSession& game, DevRide first, double gameSeconds)
         sceneStarts_ += 1;
         if (earlierSceneHook_) earlierSceneHook_(name);
     };
+    // A crash's pictures are painted at its first showing and then kept for the whole run; paint
+    // them all now, so a later ride's first crash does not read as pictures piling up.
+    for (int i = 0; i < crash_pictures::kBloodVariants; ++i) crash_pictures::BloodSplatter(i);
+    for (int i = 0; i < crash_pictures::kGlassVariants; ++i) crash_pictures::GlassBreak(i);
 }
 
 SoakRider::~SoakRider() { game_.engine().onSceneStarted = earlierSceneHook_; }
