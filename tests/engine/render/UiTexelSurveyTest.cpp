@@ -51,7 +51,9 @@ TEST(UiTexelSurvey, FindsOneColourOnlyWhereEveryTexelFilteringReadsIsThatColour)
         const TexelSurvey s = survey.Read(t, {c.x0 / 32.0f, c.y0 / 32.0f}, {c.x1 / 32.0f, c.y1 / 32.0f});
         EXPECT_EQ(s.uniform, c.uniform);
         EXPECT_EQ(s.leastAlpha, c.leastAlpha);
-        if (c.uniform) EXPECT_EQ(s.colour, Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1));
+        if (c.uniform) {
+            EXPECT_EQ(s.colour, Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1));
+        }
     }
 }
 
