@@ -24,7 +24,8 @@ PackedMesh PackedMesh::Pack(const MeshData& d) {
         const Vec3 n = d.normals.empty() ? Vec3(0, 1, 0) : d.normals[i];
         const Color c = d.colors.empty() ? Color::White() : d.colors[i];
         v.position = d.positions[i];
-        v.normal[0] = Signed16(n.x), v.normal[1] = Signed16(n.y), v.normal[2] = Signed16(n.z), v.normal[3] = 0;
+        v.normal[0] = Signed16(n.x), v.normal[1] = Signed16(n.y), v.normal[2] = Signed16(n.z),
+        v.normal[3] = 0;
         v.uv = d.uvs.empty() ? Vec2(0) : d.uvs[i];
         v.color[0] = Unsigned16(c.r), v.color[1] = Unsigned16(c.g), v.color[2] = Unsigned16(c.b);
         v.color[3] = Unsigned16(c.a);

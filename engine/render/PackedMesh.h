@@ -14,9 +14,9 @@ struct MeshData;
 
 struct PackedVertex {
     Vec3 position;
-    int16_t normal[4];   // x, y, z of the unit normal times 32767; the fourth is padding
+    int16_t normal[4];  // x, y, z of the unit normal times 32767; the fourth is padding
     Vec2 uv;
-    uint16_t color[4];   // r, g, b, a clamped to 0..1, times 65535
+    uint16_t color[4];  // r, g, b, a clamped to 0..1, times 65535
 };
 static_assert(sizeof(PackedVertex) == 36);
 
