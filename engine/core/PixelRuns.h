@@ -21,7 +21,9 @@ class PixelRuns {
     std::vector<uint8_t> Unpacked() const;
     // Writes row y (0 <= y < height) into out, width() pixels.
     void UnpackRow(int y, uint8_t* out) const;
-    size_t PackedBytes() const { return words_.size() * sizeof(uint32_t) + rowStarts_.size() * sizeof(size_t); }
+    size_t PackedBytes() const {
+        return words_.size() * sizeof(uint32_t) + rowStarts_.size() * sizeof(size_t);
+    }
 
   private:
     // A word with the top bit clear counts the pixels of a run and is followed by its pixel; with

@@ -45,7 +45,8 @@ TEST(PixelRuns, APackedPictureComesBackByteForByte) {
         for (int y = 0; y < c.height; ++y) {
             std::vector<uint8_t> row(size_t(c.width) * 4, 0xAB);
             runs.UnpackRow(y, row.data());
-            EXPECT_EQ(row, std::vector<uint8_t>(px.begin() + y * c.width * 4, px.begin() + (y + 1) * c.width * 4))
+            EXPECT_EQ(row,
+                      std::vector<uint8_t>(px.begin() + y * c.width * 4, px.begin() + (y + 1) * c.width * 4))
                 << "row " << y;
         }
     }
