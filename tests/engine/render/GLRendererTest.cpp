@@ -315,6 +315,70 @@ TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
     }
 }
 
+// Drops about a pixel across go to the driver as only the triangles that light a pixel: every
+// pixel whose centre a drop covers must still be lit, and none away from every drop.
+TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
+    engine::Material white{"White", engine::ShaderKind::Transparent};
+    white.SetTexture("_MainTex", engine::Texture::Solid(Color::White()));
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    // A grid of drops 8 pixels apart at 10 units, each 0.2 to 3 pixels across, placed anywhere
+    // within its cell's pixel, over two batches.
+    const engine::Mat4 viewProj =
+        frame.camera.ProjectionMatrix(float(kWidth) / kHeight) * frame.camera.ViewMatrix();
+    const float pixelsPerUnit = viewProj[1][1] / 10 * kHeight / 2;
+    std::vector<engine::Particle> drops[2];
+    struct Square {
+        Vec2 min, max;
+    };
+    constexpr int kCellsAcross = kWidth / 8;
+    std::vector<Square> squares(size_t(kCellsAcross * (kHeight / 8)), Square{{-9, -9}, {-9, -9}});
+    uint32_t hash = 12345;
+    auto next = [&hash] {
+        hash = hash * 1664525u + 1013904223u;
+        return float(hash >> 8) / float(1u << 24);
+    };
+    for (int gy = 2; gy < kHeight / 8 - 2; ++gy)
+        for (int gx = 2; gx < kWidth / 8 - 2; ++gx) {
+            const Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+            const float pixels = 0.2f + 2.8f * next();
+            const Vec2 ndc = window / Vec2(kWidth, kHeight) * 2.0f - 1.0f;
+            const Vec3 at{ndc.x * 10 / viewProj[0][0], ndc.y * 10 / viewProj[1][1], 10};
+            drops[(gx + gy) % 2].push_back({at, pixels / pixelsPerUnit, Color::White()});
+            // Where the drop lands, from its centre as the vertex program puts it.
+            const engine::Vec4 clip = viewProj * engine::Vec4(at, 1);
+            const Vec2 mid = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kWidth, kHeight);
+            squares[size_t(gy * kCellsAcross + gx)] = {mid - pixels / 2, mid + pixels / 2};
+        }
+    frame.AddParticles(&white, drops[0]);
+    frame.AddParticles(&white, drops[1]);
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+    int lit = 0, wrong = 0;
+    for (int j = 0; j < kHeight; ++j)
+        for (int i = 0; i < kWidth; ++i) {
+            const Vec2 centre{float(i) + 0.5f, float(j) + 0.5f};
+            // Inside by more than a twentieth of a pixel, or outside every drop by as much.
+            bool inside = false, near = false;
+            for (int cy = j / 8 - 1; cy <= j / 8 + 1; ++cy)
+                for (int cx = i / 8 - 1; cx <= i / 8 + 1; ++cx) {
+                    if (cx < 0 || cy < 0 || cx >= kCellsAcross || cy >= kHeight / 8) continue;
+                    const Square& q = squares[size_t(cy * kCellsAcross + cx)];
+                    const Vec2 in = glm::min(centre - q.min, q.max - centre);
+                    inside = inside || (in.x > 0.05f && in.y > 0.05f);
+                    near = near || (in.x > -0.05f && in.y > -0.05f);
+                }
+            const bool shown = img.Pixel(i, kHeight - 1 - j).r > 0.5f;
+            lit += shown;
+            if ((inside && !shown) || (!near && shown)) {
+                ++wrong;
+                if (wrong <= 5) ADD_FAILURE() << "pixel " << i << "," << j << (shown ? " lit" : " dark");
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(lit, 1000);
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
