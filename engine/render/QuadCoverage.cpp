@@ -129,7 +129,8 @@ QuadHalves BillboardCoverage::Halves(Vec3 centre, float size) const {
         const float perDepth = 1 / mid.w;
         const Vec2 at = (Vec2(mid) * perDepth + 1.0f) * halfScreen_;
         const Vec2 half = Vec2(rightStep_.x, upStep_.y) * (size * 0.5f * perDepth) * halfScreen_;
-        return HalvesCoveringPixels({at + Vec2(-half.x, half.y), at + half, at + Vec2(half.x, -half.y), at - half});
+        return HalvesCoveringPixels(
+            {at + Vec2(-half.x, half.y), at + half, at + Vec2(half.x, -half.y), at - half});
     }
     const Vec4 r = rightStep_ * (size * 0.5f), u = upStep_ * (size * 0.5f);
     const Vec4 clip[4] = {mid - r + u, mid + r + u, mid + r - u, mid - r - u};

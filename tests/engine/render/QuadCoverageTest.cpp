@@ -1,5 +1,3 @@
-#include "engine/render/QuadCoverage.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <limits>
 #include <random>
 #include <string>
+
+#include "engine/render/QuadCoverage.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ bool CentreIn(Vec2 a, Vec2 b, Vec2 c, double px, double py) {
 // Every half that lights a pixel centre of the quad's neighbourhood must be kept.
 void ExpectKeepsEveryLitHalf(const Quad& q, QuadHalves halves) {
     float x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
-    for (const Vec2& c : q) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    for (const Vec2& c : q)
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     for (int j = int(std::floor(y0)) - 1; j <= int(std::ceil(y1)) + 1; ++j)
         for (int i = int(std::floor(x0)) - 1; i <= int(std::ceil(x1)) + 1; ++i) {
             const double px = i + 0.5, py = j + 0.5;
@@ -58,17 +59,15 @@ TEST(QuadCoverage, KeepsTheHalvesWhoseSideOfTheDiagonalHoldsAPixelCentre) {
         {"a pixel across, centred on one: on the diagonal", Box(10, 20, 11, 21), engine::kBothHalves},
         {"the centre below the diagonal", Box(10.3f, 20.3f, 11.3f, 21.3f), engine::kSecondHalf},
         {"the centre above the diagonal", Box(9.7f, 19.7f, 10.7f, 20.7f), engine::kFirstHalf},
-        {"a centre just outside the left edge still counts", Box(10.51f, 20, 11.01f, 21), engine::kSecondHalf},
+        {"a centre just outside the left edge still counts", Box(10.51f, 20, 11.01f, 21),
+         engine::kSecondHalf},
         {"two centres, one each side", Box(10.2f, 20.2f, 11.8f, 20.8f), engine::kBothHalves},
         {"mirrored: corner 0 at the top right",
-         Quad{Vec2{11.1f, 21.3f}, {10.1f, 21.3f}, {10.1f, 20.3f}, {11.1f, 20.3f}},
-         engine::kSecondHalf},
+         Quad{Vec2{11.1f, 21.3f}, {10.1f, 21.3f}, {10.1f, 20.3f}, {11.1f, 20.3f}}, engine::kSecondHalf},
         {"turned, the centre on corner 1's side",
-         Quad{Vec2{10.3f, 21.2f}, {11.0f, 20.5f}, {10.3f, 19.8f}, {9.6f, 20.5f}},
-         engine::kFirstHalf},
+         Quad{Vec2{10.3f, 21.2f}, {11.0f, 20.5f}, {10.3f, 19.8f}, {9.6f, 20.5f}}, engine::kFirstHalf},
         {"turned, centres only in the corners of its box",
-         Quad{Vec2{10, 20.7f}, {10.7f, 20}, {10, 19.3f}, {9.3f, 20}},
-         engine::kNoHalf},
+         Quad{Vec2{10, 20.7f}, {10.7f, 20}, {10, 19.3f}, {9.3f, 20}}, engine::kNoHalf},
         {"wider than a few pixels", Box(10, 20, 30, 21), engine::kBothHalves},
         {"far off any screen", Box(3e7f, 20, 3e7f + 0.5f, 20.5f), engine::kBothHalves},
         {"a corner not a number", Quad{Vec2{nan, 20}, {11, 20}, {11, 21}, {10, 21}}, engine::kBothHalves},
@@ -117,7 +116,8 @@ struct Camera {
     explicit Camera(float rollDegrees, float mirror = 1) {
         const glm::mat4 roll = glm::rotate(glm::mat4(1), glm::radians(rollDegrees), Vec3(0, 0, 1));
         view = glm::scale(glm::mat4(1), Vec3(mirror, 1, 1)) * glm::inverse(roll);
-        viewProj = glm::perspectiveLH_NO(glm::radians(60.0f), float(width) / float(height), 0.3f, 1000.0f) * view;
+        viewProj =
+            glm::perspectiveLH_NO(glm::radians(60.0f), float(width) / float(height), 0.3f, 1000.0f) * view;
         right = {view[0][0], view[1][0], view[2][0]};
         up = {view[0][1], view[1][1], view[2][1]};
     }
@@ -137,7 +137,8 @@ TEST(QuadCoverage, ABillboardKeepsEveryHalfThatLightsAPixelWhateverTheCamera) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Camera camera(c.roll, c.mirror);
-        const BillboardCoverage coverage(camera.viewProj, camera.right, camera.up, camera.width, camera.height);
+        const BillboardCoverage coverage(camera.viewProj, camera.right, camera.up, camera.width,
+                                         camera.height);
         std::mt19937 random(3);
         std::uniform_real_distribution<float> across(-4, 4), depth(5, 60), size(0.005f, 0.08f);
         int none = 0;
@@ -145,8 +146,8 @@ TEST(QuadCoverage, ABillboardKeepsEveryHalfThatLightsAPixelWhateverTheCamera) {
             const Vec3 at{across(random), across(random), depth(random)};
             const float s = size(random);
             const Vec3 r = camera.right * (s * 0.5f), u = camera.up * (s * 0.5f);
-            const Quad onScreen{camera.Window(at - r + u), camera.Window(at + r + u), camera.Window(at + r - u),
-                                camera.Window(at - r - u)};
+            const Quad onScreen{camera.Window(at - r + u), camera.Window(at + r + u),
+                                camera.Window(at + r - u), camera.Window(at - r - u)};
             SCOPED_TRACE("drop " + std::to_string(n));
             const QuadHalves halves = coverage.Halves(at, s);
             none += halves == engine::kNoHalf;
