@@ -153,7 +153,9 @@ TEST(LabelTest, AnEffectGoesBehindEachLineAsOneCommand) {
         EXPECT_EQ(behind.text, "1200");
         EXPECT_EQ(behind.transform.Apply({0, 0}), c.behindAt);
         EXPECT_EQ(behind.outlined, c.outlined);
-        if (c.outlined) EXPECT_EQ(behind.outline, Vec2(3, 2));
+        if (c.outlined) {
+            EXPECT_EQ(behind.outline, Vec2(3, 2));
+        }
         EXPECT_FLOAT_EQ(behind.color.a, 0.4f);
         EXPECT_EQ(behind.colorTop, behind.color);
     }
