@@ -288,12 +288,38 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
     // under a pixel or two there.
     Mesher far{{}, high, false, 6};
     buildBody(far);
+    const float hw = k.width / 2;
+    // The detailed template's turning wheels: each axle's pair is one object. Far away they stop
+    // turning and become part of the body's far mesh, one draw less an axle: a wheel a few pixels
+    // high shows as well with six steps round, square shoulders and flush rims, and looks the same
+    // at any turn (its corners move under a pixel).
+    const engine::WheelSpec spec{.radius = k.wheelRadius,
+                                 .width = k.wheelRadius * 0.7f,
+                                 .rimRadius = k.wheelRadius * 0.62f,
+                                 .segments = 14};
+    engine::WheelSpec farSpec = spec;
+    farSpec.segments = 6;
+    farSpec.plain = true;
+    const float track = hw - spec.width * 0.45f;
+    const auto axlePair = [&](const engine::WheelSpec& wheel) {
+        MeshBuilder b;
+        for (float side : {-1.0f, 1.0f})
+            b.Add(engine::WheelShape(wheel), Place({side * track, 0, 0}), {}, true);
+        return b;
+    };
+    const std::vector<float> axles = high ? AxlesOf(k) : std::vector<float>{};
+    if (high) {
+        const engine::MeshData farPair = axlePair(farSpec).Data();
+        for (float z : axles) far.b.Part(0).Add(farPair, Place({0, k.wheelRadius, z}), {}, true);
+    }
     GameObject* body = root.AddChild("Body");
     auto* r = body->AddComponent<engine::MeshRenderer>();
     const std::string bodyName = std::string(row.name) + (high ? "_High" : "");
     r->mesh = m.b.BuildDrawOnly(bodyName);
     r->farMesh = far.b.BuildDrawOnly(bodyName + "_Far");
     r->farDistance = kFarDetailDistance;
+    // Measured from the vehicle's origin, as its wheels are: body and wheels switch together.
+    r->farFromAncestor = 1;
     r->SetSharedMaterials({mats.carBody, mats.carGlass});
 
     auto* mover = root.AddComponent<TrafficMover>();
@@ -304,7 +330,6 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
 
     // Shadows lie behind the vehicle and to one side: the traffic code mirrors them to the side
     // away from the sun. The detailed one is longer and softer.
-    const float hw = k.width / 2;
     AddDecal(root, "shadow", {0.35f, 0.02f, 0.6f}, k.width + 0.5f, k.length + 1.0f, mats.carShadow);
     GameObject* soft =
         AddDecal(root, "shadowHigh", {0.5f, 0.02f, 0.9f}, k.width + 0.9f, k.length + 1.8f, mats.carShadow);
@@ -340,34 +365,19 @@ void BuildTrafficVehicle(GameObject& root, const VehicleKind& k, const TrafficTe
     AddDecal(root, "tr_light_ground", {0, 0.03f, p.frontZ + 5}, k.width + 1.6f, 10, mats.groundLight);
 
     if (high) {
-        const engine::WheelSpec spec{.radius = k.wheelRadius,
-                                     .width = k.wheelRadius * 0.7f,
-                                     .rimRadius = k.wheelRadius * 0.62f,
-                                     .segments = 14};
         // Both wheels of an axle turn by the same amount about the same line: one object (and
-        // one draw) carries the pair.
-        const float track = hw - spec.width * 0.45f;
-        const auto axleMesh = [&](const engine::WheelSpec& wheel, const std::string& name) {
-            MeshBuilder b;
-            for (float side : {-1.0f, 1.0f})
-                b.Add(engine::WheelShape(wheel), Place({side * track, 0, 0}), {}, true);
-            return b.BuildDrawOnly(name);
-        };
-        const auto wheelMesh = axleMesh(spec, std::string(k.name) + "_Wheels");
-        // Far away a wheel is a few pixels high: six steps round, square shoulders and flush
-        // rims show it as well.
-        engine::WheelSpec farSpec = spec;
-        farSpec.segments = 6;
-        farSpec.plain = true;
-        const auto farWheelMesh = axleMesh(farSpec, std::string(k.name) + "_WheelsFar");
+        // one draw) carries the pair while it is near.
+        const auto wheelMesh = axlePair(spec).BuildDrawOnly(std::string(k.name) + "_Wheels");
+        const auto drawnWithTheBody = std::make_shared<engine::Mesh>();
         int n = 0;
-        for (float z : AxlesOf(k)) {
+        for (float z : axles) {
             GameObject* w = root.AddChild("wheels_" + std::to_string(n++));
             w->transform().localPosition = {0, k.wheelRadius, z};
             auto* wr = w->AddComponent<engine::MeshRenderer>();
             wr->mesh = wheelMesh;
-            wr->farMesh = farWheelMesh;
+            wr->farMesh = drawnWithTheBody;
             wr->farDistance = kFarDetailDistance;
+            wr->farFromAncestor = 1;
             wr->SetSharedMaterial(mats.carBody);
             mover->wheelsForHighGfx.emplace_back(w);
         }

@@ -20,6 +20,8 @@ class GLResourceCache {
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;  // or GL_UNSIGNED_SHORT
+        uint32_t indexSize = sizeof(uint32_t);
         uint64_t version = 0;
         std::weak_ptr<const void> token;
     };

@@ -172,8 +172,8 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     // A mirroring transform flips the winding of every triangle.
     glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(count), gpu.indexType,
+                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * gpu.indexSize));
 }
 
 void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {

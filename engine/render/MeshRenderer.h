@@ -9,7 +9,8 @@
 //
 // Far detail: with a farMesh, the renderer draws it instead of mesh while its object is farther
 // than farDistance from the camera (a wheel with fewer steps round, where a few pixels show it).
-// The far mesh keeps the same parts and slots.
+// The far mesh keeps the same parts and slots. farFromAncestor measures that distance from an
+// ancestor's position instead (1: the parent), so the pieces of one model switch together.
 //
 // Swaps by name: SwapMaterials puts a replacement into every slot whose material's name contains
 // a given name; an instance's name carries its asset's name, so asset and instance match alike.
@@ -30,7 +31,8 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Mesh> farMesh;  // nullptr: mesh at every distance
     float farDistance = 0;
-    bool visible = true;  // false hides it without disabling the component
+    int farFromAncestor = 0;  // 0: this object; past the top, the topmost
+    bool visible = true;      // false hides it without disabling the component
     // Baked-light placement that scenery copies between renderers; this renderer draws no
     // lightmaps, so they only carry the values.
     int lightmapIndex = -1;

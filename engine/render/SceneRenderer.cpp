@@ -29,15 +29,25 @@ void ForEachLive(Engine& engine, F&& f) {
     });
 }
 
+bool IsFar(const MeshRenderer& mr, GameObject& o, const Mat4& world, const Vec3& camera) {
+    if (!mr.farMesh) return false;
+    Vec3 from = Vec3(world[3]);
+    if (mr.farFromAncestor > 0) {
+        GameObject* anchor = &o;
+        for (int up = 0; up < mr.farFromAncestor && anchor->parent(); ++up) anchor = anchor->parent();
+        from = anchor->transform().position();
+    }
+    const Vec3 offset = from - camera;
+    return glm::dot(offset, offset) > mr.farDistance * mr.farDistance;
+}
+
 // One draw per mesh part, with its slot; parts past the last slot use the last one. The far mesh
 // stands in beyond its distance.
 void AddRendererDraws(const MeshRenderer& mr, GameObject& o, RenderFrame& frame) {
     const auto& slots = mr.sharedMaterials();
     if (!mr.visible || !mr.mesh || slots.empty()) return;
     const Mat4 world = o.transform().localToWorldMatrix();
-    const Vec3 offset = Vec3(world[3]) - frame.camera.position;
-    const Mesh& mesh =
-        mr.farMesh && glm::dot(offset, offset) > mr.farDistance * mr.farDistance ? *mr.farMesh : *mr.mesh;
+    const Mesh& mesh = IsFar(mr, o, world, frame.camera.position) ? *mr.farMesh : *mr.mesh;
     const size_t parts = mesh.PartCount();
     for (size_t i = 0; i < parts; ++i) {
         const Material* m = slots[std::min(i, slots.size() - 1)].get();

@@ -3,6 +3,7 @@
 // collider matching it, the tag and every named lamp and shadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "ride/traffic/TrafficMover.h"
 
 namespace {
@@ -76,8 +78,11 @@ TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
             // Only cars have the third brake lamp; the traffic code copes with its absence.
             EXPECT_EQ(v->FindInChildren("stop_middle") != nullptr, kind->body == world::VehicleBody::Car);
             // At High the wheels turn: each axle's pair is one object on the axle's middle, its
-            // mesh (near and far) both wheels, one on each side.
+            // mesh both wheels, one on each side. Far away they are in the body's far mesh.
             EXPECT_EQ(mover->wheelsForHighGfx.size() >= 2, high);
+            auto* body = v->FindInChildren("Body")->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(body && body->mesh && body->farMesh);
+            const float tyre = kind->wheelRadius * 0.7f, outer = kind->width / 2 - tyre * 0.45f + tyre / 2;
             for (size_t axle = 0; axle < mover->wheelsForHighGfx.size(); ++axle) {
                 engine::GameObject* wheels = mover->wheelsForHighGfx[axle].Get();
                 ASSERT_NE(wheels, nullptr);
@@ -85,14 +90,17 @@ TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
                 EXPECT_FLOAT_EQ(wheels->transform().localPosition.x, 0);
                 auto* turning = wheels->GetComponent<engine::MeshRenderer>();
                 ASSERT_TRUE(turning && turning->mesh && turning->farMesh);
-                const float tyre = kind->wheelRadius * 0.7f,
-                            outer = kind->width / 2 - tyre * 0.45f + tyre / 2;
-                for (const engine::Mesh* mesh : {turning->mesh.get(), turning->farMesh.get()}) {
-                    const engine::Bounds& b = mesh->GetBounds();
-                    EXPECT_NEAR(b.min.x, -outer, 0.01f) << mesh->name;
-                    EXPECT_NEAR(b.max.x, outer, 0.01f) << mesh->name;
-                    EXPECT_NEAR(b.max.y - b.min.y, 2 * kind->wheelRadius, 0.01f) << mesh->name;
-                }
+                const engine::Bounds& b = turning->mesh->GetBounds();
+                EXPECT_NEAR(b.min.x, -outer, 0.01f);
+                EXPECT_NEAR(b.max.x, outer, 0.01f);
+                EXPECT_NEAR(b.max.y - b.min.y, 2 * kind->wheelRadius, 0.01f);
+                EXPECT_EQ(turning->farMesh->TriangleCount(), 0u);
+            }
+            if (high) {
+                const engine::Bounds& far = body->farMesh->GetBounds();
+                EXPECT_NEAR(far.min.x, std::min(-outer, body->mesh->GetBounds().min.x), 0.01f);
+                EXPECT_NEAR(far.max.x, std::max(outer, body->mesh->GetBounds().max.x), 0.01f);
+                EXPECT_NEAR(far.min.y, 0, 0.01f);  // the tyres stand on the road
             }
             engine::GameObject* ground = v->FindInChildren("tr_light_ground");
             auto* groundRenderer = ground->GetComponent<engine::MeshRenderer>();
@@ -103,15 +111,19 @@ TEST_F(TrafficTemplates, EveryVehicleHasItsMoverColliderTagAndNamedChildren) {
             engine::GameObject* shadow = v->FindInChildren("shadow");
             EXPECT_NE(shadow->transform().localPosition.x, 0);
             EXPECT_NE(shadow->transform().localPosition.z, 0);
-            // Far away the body is drawn from fewer triangles, its paint and glass still apart
-            // and over the same extent.
-            auto* body = v->FindInChildren("Body")->GetComponent<engine::MeshRenderer>();
-            ASSERT_TRUE(body && body->mesh && body->farMesh);
-            EXPECT_LT(body->farMesh->TriangleCount(), body->mesh->TriangleCount());
+            // Far away the body (with its wheels at High) is drawn from fewer triangles, its paint
+            // and glass still apart and over the same length.
+            size_t nearTriangles = body->mesh->TriangleCount();
+            for (const auto& w : mover->wheelsForHighGfx)
+                nearTriangles += w.Get()->GetComponent<engine::MeshRenderer>()->mesh->TriangleCount();
+            EXPECT_LT(body->farMesh->TriangleCount(), nearTriangles);
             EXPECT_EQ(body->farMesh->PartCount(), body->mesh->PartCount());
-            for (int axis = 0; axis < 3; ++axis)
-                EXPECT_NEAR(body->farMesh->GetBounds().Size()[axis], body->mesh->GetBounds().Size()[axis],
-                            0.02f);
+            EXPECT_NEAR(body->farMesh->GetBounds().Size().z, body->mesh->GetBounds().Size().z, 0.02f);
+            if (!high) {
+                for (int axis = 0; axis < 3; ++axis)
+                    EXPECT_NEAR(body->farMesh->GetBounds().Size()[axis], body->mesh->GetBounds().Size()[axis],
+                                0.02f);
+            }
             // Lamps start off; the traffic code switches them.
             EXPECT_FALSE(v->FindInChildren("stop_left")->activeSelf());
             engine::Destroy(v);
@@ -169,3 +181,36 @@ TEST_F(TrafficTemplates, EachLampGroupDrawsEveryLensOfItsLampsInOneMesh) {
 }
 
 }  // namespace
+
+// Near the far switch, a detailed vehicle never shows its wheels twice or not at all: the body's
+// far mesh carries them from the same distance on which the turning axles stop drawing, whichever
+// way the vehicle points (a long one's axles lie metres nearer and farther than its middle).
+TEST_F(TrafficTemplates, AtEveryDistanceADetailedVehicleDrawsOneSetOfWheels) {
+    for (const world::TrafficTemplateRow& row : world::TrafficTemplateRows()) {
+        engine::GameObject* v = engine::Instantiate(
+            fx.engine().resources().LoadTemplate(std::string(world::kTrafficHighPath) + row.name));
+        ASSERT_NE(v, nullptr);
+        auto* body = v->FindInChildren("Body")->GetComponent<engine::MeshRenderer>();
+        std::vector<const engine::Mesh*> turning;
+        for (const auto& w : v->GetComponent<TrafficMover>()->wheelsForHighGfx)
+            turning.push_back(w.Get()->GetComponent<engine::MeshRenderer>()->mesh.get());
+        for (float heading : {0.0f, 180.0f, 30.0f})
+            for (float distance = 25; distance <= 45; distance += 0.5f) {
+                SCOPED_TRACE(std::string(row.name) + " heading " + std::to_string(heading) + " at " +
+                             std::to_string(distance));
+                v->transform().localPosition = {0, 0, distance};
+                v->transform().SetLocalEulerAngles({0, heading, 0});
+                engine::RenderFrame frame;
+                engine::SceneRenderer::Collect(fx.engine(), frame, 16.0f / 9);
+                int nearBody = 0, farBody = 0, axles = 0;
+                for (const auto& d : frame.draws) {
+                    nearBody += d.mesh == body->mesh.get() && d.material == body->sharedMaterial().get();
+                    farBody += d.mesh == body->farMesh.get() && d.material == body->sharedMaterial().get();
+                    axles += std::find(turning.begin(), turning.end(), d.mesh) != turning.end();
+                }
+                ASSERT_EQ(nearBody + farBody, 1);
+                EXPECT_EQ(axles, nearBody ? int(turning.size()) : 0);
+            }
+        engine::Destroy(v);
+    }
+}

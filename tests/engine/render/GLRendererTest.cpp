@@ -197,17 +197,26 @@ TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
 }
 
 // A mesh that is only drawn gives its arrays up once uploaded and is drawn from the GPU's copy
-// from then on, frame after frame; a mesh kept readable still has them. Counts, parts and bounds
-// stay either way, and new data is uploaded (and given up) again.
+// from then on, frame after frame; a mesh kept readable still has them. One packed when built
+// holds only its packed copy before its first draw and nothing after it. Counts, parts and bounds
+// stay every way, and new data is uploaded (and given up) again.
 TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep ? "kept" : "draw only");
+    enum class Way { Kept, DrawOnly, Packed };
+    for (const Way way : {Way::Kept, Way::DrawOnly, Way::Packed}) {
+        SCOPED_TRACE(way == Way::Kept ? "kept" : way == Way::DrawOnly ? "draw only" : "packed when built");
+        const bool keep = way == Way::Kept;
         TestScene scene;
         scene.particles = scene.flare = scene.ui = false;
         engine::Mesh& cube = *scene.cubeMesh;
-        cube.keepDataAfterUpload = keep;
         const size_t vertices = cube.VertexCount(), triangles = cube.TriangleCount();
         const engine::Bounds bounds = cube.GetBounds();
+        if (way == Way::DrawOnly) cube.keepDataAfterUpload = false;
+        if (way == Way::Packed) {
+            cube.PackForDrawing();
+            EXPECT_TRUE(cube.Data().positions.empty()) << "only the packed copy waits";
+            ASSERT_NE(cube.Packed(), nullptr);
+            EXPECT_EQ(cube.ReadBack().positions.size(), vertices);
+        }
         engine::RenderFrame probe;
         scene.Fill(probe);
         const Vec3 vp = probe.camera.WorldToViewportPoint({0, 0, 0}, float(kWidth) / kHeight);
@@ -218,6 +227,8 @@ TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
             EXPECT_GT(c.r, c.g + 0.15f) << "the red cube is drawn";
             EXPECT_EQ(cube.Data().positions.empty(), !keep);
             EXPECT_EQ(cube.Data().indices.empty(), !keep);
+            EXPECT_EQ(cube.Packed(), nullptr) << "the packed copy goes with the upload";
+            EXPECT_EQ(cube.ReadBack().positions.empty(), !keep);
             EXPECT_EQ(cube.VertexCount(), vertices);
             EXPECT_EQ(cube.TriangleCount(), triangles);
             EXPECT_EQ(cube.PartCount(), 1u);
@@ -228,9 +239,65 @@ TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
         engine::MeshData moved = engine::MakeCube({2, 2, 2})->Data();
         for (Vec3& p : moved.positions) p.x -= 4;
         cube.SetData(std::move(moved));
+        if (way == Way::Packed) cube.PackForDrawing();
         const Color gone = RenderScene(Renderer(), scene).Pixel(cx, cy);
         EXPECT_LT(gone.r, gone.g + 0.15f) << "the moved cube left its old place";
         EXPECT_EQ(cube.Data().positions.empty(), !keep);
+    }
+}
+
+// One part of a mesh draws its own triangles, and in its vertex colour, whether the mesh's
+// indices fit in 16 bits or need 32 (a mesh of more than 65536 vertices), packed or not.
+TEST_F(GLRendererTest, APartDrawsItsOwnTrianglesWhateverTheWidthOfTheIndices) {
+    // Two quads side by side at z 0, each a part: left blue (part 0), right yellow (part 1).
+    auto twoQuads = [](size_t unusedVertices) {
+        engine::MeshData d;
+        d.positions.assign(unusedVertices, Vec3(0, -50, 0));
+        for (const float x : {-1.5f, 1.5f}) {
+            const auto first = uint32_t(d.positions.size());
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+                d.positions.emplace_back(x + corner.x, 1.5f + corner.y, 0);
+            d.parts.push_back({uint32_t(d.indices.size()), 6});
+            d.indices.insert(d.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        d.colors.assign(d.positions.size(), Color(0.1f, 0.2f, 0.9f, 1));
+        std::fill(d.colors.end() - 4, d.colors.end(), Color(0.9f, 0.8f, 0.1f, 1));
+        return std::make_shared<engine::Mesh>(std::move(d));
+    };
+    engine::Material unlit{"Unlit", engine::ShaderKind::Unlit};
+    struct Case {
+        const char* name;
+        size_t unusedVertices;
+        bool packed;
+    };
+    const Case cases[] = {{"16-bit", 0, false},
+                          {"16-bit packed", 0, true},
+                          {"32-bit", 70000, false},
+                          {"32-bit packed", 70000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mesh = twoQuads(c.unusedVertices);
+        if (c.packed) mesh->PackForDrawing();
+        for (const size_t partShown : {size_t(0), size_t(1)}) {
+            SCOPED_TRACE(partShown);
+            engine::RenderFrame f;
+            f.camera.position = {0, 1.5f, -7};
+            f.camera.clearColor = {0, 0, 0, 1};
+            f.AddDraw(*mesh, mesh->Part(partShown), unlit, engine::Mat4(1));
+            Renderer().Render(f);
+            const Image img = Renderer().ReadPixels();
+            const float aspect = float(kWidth) / kHeight;
+            auto pixel = [&](float x) {
+                const Vec3 vp = f.camera.WorldToViewportPoint({x, 1.5f, 0}, aspect);
+                return img.Pixel(int(vp.x * kWidth), int((1 - vp.y) * kHeight));
+            };
+            const Color left = pixel(-1.5f), right = pixel(1.5f);
+            const Color& shown = partShown == 0 ? left : right;
+            const Color& hidden = partShown == 0 ? right : left;
+            const Color want = partShown == 0 ? Color(0.1f, 0.2f, 0.9f, 1) : Color(0.9f, 0.8f, 0.1f, 1);
+            EXPECT_LT(Distance(shown, want), 0.03f) << shown.r << " " << shown.g << " " << shown.b;
+            EXPECT_LT(hidden.r + hidden.g + hidden.b, 0.03f) << "the other part is not drawn";
+        }
     }
 }
 

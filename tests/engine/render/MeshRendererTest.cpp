@@ -196,6 +196,34 @@ TEST(MeshRenderer, AFarMeshStandsInBeyondItsDistance) {
     }
 }
 
+// A piece of a model may measure its far distance from an ancestor, so all pieces switch at once.
+TEST(MeshRenderer, AFarDistanceMeasuredFromAnAncestorUsesThatAncestorsPlace) {
+    testing_support::EngineFixture fx;
+    auto near = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    auto far = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    engine::GameObject* vehicle = engine::CreateObject("Vehicle");
+    vehicle->transform().localPosition = {0, 0, 25};  // past the distance
+    engine::GameObject* axle = vehicle->AddChild("Axle");
+    axle->transform().localPosition = {0, 0, -10};  // inside it
+    auto* r = axle->AddComponent<MeshRenderer>();
+    r->mesh = near;
+    r->farMesh = far;
+    r->farDistance = 20;
+    r->SetSharedMaterial(Named("Tyre"));
+    const struct {
+        int up;
+        const engine::Mesh* drawn;
+    } cases[] = {{0, near.get()}, {1, far.get()}, {5, far.get()} /* past the top: the topmost */};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.up);
+        r->farFromAncestor = c.up;
+        engine::RenderFrame frame;
+        engine::SceneRenderer::Collect(fx.engine(), frame, 16.0f / 9);
+        ASSERT_EQ(frame.draws.size(), 1u);
+        EXPECT_EQ(frame.draws[0].mesh, c.drawn);
+    }
+}
+
 TEST(StaticBatch, ARoadPartsPropsBecomeOneDrawPerMaterial) {
     testing_support::EngineFixture fx;
     auto props = Named("Props"), glass = Named("Glass");
