@@ -13,7 +13,7 @@
 namespace engine {
 
 // What the quad shader samples: matches aFill in the quad shader.
-enum class QuadFill : int { Color = 0, Texture = 1, Glyph = 2 };
+enum class QuadFill : int { Color = 0, Texture = 1, Glyph = 2, GlyphOutline = 3 };
 
 class GLQuadBatch {
   public:

@@ -557,6 +557,67 @@ TEST_F(GLRendererTest, SpritesAndTextInterleavedByDepthKeepTheirOrder) {
     }
 }
 
+// A glyph's outline drawn in one pass from its own place in the atlas shows as the eight copies of
+// the glyph moved round it did, over a light and a dark ground, with neighbouring glyphs in the
+// atlas (the text's own) left out of it.
+TEST_F(GLRendererTest, AnOutlineInOnePassLooksAsItsEightCopies) {
+    struct Case {
+        const char* what;
+        Vec2 reach;
+        Color ground, ink;
+        // Where a copy moved by part of a pixel has its edge cut through its glyph's filtered
+        // border, the one pass shows the rest of that border: a few dozen pixels by a few levels.
+        int pastRounding;
+    };
+    const Case cases[] = {
+        {"two pixels, dark on light", {2, 2}, {0.9f, 0.85f, 0.7f, 1}, {0.05f, 0.04f, 0.03f, 0.85f}, 0},
+        {"one by half a pixel, light on dark", {1, 0.5f}, {0.1f, 0.2f, 0.3f, 1}, {1, 0.9f, 0.2f, 0.6f}, 60},
+    };
+    constexpr const char* kText = "W@g\xE8\xAE\xBE#j";  // W@g设#j
+    const Vec2 origin{40, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](bool onePass) {
+            engine::RenderFrame frame;
+            frame.camera.clearColor = {0, 0, 0, 1};
+            frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+            frame.ui.AddRect({0, 0, float(kWidth), float(kHeight)}, c.ground, 0);
+            if (onePass) {
+                frame.ui.AddText(kText, origin, 48, c.ink, 1);
+                for (engine::UiQuad& q : frame.ui.quads) {
+                    if (q.fill != engine::UiFill::Glyph) continue;
+                    q.fill = engine::UiFill::GlyphOutline;
+                    q.outline = c.reach;
+                    q.uvMin -= c.reach;
+                    q.uvMax += c.reach;
+                    const Vec2 lo = q.corners[0] - c.reach, hi = q.corners[2] + c.reach;
+                    q.corners = {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}};
+                }
+            } else {
+                const Vec2 round[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+                for (const Vec2& o : round) frame.ui.AddText(kText, origin + o * c.reach, 48, c.ink, 1);
+            }
+            Renderer().Render(frame);
+            return Renderer().ReadPixels();
+        };
+        const Image copies = draw(false), onePass = draw(true);
+        int inked = 0, beyondRounding = 0;
+        float most = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const Color a = copies.Pixel(x, y), b = onePass.Pixel(x, y);
+                if (Distance(a, copies.Pixel(2, 2)) > 0.3f) ++inked;
+                const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                most = std::max(most, d);
+                if (d > 4.5f / 255) ++beyondRounding;
+            }
+        EXPECT_GT(inked, 2000);  // the outlines show
+        // One blend instead of eight rounds many pixels' colour a level or so differently.
+        EXPECT_LE(beyondRounding, c.pastRounding);
+        EXPECT_LE(most, 24.0f / 255);
+    }
+}
+
 // Under an opaque panel the scene is not shaded; wherever any of it shows through (a translucent
 // panel, a sprite's clear corner) it is drawn as without panels, and a later frame without them
 // draws the whole scene again.
