@@ -382,6 +382,70 @@ TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
     }
 }
 
+// Drops about a pixel across go to the driver as only the triangles that light a pixel: every
+// pixel whose centre a drop covers must still be lit, and none away from every drop.
+TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
+    engine::Material white{"White", engine::ShaderKind::Transparent};
+    white.SetTexture("_MainTex", engine::Texture::Solid(Color::White()));
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    // A grid of drops 8 pixels apart at 10 units, each 0.2 to 3 pixels across, placed anywhere
+    // within its cell's pixel, over two batches.
+    const engine::Mat4 viewProj =
+        frame.camera.ProjectionMatrix(float(kWidth) / kHeight) * frame.camera.ViewMatrix();
+    const float pixelsPerUnit = viewProj[1][1] / 10 * kHeight / 2;
+    std::vector<engine::Particle> drops[2];
+    struct Square {
+        Vec2 min, max;
+    };
+    constexpr int kCellsAcross = kWidth / 8;
+    std::vector<Square> squares(size_t(kCellsAcross * (kHeight / 8)), Square{{-9, -9}, {-9, -9}});
+    uint32_t hash = 12345;
+    auto next = [&hash] {
+        hash = hash * 1664525u + 1013904223u;
+        return float(hash >> 8) / float(1u << 24);
+    };
+    for (int gy = 2; gy < kHeight / 8 - 2; ++gy)
+        for (int gx = 2; gx < kWidth / 8 - 2; ++gx) {
+            const Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+            const float pixels = 0.2f + 2.8f * next();
+            const Vec2 ndc = window / Vec2(kWidth, kHeight) * 2.0f - 1.0f;
+            const Vec3 at{ndc.x * 10 / viewProj[0][0], ndc.y * 10 / viewProj[1][1], 10};
+            drops[(gx + gy) % 2].push_back({at, pixels / pixelsPerUnit, Color::White()});
+            // Where the drop lands, from its centre as the vertex program puts it.
+            const engine::Vec4 clip = viewProj * engine::Vec4(at, 1);
+            const Vec2 mid = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kWidth, kHeight);
+            squares[size_t(gy * kCellsAcross + gx)] = {mid - pixels / 2, mid + pixels / 2};
+        }
+    frame.AddParticles(&white, drops[0]);
+    frame.AddParticles(&white, drops[1]);
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+    int lit = 0, wrong = 0;
+    for (int j = 0; j < kHeight; ++j)
+        for (int i = 0; i < kWidth; ++i) {
+            const Vec2 centre{float(i) + 0.5f, float(j) + 0.5f};
+            // Inside by more than a twentieth of a pixel, or outside every drop by as much.
+            bool inside = false, near = false;
+            for (int cy = j / 8 - 1; cy <= j / 8 + 1; ++cy)
+                for (int cx = i / 8 - 1; cx <= i / 8 + 1; ++cx) {
+                    if (cx < 0 || cy < 0 || cx >= kCellsAcross || cy >= kHeight / 8) continue;
+                    const Square& q = squares[size_t(cy * kCellsAcross + cx)];
+                    const Vec2 in = glm::min(centre - q.min, q.max - centre);
+                    inside = inside || (in.x > 0.05f && in.y > 0.05f);
+                    near = near || (in.x > -0.05f && in.y > -0.05f);
+                }
+            const bool shown = img.Pixel(i, kHeight - 1 - j).r > 0.5f;
+            lit += shown;
+            if ((inside && !shown) || (!near && shown)) {
+                ++wrong;
+                if (wrong <= 5) ADD_FAILURE() << "pixel " << i << "," << j << (shown ? " lit" : " dark");
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(lit, 1000);
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
@@ -490,6 +554,67 @@ TEST_F(GLRendererTest, SpritesAndTextInterleavedByDepthKeepTheirOrder) {
         else
             EXPECT_EQ(stroke, 0);
         EXPECT_EQ(other, 0);
+    }
+}
+
+// A glyph's outline drawn in one pass from its own place in the atlas shows as the eight copies of
+// the glyph moved round it did, over a light and a dark ground, with neighbouring glyphs in the
+// atlas (the text's own) left out of it.
+TEST_F(GLRendererTest, AnOutlineInOnePassLooksAsItsEightCopies) {
+    struct Case {
+        const char* what;
+        Vec2 reach;
+        Color ground, ink;
+        // Where a copy moved by part of a pixel has its edge cut through its glyph's filtered
+        // border, the one pass shows the rest of that border: a few dozen pixels by a few levels.
+        int pastRounding;
+    };
+    const Case cases[] = {
+        {"two pixels, dark on light", {2, 2}, {0.9f, 0.85f, 0.7f, 1}, {0.05f, 0.04f, 0.03f, 0.85f}, 0},
+        {"one by half a pixel, light on dark", {1, 0.5f}, {0.1f, 0.2f, 0.3f, 1}, {1, 0.9f, 0.2f, 0.6f}, 60},
+    };
+    constexpr const char* kText = "W@g\xE8\xAE\xBE#j";  // W@g设#j
+    const Vec2 origin{40, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](bool onePass) {
+            engine::RenderFrame frame;
+            frame.camera.clearColor = {0, 0, 0, 1};
+            frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+            frame.ui.AddRect({0, 0, float(kWidth), float(kHeight)}, c.ground, 0);
+            if (onePass) {
+                frame.ui.AddText(kText, origin, 48, c.ink, 1);
+                for (engine::UiQuad& q : frame.ui.quads) {
+                    if (q.fill != engine::UiFill::Glyph) continue;
+                    q.fill = engine::UiFill::GlyphOutline;
+                    q.outline = c.reach;
+                    q.uvMin -= c.reach;
+                    q.uvMax += c.reach;
+                    const Vec2 lo = q.corners[0] - c.reach, hi = q.corners[2] + c.reach;
+                    q.corners = {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}};
+                }
+            } else {
+                const Vec2 round[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+                for (const Vec2& o : round) frame.ui.AddText(kText, origin + o * c.reach, 48, c.ink, 1);
+            }
+            Renderer().Render(frame);
+            return Renderer().ReadPixels();
+        };
+        const Image copies = draw(false), onePass = draw(true);
+        int inked = 0, beyondRounding = 0;
+        float most = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const Color a = copies.Pixel(x, y), b = onePass.Pixel(x, y);
+                if (Distance(a, copies.Pixel(2, 2)) > 0.3f) ++inked;
+                const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                most = std::max(most, d);
+                if (d > 4.5f / 255) ++beyondRounding;
+            }
+        EXPECT_GT(inked, 2000);  // the outlines show
+        // One blend instead of eight rounds many pixels' colour a level or so differently.
+        EXPECT_LE(beyondRounding, c.pastRounding);
+        EXPECT_LE(most, 24.0f / 255);
     }
 }
 
