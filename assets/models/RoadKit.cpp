@@ -221,9 +221,13 @@ void FinishPart(engine::GameObject& part, PartMeshes& m, const WorldMaterials& m
             r->mesh = b.BuildDrawOnly(part.name + "_" + name);
             return;
         }
-        r->farMesh = b.BuildDrawOnly(part.name + "_" + name + "_Far");
+        // The small things go last into their part, so far off each part draws what it held
+        // before them, from the one mesh.
+        r->farParts = b.Parts();
         r->farDistance = kFarPartDistance;
         b.Add(detail->Data(), engine::Mat4(1), {}, true);
+        const std::vector<engine::MeshPart> nearParts = b.Parts();
+        for (size_t i = 0; i < r->farParts.size(); ++i) r->farParts[i].firstIndex = nearParts[i].firstIndex;
         r->mesh = b.BuildDrawOnly(part.name + "_" + name);
     };
     add("Scenery", m.local, local, &m.localDetail);

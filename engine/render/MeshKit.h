@@ -105,6 +105,8 @@ class MeshBuilder {
     MeshBuilder& Add(const Mesh& mesh, const Mat4& transform = Mat4(1));
 
     size_t VertexCount() const { return data_.positions.size(); }
+    // The runs of indices the parts hold so far, as Data() would lay them out.
+    std::vector<MeshPart> Parts() const;
     bool Empty() const { return data_.positions.empty(); }
 
     // The merged data (parts in index order); the builder can go on collecting.

@@ -54,15 +54,21 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const Mat4& transform) {
     return Add(mesh.Data(), transform, {}, true);
 }
 
+std::vector<MeshPart> MeshBuilder::Parts() const {
+    std::vector<MeshPart> parts;
+    uint32_t first = 0;
+    for (const auto& tris : parts_) {
+        parts.push_back({first, uint32_t(tris.size())});
+        first += uint32_t(tris.size());
+    }
+    return parts;
+}
+
 MeshData MeshBuilder::Data() const {
     MeshData d = data_;
-    size_t total = 0;
-    for (const auto& tris : parts_) total += tris.size();
-    d.indices.reserve(total);
-    for (const auto& tris : parts_) {
-        d.parts.push_back({uint32_t(d.indices.size()), uint32_t(tris.size())});
-        d.indices.insert(d.indices.end(), tris.begin(), tris.end());
-    }
+    d.parts = Parts();
+    d.indices.reserve(d.parts.empty() ? 0 : d.parts.back().firstIndex + d.parts.back().indexCount);
+    for (const auto& tris : parts_) d.indices.insert(d.indices.end(), tris.begin(), tris.end());
     return d;
 }
 

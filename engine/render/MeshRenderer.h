@@ -11,6 +11,9 @@
 // than farDistance from the camera (a wheel with fewer steps round, where a few pixels show it).
 // The far mesh keeps the same parts and slots. farFromAncestor measures that distance from an
 // ancestor's position instead (1: the parent), so the pieces of one model switch together.
+// Without a farMesh, farParts can give the far form inside mesh itself: beyond farDistance only
+// those runs of its indices are drawn, one per slot (a road part's first triangles, its small
+// things left out), and the far form costs no copy of the vertices.
 //
 // Swaps by name: SwapMaterials puts a replacement into every slot whose material's name contains
 // a given name; an instance's name carries its asset's name, so asset and instance match alike.
@@ -31,8 +34,9 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Mesh> farMesh;  // nullptr: mesh at every distance
     float farDistance = 0;
-    int farFromAncestor = 0;  // 0: this object; past the top, the topmost
-    bool visible = true;      // false hides it without disabling the component
+    std::vector<MeshPart> farParts;  // used only without a farMesh; empty: mesh at every distance
+    int farFromAncestor = 0;         // 0: this object; past the top, the topmost
+    bool visible = true;             // false hides it without disabling the component
     // Baked-light placement that scenery copies between renderers; this renderer draws no
     // lightmaps, so they only carry the values.
     int lightmapIndex = -1;

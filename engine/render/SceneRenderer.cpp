@@ -30,7 +30,7 @@ void ForEachLive(Engine& engine, F&& f) {
 }
 
 bool IsFar(const MeshRenderer& mr, GameObject& o, const Mat4& world, const Vec3& camera) {
-    if (!mr.farMesh) return false;
+    if (!mr.farMesh && mr.farParts.empty()) return false;
     Vec3 from = Vec3(world[3]);
     if (mr.farFromAncestor > 0) {
         GameObject* anchor = &o;
@@ -41,17 +41,18 @@ bool IsFar(const MeshRenderer& mr, GameObject& o, const Mat4& world, const Vec3&
     return glm::dot(offset, offset) > mr.farDistance * mr.farDistance;
 }
 
-// One draw per mesh part, with its slot; parts past the last slot use the last one. The far mesh
-// stands in beyond its distance.
+// One draw per mesh part, with its slot; parts past the last slot use the last one. The far mesh,
+// or the far runs of the mesh, stand in beyond its distance.
 void AddRendererDraws(const MeshRenderer& mr, GameObject& o, RenderFrame& frame) {
     const auto& slots = mr.sharedMaterials();
     if (!mr.visible || !mr.mesh || slots.empty()) return;
     const Mat4 world = o.transform().localToWorldMatrix();
-    const Mesh& mesh = IsFar(mr, o, world, frame.camera.position) ? *mr.farMesh : *mr.mesh;
-    const size_t parts = mesh.PartCount();
+    const bool far = IsFar(mr, o, world, frame.camera.position), farRuns = far && !mr.farMesh;
+    const Mesh& mesh = far && mr.farMesh ? *mr.farMesh : *mr.mesh;
+    const size_t parts = farRuns ? mr.farParts.size() : mesh.PartCount();
     for (size_t i = 0; i < parts; ++i) {
         const Material* m = slots[std::min(i, slots.size() - 1)].get();
-        const MeshPart part = mesh.Part(i);
+        const MeshPart part = farRuns ? mr.farParts[i] : mesh.Part(i);
         if (m && part.indexCount > 0) frame.AddDraw(mesh, part, *m, world);
     }
 }

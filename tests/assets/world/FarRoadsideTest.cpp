@@ -30,22 +30,39 @@ using Triangle = std::vector<Corner>;
 
 long Round(float v) { return std::lround(v * 1000); }
 
-std::vector<Triangle> Triangles(const engine::Mesh& mesh) {
+// The triangles of the given runs of the mesh's indices (every part when none are given).
+std::vector<Triangle> Triangles(const engine::Mesh& mesh, std::vector<engine::MeshPart> runs = {}) {
     const engine::MeshData d = mesh.ReadBack();
+    if (runs.empty()) runs = {{0, uint32_t(d.indices.size())}};
     std::vector<Triangle> out;
-    for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
-        Triangle t;
-        for (size_t k = 0; k < 3; ++k) {
-            const uint32_t v = d.indices[i + k];
-            const engine::Color c = d.colors.empty() ? engine::Color::White() : d.colors[v];
-            const Vec3 p = d.positions[v];
-            t.emplace_back(Round(p.x), Round(p.y), Round(p.z), Round(c.r), Round(c.g), Round(c.b));
+    for (const engine::MeshPart& run : runs) {
+        for (size_t i = run.firstIndex; i + 2 < size_t(run.firstIndex) + run.indexCount; i += 3) {
+            Triangle t;
+            for (size_t k = 0; k < 3; ++k) {
+                const uint32_t v = d.indices[i + k];
+                const engine::Color c = d.colors.empty() ? engine::Color::White() : d.colors[v];
+                const Vec3 p = d.positions[v];
+                t.emplace_back(Round(p.x), Round(p.y), Round(p.z), Round(c.r), Round(c.g), Round(c.b));
+            }
+            std::sort(t.begin(), t.end());
+            out.push_back(t);
         }
-        std::sort(t.begin(), t.end());
-        out.push_back(t);
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// The box round the triangles' corners, in metres.
+engine::Bounds BoundsOf(const std::vector<Triangle>& triangles) {
+    engine::Bounds b{Vec3(1e9f), Vec3(-1e9f)};
+    for (const Triangle& t : triangles)
+        for (const Corner& c : t) {
+            const Vec3 p(float(std::get<0>(c)) / 1000, float(std::get<1>(c)) / 1000,
+                         float(std::get<2>(c)) / 1000);
+            b.min = glm::min(b.min, p);
+            b.max = glm::max(b.max, p);
+        }
+    return b;
 }
 
 float Extent(const Triangle& t) {
@@ -85,12 +102,13 @@ TEST(FarRoadside, AFarPartLeavesOutOnlyItsSmallThingsAndTheNearPartsDrawInFull) 
         int withFar = 0;
         for (const auto& child : part->children()) {
             const auto* r = child->GetComponent<engine::MeshRenderer>();
-            if (!r || !r->farMesh) continue;
+            if (!r || r->farParts.empty()) continue;
             SCOPED_TRACE(child->name);
             ++withFar;
             // The rider's part and the next start within a part's length (and a road's width).
             EXPECT_GT(r->farDistance, std::hypot(world::kRoadPartLength, 20.0f));
-            const std::vector<Triangle> near = Triangles(*r->mesh), far = Triangles(*r->farMesh);
+            ASSERT_EQ(r->farParts.size(), r->mesh->PartCount()) << "a far run for every slot";
+            const std::vector<Triangle> near = Triangles(*r->mesh), far = Triangles(*r->mesh, r->farParts);
             ASSERT_LT(far.size(), near.size());
             // The far mesh is the near one less some triangles: nothing new, no colour changed.
             std::vector<Triangle> onlyNear;
@@ -99,7 +117,7 @@ TEST(FarRoadside, AFarPartLeavesOutOnlyItsSmallThingsAndTheNearPartsDrawInFull) 
             EXPECT_EQ(onlyNear.size(), near.size() - far.size());
             // What it leaves out is small: no rail, beam or strip of ground goes missing far off.
             for (const Triangle& t : onlyNear) ASSERT_LE(Extent(t), 2.5f);
-            const engine::Bounds nb = r->mesh->GetBounds(), fb = r->farMesh->GetBounds();
+            const engine::Bounds nb = BoundsOf(near), fb = BoundsOf(far);
             EXPECT_NEAR(fb.min.z, nb.min.z, 0.3f);
             EXPECT_NEAR(fb.max.z, nb.max.z, 0.3f);
             EXPECT_NEAR(fb.max.y, nb.max.y, 0.2f);

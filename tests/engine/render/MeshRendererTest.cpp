@@ -196,6 +196,54 @@ TEST(MeshRenderer, AFarMeshStandsInBeyondItsDistance) {
     }
 }
 
+// Far runs: beyond its distance the renderer draws only the given runs of its own mesh, one per
+// slot; a far mesh, when there is one, still stands in instead.
+TEST(MeshRenderer, FarRunsOfItsOwnMeshStandInBeyondItsDistance) {
+    testing_support::EngineFixture fx;
+    engine::MeshBuilder builder;
+    builder.Add(engine::BoxShape({1, 1, 1}));
+    builder.Part(1).Add(engine::BoxShape({1, 1, 1}));
+    const std::vector<engine::MeshPart> farRuns = builder.Parts();  // 36 and 36, before the small thing
+    builder.Part(1).Add(engine::BoxShape({0.1f, 0.1f, 0.1f}));
+    auto mesh = builder.Build("Part");
+    ASSERT_EQ(mesh->Part(1).indexCount, 72u);
+    auto farMesh = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    engine::GameObject* part = engine::CreateObject("Part");
+    auto* r = part->AddComponent<MeshRenderer>();
+    r->mesh = mesh;
+    r->SetSharedMaterials({Named("Ground"), Named("Rail")});
+    r->farDistance = 20;
+    r->farParts = {{0, 36}, {mesh->Part(1).firstIndex, farRuns[1].indexCount}};
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool withFarMesh;
+        const engine::Mesh* drawn;
+        std::vector<uint32_t> counts;
+    };
+    const Case cases[] = {
+        {"near: every triangle", {0, 0, 5}, false, mesh.get(), {36, 72}},
+        {"beyond: the far runs", {0, 0, 30}, false, mesh.get(), {36, 36}},
+        {"beyond, with a far mesh", {0, 0, 30}, true, farMesh.get(), {36}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        part->transform().localPosition = c.at;
+        r->farMesh = c.withFarMesh ? farMesh : nullptr;
+        engine::RenderFrame frame;
+        engine::SceneRenderer::Collect(fx.engine(), frame, 16.0f / 9);
+        std::vector<uint32_t> counts;
+        for (const auto& d : frame.draws) {
+            EXPECT_EQ(d.mesh, c.drawn);
+            counts.push_back(d.indexCount);
+        }
+        EXPECT_EQ(counts, c.counts);
+        if (frame.draws.size() == 2) {
+            EXPECT_EQ(frame.draws[1].firstIndex, 36u) << "the rail's run starts its part";
+        }
+    }
+}
+
 // A piece of a model may measure its far distance from an ancestor, so all pieces switch at once.
 TEST(MeshRenderer, AFarDistanceMeasuredFromAnAncestorUsesThatAncestorsPlace) {
     testing_support::EngineFixture fx;
