@@ -64,10 +64,20 @@ GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, 
     return MakeTexture(width, height, rgba, bilinear, repeat, levels);
 }
 
+void GLResourceCache::SetVertexLayout() {
+    const GLsizei stride = kVertexFloats * sizeof(float);
+    const GLint sizes[] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += size_t(sizes[a]) * sizeof(float);
+    }
+}
+
 void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
     const MeshData& d = mesh.Data();
-    // Interleaved: position 3, normal 3, uv 2, colour 4.
-    constexpr size_t kFloats = 12;
+    constexpr size_t kFloats = kVertexFloats;
     std::vector<float> vertices(d.positions.size() * kFloats);
     for (size_t i = 0; i < d.positions.size(); ++i) {
         float* v = &vertices[i * kFloats];
@@ -90,16 +100,16 @@ void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = kFloats * sizeof(float);
-    const GLint sizes[] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint a = 0; a < 4; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-        offset += size_t(sizes[a]) * sizeof(float);
-    }
+    SetVertexLayout();
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(d.indices.size());
+    if (d.positions.size() <= kMergeableVertices) {
+        gpu.cpuVertices = std::move(vertices);
+        gpu.cpuIndices = d.indices;
+    } else {
+        gpu.cpuVertices.clear();
+        gpu.cpuIndices.clear();
+    }
     gpu.version = mesh.Version();
     gpu.token = mesh.LifeToken();
 }
