@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/QuadCoverage.h"
 
 namespace engine {
 
@@ -54,22 +55,36 @@ void GLEffectsPass::DrawTexts(const RenderFrame& frame, const Mat4& viewProj) {
     glDepthMask(GL_TRUE);
 }
 
-void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj) {
+void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj, int width,
+                                  int height) {
     if (frame.particleBatches.empty()) return;
     // Billboards face the camera: its right and up axes are the first two rows of the view.
     const Vec3 right(view[0][0], view[1][0], view[2][0]);
     const Vec3 up(view[0][1], view[1][1], view[2][1]);
+    // Rain is thousands of drops about a pixel across: each goes to the driver as only the
+    // triangles that can light a pixel, in the same order, so the picture stays the same.
+    const BillboardCoverage coverage(viewProj, right, up, width, height);
     batch_.Clear();
+    corners_.clear();
+    batchEnds_.clear();
     for (const ParticleBatch& b : frame.particleBatches) {
         const Vec4 tint = b.material ? b.material->GetVector("_TintColor", Vec4(1)) : Vec4(1);
         const size_t end = std::min<size_t>(size_t(b.first) + b.count, frame.particles.size());
         for (size_t i = b.first; i < end; ++i) {
             const Particle& p = frame.particles[i];
             const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            batch_.Add({p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u},
-                       {0, 0}, {1, 1}, Multiply(p.color, tint), QuadFill::Texture);
+            const std::array<Vec3, 4> corners{p.position - r + u, p.position + r + u, p.position + r - u,
+                                              p.position - r - u};
+            const QuadHalves halves = coverage.Halves(p.position, p.size);
+            if (halves == kNoHalf) continue;
+            const auto q = static_cast<uint32_t>(batch_.QuadCount() * 4);
+            if (halves & kFirstHalf) corners_.insert(corners_.end(), {q, q + 1, q + 2});
+            if (halves & kSecondHalf) corners_.insert(corners_.end(), {q, q + 2, q + 3});
+            batch_.Add(corners, {0, 0}, {1, 1}, Multiply(p.color, tint), QuadFill::Texture);
         }
+        batchEnds_.push_back(corners_.size());
     }
+    if (corners_.empty()) return;
     GLProgram& program = programs_.Get(GLQuadPrograms::kTextures);
     program.Use();
     program.Set("uMvp", viewProj);
@@ -78,10 +93,12 @@ void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, co
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     batch_.Upload();
-    size_t quad = 0;
-    for (const ParticleBatch& b : frame.particleBatches) {
-        const size_t end = std::min<size_t>(size_t(b.first) + b.count, frame.particles.size());
-        const size_t count = end > b.first ? end - b.first : 0;
+    batch_.UploadTriangles(corners_);
+    size_t first = 0;
+    for (size_t n = 0; n < frame.particleBatches.size(); ++n) {
+        const ParticleBatch& b = frame.particleBatches[n];
+        const size_t count = batchEnds_[n] - first;
+        if (count == 0) continue;
         const Texture* texture = b.material ? b.material->MainTexture().get() : nullptr;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture ? cache_.Texture(texture) : cache_.Dot());
@@ -89,8 +106,8 @@ void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, co
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        batch_.Draw(quad, count);
-        quad += count;
+        batch_.DrawTriangles(first, count);
+        first = batchEnds_[n];
     }
     glDepthMask(GL_TRUE);
 }

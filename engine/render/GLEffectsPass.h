@@ -1,6 +1,7 @@
 // The GL frame's world-space sprites and glare: 3D text, particle billboards and the lens
 // flare. Internal to the GL renderer.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/GLProgram.h"
@@ -17,7 +18,9 @@ class GLEffectsPass {
     GLEffectsPass(GLResourceCache& cache, GLQuadPrograms& programs, GLQuadBatch& batch);
 
     void DrawTexts(const RenderFrame& frame, const Mat4& viewProj);
-    void DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj);
+    // Billboards for a target of this many pixels.
+    void DrawParticles(const RenderFrame& frame, const Mat4& view, const Mat4& viewProj, int width,
+                       int height);
     void DrawLensFlare(const RenderFrame& frame, int width, int height);
 
   private:
@@ -26,6 +29,8 @@ class GLEffectsPass {
     GLQuadBatch& batch_;
     std::vector<PlacedGlyph> layout_;
     std::vector<UiQuad> glyphs_;
+    std::vector<uint32_t> corners_;  // the particles' triangles, by corner of the quad stream
+    std::vector<size_t> batchEnds_;  // where each particle batch's corners end
 };
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "engine/render/GLMergedDraws.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
-constexpr size_t kFloats = GLResourceCache::kVertexFloats;
+int16_t ToFixed(float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)); }
 }  // namespace
 
 GLMergedDraws::GLMergedDraws() {
@@ -39,19 +40,19 @@ void GLMergedDraws::Add(const GLResourceCache::GpuMesh& mesh, uint32_t firstInde
     const auto& sourceIndices = mesh.cpuIndices;
     if (firstIndex >= sourceIndices.size()) return;
     indexCount = std::min<uint32_t>(indexCount, uint32_t(sourceIndices.size()) - firstIndex) / 3 * 3;
-    const auto base = uint32_t(vertices_.size() / kFloats);
+    const auto base = uint32_t(vertices_.size());
     const glm::mat3 linear(world);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    const size_t count = source.size() / kFloats;
-    vertices_.resize(vertices_.size() + source.size());
-    float* out = vertices_.data() + size_t(base) * kFloats;
-    for (size_t i = 0; i < count; ++i, out += kFloats) {
-        const float* v = &source[i * kFloats];
-        const Vec3 p = Vec3(world * Vec4(v[0], v[1], v[2], 1));
-        const Vec3 n = normalMatrix * Vec3(v[3], v[4], v[5]);
-        out[0] = p.x, out[1] = p.y, out[2] = p.z;
-        out[3] = n.x, out[4] = n.y, out[5] = n.z;
-        std::copy(v + 6, v + kFloats, out + 6);  // uv and colour as they are
+    for (const PackedVertex& v : source) {
+        PackedVertex placed = v;
+        placed.position = Vec3(world * Vec4(v.position, 1));
+        // The programs normalise the normal; a unit one fits the fixed point whatever the scale.
+        const Vec3 n = normalMatrix * (Vec3(v.normal[0], v.normal[1], v.normal[2]) / 32767.0f);
+        const float length = glm::length(n);
+        const Vec3 unit = length > 1e-12f ? n / length : Vec3(0, 1, 0);
+        placed.normal[0] = ToFixed(unit.x), placed.normal[1] = ToFixed(unit.y),
+        placed.normal[2] = ToFixed(unit.z);
+        vertices_.push_back(placed);
     }
     // Seen in a mirror a triangle's corners run the other way round: swap two to keep it facing out.
     const bool mirrored = glm::determinant(linear) < 0;
@@ -77,7 +78,7 @@ void GLMergedDraws::Upload() {
         glBufferSubData(target, 0, GLsizeiptr(bytes), data);
     };
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(float), vertexCapacity_);
+    write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(PackedVertex), vertexCapacity_);
     write(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t), indexCapacity_);
     glBindVertexArray(0);
 }

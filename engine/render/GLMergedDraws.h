@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/GLResourceCache.h"
+#include "engine/render/PackedMesh.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ class GLMergedDraws {
     // Adds the triangles [firstIndex, firstIndex + indexCount) of a mesh the cache keeps on the CPU,
     // placed by world. A mirroring world has its triangles turned round, so every run is drawn
     // with front faces clockwise.
-    void Add(const GLResourceCache::GpuMesh& mesh, uint32_t firstIndex, uint32_t indexCount, const Mat4& world);
+    void Add(const GLResourceCache::GpuMesh& mesh, uint32_t firstIndex, uint32_t indexCount,
+             const Mat4& world);
     Run EndRun() const;
     // Sends the frame's stream to the driver (its store only grows).
     void Upload();
@@ -40,7 +42,7 @@ class GLMergedDraws {
   private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     size_t vertexCapacity_ = 0, indexCapacity_ = 0;
-    std::vector<float> vertices_;
+    std::vector<PackedVertex> vertices_;
     std::vector<uint32_t> indices_;
     uint32_t runStart_ = 0;
 };

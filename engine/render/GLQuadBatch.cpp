@@ -7,10 +7,34 @@
 
 namespace engine {
 
+namespace {
+
+// Writes `bytes` from `data` into the bound buffer at `target`, whose storage only grows: a
+// software driver would give a new store fresh pages (and free the old ones) every pass, and
+// one that has drawn from a buffer has already read it.
+void WriteGrowing(GLenum target, size_t& storage, const void* data, size_t bytes) {
+    if (bytes > storage) {
+        storage = std::max(bytes, storage * 2);
+        glBufferData(target, GLsizeiptr(storage), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes == 0) return;
+    void* store =
+        glMapBufferRange(target, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (store) {
+        std::memcpy(store, data, bytes);
+        glUnmapBuffer(target);
+    } else {
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+    }
+}
+
+}  // namespace
+
 GLQuadBatch::GLQuadBatch() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
+    glGenBuffers(1, &trianglesEbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
@@ -34,6 +58,7 @@ GLQuadBatch::~GLQuadBatch() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
+    glDeleteBuffers(1, &trianglesEbo_);
 }
 
 void GLQuadBatch::Add(const std::array<Vec3, 4>& c, Vec2 uvMin, Vec2 uvMax, Color col, QuadFill fill) {
@@ -53,24 +78,9 @@ void GLQuadBatch::Add(const std::array<Vec3, 4>& c, Vec2 uvMin, Vec2 uvMax, Colo
 void GLQuadBatch::Upload() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // The store only grows and is written in place, the old contents given up: a software driver
-    // would give a new store fresh pages (and free the old ones) every pass, and one that has
-    // drawn from a buffer has already read its vertices.
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > vertexBytes_) {
-        vertexBytes_ = std::max(bytes, vertexBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) {
-        void* store = glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes),
-                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
-        if (store) {
-            std::memcpy(store, vertices_.data(), bytes);
-            glUnmapBuffer(GL_ARRAY_BUFFER);
-        } else {
-            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-        }
-    }
+    // The quads' own corners again, should the last pass have drawn a triangle list.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    WriteGrowing(GL_ARRAY_BUFFER, vertexBytes_, vertices_.data(), vertices_.size() * sizeof(Vertex));
     const size_t quads = QuadCount();
     if (quads > indexedQuads_) {
         size_t capacity = indexedQuads_ ? indexedQuads_ : 256;
@@ -92,6 +102,19 @@ void GLQuadBatch::Draw(size_t first, size_t count) const {
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+}
+
+void GLQuadBatch::UploadTriangles(std::span<const uint32_t> corners) {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, trianglesEbo_);
+    WriteGrowing(GL_ELEMENT_ARRAY_BUFFER, triangleBytes_, corners.data(), corners.size_bytes());
+}
+
+void GLQuadBatch::DrawTriangles(size_t first, size_t count) const {
+    if (count == 0) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,7 +13,7 @@
 namespace engine {
 
 // What the quad shader samples: matches aFill in the quad shader.
-enum class QuadFill : int { Color = 0, Texture = 1, Glyph = 2 };
+enum class QuadFill : int { Color = 0, Texture = 1, Glyph = 2, GlyphOutline = 3 };
 
 class GLQuadBatch {
   public:
@@ -32,6 +34,11 @@ class GLQuadBatch {
     void Upload();
     // Draws quads [first, first + count) of the last upload.
     void Draw(size_t first, size_t count) const;
+    // Sends a list of triangles to draw instead of whole quads, by corner: quad q's corner k (as
+    // Add() takes them) is 4q + k. Call after Upload(); the next Upload() draws whole quads again.
+    void UploadTriangles(std::span<const uint32_t> corners);
+    // Draws the triangles of corners [first, first + count) of the last UploadTriangles().
+    void DrawTriangles(size_t first, size_t count) const;
 
   private:
     struct Vertex {
@@ -39,8 +46,10 @@ class GLQuadBatch {
     };
     std::vector<Vertex> vertices_;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLuint trianglesEbo_ = 0;  // the corners of UploadTriangles()
     size_t indexedQuads_ = 0;
-    size_t vertexBytes_ = 0;  // the vertex buffer's storage
+    size_t vertexBytes_ = 0;    // the vertex buffer's storage
+    size_t triangleBytes_ = 0;  // the triangle list's storage
 };
 
 }  // namespace engine

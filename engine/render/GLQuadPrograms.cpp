@@ -14,6 +14,7 @@ void GLQuadPrograms::Make(uint32_t fills) {
     std::string defines = "#version 330 core\n";
     if (fills & kTextures) defines += "#define TEXTURE_FILL\n";
     if (fills & kGlyphs) defines += "#define GLYPH_FILL\n";
+    if (fills & kOutlines) defines += "#define OUTLINE_FILL\n";
     const std::string vertex = defines + glsl::kQuadVertexBody, fragment = defines + glsl::kQuadFragmentBody;
     auto& p = programs_[fills];
     p = std::make_unique<GLProgram>(vertex.c_str(), fragment.c_str(), "quad " + std::to_string(fills));
@@ -25,13 +26,23 @@ void GLQuadPrograms::Make(uint32_t fills) {
 }
 
 GLProgram& GLQuadPrograms::Get(uint32_t fills) {
-    fills &= 3u;
+    fills &= kAllFills;
     if (!programs_[fills]) Make(fills);
     return *programs_[fills];
 }
 
 uint32_t GLQuadPrograms::FillBit(QuadFill fill) {
-    return fill == QuadFill::Texture ? kTextures : fill == QuadFill::Glyph ? kGlyphs : 0;
+    switch (fill) {
+        case QuadFill::Color:
+            return 0;
+        case QuadFill::Texture:
+            return kTextures;
+        case QuadFill::Glyph:
+            return kGlyphs;
+        case QuadFill::GlyphOutline:
+            return kOutlines;
+    }
+    return 0;
 }
 
 void GLQuadPrograms::SetAll(const Mat4& mvp, Vec2 atlasScale) {

@@ -1,7 +1,6 @@
 // The quad programs, one for each mix of fills a run of quads holds: colour only, with textured
-// quads, with glyphs, or both. A software rasteriser samples every texture a program names on
-// every pixel, branch or not, so a run samples only what its quads use. Internal to the GL
-// renderer.
+// quads, with glyphs, with glyph outlines, or a mix. A software rasteriser samples every texture a program
+// names on every pixel, branch or not, so a run samples only what its quads use. Internal to the GL renderer.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +15,8 @@ class GLQuadPrograms {
   public:
     static constexpr uint32_t kTextures = 1u << 0;
     static constexpr uint32_t kGlyphs = 1u << 1;
+    static constexpr uint32_t kOutlines = 1u << 2;  // glyph outlines, "uOutlineStep" set for each run
+    static constexpr uint32_t kAllFills = kTextures | kGlyphs | kOutlines;
 
     // Compiles the programs of colour, textures and glyphs, their samplers bound (texture unit 0,
     // glyph atlas unit 1). Runs keep sprites and glyphs apart, so the program of both is only
@@ -32,7 +33,7 @@ class GLQuadPrograms {
   private:
     void Make(uint32_t fills);
 
-    std::array<std::unique_ptr<GLProgram>, 4> programs_;
+    std::array<std::unique_ptr<GLProgram>, kAllFills + 1> programs_;
     Mat4 mvp_{1};
     Vec2 atlasScale_{1};
 };

@@ -133,7 +133,7 @@ void GLRenderer::Render(const RenderFrame& frame) {
     // this one still sends the effects and the UI.
     glFlush();
     r.effects.DrawTexts(frame, viewProj);
-    r.effects.DrawParticles(frame, view, viewProj);
+    r.effects.DrawParticles(frame, view, viewProj, r.width, r.height);
     r.effects.DrawLensFlare(frame, r.width, r.height);
     r.ui.DrawUi(frame.ui, r.width, r.height);
     r.ui.DrawOverlays(frame, r.width, r.height);

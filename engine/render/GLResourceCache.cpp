@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -65,29 +67,31 @@ GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, 
 }
 
 void GLResourceCache::SetVertexLayout() {
-    const GLsizei stride = kVertexFloats * sizeof(float);
-    const GLint sizes[] = {3, 3, 2, 4};
-    size_t offset = 0;
+    struct Attribute {
+        GLint size;
+        GLenum type;
+        GLboolean normalized;
+        size_t offset;
+    };
+    // Locations 0..3: position, normal, uv, colour; the fixed-point ones read as -1..1 and 0..1.
+    static constexpr Attribute kAttributes[] = {
+        {3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
+        {3, GL_SHORT, GL_TRUE, offsetof(PackedVertex, normal)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv)},
+        {4, GL_UNSIGNED_SHORT, GL_TRUE, offsetof(PackedVertex, color)},
+    };
     for (GLuint a = 0; a < 4; ++a) {
+        const Attribute& at = kAttributes[a];
         glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-        offset += size_t(sizes[a]) * sizeof(float);
+        glVertexAttribPointer(a, at.size, at.type, at.normalized, GLsizei(sizeof(PackedVertex)),
+                              reinterpret_cast<const void*>(at.offset));
     }
 }
 
 void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
-    const MeshData& d = mesh.Data();
-    constexpr size_t kFloats = kVertexFloats;
-    std::vector<float> vertices(d.positions.size() * kFloats);
-    for (size_t i = 0; i < d.positions.size(); ++i) {
-        float* v = &vertices[i * kFloats];
-        const Vec3 p = d.positions[i];
-        const Vec3 n = d.normals.empty() ? Vec3(0, 1, 0) : d.normals[i];
-        const Vec2 uv = d.uvs.empty() ? Vec2(0) : d.uvs[i];
-        const Color c = d.colors.empty() ? Color::White() : d.colors[i];
-        const float all[kFloats] = {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
-        std::copy(all, all + kFloats, v);
-    }
+    std::optional<PackedMesh> packedHere;
+    const PackedMesh& packed =
+        mesh.Packed() ? *mesh.Packed() : packedHere.emplace(PackedMesh::Pack(mesh.Data()));
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
@@ -95,20 +99,25 @@ void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.vertices.size() * sizeof(PackedVertex)),
+                 packed.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(packed.IndexCount() * packed.IndexSize()),
+                 packed.IndexBytes(), GL_STATIC_DRAW);
     SetVertexLayout();
     glBindVertexArray(0);
-    gpu.indexCount = GLsizei(d.indices.size());
-    if (d.positions.size() <= kMergeableVertices) {
-        gpu.cpuVertices = std::move(vertices);
-        gpu.cpuIndices = d.indices;
-    } else {
-        gpu.cpuVertices.clear();
-        gpu.cpuIndices.clear();
+    gpu.indexCount = GLsizei(packed.IndexCount());
+    gpu.indexType = packed.IndexSize() == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    gpu.indexSize = uint32_t(packed.IndexSize());
+    gpu.cpuVertices.clear();
+    gpu.cpuIndices.clear();
+    if (packed.vertices.size() <= kMergeableVertices) {
+        gpu.cpuVertices = packed.vertices;
+        if (packed.indices32.empty()) {
+            gpu.cpuIndices.assign(packed.indices16.begin(), packed.indices16.end());
+        } else {
+            gpu.cpuIndices = packed.indices32;
+        }
     }
     gpu.version = mesh.Version();
     gpu.token = mesh.LifeToken();

@@ -153,8 +153,8 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     glBindVertexArray(gpu.vao);
     ++draws_;
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(count), gpu.indexType,
+                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * gpu.indexSize));
 }
 
 void GLScenePass::SetMaterial(GLProgram& p, const Material& m, bool transparent) {

@@ -186,7 +186,7 @@ const char* const kQuadVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aFill;  // 0 colour, 1 texture, 2 glyph atlas (uv in atlas pixels)
+layout(location = 3) in float aFill;  // 0 colour, 1 texture, 2 glyph, 3 glyph outline (2, 3: uv in atlas pixels)
 uniform mat4 uMvp;
 uniform vec2 uAtlasScale;
 out vec2 vUv;
@@ -194,7 +194,7 @@ out vec4 vColor;
 flat out int vFill;
 void main() {
     vFill = int(aFill + 0.5);
-    vUv = vFill == 2 ? aUv * uAtlasScale : aUv;
+    vUv = vFill >= 2 ? aUv * uAtlasScale : aUv;
     vColor = aColor;
     gl_Position = uMvp * vec4(aPosition, 1.0);
 }
@@ -206,6 +206,11 @@ in vec4 vColor;
 flat in int vFill;
 uniform sampler2D uTexture;
 uniform sampler2D uAtlas;
+#ifdef OUTLINE_FILL
+uniform vec2 uOutlineStep;  // how far the outline reaches round the glyph, atlas uv
+const vec2 kRound[8] = vec2[8](vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1), vec2(1, 1), vec2(1, -1),
+                               vec2(-1, 1), vec2(-1, -1));
+#endif
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
@@ -214,6 +219,15 @@ void main() {
 #endif
 #ifdef GLYPH_FILL
     if (vFill == 2) c.a *= texture(uAtlas, vUv).r;
+#endif
+#ifdef OUTLINE_FILL
+    // The glyph moved round itself in eight directions, in one colour: what shows through all
+    // eight copies is what shows through each, multiplied.
+    if (vFill == 3) {
+        float through = 1.0;
+        for (int i = 0; i < 8; ++i) through *= 1.0 - c.a * texture(uAtlas, vUv + kRound[i] * uOutlineStep).r;
+        c.a = 1.0 - through;
+    }
 #endif
     fragColor = c;
 }

@@ -49,7 +49,7 @@ GLUiPass::~GLUiPass() {
 }
 
 void GLUiPass::AddToRun(uint32_t needs, float pixels, GLuint texture, bool repeat, bool clip,
-                        const GLint* scissor) {
+                        const GLint* scissor, Vec2 outline) {
     if (!runs_.empty()) {
         Run& r = runs_.back();
         const bool sameClip = r.clip == clip && (!clip || std::equal(scissor, scissor + 4, r.scissor));
@@ -58,12 +58,15 @@ void GLUiPass::AddToRun(uint32_t needs, float pixels, GLuint texture, bool repea
         // sprite's texture and the glyph atlas on every pixel of a run that holds both. A large
         // quad keeps its run to what it needs, and joins none that needs more.
         const uint32_t merged = r.needs | needs;
-        const uint32_t both = GLQuadPrograms::kTextures | GLQuadPrograms::kGlyphs;
-        const bool fillFits = (merged & both) != both;
+        const uint32_t text = GLQuadPrograms::kGlyphs | GLQuadPrograms::kOutlines;
+        const bool fillFits = !((merged & GLQuadPrograms::kTextures) && (merged & text));
+        // A run's outlines share one reach.
+        const bool outlineFits = !(needs & r.needs & GLQuadPrograms::kOutlines) || outline == r.outline;
         const bool widensLarge = merged != r.needs && r.pixels >= kOwnRunPixels;
         const bool burdensLarge = merged != needs && pixels >= kOwnRunPixels;
-        if (sameClip && textureFits && fillFits && !widensLarge && !burdensLarge) {
+        if (sameClip && textureFits && fillFits && outlineFits && !widensLarge && !burdensLarge) {
             if (texture) r.texture = texture, r.repeat = repeat;
+            if (needs & GLQuadPrograms::kOutlines) r.outline = outline;
             r.needs = merged;
             r.pixels += pixels;
             ++r.count;
@@ -79,12 +82,14 @@ void GLUiPass::AddToRun(uint32_t needs, float pixels, GLuint texture, bool repea
     r.pixels = pixels;
     r.clip = clip;
     if (clip) std::copy(scissor, scissor + 4, r.scissor);
+    r.outline = outline;
     runs_.push_back(r);
 }
 
 void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
     if (runs_.empty()) return;
-    programs_.SetAll(projection, Vec2(1.0f / atlas.Width(), 1.0f / atlas.Height()));
+    const Vec2 atlasScale(1.0f / atlas.Width(), 1.0f / atlas.Height());
+    programs_.SetAll(projection, atlasScale);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, cache_.Atlas(atlas));
     glDisable(GL_DEPTH_TEST);
@@ -95,11 +100,12 @@ void GLUiPass::DrawRuns(const GlyphAtlas& atlas, const Mat4& projection) {
     const GLProgram* current = nullptr;
     GLuint sampler = 0;
     for (const Run& r : runs_) {
-        const GLProgram& program = programs_.Get(r.needs & ~kOwnSampling);
+        GLProgram& program = programs_.Get(r.needs & ~kOwnSampling);
         if (&program != current) {
             program.Use();
             current = &program;
         }
+        if (r.needs & GLQuadPrograms::kOutlines) program.Set("uOutlineStep", r.outline * atlasScale);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : cache_.White());
         const GLuint wanted =
@@ -150,7 +156,9 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
         const float pixels = CoveredPixels(q, sx, sy, width, height);
         // Nothing to draw off the output or at no alpha (blending it leaves every pixel as it was).
         if (pixels <= 0 || (q.color.a <= 0 && (!q.gradient || q.colorTop.a <= 0))) continue;
-        QuadFill fill = q.fill == UiFill::Glyph ? QuadFill::Glyph : QuadFill::Color;
+        QuadFill fill = q.fill == UiFill::Glyph          ? QuadFill::Glyph
+                        : q.fill == UiFill::GlyphOutline ? QuadFill::GlyphOutline
+                                                         : QuadFill::Color;
         Color top = q.gradient ? q.colorTop : q.color, bottom = q.color;
         GLuint texture = 0;
         bool ownSampling = false;
@@ -186,8 +194,8 @@ void GLUiPass::DrawUi(const UiDrawList& ui, int width, int height) {
             {Vec3(q.corners[0], 0), Vec3(q.corners[1], 0), Vec3(q.corners[2], 0), Vec3(q.corners[3], 0)},
             q.uvMin, q.uvMax, top, bottom, fill);
         const uint32_t needs = GLQuadPrograms::FillBit(fill) | (ownSampling ? kOwnSampling : 0);
-        AddToRun(needs, pixels, texture, q.texture && q.texture->wrap == TextureWrap::Repeat, q.clip,
-                 scissor);
+        AddToRun(needs, pixels, texture, q.texture && q.texture->wrap == TextureWrap::Repeat, q.clip, scissor,
+                 q.outline);
     }
     DrawRuns(*ui.atlas, glm::ortho(0.0f, ui.canvasSize.x, ui.canvasSize.y, 0.0f, -1.0f, 1.0f));
 }

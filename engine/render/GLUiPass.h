@@ -36,7 +36,8 @@ class GLUiPass {
     // Beside the GLQuadPrograms bits: a textured quad that must be read as its texture says (a
     // shrunk picture needs its mip levels; an unfiltered one its nearest texel) rather than
     // from the full-size level alone, which is cheaper and looks the same at full size or larger.
-    static constexpr uint32_t kOwnSampling = 1u << 2;
+    static constexpr uint32_t kOwnSampling = 1u << 3;
+    static_assert((kOwnSampling & GLQuadPrograms::kAllFills) == 0);
     // A run of consecutive quads drawn with one texture and one scissor state.
     struct Run {
         size_t first = 0, count = 0;
@@ -46,8 +47,10 @@ class GLUiPass {
         bool repeat = false;  // the texture's wrap
         bool clip = false;
         GLint scissor[4] = {0, 0, 0, 0};
+        Vec2 outline{0, 0};  // atlas pixels, of the outlines in it
     };
-    void AddToRun(uint32_t needs, float pixels, GLuint texture, bool repeat, bool clip, const GLint* scissor);
+    void AddToRun(uint32_t needs, float pixels, GLuint texture, bool repeat, bool clip, const GLint* scissor,
+                  Vec2 outline = {0, 0});
     void DrawRuns(const GlyphAtlas& atlas, const Mat4& projection);
 
     GLResourceCache& cache_;

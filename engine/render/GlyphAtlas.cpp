@@ -12,7 +12,7 @@ GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
       height_(std::max(16, initialHeight)),
       maxHeight_(std::max(height_, maxHeight)),
       pixels_(size_t(width_) * height_, 0),
-      packer_(width_, maxHeight_) {}
+      packer_(width_ - kGap, maxHeight_ - kGap) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
     static GlyphAtlas atlas;
@@ -25,8 +25,11 @@ Vec4 GlyphAtlas::Uv(const AtlasGlyph& g) const {
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (!packer_.Pack(w + kPadding, h + kPadding, x, y)) return false;
-    while (y + h + kPadding > height_) height_ = std::min(height_ * 2, maxHeight_);
+    // Each glyph's room starts with the gap, and the packer's page stops a gap short of the edges.
+    if (!packer_.Pack(w + kGap, h + kGap, x, y)) return false;
+    x += kGap;
+    y += kGap;
+    while (y + h + kGap > height_) height_ = std::min(height_ * 2, maxHeight_);
     pixels_.resize(size_t(width_) * height_, 0);  // rows are appended; existing glyphs stay put
     return true;
 }

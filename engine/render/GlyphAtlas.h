@@ -22,6 +22,10 @@ struct AtlasGlyph {
 class GlyphAtlas {
   public:
     static constexpr int kMaxPixelSize = 1024;
+    // How far (page pixels) an outline drawn from a glyph's own rectangle may reach round it: every
+    // glyph has empty page round it for twice that and a pixel more (filtering), all that an
+    // outline's samples read outside the glyph.
+    static constexpr int kOutlineReach = 2;
 
     explicit GlyphAtlas(int width = 1024, int initialHeight = 256, int maxHeight = 8192);
 
@@ -43,7 +47,7 @@ class GlyphAtlas {
     static GlyphAtlas& Shared();
 
   private:
-    static constexpr int kPadding = 1;
+    static constexpr int kGap = 2 * kOutlineReach + 1;  // empty pixels between glyphs and round the page
 
     bool Place(int w, int h, int& x, int& y);
 

@@ -28,6 +28,7 @@ MeshPart Mesh::Part(size_t i) const {
 
 void Mesh::SetData(MeshData data) {
     Validate(data);
+    packed_.reset();
     data_ = std::move(data);
     vertexCount_ = data_.positions.size();
     indexCount_ = data_.indices.size();
@@ -37,10 +38,29 @@ void Mesh::SetData(MeshData data) {
 
 void Mesh::ReleaseUploadedData() const {
     if (keepDataAfterUpload) return;
+    packed_.reset();
+    DropArrays();
+}
+
+void Mesh::DropArrays() const {
     // The parts stay: an empty list meant one part of every index, which needs the count kept.
     MeshData kept;
     kept.parts = std::move(data_.parts);
     data_ = std::move(kept);
+}
+
+MeshData Mesh::ReadBack() const {
+    if (!packed_) return data_;
+    MeshData d = packed_->Unpack();
+    d.parts = data_.parts;
+    return d;
+}
+
+void Mesh::PackForDrawing() {
+    keepDataAfterUpload = false;
+    if (packed_ || data_.positions.empty()) return;
+    packed_ = PackedMesh::Pack(data_);
+    DropArrays();
 }
 
 void Mesh::UpdateBounds() {

@@ -4,11 +4,13 @@
 // frame); UV v runs upwards. Shared by std::shared_ptr; renderers upload again after SetData.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
+#include "engine/render/PackedMesh.h"
 #include "engine/render/RenderResource.h"
 
 namespace engine {
@@ -51,6 +53,15 @@ class Mesh : public RenderResource {
     bool keepDataAfterUpload = true;
 
     const MeshData& Data() const { return data_; }
+    // Makes the mesh draw-only (keepDataAfterUpload false) and keeps its arrays until the upload
+    // only in the renderer's packed form, at three quarters of the size: Data() is empty from
+    // here on, as it would be after the upload. Road parts and traffic wait built, not yet drawn.
+    void PackForDrawing();
+    // The packed copy PackForDrawing made, until the upload; nullptr otherwise.
+    const PackedMesh* Packed() const { return packed_ ? &*packed_ : nullptr; }
+    // The arrays read from whichever copy the mesh holds, its own or the packed one (see
+    // PackedMesh::Unpack), parts included; empty once a draw-only mesh is uploaded.
+    MeshData ReadBack() const;
     // The renderer's part of keepDataAfterUpload: called once it holds its own copy.
     void ReleaseUploadedData() const;
     // Replaces the whole mesh (same checks as the constructor).
@@ -69,10 +80,12 @@ class Mesh : public RenderResource {
 
   private:
     static void Validate(const MeshData& data);
+    void DropArrays() const;
     void UpdateBounds();
 
     // Mutable for ReleaseUploadedData alone: freeing the arrays changes nothing a drawing reads.
     mutable MeshData data_;
+    mutable std::optional<PackedMesh> packed_;
     Bounds bounds_;
     size_t vertexCount_ = 0, indexCount_ = 0;
     [[no_unique_address]] LiveCounter<Mesh> live_;

@@ -110,8 +110,8 @@ class MeshBuilder {
     // The merged data (parts in index order); the builder can go on collecting.
     MeshData Data() const;
     std::shared_ptr<Mesh> Build(std::string name) const;
-    // A mesh that is only drawn, never read back: its arrays go once a renderer holds them
-    // (Mesh::keepDataAfterUpload).
+    // A mesh that is only drawn, never read back: it waits for its upload packed, and its arrays
+    // go once a renderer holds them (Mesh::PackForDrawing).
     std::shared_ptr<Mesh> BuildDrawOnly(std::string name) const;
 
   private:

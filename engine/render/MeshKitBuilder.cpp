@@ -72,7 +72,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {
 
 std::shared_ptr<Mesh> MeshBuilder::BuildDrawOnly(std::string name) const {
     auto mesh = Build(std::move(name));
-    mesh->keepDataAfterUpload = false;
+    mesh->PackForDrawing();
     return mesh;
 }
 

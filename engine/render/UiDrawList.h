@@ -26,6 +26,10 @@ enum class UiFill : uint8_t {
     Color,    // colour only
     Texture,  // texture RGBA times colour; uv in 0..1 (v = 0 at the texture's top row)
     Glyph,    // glyph atlas coverage times colour; uv in atlas pixels
+    // The outline of a glyph: its coverage moved `outline` atlas pixels round it in eight
+    // directions (as many copies blended in one colour), times colour; uv in atlas pixels. The
+    // quad is the glyph's own grown by the outline (at most GlyphAtlas::kOutlineReach) each side.
+    GlyphOutline,
 };
 
 struct UiQuad {
@@ -40,6 +44,7 @@ struct UiQuad {
     Color colorTop = Color::White();
     UiFill fill = UiFill::Color;
     const Texture* texture = nullptr;  // UiFill::Texture only
+    Vec2 outline{0, 0};                // UiFill::GlyphOutline only
     int depth = 0;
     bool clip = false;
     UiRect scissor;  // canvas pixels, used when clip is set

@@ -27,7 +27,7 @@ void UiSceneCover::Find(const UiDrawList& ui, int width, int height, UiTexelSurv
     const float sx = width / ui.canvasSize.x, sy = height / ui.canvasSize.y;
     const float w = float(width), h = float(height);
     for (const UiQuad& q : ui.quads) {
-        if (q.fill == UiFill::Glyph || !IsAxisAligned(q)) continue;
+        if (q.fill == UiFill::Glyph || q.fill == UiFill::GlyphOutline || !IsAxisAligned(q)) continue;
         float alpha = q.gradient ? std::min(q.color.a, q.colorTop.a) : q.color.a;
         if (!(alpha > 0)) continue;
         const float left = std::min(q.corners[0].x, q.corners[1].x) * w / ui.canvasSize.x,

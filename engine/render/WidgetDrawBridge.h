@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/TextLayout.h"
@@ -23,13 +24,24 @@ class WidgetDrawBridge {
 
   private:
     const Texture* TextureFor(const UiImage& image);
+    // Lays the command's line out into lineGlyphs_ (white, line pixels), unless it is laid out.
+    void LayOut(const UiDrawCommand& cmd, GlyphAtlas& atlas);
+    void AddLine(const UiDrawCommand& cmd, const UiRect& scissor, Vec2 half, Vec2 shift,
+                 UiDrawList& out) const;
+    void AddOutline(const UiDrawCommand& cmd, Vec2 reach, const UiRect& scissor, Vec2 half,
+                    UiDrawList& out) const;
+    static Vec2 ToCanvas(const UiDrawCommand& cmd, Vec2 half, Vec2 lineLocal);
     struct Copy {
         uint64_t version = 0;
         std::shared_ptr<Texture> texture;
     };
     std::map<const UiImage*, Copy> textures_;
     std::vector<PlacedGlyph> glyphs_;
-    std::vector<UiQuad> lineQuads_;
+    std::vector<UiQuad> lineGlyphs_;
+    bool laidOut_ = false;
+    std::string_view laidText_;
+    int laidSize_ = 0;
+    const GlyphAtlas* laidAtlas_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/TextWrapper.h"
@@ -82,11 +81,6 @@ void Label::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out
     Color behind = effectColor;
     behind.a *= color.a * ctx.inheritedAlpha;
     const Vec2 d = effectDistance;
-    static constexpr Vec2 kShadow[] = {{1, -1}};
-    static constexpr Vec2 kOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    std::span<const Vec2> offsets;
-    if (effect == LabelEffect::Shadow) offsets = kShadow;
-    if (effect == LabelEffect::Outline) offsets = kOutline;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         if (line.length == 0) continue;
@@ -94,7 +88,7 @@ void Label::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out
         if (alignment == TextAlignment::Center) x += (printedSize_.x - line.width) * 0.5f;
         if (alignment == TextAlignment::Right) x += printedSize_.x - line.width;
         const float y = top - lineHeight * static_cast<float>(i);
-        auto emit = [&](Vec2 at, Color bottom, Color topC) {
+        auto emit = [&](Vec2 at, Color bottom, Color topC, bool outlined) {
             Affine2 place;
             place.tx = at.x;
             place.ty = at.y;
@@ -109,9 +103,13 @@ void Label::AppendDrawCommands(const WidgetDrawContext& ctx, WidgetDrawList& out
             cmd.fontSize = printedFontSize_;
             cmd.lineSize = {line.width, lineHeight};
             cmd.transform = ctx.transform * place;
+            cmd.outlined = outlined;
+            if (outlined) cmd.outline = d;
         };
-        for (const Vec2& o : offsets) emit({x + o.x * d.x, y + o.y * d.y}, behind, behind);
-        emit({x, y}, bottomColor, topColor);
+        // The renderer draws an outline's eight copies of the line itself.
+        if (effect == LabelEffect::Shadow) emit({x + d.x, y - d.y}, behind, behind, false);
+        if (effect == LabelEffect::Outline) emit({x, y}, behind, behind, true);
+        emit({x, y}, bottomColor, topColor, false);
     }
 }
 

@@ -43,6 +43,10 @@ struct UiDrawCommand {
     int fontSize = 0;
     Vec2 lineSize{0, 0};
     Affine2 transform;
+    // With outlined set, the line's outline instead of the line: the line drawn again moved
+    // `outline` (line units, x right, y up) in each of eight directions round it, in `color`.
+    bool outlined = false;
+    Vec2 outline{0, 0};
 };
 
 struct WidgetDrawList {

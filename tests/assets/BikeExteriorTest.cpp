@@ -133,7 +133,7 @@ float RiderSeatHeight(const GameObject& seat) {
     const engine::Bounds& b = r->mesh->GetBounds();
     const float from = b.max.z - (b.max.z - b.min.z) * 0.4f;
     float top = 0;
-    for (const engine::Vec3& p : r->mesh->Data().positions)
+    for (const engine::Vec3& p : r->mesh->ReadBack().positions)
         if (p.z >= from) top = std::max(top, p.y);
     return top;
 }

@@ -31,7 +31,7 @@ using Triangle = std::vector<Corner>;
 long Round(float v) { return std::lround(v * 1000); }
 
 std::vector<Triangle> Triangles(const engine::Mesh& mesh) {
-    const engine::MeshData& d = mesh.Data();
+    const engine::MeshData d = mesh.ReadBack();
     std::vector<Triangle> out;
     for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
         Triangle t;

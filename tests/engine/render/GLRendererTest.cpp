@@ -198,17 +198,26 @@ TEST_F(GLRendererTest, RendersTheTestSceneAndSavesIt) {
 }
 
 // A mesh that is only drawn gives its arrays up once uploaded and is drawn from the GPU's copy
-// from then on, frame after frame; a mesh kept readable still has them. Counts, parts and bounds
-// stay either way, and new data is uploaded (and given up) again.
+// from then on, frame after frame; a mesh kept readable still has them. One packed when built
+// holds only its packed copy before its first draw and nothing after it. Counts, parts and bounds
+// stay every way, and new data is uploaded (and given up) again.
 TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep ? "kept" : "draw only");
+    enum class Way { Kept, DrawOnly, Packed };
+    for (const Way way : {Way::Kept, Way::DrawOnly, Way::Packed}) {
+        SCOPED_TRACE(way == Way::Kept ? "kept" : way == Way::DrawOnly ? "draw only" : "packed when built");
+        const bool keep = way == Way::Kept;
         TestScene scene;
         scene.particles = scene.flare = scene.ui = false;
         engine::Mesh& cube = *scene.cubeMesh;
-        cube.keepDataAfterUpload = keep;
         const size_t vertices = cube.VertexCount(), triangles = cube.TriangleCount();
         const engine::Bounds bounds = cube.GetBounds();
+        if (way == Way::DrawOnly) cube.keepDataAfterUpload = false;
+        if (way == Way::Packed) {
+            cube.PackForDrawing();
+            EXPECT_TRUE(cube.Data().positions.empty()) << "only the packed copy waits";
+            ASSERT_NE(cube.Packed(), nullptr);
+            EXPECT_EQ(cube.ReadBack().positions.size(), vertices);
+        }
         engine::RenderFrame probe;
         scene.Fill(probe);
         const Vec3 vp = probe.camera.WorldToViewportPoint({0, 0, 0}, float(kWidth) / kHeight);
@@ -219,6 +228,8 @@ TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
             EXPECT_GT(c.r, c.g + 0.15f) << "the red cube is drawn";
             EXPECT_EQ(cube.Data().positions.empty(), !keep);
             EXPECT_EQ(cube.Data().indices.empty(), !keep);
+            EXPECT_EQ(cube.Packed(), nullptr) << "the packed copy goes with the upload";
+            EXPECT_EQ(cube.ReadBack().positions.empty(), !keep);
             EXPECT_EQ(cube.VertexCount(), vertices);
             EXPECT_EQ(cube.TriangleCount(), triangles);
             EXPECT_EQ(cube.PartCount(), 1u);
@@ -229,9 +240,65 @@ TEST_F(GLRendererTest, ADrawOnlyMeshIsDrawnFromItsUploadedCopy) {
         engine::MeshData moved = engine::MakeCube({2, 2, 2})->Data();
         for (Vec3& p : moved.positions) p.x -= 4;
         cube.SetData(std::move(moved));
+        if (way == Way::Packed) cube.PackForDrawing();
         const Color gone = RenderScene(Renderer(), scene).Pixel(cx, cy);
         EXPECT_LT(gone.r, gone.g + 0.15f) << "the moved cube left its old place";
         EXPECT_EQ(cube.Data().positions.empty(), !keep);
+    }
+}
+
+// One part of a mesh draws its own triangles, and in its vertex colour, whether the mesh's
+// indices fit in 16 bits or need 32 (a mesh of more than 65536 vertices), packed or not.
+TEST_F(GLRendererTest, APartDrawsItsOwnTrianglesWhateverTheWidthOfTheIndices) {
+    // Two quads side by side at z 0, each a part: left blue (part 0), right yellow (part 1).
+    auto twoQuads = [](size_t unusedVertices) {
+        engine::MeshData d;
+        d.positions.assign(unusedVertices, Vec3(0, -50, 0));
+        for (const float x : {-1.5f, 1.5f}) {
+            const auto first = uint32_t(d.positions.size());
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+                d.positions.emplace_back(x + corner.x, 1.5f + corner.y, 0);
+            d.parts.push_back({uint32_t(d.indices.size()), 6});
+            d.indices.insert(d.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        d.colors.assign(d.positions.size(), Color(0.1f, 0.2f, 0.9f, 1));
+        std::fill(d.colors.end() - 4, d.colors.end(), Color(0.9f, 0.8f, 0.1f, 1));
+        return std::make_shared<engine::Mesh>(std::move(d));
+    };
+    engine::Material unlit{"Unlit", engine::ShaderKind::Unlit};
+    struct Case {
+        const char* name;
+        size_t unusedVertices;
+        bool packed;
+    };
+    const Case cases[] = {{"16-bit", 0, false},
+                          {"16-bit packed", 0, true},
+                          {"32-bit", 70000, false},
+                          {"32-bit packed", 70000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mesh = twoQuads(c.unusedVertices);
+        if (c.packed) mesh->PackForDrawing();
+        for (const size_t partShown : {size_t(0), size_t(1)}) {
+            SCOPED_TRACE(partShown);
+            engine::RenderFrame f;
+            f.camera.position = {0, 1.5f, -7};
+            f.camera.clearColor = {0, 0, 0, 1};
+            f.AddDraw(*mesh, mesh->Part(partShown), unlit, engine::Mat4(1));
+            Renderer().Render(f);
+            const Image img = Renderer().ReadPixels();
+            const float aspect = float(kWidth) / kHeight;
+            auto pixel = [&](float x) {
+                const Vec3 vp = f.camera.WorldToViewportPoint({x, 1.5f, 0}, aspect);
+                return img.Pixel(int(vp.x * kWidth), int((1 - vp.y) * kHeight));
+            };
+            const Color left = pixel(-1.5f), right = pixel(1.5f);
+            const Color& shown = partShown == 0 ? left : right;
+            const Color& hidden = partShown == 0 ? right : left;
+            const Color want = partShown == 0 ? Color(0.1f, 0.2f, 0.9f, 1) : Color(0.9f, 0.8f, 0.1f, 1);
+            EXPECT_LT(Distance(shown, want), 0.03f) << shown.r << " " << shown.g << " " << shown.b;
+            EXPECT_LT(hidden.r + hidden.g + hidden.b, 0.03f) << "the other part is not drawn";
+        }
     }
 }
 
@@ -373,6 +440,70 @@ TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
     }
 }
 
+// Drops about a pixel across go to the driver as only the triangles that light a pixel: every
+// pixel whose centre a drop covers must still be lit, and none away from every drop.
+TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
+    engine::Material white{"White", engine::ShaderKind::Transparent};
+    white.SetTexture("_MainTex", engine::Texture::Solid(Color::White()));
+    engine::RenderFrame frame;
+    frame.camera.clearColor = {0, 0, 0, 1};
+    // A grid of drops 8 pixels apart at 10 units, each 0.2 to 3 pixels across, placed anywhere
+    // within its cell's pixel, over two batches.
+    const engine::Mat4 viewProj =
+        frame.camera.ProjectionMatrix(float(kWidth) / kHeight) * frame.camera.ViewMatrix();
+    const float pixelsPerUnit = viewProj[1][1] / 10 * kHeight / 2;
+    std::vector<engine::Particle> drops[2];
+    struct Square {
+        Vec2 min, max;
+    };
+    constexpr int kCellsAcross = kWidth / 8;
+    std::vector<Square> squares(size_t(kCellsAcross * (kHeight / 8)), Square{{-9, -9}, {-9, -9}});
+    uint32_t hash = 12345;
+    auto next = [&hash] {
+        hash = hash * 1664525u + 1013904223u;
+        return float(hash >> 8) / float(1u << 24);
+    };
+    for (int gy = 2; gy < kHeight / 8 - 2; ++gy)
+        for (int gx = 2; gx < kWidth / 8 - 2; ++gx) {
+            const Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+            const float pixels = 0.2f + 2.8f * next();
+            const Vec2 ndc = window / Vec2(kWidth, kHeight) * 2.0f - 1.0f;
+            const Vec3 at{ndc.x * 10 / viewProj[0][0], ndc.y * 10 / viewProj[1][1], 10};
+            drops[(gx + gy) % 2].push_back({at, pixels / pixelsPerUnit, Color::White()});
+            // Where the drop lands, from its centre as the vertex program puts it.
+            const engine::Vec4 clip = viewProj * engine::Vec4(at, 1);
+            const Vec2 mid = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kWidth, kHeight);
+            squares[size_t(gy * kCellsAcross + gx)] = {mid - pixels / 2, mid + pixels / 2};
+        }
+    frame.AddParticles(&white, drops[0]);
+    frame.AddParticles(&white, drops[1]);
+    Renderer().Render(frame);
+    const Image img = Renderer().ReadPixels();
+    int lit = 0, wrong = 0;
+    for (int j = 0; j < kHeight; ++j)
+        for (int i = 0; i < kWidth; ++i) {
+            const Vec2 centre{float(i) + 0.5f, float(j) + 0.5f};
+            // Inside by more than a twentieth of a pixel, or outside every drop by as much.
+            bool inside = false, near = false;
+            for (int cy = j / 8 - 1; cy <= j / 8 + 1; ++cy)
+                for (int cx = i / 8 - 1; cx <= i / 8 + 1; ++cx) {
+                    if (cx < 0 || cy < 0 || cx >= kCellsAcross || cy >= kHeight / 8) continue;
+                    const Square& q = squares[size_t(cy * kCellsAcross + cx)];
+                    const Vec2 in = glm::min(centre - q.min, q.max - centre);
+                    inside = inside || (in.x > 0.05f && in.y > 0.05f);
+                    near = near || (in.x > -0.05f && in.y > -0.05f);
+                }
+            const bool shown = img.Pixel(i, kHeight - 1 - j).r > 0.5f;
+            lit += shown;
+            if ((inside && !shown) || (!near && shown)) {
+                ++wrong;
+                if (wrong <= 5) ADD_FAILURE() << "pixel " << i << "," << j << (shown ? " lit" : " dark");
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(lit, 1000);
+}
+
 TEST_F(GLRendererTest, UiDrawsByDepthWithinScissorsAndOverlaysOnTop) {
     engine::RenderFrame frame;
     frame.camera.clearColor = {0, 0, 0, 1};
@@ -481,6 +612,67 @@ TEST_F(GLRendererTest, SpritesAndTextInterleavedByDepthKeepTheirOrder) {
         else
             EXPECT_EQ(stroke, 0);
         EXPECT_EQ(other, 0);
+    }
+}
+
+// A glyph's outline drawn in one pass from its own place in the atlas shows as the eight copies of
+// the glyph moved round it did, over a light and a dark ground, with neighbouring glyphs in the
+// atlas (the text's own) left out of it.
+TEST_F(GLRendererTest, AnOutlineInOnePassLooksAsItsEightCopies) {
+    struct Case {
+        const char* what;
+        Vec2 reach;
+        Color ground, ink;
+        // Where a copy moved by part of a pixel has its edge cut through its glyph's filtered
+        // border, the one pass shows the rest of that border: a few dozen pixels by a few levels.
+        int pastRounding;
+    };
+    const Case cases[] = {
+        {"two pixels, dark on light", {2, 2}, {0.9f, 0.85f, 0.7f, 1}, {0.05f, 0.04f, 0.03f, 0.85f}, 0},
+        {"one by half a pixel, light on dark", {1, 0.5f}, {0.1f, 0.2f, 0.3f, 1}, {1, 0.9f, 0.2f, 0.6f}, 60},
+    };
+    constexpr const char* kText = "W@g\xE8\xAE\xBE#j";  // W@g设#j
+    const Vec2 origin{40, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](bool onePass) {
+            engine::RenderFrame frame;
+            frame.camera.clearColor = {0, 0, 0, 1};
+            frame.ui.canvasSize = {float(kWidth), float(kHeight)};
+            frame.ui.AddRect({0, 0, float(kWidth), float(kHeight)}, c.ground, 0);
+            if (onePass) {
+                frame.ui.AddText(kText, origin, 48, c.ink, 1);
+                for (engine::UiQuad& q : frame.ui.quads) {
+                    if (q.fill != engine::UiFill::Glyph) continue;
+                    q.fill = engine::UiFill::GlyphOutline;
+                    q.outline = c.reach;
+                    q.uvMin -= c.reach;
+                    q.uvMax += c.reach;
+                    const Vec2 lo = q.corners[0] - c.reach, hi = q.corners[2] + c.reach;
+                    q.corners = {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}};
+                }
+            } else {
+                const Vec2 round[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+                for (const Vec2& o : round) frame.ui.AddText(kText, origin + o * c.reach, 48, c.ink, 1);
+            }
+            Renderer().Render(frame);
+            return Renderer().ReadPixels();
+        };
+        const Image copies = draw(false), onePass = draw(true);
+        int inked = 0, beyondRounding = 0;
+        float most = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const Color a = copies.Pixel(x, y), b = onePass.Pixel(x, y);
+                if (Distance(a, copies.Pixel(2, 2)) > 0.3f) ++inked;
+                const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                most = std::max(most, d);
+                if (d > 4.5f / 255) ++beyondRounding;
+            }
+        EXPECT_GT(inked, 2000);  // the outlines show
+        // One blend instead of eight rounds many pixels' colour a level or so differently.
+        EXPECT_LE(beyondRounding, c.pastRounding);
+        EXPECT_LE(most, 24.0f / 255);
     }
 }
 

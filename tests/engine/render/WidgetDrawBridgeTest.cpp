@@ -142,3 +142,78 @@ TEST(WidgetDrawBridge, ALabelLineGivesGlyphsShadedFromItsTopColourToItsBottomCol
         EXPECT_LT(g.corners[0].y, g.corners[3].y);
     }
 }
+
+// A label's outline line: one outline quad a glyph, grown round it, when the atlas leaves room for
+// its reach; the eight moved copies of the glyphs otherwise. The line drawn over it comes out as
+// it would alone.
+TEST(WidgetDrawBridge, AnOutlineLineIsOneGrownQuadAGlyphWithinTheAtlassRoom) {
+    UiDrawCommand line;
+    line.kind = UiDrawKind::Text;
+    line.text = "Ab 7";
+    line.fontSize = 30;
+    line.lineSize = {80, 30};
+    line.color = line.colorTop = {1, 0.8f, 0, 1};
+    WidgetDrawBridge bridge;
+    auto convert = [&](const std::vector<UiDrawCommand>& commands) {
+        WidgetDrawList in;
+        in.canvasSize = {400, 200};
+        in.commands = commands;
+        UiDrawList out;
+        bridge.Convert(in, out);
+        return out.quads;
+    };
+    const std::vector<UiQuad> alone = convert({line});
+    ASSERT_EQ(alone.size(), 3u);  // the blank has no glyph
+
+    struct Case {
+        const char* what;
+        Vec2 outline;
+        bool gradient;
+        size_t copies;  // 0: one outline quad a glyph
+        Vec2 reach;
+    };
+    const Case cases[] = {
+        {"the most the atlas leaves room for", {2, 2}, false, 0, {2, 2}},
+        {"turned the other way, uneven", {-1.5f, 0.5f}, false, 0, {1.5f, 0.5f}},
+        {"past the room", {3, 1}, false, 8, {}},
+        {"shaded top to bottom", {1, 1}, true, 8, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiDrawCommand outline = line;
+        outline.outlined = true;
+        outline.outline = c.outline;
+        outline.color = {0, 0, 0, 0.8f};
+        outline.colorTop = c.gradient ? Color{0.3f, 0, 0, 0.8f} : outline.color;
+        const std::vector<UiQuad> quads = convert({outline, line});
+        const size_t drawn = c.copies ? c.copies * alone.size() : alone.size();
+        ASSERT_EQ(quads.size(), drawn + alone.size());
+        for (size_t i = 0; i < drawn; ++i) {
+            const UiQuad& q = quads[i];
+            const UiQuad& glyph = alone[i % alone.size()];
+            if (c.copies) {
+                EXPECT_EQ(q.fill, UiFill::Glyph);
+                EXPECT_EQ(q.uvMin, glyph.uvMin);
+                // Moved by the outline, y up in the line, one way or the other on each axis.
+                const Vec2 moved = glm::abs(q.corners[0] - glyph.corners[0]);
+                EXPECT_TRUE(moved.x < 1e-4f || std::abs(moved.x - std::abs(c.outline.x)) < 1e-4f);
+                EXPECT_TRUE(moved.y < 1e-4f || std::abs(moved.y - std::abs(c.outline.y)) < 1e-4f);
+                continue;
+            }
+            EXPECT_EQ(q.fill, UiFill::GlyphOutline);
+            EXPECT_EQ(q.outline, c.reach);
+            EXPECT_EQ(q.color, outline.color);
+            EXPECT_EQ(q.uvMin, glyph.uvMin - c.reach);
+            EXPECT_EQ(q.uvMax, glyph.uvMax + c.reach);
+            EXPECT_EQ(q.corners[0], glyph.corners[0] - c.reach);
+            EXPECT_EQ(q.corners[2], glyph.corners[2] + c.reach);
+        }
+        for (size_t i = 0; i < alone.size(); ++i) {
+            const UiQuad& q = quads[drawn + i];
+            EXPECT_EQ(q.fill, UiFill::Glyph);
+            EXPECT_EQ(q.color, line.color);
+            EXPECT_EQ(q.corners, alone[i].corners);
+            EXPECT_EQ(q.uvMin, alone[i].uvMin);
+        }
+    }
+}

@@ -116,6 +116,51 @@ TEST(LabelTest, DrawsOneTextCommandPerLineAlignedInsideTheBlock) {
     EXPECT_FLOAT_EQ(first.color.a, 0.5f);
 }
 
+// A shadow is the line again, moved down and right, behind it; an outline is one outline
+// command for the line, at the line's own place, behind it. Both in the effect's colour with the
+// label's alpha.
+TEST(LabelTest, AnEffectGoesBehindEachLineAsOneCommand) {
+    struct Case {
+        const char* what;
+        LabelEffect effect;
+        size_t commands;
+        Vec2 behindAt;  // where the effect's command is placed
+        bool outlined;
+    };
+    const Case cases[] = {
+        {"none", LabelEffect::None, 1, {}, false},
+        {"shadow", LabelEffect::Shadow, 2, {100 + 3, 50 - 2}, false},
+        {"outline", LabelEffect::Outline, 2, {100, 50}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiFixture ui;
+        auto* label = ui.Add<Label>("lblScore", {100, 50}, {0, 0});
+        label->text = "1200";
+        label->pivot = {0, 1};
+        label->color = {1, 1, 1, 0.5f};
+        label->effect = c.effect;
+        label->effectColor = {0, 0, 0, 0.8f};
+        label->effectDistance = {3, 2};
+        WidgetDrawList list;
+        ui.root->BuildDrawList(list);
+        ASSERT_EQ(list.commands.size(), c.commands);
+        const UiDrawCommand& text = list.commands.back();
+        EXPECT_FALSE(text.outlined);
+        EXPECT_EQ(text.transform.Apply({0, 0}), Vec2(100, 50));
+        if (c.commands == 1) continue;
+        const UiDrawCommand& behind = list.commands[0];
+        EXPECT_EQ(behind.text, "1200");
+        EXPECT_EQ(behind.transform.Apply({0, 0}), c.behindAt);
+        EXPECT_EQ(behind.outlined, c.outlined);
+        if (c.outlined) {
+            EXPECT_EQ(behind.outline, Vec2(3, 2));
+        }
+        EXPECT_FLOAT_EQ(behind.color.a, 0.4f);
+        EXPECT_EQ(behind.colorTop, behind.color);
+    }
+}
+
 TEST(LocalizedLabelTest, ShowsTheTextOfItsKeyAndFollowsTheLanguage) {
     UiFixture ui;
     auto* label = ui.Add<Label>("lblSettings", {0, 0}, {0, 0});

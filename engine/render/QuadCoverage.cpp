@@ -1,0 +1,145 @@
+#include "engine/render/QuadCoverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Well beyond the rasteriser's own rounding (corners snapped to 1/256 of a pixel) and the float
+// difference between this and the vertex program's transform.
+constexpr float kMargin = 1.0f / 32;
+// A quad wider or taller than this lights pixels with both halves, or is too rare to look at.
+constexpr float kSmallQuad = 4;
+// Window positions beyond this are off any screen (and would not step by whole pixels).
+constexpr float kFarOff = 1e6f;
+
+// Whole numbers at or below / at or above v, for |v| well within an int (no library call).
+int Floor(float v) {
+    const int i = static_cast<int>(v);
+    return float(i) > v ? i - 1 : i;
+}
+int Ceil(float v) {
+    const int i = static_cast<int>(v);
+    return float(i) < v ? i + 1 : i;
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// A triangle's three edges as lines: a point lies inside an edge where dot(normal, p) >= offset.
+// The normals point inwards whichever way the triangle turns, and are as long as the edge, so
+// the margin is scaled by their length (squared, to need no root).
+struct EdgeLines {
+    Vec2 normal[3];
+    float offset[3];
+    float reach[3];  // the margin times the edge's length, squared
+    bool flat = false;
+
+    EdgeLines(Vec2 a, Vec2 b, Vec2 c) {
+        const float turn = Cross(b - a, c - a);
+        // A triangle with no area is never "outside": the rasteriser drops it by itself.
+        flat = !(std::abs(turn) > 1e-9f);
+        const float sign = turn > 0 ? 1.0f : -1.0f;
+        const Vec2 from[3] = {a, b, c}, to[3] = {b, c, a};
+        for (int e = 0; e < 3; ++e) {
+            const Vec2 edge = to[e] - from[e];
+            normal[e] = Vec2(-edge.y, edge.x) * sign;
+            offset[e] = glm::dot(normal[e], from[e]);
+            reach[e] = kMargin * kMargin * glm::dot(edge, edge);
+        }
+    }
+
+    bool Outside(Vec2 p) const {
+        if (flat) return false;
+        bool outside = false;
+        for (int e = 0; e < 3; ++e) {
+            const float side = glm::dot(normal[e], p) - offset[e];
+            outside = outside || (side < 0 && side * side > reach[e]);
+        }
+        return outside;
+    }
+};
+
+}  // namespace
+
+QuadHalves HalvesCoveringPixels(const std::array<Vec2, 4>& c) {
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        x0 = std::min(x0, c[k].x), x1 = std::max(x1, c[k].x);
+        y0 = std::min(y0, c[k].y), y1 = std::max(y1, c[k].y);
+    }
+    // Written so that NaN (which fails every comparison) keeps both halves too.
+    const bool small = x1 - x0 <= kSmallQuad && y1 - y0 <= kSmallQuad;
+    const bool onScreen = std::abs(x0) < kFarOff && std::abs(y0) < kFarOff;
+    if (!small || !onScreen) return kBothHalves;
+    // The pixel centres (i + 0.5, j + 0.5) within the box and its margin.
+    const int i0 = Ceil(x0 - kMargin - 0.5f), i1 = Floor(x1 + kMargin - 0.5f);
+    const int j0 = Ceil(y0 - kMargin - 0.5f), j1 = Floor(y1 + kMargin - 0.5f);
+    if (i0 > i1 || j0 > j1) return kNoHalf;  // no centre near the quad at all
+    // Measured from the first corner, so the lines keep their digits far from the origin.
+    const Vec2 o = c[0];
+    if (c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y) {
+        // A rectangle along the pixel rows (a billboard seen in a plain perspective): a centre
+        // near its box lights a half by the side of the diagonal 0-2 it lies on, corner 1's side
+        // for the first half.
+        const Vec2 diagonal = c[2] - o;
+        const float firstSide = Cross(diagonal, c[1] - o);
+        const float reach = kMargin * kMargin * glm::dot(diagonal, diagonal);
+        if (!(std::abs(firstSide) > 1e-9f)) return kBothHalves;
+        unsigned halves = kNoHalf;
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const float side = Cross(diagonal, Vec2(float(i) + 0.5f, float(j) + 0.5f) - o);
+                if (side * side <= reach) return kBothHalves;
+                halves |= (side > 0) == (firstSide > 0) ? kFirstHalf : kSecondHalf;
+                if (halves == kBothHalves) return kBothHalves;
+            }
+        return QuadHalves(halves);
+    }
+    const EdgeLines first({0, 0}, c[1] - o, c[2] - o), second({0, 0}, c[2] - o, c[3] - o);
+    unsigned halves = kNoHalf;
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) {
+            const Vec2 p = Vec2(float(i) + 0.5f, float(j) + 0.5f) - o;
+            if (!first.Outside(p)) halves |= kFirstHalf;
+            if (!second.Outside(p)) halves |= kSecondHalf;
+            if (halves == kBothHalves) return kBothHalves;
+        }
+    return QuadHalves(halves);
+}
+
+BillboardCoverage::BillboardCoverage(const Mat4& viewProj, Vec3 right, Vec3 up, int width, int height)
+    : viewProj_(viewProj),
+      rightStep_(viewProj * Vec4(right, 0)),
+      upStep_(viewProj * Vec4(up, 0)),
+      halfScreen_(Vec2(float(width), float(height)) * 0.5f) {
+    // In a plain perspective the axes step straight across and up the screen and leave the
+    // depth alone, so a billboard is a rectangle along the pixel rows about its centre's window
+    // point (what is left out is far below the margin).
+    const float across = std::min(std::abs(rightStep_.x), std::abs(upStep_.y)) * 1e-5f;
+    upright_ = std::abs(rightStep_.y) <= across && std::abs(rightStep_.w) <= across &&
+               std::abs(upStep_.x) <= across && std::abs(upStep_.w) <= across;
+}
+
+QuadHalves BillboardCoverage::Halves(Vec3 centre, float size) const {
+    const Vec4 mid = viewProj_ * Vec4(centre, 1);
+    if (upright_) {
+        if (!(mid.w > 0)) return kBothHalves;  // the clipper's business
+        const float perDepth = 1 / mid.w;
+        const Vec2 at = (Vec2(mid) * perDepth + 1.0f) * halfScreen_;
+        const Vec2 half = Vec2(rightStep_.x, upStep_.y) * (size * 0.5f * perDepth) * halfScreen_;
+        return HalvesCoveringPixels(
+            {at + Vec2(-half.x, half.y), at + half, at + Vec2(half.x, -half.y), at - half});
+    }
+    const Vec4 r = rightStep_ * (size * 0.5f), u = upStep_ * (size * 0.5f);
+    const Vec4 clip[4] = {mid - r + u, mid + r + u, mid + r - u, mid - r - u};
+    std::array<Vec2, 4> window;
+    for (int k = 0; k < 4; ++k) {
+        if (!(clip[k].w > 0)) return kBothHalves;
+        window[static_cast<size_t>(k)] = (Vec2(clip[k]) / clip[k].w + 1.0f) * halfScreen_;
+    }
+    return HalvesCoveringPixels(window);
+}
+
+}  // namespace engine
