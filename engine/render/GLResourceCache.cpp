@@ -153,6 +153,7 @@ GLuint GLResourceCache::Texture(const engine::Texture* texture) {
     }
     gpu.version = texture->Version();
     gpu.token = texture->LifeToken();
+    if (texture->packOnceUploaded) texture->PackPixels();
     return gpu.name;
 }
 

@@ -122,24 +122,35 @@ BillboardCoverage::BillboardCoverage(const Mat4& viewProj, Vec3 right, Vec3 up, 
                std::abs(upStep_.x) <= across && std::abs(upStep_.w) <= across;
 }
 
-QuadHalves BillboardCoverage::Halves(Vec3 centre, float size) const {
+BillboardCover BillboardCoverage::Cover(Vec3 centre, float size) const {
     const Vec4 mid = viewProj_ * Vec4(centre, 1);
+    const Vec4 r = rightStep_ * (size * 0.5f), u = upStep_ * (size * 0.5f);
+    // Whether a corner may lie outside -w..w in x, y or z, erring towards "outside".
+    const float depthReach = std::abs(r.z) + std::abs(u.z);
     if (upright_) {
-        if (!(mid.w > 0)) return kBothHalves;  // the clipper's business
+        if (!(mid.w > 0)) return {};  // the clipper's business
         const float perDepth = 1 / mid.w;
         const Vec2 at = (Vec2(mid) * perDepth + 1.0f) * halfScreen_;
-        const Vec2 half = Vec2(rightStep_.x, upStep_.y) * (size * 0.5f * perDepth) * halfScreen_;
-        return HalvesCoveringPixels(
-            {at + Vec2(-half.x, half.y), at + half, at + Vec2(half.x, -half.y), at - half});
+        const Vec2 half = Vec2(r.x, u.y) * perDepth * halfScreen_;
+        const Vec2 reach = glm::abs(half) + kMargin;
+        const bool clipped = at.x - reach.x <= 0 || at.y - reach.y <= 0 ||
+                             at.x + reach.x >= 2 * halfScreen_.x || at.y + reach.y >= 2 * halfScreen_.y ||
+                             std::abs(mid.z) + depthReach >= mid.w * (1 - 1e-5f);
+        return {HalvesCoveringPixels(
+                    {at + Vec2(-half.x, half.y), at + half, at + Vec2(half.x, -half.y), at - half}),
+                clipped};
     }
-    const Vec4 r = rightStep_ * (size * 0.5f), u = upStep_ * (size * 0.5f);
     const Vec4 clip[4] = {mid - r + u, mid + r + u, mid + r - u, mid - r - u};
     std::array<Vec2, 4> window;
+    bool clipped = false;
     for (int k = 0; k < 4; ++k) {
-        if (!(clip[k].w > 0)) return kBothHalves;
-        window[static_cast<size_t>(k)] = (Vec2(clip[k]) / clip[k].w + 1.0f) * halfScreen_;
+        const Vec4& c = clip[k];
+        if (!(c.w > 0)) return {};
+        const float inside = c.w * (1 - 1e-5f);
+        clipped = clipped || std::abs(c.x) >= inside || std::abs(c.y) >= inside || std::abs(c.z) >= inside;
+        window[static_cast<size_t>(k)] = (Vec2(c) / c.w + 1.0f) * halfScreen_;
     }
-    return HalvesCoveringPixels(window);
+    return {HalvesCoveringPixels(window), clipped};
 }
 
 }  // namespace engine

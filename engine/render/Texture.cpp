@@ -42,6 +42,7 @@ void Texture::SetPixels(int width, int height, std::shared_ptr<const std::vector
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    runs_.reset();
     MarkChanged();
     changes_.NoteWhole(Version());
 }
@@ -51,15 +52,30 @@ void Texture::SetPixels(std::shared_ptr<const std::vector<uint8_t>> rgba,
     if (!rgba || rgba->size() != size_t(width_) * height_ * 4)
         throw std::invalid_argument("changed texture pixels must keep the texture's size");
     pixels_ = std::move(rgba);
+    runs_.reset();
     MarkChanged();
     changes_.Note(Version(), {});
     for (const PixelRect& area : changed) changes_.Note(Version(), area);
 }
 
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (!pixels_) {
+        pixels_ = std::make_shared<const std::vector<uint8_t>>(runs_->Unpacked());
+        runs_.reset();
+    }
+    return *pixels_;
+}
+
+void Texture::PackPixels() const {
+    if (!pixels_) return;
+    runs_ = std::make_shared<const PixelRuns>(*pixels_, width_, height_);
+    pixels_.reset();
+}
+
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &(*pixels_)[(size_t(y) * width_ + x) * 4];
+    const uint8_t* p = &Pixels()[(size_t(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ChangedAreas.h"
 #include "engine/core/LiveCounter.h"
 #include "engine/core/Math.h"
+#include "engine/core/PixelRuns.h"
 #include "engine/render/RenderResource.h"
 
 namespace engine {
@@ -31,10 +32,19 @@ class Texture : public RenderResource {
     std::string name;
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Repeat;
+    // For a large picture read on the CPU only now and then (a UI page): once a renderer has made
+    // its GPU copy it packs the pixels (PackPixels), and they are unpacked when next read.
+    bool packOnceUploaded = false;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::vector<uint8_t>& Pixels() const { return *pixels_; }
+    // Unpacked first when packed.
+    const std::vector<uint8_t>& Pixels() const;
+    // Keeps the pixels as runs of equal pixels until they are next read; the picture and its
+    // version stay, so a const holder (the renderer) may pack them.
+    void PackPixels() const;
+    // The runs while packed, else nothing: a reader of a few rows reads them from here.
+    const std::shared_ptr<const PixelRuns>& PackedPixels() const { return runs_; }
     // Colour at (x, y), clamped to the edges; y counts from the top row.
     Color GetPixel(int x, int y) const;
     // Textures alive in the process.
@@ -52,7 +62,8 @@ class Texture : public RenderResource {
 
   private:
     int width_ = 0, height_ = 0;
-    std::shared_ptr<const std::vector<uint8_t>> pixels_;
+    mutable std::shared_ptr<const std::vector<uint8_t>> pixels_;
+    mutable std::shared_ptr<const PixelRuns> runs_;  // set while packed (pixels_ is then empty)
     ChangedAreas changes_;
     [[no_unique_address]] LiveCounter<Texture> live_;
 };

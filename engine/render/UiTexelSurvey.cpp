@@ -43,8 +43,7 @@ bool IsUnshrunk(const UiQuad& q, Vec2 pixelsPerUnit) {
 
 TexelSurvey UiTexelSurvey::Read(const Texture& texture, Vec2 uvMin, Vec2 uvMax) {
     const int w = texture.Width(), h = texture.Height();
-    const std::vector<uint8_t>& px = texture.Pixels();
-    if (w <= 0 || h <= 0 || px.size() < size_t(w) * size_t(h) * 4) return {};
+    if (w <= 0 || h <= 0) return {};
     const int x0 = int(std::floor(std::min(uvMin.x, uvMax.x) * float(w))) - 1;
     const int x1 = int(std::ceil(std::max(uvMin.x, uvMax.x) * float(w))) + 1;
     const int y0 = int(std::floor(std::min(uvMin.y, uvMax.y) * float(h))) - 1;
@@ -69,11 +68,22 @@ TexelSurvey UiTexelSurvey::Read(const Texture& texture, Vec2 uvMin, Vec2 uvMax) 
     }
     ++reads_;
     const bool repeat = texture.wrap == TextureWrap::Repeat;
-    const uint8_t* first = &px[(size_t(Wrap(y0, h, repeat)) * size_t(w) + size_t(Wrap(x0, w, repeat))) * 4];
+    // A packed picture (a UI page on the GPU) is read a row at a time, never unpacked whole.
+    const PixelRuns* runs = texture.PackedPixels().get();
+    const std::vector<uint8_t>* px = runs ? nullptr : &texture.Pixels();
+    if (px && px->size() < size_t(w) * size_t(h) * 4) return {};
+    if (runs) row_.resize(size_t(w) * 4);
+    auto rowAt = [&](int y) -> const uint8_t* {
+        if (px) return px->data() + size_t(y) * size_t(w) * 4;
+        runs->UnpackRow(y, row_.data());
+        return row_.data();
+    };
+    uint8_t first[4];
+    std::memcpy(first, rowAt(Wrap(y0, h, repeat)) + size_t(Wrap(x0, w, repeat)) * 4, 4);
     uint8_t least = 255;
     bool uniform = true;
     for (int y = y0; y < y1 && (least > 0 || uniform); ++y) {
-        const uint8_t* row = &px[size_t(Wrap(y, h, repeat)) * size_t(w) * 4];
+        const uint8_t* row = rowAt(Wrap(y, h, repeat));
         for (int x = x0; x < x1; ++x) {
             const uint8_t* texel = row + size_t(Wrap(x, w, repeat)) * 4;
             least = std::min(least, texel[3]);

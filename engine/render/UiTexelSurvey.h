@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/UiDrawList.h"
 
@@ -43,6 +44,7 @@ class UiTexelSurvey {
         uint64_t asked = 0;  // when last asked for, by asked_
     };
     std::array<Known, 64> known_{};
+    std::vector<uint8_t> row_;  // a packed picture's row being read
     uint64_t asked_ = 0;
     long reads_ = 0;
 };

@@ -18,7 +18,12 @@ const Texture* WidgetDrawBridge::TextureFor(const UiImage& image) {
             copy.texture->SetPixels(image.width(), image.height(), image.SharedPixels());
         else
             copy.texture = std::make_shared<Texture>(image.width(), image.height(), image.SharedPixels());
+        copy.texture->packOnceUploaded = image.packedOnceShown();
         copy.version = image.version();
+    } else if (image.packedOnceShown() && !image.packed()) {
+        // The renderer has the picture on the GPU and packed the texture's pixels, the same as
+        // the picture's: both keep the one packed copy until the picture is next written.
+        if (copy.texture->PackedPixels()) image.KeepPacked(copy.texture->PackedPixels());
     }
     return copy.texture.get();
 }

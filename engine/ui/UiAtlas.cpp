@@ -17,6 +17,8 @@ UiAtlas* g_current = nullptr;
 
 UiAtlas::UiAtlas(int pageWidth)
     : page_(std::max(64, pageWidth), std::max(64, pageWidth) / 4), packer_(page_.width(), kMaxPageHeight) {
+    // Once a renderer has the page on the GPU, the page is kept packed until a sprite is added.
+    page_.SetPackedOnceShown(true);
     // A magenta and black checker: impossible to mistake for real art.
     std::vector<uint8_t> checker(kPlaceholderSize * kPlaceholderSize * 4);
     for (int y = 0; y < kPlaceholderSize; ++y)

@@ -14,7 +14,25 @@ UiImage::UiImage(int width, int height)
       pixels_(std::make_shared<std::vector<uint8_t>>(
           static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0)) {}
 
+const std::vector<uint8_t>& UiImage::Unpacked() const {
+    if (!pixels_) {
+        // A moved-from picture has neither form: it reads as empty.
+        pixels_ = runs_ ? std::make_shared<std::vector<uint8_t>>(runs_->Unpacked())
+                        : std::make_shared<std::vector<uint8_t>>();
+        runs_.reset();
+    }
+    return *pixels_;
+}
+
+void UiImage::KeepPacked(std::shared_ptr<const PixelRuns> runs) const {
+    if (!pixels_ || pixels_.use_count() > 1 || !runs || runs->width() != width_ || runs->height() != height_)
+        return;
+    runs_ = std::move(runs);
+    pixels_.reset();
+}
+
 std::vector<uint8_t>& UiImage::pixels() {
+    Unpacked();
     if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<uint8_t>>(*pixels_);
     return *pixels_;
 }
@@ -26,7 +44,7 @@ void UiImage::Touch(PixelRect written) { changes_.Note(++version_, written.Withi
 Color UiImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    const std::vector<uint8_t>& px = *pixels_;
+    const std::vector<uint8_t>& px = Unpacked();
     return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, px[i + 3] / 255.0f};
 }
 
@@ -47,6 +65,7 @@ void UiImage::Resize(int width, int height) {
     auto next = std::make_shared<std::vector<uint8_t>>(
         static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     const int w = std::min(width, width_), h = std::min(height, height_);
+    Unpacked();
     for (int y = 0; y < h; ++y)
         std::copy_n(pixels_->begin() + static_cast<long>(y) * width_ * 4, static_cast<size_t>(w) * 4,
                     next->begin() + static_cast<long>(y) * width * 4);

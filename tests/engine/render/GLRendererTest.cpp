@@ -440,8 +440,9 @@ TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
     }
 }
 
-// Drops about a pixel across go to the driver as only the triangles that light a pixel: every
-// pixel whose centre a drop covers must still be lit, and none away from every drop.
+// Drops about a pixel across go to the driver as only the triangles that light a pixel, those
+// across the picture's edge in a draw of their own: every pixel whose centre a drop covers must
+// still be lit, and none away from every drop.
 TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
     engine::Material white{"White", engine::ShaderKind::Transparent};
     white.SetTexture("_MainTex", engine::Texture::Solid(Color::White()));
@@ -463,9 +464,12 @@ TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
         hash = hash * 1664525u + 1013904223u;
         return float(hash >> 8) / float(1u << 24);
     };
-    for (int gy = 2; gy < kHeight / 8 - 2; ++gy)
-        for (int gx = 2; gx < kWidth / 8 - 2; ++gx) {
-            const Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+    for (int gy = 0; gy < kHeight / 8; ++gy)
+        for (int gx = 0; gx < kCellsAcross; ++gx) {
+            Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+            // Those of the outer cells straddle the picture's edge, where the driver clips them.
+            if (gx == 0 || gx == kCellsAcross - 1) window.x = float(gx == 0 ? 0 : kWidth) + next() - 0.5f;
+            if (gy == 0 || gy == kHeight / 8 - 1) window.y = float(gy == 0 ? 0 : kHeight) + next() - 0.5f;
             const float pixels = 0.2f + 2.8f * next();
             const Vec2 ndc = window / Vec2(kWidth, kHeight) * 2.0f - 1.0f;
             const Vec3 at{ndc.x * 10 / viewProj[0][0], ndc.y * 10 / viewProj[1][1], 10};

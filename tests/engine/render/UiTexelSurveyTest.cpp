@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/UiTexelSurvey.h"
@@ -41,20 +43,24 @@ TEST(UiTexelSurvey, FindsOneColourOnlyWhereEveryTexelFilteringReadsIsThatColour)
         {"wrapped: the far edge is read", 0, 5, fainter, true, 24, 2, 32, 10, false, 254},
         {"clamped: the far edge is not", 0, 5, fainter, false, 24, 2, 32, 10, true, 255},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        uint8_t odd[4];
-        std::copy(c.odd, c.odd + 4, odd);
-        Texture t(32, 32, GreyWithOne(c.oddX, c.oddY, odd));
-        t.wrap = c.repeat ? TextureWrap::Repeat : TextureWrap::Clamp;
-        UiTexelSurvey survey;
-        const TexelSurvey s = survey.Read(t, {c.x0 / 32.0f, c.y0 / 32.0f}, {c.x1 / 32.0f, c.y1 / 32.0f});
-        EXPECT_EQ(s.uniform, c.uniform);
-        EXPECT_EQ(s.leastAlpha, c.leastAlpha);
-        if (c.uniform) {
-            EXPECT_EQ(s.colour, Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1));
+    // A packed picture (a UI page on the GPU) reads the same, row by row, and stays packed.
+    for (const bool packed : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (packed ? ", packed" : ""));
+            uint8_t odd[4];
+            std::copy(c.odd, c.odd + 4, odd);
+            Texture t(32, 32, GreyWithOne(c.oddX, c.oddY, odd));
+            t.wrap = c.repeat ? TextureWrap::Repeat : TextureWrap::Clamp;
+            if (packed) t.PackPixels();
+            UiTexelSurvey survey;
+            const TexelSurvey s = survey.Read(t, {c.x0 / 32.0f, c.y0 / 32.0f}, {c.x1 / 32.0f, c.y1 / 32.0f});
+            EXPECT_EQ(s.uniform, c.uniform);
+            EXPECT_EQ(s.leastAlpha, c.leastAlpha);
+            if (c.uniform) {
+                EXPECT_EQ(s.colour, Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1));
+            }
+            EXPECT_EQ(t.PackedPixels() != nullptr, packed);
         }
-    }
 }
 
 TEST(UiTexelSurvey, ReadsAPictureAgainOnceItChanges) {
@@ -65,6 +71,13 @@ TEST(UiTexelSurvey, ReadsAPictureAgainOnceItChanges) {
     EXPECT_TRUE(survey.Read(t, uvMin, uvMax).uniform);
     t.SetPixels(32, 32, GreyWithOne(8, 8, red));
     EXPECT_FALSE(survey.Read(t, uvMin, uvMax).uniform);
+    // Packed by a renderer, then changed in part (a sprite drawn into the UI page): the new pixels
+    // are read, not the runs packed before.
+    t.PackPixels();
+    auto px = std::make_shared<std::vector<uint8_t>>(GreyWithOne(8, 8, red));
+    std::copy(kGrey, kGrey + 4, &(*px)[size_t(8 * 32 + 8) * 4]);
+    t.SetPixels(px, {{8, 8, 1, 1}});
+    EXPECT_TRUE(survey.Read(t, uvMin, uvMax).uniform);
 }
 
 TEST(UiTexelSurvey, KeepsWhatItReadWhileAFewRectanglesAreAskedInTurn) {
