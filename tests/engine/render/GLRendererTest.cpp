@@ -11,6 +11,7 @@
 
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshKit.h"
 #include "engine/render/TextLayout.h"
 
 namespace {
@@ -343,6 +344,63 @@ TEST_F(GLRendererTest, AMeshWithAnyPartInViewIsDrawn) {
             for (int x = 0; x < kWidth; ++x) shown += img.Pixel(x, y).r > 0.9f;
         EXPECT_GT(shown, 100) << shown;
     }
+}
+
+// Small meshes of one material are drawn together, put into world space on the CPU: they must look
+// exactly as drawn one by one (each with its own copy of the material), turned, stretched,
+// mirrored, one part of a mesh alone, lit by the sun and some of them by the spot.
+TEST_F(GLRendererTest, SmallMeshesOfOneMaterialDrawnTogetherLookAsDrawnOneByOne) {
+    const auto box = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    engine::MeshBuilder pair;  // part 0 on the left, part 1 on the right
+    pair.Part(0).Add(engine::BoxShape({0.6f, 0.6f, 0.6f}), engine::Place({-0.5f, 0, 0}));
+    pair.Part(1).Add(engine::BoxShape({0.6f, 0.6f, 0.6f}), engine::Place({0.5f, 0, 0}));
+    const auto twoParts = pair.Build("Pair");
+    const auto big = engine::MakeCylinder(0.5f, 1, 64);  // too many vertices to merge
+    engine::Material paint{"Paint", engine::ShaderKind::Lit};
+    paint.SetColor("_Color", {0.9f, 0.6f, 0.2f, 1});
+    using engine::Place;
+    struct Placed {
+        const engine::Mesh* mesh;
+        engine::MeshPart part;
+        engine::Mat4 world;
+    };
+    const engine::MeshPart whole{0, 36};
+    const Placed placed[] = {
+        {box.get(), whole, Place({-2.2f, 0.9f, 8}, {20, 30, 0})},
+        {box.get(), whole, Place({0, 0.9f, 8}, {0, 25, 0}, {2, 0.5f, 1})},
+        {box.get(), whole, Place({2.2f, 0.9f, 8}, {10, 20, 0}, {-1, 1, 1})},  // mirrored
+        {twoParts.get(), twoParts->Part(1), Place({-2.2f, -0.9f, 8})},        // its right box only
+        {box.get(), whole, Place({2.2f, -0.9f, 8}, {0, -35, 15})},
+        {big.get(), big->Part(0), Place({0, -0.9f, 8})},
+    };
+    const auto render = [&](bool shared, int& draws) {
+        std::vector<engine::Material> own(std::size(placed), paint);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 0, 0, 1};
+        frame.sun = {true, glm::normalize(Vec3(0.5f, -1, 0.7f)), Color::White(), 0.8f};
+        frame.ambient = {0.25f, 0.25f, 0.25f, 1};
+        // The spot reaches the left column only.
+        frame.spot = {true, {-2.2f, 0, 3}, {0, 0, 1}, {1, 1, 0.8f, 1}, 2, 20, 20};
+        for (size_t i = 0; i < std::size(placed); ++i)
+            frame.AddDraw(*placed[i].mesh, placed[i].part, shared ? paint : own[i], placed[i].world);
+        Renderer().Render(frame);
+        draws = Renderer().MeshDrawCount();
+        return Renderer().ReadPixels();
+    };
+    int oneByOne = 0, together = 0;
+    const Image expected = render(false, oneByOne);
+    const Image merged = render(true, together);
+    EXPECT_EQ(oneByOne, 6);
+    EXPECT_EQ(together, 3) << "the big mesh alone, the spot's run and the sun's";
+    int differ = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color a = expected.Pixel(x, y), b = merged.Pixel(x, y);
+            lit += a.r > 0.1f;
+            differ += Distance(a, b) > 3.0f / 255;
+        }
+    EXPECT_GT(lit, 5000);
+    EXPECT_LE(differ, 20) << "of " << lit << " lit pixels";
 }
 
 // Particles go to the driver in one stream of quads whose store is reused: a frame with more
