@@ -12,6 +12,7 @@
 #include "scenes/MenuSceneParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundSources.h"
 #include "widgets/MenuItemAlpha.h"
 #include "widgets/MenuMessageManager.h"
 #include "widgets/MessageBoxLayout.h"
@@ -34,6 +35,7 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
+    HoldMenuMusic(true);
     if (const MotorManager* roster = MotorManager::Find()) GaragePictures::AddForRoster(*roster);
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");

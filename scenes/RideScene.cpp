@@ -11,8 +11,10 @@
 #include "scenes/RideSceneWorld.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundSources.h"
 
 void BuildRideScene(engine::Scene& scene) {
+    HoldMenuMusic(false);
     scenekit::AddCamera(scene, {0.45f, 0.6f, 0.8f, 1});
     engine::GameObject* ui = scenekit::AddUiRoot(scene);
     InGameHUDManager* hud = BuildRideHud(*ui);

@@ -51,3 +51,13 @@ void SetUpSoundSources(AudioManager& m) {
     m.reverbZone = std::make_unique<engine::ReverbZone>(engine::Audio());
     m.bikeSounds = BikeSoundRows();
 }
+
+void HoldMenuMusic(bool held) {
+    AudioManager* audio = AudioManager::Find();
+    if (!audio || !audio->menuMusicSource) return;
+    engine::AudioSource& music = *audio->menuMusicSource;
+    if (!held)
+        music.SetClip(nullptr);
+    else if (!music.Clip())
+        music.SetClip(SoundBank::Get("menuMusic"));
+}

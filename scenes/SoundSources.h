@@ -6,3 +6,8 @@
 class AudioManager;
 
 void SetUpSoundSources(AudioManager& manager);
+
+// The menu music is heard in the menu alone: the menu scene gives the sound manager's music
+// source its clip (made again if a ride let it go), a ride scene takes it away so the clip's
+// samples are not kept through the ride. Nothing without a sound manager.
+void HoldMenuMusic(bool held);

@@ -1,5 +1,8 @@
 #include "assets/sounds/SoundBank.h"
 
+#include <map>
+#include <mutex>
+
 #include "assets/sounds/SoundRecipes.h"
 
 SoundBank SoundBank::Generate() {
@@ -30,12 +33,37 @@ SoundBank SoundBank::Generate() {
     return bank;
 }
 
-const SoundBank& SoundBank::Shared() {
-    static const SoundBank bank = Generate();
+SoundBank& SoundBank::Process() {
+    static SoundBank bank = Generate();
     return bank;
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::Get(std::string_view name) { return Shared().Find(name); }
+const SoundBank& SoundBank::Shared() { return Process(); }
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Get(std::string_view name) {
+    if (name == "menuMusic") return MadeWhenAsked(name, &recipes::MenuMusic);
+    return Shared().Find(name);
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::MadeWhenAsked(std::string_view name, Entry (*make)()) {
+    static std::mutex mutex;
+    // Once handed out, the copy in use, if any, by name.
+    static std::map<std::string, std::weak_ptr<const engine::AudioClip>, std::less<>> handedOut;
+    SoundBank& bank = Process();
+    const std::lock_guard lock(mutex);
+    Entry* entry = const_cast<Entry*>(bank.Lookup(name));
+    if (!entry) return nullptr;
+    auto& inUse = handedOut[std::string(name)];
+    // The start-up copy goes to the first to ask (the menu waits for no synthesis on start-up).
+    if (entry->clip) {
+        inUse = entry->clip;
+        return std::move(entry->clip);
+    }
+    if (auto live = inUse.lock()) return live;
+    auto made = make().clip;
+    inUse = made;
+    return made;
+}
 
 const SoundBank::Entry* SoundBank::Lookup(std::string_view name) const {
     for (const Entry& entry : entries_)

@@ -3,6 +3,9 @@
 // the sound sources they are made for: "buttonClick", "carCrash1".."carCrash4", "menuMusic", ...
 // (Entries() lists them). Loops ("menuMusic", "rain", "metalScrapeLoop", "coinLoop",
 // "clockTick", "motorHorn") wrap round without a click.
+// The menu music is heard in the menu alone: the process's bank hands out the copy it made at
+// start-up and keeps none, so the clip goes once the menu's source lets it go (a ride), and is
+// made again, the same sample for sample, when the menu asks for it next.
 #pragma once
 #include <memory>
 #include <string>
@@ -21,9 +24,10 @@ class SoundBank {
 
     // Synthesises every clip afresh.
     static SoundBank Generate();
-    // The process's bank, generated on first use.
+    // The process's bank, generated on first use. A clip made when asked (the menu music) is
+    // missing from its entries once handed out: ask Get for it.
     static const SoundBank& Shared();
-    // The shared bank's clip of that name; nullptr if there is none.
+    // The shared bank's clip of that name; nullptr if there is none. Thread-safe.
     static std::shared_ptr<const engine::AudioClip> Get(std::string_view name);
 
     std::shared_ptr<const engine::AudioClip> Find(std::string_view name) const;
@@ -32,6 +36,8 @@ class SoundBank {
     const std::vector<Entry>& Entries() const { return entries_; }
 
   private:
+    static SoundBank& Process();
+    static std::shared_ptr<const engine::AudioClip> MadeWhenAsked(std::string_view name, Entry (*make)());
     const Entry* Lookup(std::string_view name) const;
 
     std::vector<Entry> entries_;

@@ -50,7 +50,9 @@ TEST(SoundBank, HasEverySoundOnceAndRepeatsByteForByte) {
 TEST(SoundBank, EveryClipIsAudibleUnclippedAndCleanAtItsEnds) {
     for (const auto& entry : SoundBank::Shared().Entries()) {
         SCOPED_TRACE(entry.name);
-        const auto& clip = *entry.clip;
+        const auto held = SoundBank::Get(entry.name);
+        ASSERT_NE(held, nullptr);
+        const auto& clip = *held;
         ASSERT_EQ(clip.SampleFormat(), engine::AudioClip::Format::Pcm16);
         EXPECT_GE(clip.Length(), 0.04f);
         EXPECT_LE(clip.Length(), 10.0f);

@@ -4,12 +4,15 @@
 // scene flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "assets/sounds/SoundBank.h"
 #include "core/AudioManager.h"
 #include "core/GameStateManager.h"
 #include "core/Globals.h"
@@ -455,6 +458,8 @@ TEST(AudioManagerInGame, RegistersBeforeTheStartUpLoadAndSurvivesEverySceneLoad)
     EXPECT_TRUE(manager->menuMusicSource->IsPlaying());
     manager->SetSfxVolume(1);
     EXPECT_FLOAT_EQ(manager->buttonClickSource->Volume(), 0.5f);
+    const std::weak_ptr<const AudioClip> menuMusic = manager->menuMusicSource->Clip();
+    ASSERT_FALSE(menuMusic.expired());
 
     manager->PlayRain();
     Utility::StartGame();  // into a ride: every effect and the music stop
@@ -464,5 +469,21 @@ TEST(AudioManagerInGame, RegistersBeforeTheStartUpLoadAndSurvivesEverySceneLoad)
     for (int frame = 0; frame < 600 && fx.engine().activeScene().name() == "loadingScene"; ++frame) fx.Step();
     EXPECT_EQ(fx.engine().activeScene().name(), Utility::RideSceneName());
     EXPECT_EQ(AudioManager::Instance(), manager);
+    // The ride keeps no menu music: its samples are freed, not just silent.
+    EXPECT_EQ(manager->menuMusicSource->Clip(), nullptr);
+    EXPECT_TRUE(menuMusic.expired());
+
+    // Back in the menu the music is made again, the same sound, and plays.
+    fx.engine().LoadScene("menuScene");
+    for (int frame = 0; frame < 600 && fx.engine().activeScene().name() != "menuScene"; ++frame) fx.Step();
+    fx.Step();
+    ASSERT_EQ(fx.engine().activeScene().name(), "menuScene");
+    const auto again = manager->menuMusicSource->Clip();
+    ASSERT_NE(again, nullptr);
+    const auto made = SoundBank::Generate().Find("menuMusic");
+    ASSERT_EQ(again->Bytes().size(), made->Bytes().size());
+    EXPECT_TRUE(std::equal(again->Bytes().begin(), again->Bytes().end(), made->Bytes().begin()));
+    EXPECT_TRUE(manager->menuMusicSource->IsPlaying());
+    EXPECT_EQ(SoundBank::Get("menuMusic"), again) << "one copy, shared while it is held";
     engine::SetPrefs(nullptr);
 }
