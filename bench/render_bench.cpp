@@ -249,6 +249,7 @@ void BM_RenderedRide(benchmark::State& state) {
     state.counters["peak_MB"] = benchpeak::PeakResidentMB();
     state.counters["cpu_ms"] = cpuPerFrame * 1000;
     state.counters["raining"] = GameStateManager.isRaining ? 1 : 0;
+    state.counters["draws"] = drawer.renderer().MeshDrawCount();
     state.SetLabel(drawer.renderer().DriverName());
 }
 // A fixed count: the ride is set up once, not again for each estimate of the count.

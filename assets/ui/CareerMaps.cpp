@@ -67,6 +67,8 @@ std::shared_ptr<engine::UiImage> Picture(int world, int missionCount) {
     for (size_t i = 1; i < pins.size(); ++i) c.Line(toPixels(pins[i - 1]), toPixels(pins[i]), 16, p.roadEdge);
     for (size_t i = 1; i < pins.size(); ++i) c.Line(toPixels(pins[i - 1]), toPixels(pins[i]), 11, p.road);
     auto image = std::make_shared<engine::UiImage>(c.image());
+    // Read by nobody on the CPU: packed once the renderer has it.
+    image->SetPackedOnceShown(true);
     return image;
 }
 

@@ -61,6 +61,14 @@ void Splash(PixelCanvas& c, Dice& dice, Vec2 centre, float size) {
     }
 }
 
+// Mostly clear, kept for the rest of the run once painted, and never read back: packed once the
+// renderer has it.
+std::shared_ptr<engine::UiImage> ShownPicture(const PixelCanvas& c) {
+    auto picture = std::make_shared<engine::UiImage>(c.image());
+    picture->SetPackedOnceShown(true);
+    return picture;
+}
+
 std::shared_ptr<engine::UiImage> PaintBlood(int variant) {
     PixelCanvas c(kWidth, kHeight);
     Dice dice(101u + static_cast<uint32_t>(variant));
@@ -72,7 +80,7 @@ std::shared_ptr<engine::UiImage> PaintBlood(int variant) {
     }};
     const auto& centres = kCentres[static_cast<size_t>(variant)];
     for (size_t i = 0; i < centres.size(); ++i) Splash(c, dice, centres[i], i == 0 ? 70.0f : 45.0f);
-    return std::make_shared<engine::UiImage>(c.image());
+    return ShownPicture(c);
 }
 
 // A crack that wanders a little from its heading, thinning as it goes.
@@ -125,7 +133,7 @@ std::shared_ptr<engine::UiImage> PaintGlass(int variant) {
         const Vec2 d = Direction(dice.Range(0, 2 * kPi)) * dice.Range(4, 10);
         c.FillPolygon({at, at + d, at + Vec2{-d.y, d.x} * 0.6f}, {1, 1, 1, 0.6f});
     }
-    return std::make_shared<engine::UiImage>(c.image());
+    return ShownPicture(c);
 }
 
 int Wrap(int variant, int count) { return ((variant % count) + count) % count; }

@@ -62,27 +62,33 @@ void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, co
     const Vec3 right(view[0][0], view[1][0], view[2][0]);
     const Vec3 up(view[0][1], view[1][1], view[2][1]);
     // Rain is thousands of drops about a pixel across: each goes to the driver as only the
-    // triangles that can light a pixel, in the same order, so the picture stays the same.
+    // triangles that can light a pixel, so the picture stays the same. The few that reach past
+    // the view's edge follow their batch's others in a draw of their own, so the driver clips
+    // only them; drops of a batch share their colour but for alpha, so the order they blend in
+    // changes no more than rounding.
     const BillboardCoverage coverage(viewProj, right, up, width, height);
     batch_.Clear();
     corners_.clear();
-    batchEnds_.clear();
+    batchRuns_.clear();
     for (const ParticleBatch& b : frame.particleBatches) {
         const Vec4 tint = b.material ? b.material->GetVector("_TintColor", Vec4(1)) : Vec4(1);
         const size_t end = std::min<size_t>(size_t(b.first) + b.count, frame.particles.size());
+        clippedCorners_.clear();
         for (size_t i = b.first; i < end; ++i) {
             const Particle& p = frame.particles[i];
-            const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            const std::array<Vec3, 4> corners{p.position - r + u, p.position + r + u, p.position + r - u,
-                                              p.position - r - u};
-            const QuadHalves halves = coverage.Halves(p.position, p.size);
-            if (halves == kNoHalf) continue;
+            const BillboardCover cover = coverage.Cover(p.position, p.size);
+            if (cover.halves == kNoHalf) continue;
+            std::vector<uint32_t>& to = cover.clipped ? clippedCorners_ : corners_;
             const auto q = static_cast<uint32_t>(batch_.QuadCount() * 4);
-            if (halves & kFirstHalf) corners_.insert(corners_.end(), {q, q + 1, q + 2});
-            if (halves & kSecondHalf) corners_.insert(corners_.end(), {q, q + 2, q + 3});
-            batch_.Add(corners, {0, 0}, {1, 1}, Multiply(p.color, tint), QuadFill::Texture);
+            if (cover.halves & kFirstHalf) to.insert(to.end(), {q, q + 1, q + 2});
+            if (cover.halves & kSecondHalf) to.insert(to.end(), {q, q + 2, q + 3});
+            const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            batch_.Add({p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u},
+                       {0, 0}, {1, 1}, Multiply(p.color, tint), QuadFill::Texture);
         }
-        batchEnds_.push_back(corners_.size());
+        const size_t clippedFrom = corners_.size();
+        corners_.insert(corners_.end(), clippedCorners_.begin(), clippedCorners_.end());
+        batchRuns_.push_back({clippedFrom, corners_.size()});
     }
     if (corners_.empty()) return;
     GLProgram& program = programs_.Get(GLQuadPrograms::kTextures);
@@ -97,17 +103,19 @@ void GLEffectsPass::DrawParticles(const RenderFrame& frame, const Mat4& view, co
     size_t first = 0;
     for (size_t n = 0; n < frame.particleBatches.size(); ++n) {
         const ParticleBatch& b = frame.particleBatches[n];
-        const size_t count = batchEnds_[n] - first;
-        if (count == 0) continue;
-        const Texture* texture = b.material ? b.material->MainTexture().get() : nullptr;
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture ? cache_.Texture(texture) : cache_.Dot());
-        if (b.additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        batch_.DrawTriangles(first, count);
-        first = batchEnds_[n];
+        const BatchRun& run = batchRuns_[n];
+        if (run.end > first) {
+            const Texture* texture = b.material ? b.material->MainTexture().get() : nullptr;
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture ? cache_.Texture(texture) : cache_.Dot());
+            if (b.additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            batch_.DrawTriangles(first, run.clippedFrom - first);
+            batch_.DrawTriangles(run.clippedFrom, run.end - run.clippedFrom);
+        }
+        first = run.end;
     }
     glDepthMask(GL_TRUE);
 }

@@ -29,8 +29,13 @@ class GLEffectsPass {
     GLQuadBatch& batch_;
     std::vector<PlacedGlyph> layout_;
     std::vector<UiQuad> glyphs_;
-    std::vector<uint32_t> corners_;  // the particles' triangles, by corner of the quad stream
-    std::vector<size_t> batchEnds_;  // where each particle batch's corners end
+    // The particles' triangles, by corner of the quad stream: each batch's own run, those the
+    // driver must clip last.
+    struct BatchRun {
+        size_t clippedFrom = 0, end = 0;
+    };
+    std::vector<uint32_t> corners_, clippedCorners_;
+    std::vector<BatchRun> batchRuns_;
 };
 
 }  // namespace engine

@@ -105,6 +105,8 @@ int GLRenderer::Width() const { return impl_->width; }
 int GLRenderer::Height() const { return impl_->height; }
 const std::string& GLRenderer::DriverName() const { return impl_->driver; }
 
+int GLRenderer::MeshDrawCount() const { return impl_->scene.DrawCount(); }
+
 void GLRenderer::Resize(int width, int height) {
     if (width == impl_->width && height == impl_->height) return;
     impl_->CreateTarget(width, height);

@@ -36,6 +36,8 @@ class GLRenderer : public Renderer {
     void Finish();
     // The driver's renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& DriverName() const;
+    // Mesh draws the last frame sent to the driver (merged small meshes count once).
+    int MeshDrawCount() const;
 
   private:
     struct Impl;

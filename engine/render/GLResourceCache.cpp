@@ -66,22 +66,7 @@ GLuint GLResourceCache::MakeTexture(int width, int height, const uint8_t* rgba, 
     return MakeTexture(width, height, rgba, bilinear, repeat, levels);
 }
 
-void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
-    std::optional<PackedMesh> packedHere;
-    const PackedMesh& packed =
-        mesh.Packed() ? *mesh.Packed() : packedHere.emplace(PackedMesh::Pack(mesh.Data()));
-    if (!gpu.vao) {
-        glGenVertexArrays(1, &gpu.vao);
-        glGenBuffers(1, &gpu.vbo);
-        glGenBuffers(1, &gpu.ebo);
-    }
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.vertices.size() * sizeof(PackedVertex)),
-                 packed.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(packed.IndexCount() * packed.IndexSize()),
-                 packed.IndexBytes(), GL_STATIC_DRAW);
+void GLResourceCache::SetVertexLayout() {
     struct Attribute {
         GLint size;
         GLenum type;
@@ -101,10 +86,39 @@ void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
         glVertexAttribPointer(a, at.size, at.type, at.normalized, GLsizei(sizeof(PackedVertex)),
                               reinterpret_cast<const void*>(at.offset));
     }
+}
+
+void GLResourceCache::Upload(GpuMesh& gpu, const engine::Mesh& mesh) {
+    std::optional<PackedMesh> packedHere;
+    const PackedMesh& packed =
+        mesh.Packed() ? *mesh.Packed() : packedHere.emplace(PackedMesh::Pack(mesh.Data()));
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.vertices.size() * sizeof(PackedVertex)),
+                 packed.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(packed.IndexCount() * packed.IndexSize()),
+                 packed.IndexBytes(), GL_STATIC_DRAW);
+    SetVertexLayout();
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(packed.IndexCount());
     gpu.indexType = packed.IndexSize() == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     gpu.indexSize = uint32_t(packed.IndexSize());
+    gpu.cpuVertices.clear();
+    gpu.cpuIndices.clear();
+    if (packed.vertices.size() <= kMergeableVertices) {
+        gpu.cpuVertices = packed.vertices;
+        if (packed.indices32.empty()) {
+            gpu.cpuIndices.assign(packed.indices16.begin(), packed.indices16.end());
+        } else {
+            gpu.cpuIndices = packed.indices32;
+        }
+    }
     gpu.version = mesh.Version();
     gpu.token = mesh.LifeToken();
 }

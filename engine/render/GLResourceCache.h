@@ -7,16 +7,22 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/GLTextureLevels.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PackedMesh.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 class GLResourceCache {
   public:
+    // A mesh of at most this many vertices keeps a CPU copy of its packed vertices and indices,
+    // so the scene pass can draw it together with others of its material.
+    static constexpr size_t kMergeableVertices = 128;
+
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei indexCount = 0;
@@ -24,7 +30,11 @@ class GLResourceCache {
         uint32_t indexSize = sizeof(uint32_t);
         uint64_t version = 0;
         std::weak_ptr<const void> token;
+        std::vector<PackedVertex> cpuVertices;  // only for a small mesh (kMergeableVertices)
+        std::vector<uint32_t> cpuIndices;
     };
+    // The PackedVertex attribute layout, for the bound vertex array and array buffer.
+    static void SetVertexLayout();
 
     GLResourceCache();
     ~GLResourceCache();

@@ -146,9 +146,19 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
     if (count == 0) return;
     const glm::mat3 linear(item.world);
     GLProgram& p = UseProgram(ItemFeatures(item, m, transparent));
-    p.Set("uOpaqueAlpha", transparent ? 0.0f : 1.0f);
     p.Set("uModel", item.world);
     p.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    SetMaterial(p, m, transparent);
+    // A mirroring transform flips the winding of every triangle.
+    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    glBindVertexArray(gpu.vao);
+    ++draws_;
+    glDrawElements(GL_TRIANGLES, GLsizei(count), gpu.indexType,
+                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * gpu.indexSize));
+}
+
+void GLScenePass::SetMaterial(GLProgram& p, const Material& m, bool transparent) {
+    p.Set("uOpaqueAlpha", transparent ? 0.0f : 1.0f);
     p.Set("uColor", m.GetVector("_Color", Vec4(1)));
     p.Set("uTint", m.GetVector("_TintColor", Vec4(1)));
     Vec4 st = m.GetVector("_MainTex_ST", Vec4(1, 1, 0, 0));
@@ -169,11 +179,49 @@ void GLScenePass::DrawItem(const engine::DrawItem& item, bool transparent) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, cache_.Texture(mask));
     }
-    // A mirroring transform flips the winding of every triangle.
-    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, GLsizei(count), gpu.indexType,
-                   reinterpret_cast<const void*>(uintptr_t(item.firstIndex) * gpu.indexSize));
+}
+
+void GLScenePass::MergeSmallOpaqueDraws(const RenderFrame& frame) {
+    runs_.clear();
+    runOf_.assign(frame.draws.size(), -1);
+    merged_.Clear();
+    for (uint32_t i : opaque_) {
+        const engine::DrawItem& item = frame.draws[i];
+        if (!item.material || cache_.Mesh(*item.mesh).cpuVertices.empty()) continue;
+        const uint32_t features = ItemFeatures(item, *item.material, false);
+        auto run = std::find_if(runs_.begin(), runs_.end(), [&](const MergedRun& r) {
+            return r.material == item.material && r.features == features;
+        });
+        if (run == runs_.end()) {
+            runs_.push_back(MergedRun{
+                .material = item.material, .features = features, .members = 0, .run = {}, .drawn = false});
+            run = runs_.end() - 1;
+        }
+        ++run->members;
+        runOf_[i] = int(run - runs_.begin());
+    }
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        if (runs_[r].members < 2) continue;  // alone it is drawn as it is
+        merged_.BeginRun();
+        for (uint32_t i : opaque_) {
+            if (runOf_[i] != int(r)) continue;
+            const engine::DrawItem& item = frame.draws[i];
+            merged_.Add(cache_.Mesh(*item.mesh), item.firstIndex, item.indexCount, item.world);
+        }
+        runs_[r].run = merged_.EndRun();
+    }
+    merged_.Upload();
+}
+
+void GLScenePass::DrawMergedRun(MergedRun& run) {
+    run.drawn = true;
+    GLProgram& p = UseProgram(run.features);
+    p.Set("uModel", Mat4(1));
+    p.Set("uNormalMatrix", glm::mat3(1));
+    SetMaterial(p, *run.material, false);
+    glFrontFace(GL_CW);
+    ++draws_;
+    merged_.Draw(run.run);
 }
 
 void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& projection) {
@@ -184,6 +232,7 @@ void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& p
     frameFeatures_ = FrameFeatures(frame);
     ++frameNumber_;
     current_ = nullptr;
+    draws_ = 0;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -225,7 +274,16 @@ void GLScenePass::Draw(const RenderFrame& frame, const Mat4& view, const Mat4& p
     std::sort(opaque_.begin(), opaque_.end(), [&](uint32_t a, uint32_t b) {
         return distances_[a] != distances_[b] ? distances_[a] < distances_[b] : a < b;
     });
-    for (uint32_t i : opaque_) DrawItem(frame.draws[i], false);
+    // Small meshes of one material and program are drawn together where the nearest of them stands.
+    MergeSmallOpaqueDraws(frame);
+    for (uint32_t i : opaque_) {
+        const int run = runOf_[i];
+        if (run < 0 || runs_[size_t(run)].members < 2) {
+            DrawItem(frame.draws[i], false);
+        } else if (!runs_[size_t(run)].drawn) {
+            DrawMergedRun(runs_[size_t(run)]);
+        }
+    }
     glFrontFace(GL_CW);
     DrawSky(frame, view, projection);
     if (transparent_.empty()) return;

@@ -132,19 +132,29 @@ void ParticleSystem::Collect(RenderFrame& frame, const ViewFrustum* seen) const 
     const Mat4 toWorld = transform().localToWorldMatrix();
     // A billboard's corners lie within its edge of its centre, whichever way it faces.
     const float reach = std::abs(startSize);
+    // Taken out of the members once: the drops written below could be any float of this.
+    const float now = clock_, size = startSize;
+    const Vec3 fall = gravity;
+    const Color colour = startColor;
+    const bool inWorld = simulateInWorld;
     int drawn = 0;
-    for (int i = 0; i < count_; ++i) {
-        const Live& p = At(i);
-        if (p.dies <= clock_) continue;
-        const float age = clock_ - p.born;
-        const Vec3 at = p.position + p.velocity * age + gravity * (0.5f * age * age);
-        const Vec3 position = simulateInWorld ? at : Vec3(toWorld * Vec4(at, 1));
-        if (seen && seen->SphereOutside(position, reach)) continue;
-        Particle& q = out_[static_cast<size_t>(drawn++)];
-        q.position = position;
-        q.size = startSize;
-        q.color = {startColor.r, startColor.g, startColor.b, startColor.a * (1 - age / (p.dies - p.born))};
-    }
+    // The pool from the oldest drop on, in its two runs either side of the wrap.
+    const int firstRun = std::min(count_, capacity_ - head_);
+    const std::span<const Live> runs[2] = {
+        std::span<const Live>(pool_.data() + head_, static_cast<size_t>(firstRun)),
+        std::span<const Live>(pool_.data(), static_cast<size_t>(count_ - firstRun))};
+    for (const std::span<const Live>& run : runs)
+        for (const Live& p : run) {
+            if (p.dies <= now) continue;
+            const float age = now - p.born;
+            const Vec3 at = p.position + p.velocity * age + fall * (0.5f * age * age);
+            const Vec3 position = inWorld ? at : Vec3(toWorld * Vec4(at, 1));
+            if (seen && seen->SphereOutside(position, reach)) continue;
+            Particle& q = out_[static_cast<size_t>(drawn++)];
+            q.position = position;
+            q.size = size;
+            q.color = {colour.r, colour.g, colour.b, colour.a * (1 - age / (p.dies - p.born))};
+        }
     if (drawn > 0)
         frame.AddParticles(material.get(), std::span<const Particle>(out_.data(), static_cast<size_t>(drawn)),
                            additive);

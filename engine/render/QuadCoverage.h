@@ -19,13 +19,21 @@ enum QuadHalves : uint8_t { kNoHalf = 0, kFirstHalf = 1, kSecondHalf = 2, kBothH
 // corner that is not a finite number, keeps both halves without looking further.
 QuadHalves HalvesCoveringPixels(const std::array<Vec2, 4>& corners);
 
+// What a camera-facing square lights, and whether the driver must clip it.
+struct BillboardCover {
+    QuadHalves halves = kBothHalves;
+    // It reaches past (or up to) an edge of the view or its near or far plane. A software
+    // driver clips a whole run of triangles the slow way when any one of them needs it.
+    bool clipped = true;
+};
+
 // The same for camera-facing squares: centre +- right +- up times half the size, corners in the
 // order top-left, top-right, bottom-right, bottom-left, seen through viewProj on a target of
 // width x height pixels.
 class BillboardCoverage {
   public:
     BillboardCoverage(const Mat4& viewProj, Vec3 right, Vec3 up, int width, int height);
-    QuadHalves Halves(Vec3 centre, float size) const;
+    BillboardCover Cover(Vec3 centre, float size) const;
 
   private:
     Mat4 viewProj_;

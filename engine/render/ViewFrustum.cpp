@@ -40,10 +40,4 @@ bool ViewFrustum::BoxOutside(const Bounds& local, const Mat4& world) const {
     return false;
 }
 
-bool ViewFrustum::SphereOutside(Vec3 centre, float radius) const {
-    for (const Vec4& p : planes_)
-        if (p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius) return true;
-    return false;
-}
-
 }  // namespace engine

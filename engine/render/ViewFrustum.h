@@ -16,8 +16,14 @@ class ViewFrustum {
 
     // The box `local` placed by `world` lies wholly outside the view.
     bool BoxOutside(const Bounds& local, const Mat4& world) const;
-    // A sphere in world units lies wholly outside the view.
-    bool SphereOutside(Vec3 centre, float radius) const;
+    // A sphere in world units lies wholly outside the view. Inline and without a branch a
+    // plane: rain asks it of thousands of drops a frame.
+    bool SphereOutside(Vec3 centre, float radius) const {
+        bool outside = false;
+        for (const Vec4& p : planes_)
+            outside |= p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius;
+        return outside;
+    }
 
   private:
     Mat4 viewProj_;

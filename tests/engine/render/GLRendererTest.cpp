@@ -11,6 +11,7 @@
 
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshKit.h"
 #include "engine/render/TextLayout.h"
 
 namespace {
@@ -345,6 +346,63 @@ TEST_F(GLRendererTest, AMeshWithAnyPartInViewIsDrawn) {
     }
 }
 
+// Small meshes of one material are drawn together, put into world space on the CPU: they must look
+// exactly as drawn one by one (each with its own copy of the material), turned, stretched,
+// mirrored, one part of a mesh alone, lit by the sun and some of them by the spot.
+TEST_F(GLRendererTest, SmallMeshesOfOneMaterialDrawnTogetherLookAsDrawnOneByOne) {
+    const auto box = std::make_shared<engine::Mesh>(engine::BoxShape({1, 1, 1}));
+    engine::MeshBuilder pair;  // part 0 on the left, part 1 on the right
+    pair.Part(0).Add(engine::BoxShape({0.6f, 0.6f, 0.6f}), engine::Place({-0.5f, 0, 0}));
+    pair.Part(1).Add(engine::BoxShape({0.6f, 0.6f, 0.6f}), engine::Place({0.5f, 0, 0}));
+    const auto twoParts = pair.Build("Pair");
+    const auto big = engine::MakeCylinder(0.5f, 1, 64);  // too many vertices to merge
+    engine::Material paint{"Paint", engine::ShaderKind::Lit};
+    paint.SetColor("_Color", {0.9f, 0.6f, 0.2f, 1});
+    using engine::Place;
+    struct Placed {
+        const engine::Mesh* mesh;
+        engine::MeshPart part;
+        engine::Mat4 world;
+    };
+    const engine::MeshPart whole{0, 36};
+    const Placed placed[] = {
+        {box.get(), whole, Place({-2.2f, 0.9f, 8}, {20, 30, 0})},
+        {box.get(), whole, Place({0, 0.9f, 8}, {0, 25, 0}, {2, 0.5f, 1})},
+        {box.get(), whole, Place({2.2f, 0.9f, 8}, {10, 20, 0}, {-1, 1, 1})},  // mirrored
+        {twoParts.get(), twoParts->Part(1), Place({-2.2f, -0.9f, 8})},        // its right box only
+        {box.get(), whole, Place({2.2f, -0.9f, 8}, {0, -35, 15})},
+        {big.get(), big->Part(0), Place({0, -0.9f, 8})},
+    };
+    const auto render = [&](bool shared, int& draws) {
+        std::vector<engine::Material> own(std::size(placed), paint);
+        engine::RenderFrame frame;
+        frame.camera.clearColor = {0, 0, 0, 1};
+        frame.sun = {true, glm::normalize(Vec3(0.5f, -1, 0.7f)), Color::White(), 0.8f};
+        frame.ambient = {0.25f, 0.25f, 0.25f, 1};
+        // The spot reaches the left column only.
+        frame.spot = {true, {-2.2f, 0, 3}, {0, 0, 1}, {1, 1, 0.8f, 1}, 2, 20, 20};
+        for (size_t i = 0; i < std::size(placed); ++i)
+            frame.AddDraw(*placed[i].mesh, placed[i].part, shared ? paint : own[i], placed[i].world);
+        Renderer().Render(frame);
+        draws = Renderer().MeshDrawCount();
+        return Renderer().ReadPixels();
+    };
+    int oneByOne = 0, together = 0;
+    const Image expected = render(false, oneByOne);
+    const Image merged = render(true, together);
+    EXPECT_EQ(oneByOne, 6);
+    EXPECT_EQ(together, 3) << "the big mesh alone, the spot's run and the sun's";
+    int differ = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color a = expected.Pixel(x, y), b = merged.Pixel(x, y);
+            lit += a.r > 0.1f;
+            differ += Distance(a, b) > 3.0f / 255;
+        }
+    EXPECT_GT(lit, 5000);
+    EXPECT_LE(differ, 20) << "of " << lit << " lit pixels";
+}
+
 // Particles go to the driver in one stream of quads whose store is reused: a frame with more
 // quads than any before must still draw them all, and a smaller one after it only its own.
 TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
@@ -382,8 +440,9 @@ TEST_F(GLRendererTest, AQuadStreamDrawsEachFramesOwnQuadsAsItGrowsAndShrinks) {
     }
 }
 
-// Drops about a pixel across go to the driver as only the triangles that light a pixel: every
-// pixel whose centre a drop covers must still be lit, and none away from every drop.
+// Drops about a pixel across go to the driver as only the triangles that light a pixel, those
+// across the picture's edge in a draw of their own: every pixel whose centre a drop covers must
+// still be lit, and none away from every drop.
 TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
     engine::Material white{"White", engine::ShaderKind::Transparent};
     white.SetTexture("_MainTex", engine::Texture::Solid(Color::White()));
@@ -405,9 +464,12 @@ TEST_F(GLRendererTest, DropsAboutAPixelAcrossLightExactlyThePixelsTheyCover) {
         hash = hash * 1664525u + 1013904223u;
         return float(hash >> 8) / float(1u << 24);
     };
-    for (int gy = 2; gy < kHeight / 8 - 2; ++gy)
-        for (int gx = 2; gx < kWidth / 8 - 2; ++gx) {
-            const Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+    for (int gy = 0; gy < kHeight / 8; ++gy)
+        for (int gx = 0; gx < kCellsAcross; ++gx) {
+            Vec2 window{float(gx * 8) + next(), float(gy * 8) + next()};
+            // Those of the outer cells straddle the picture's edge, where the driver clips them.
+            if (gx == 0 || gx == kCellsAcross - 1) window.x = float(gx == 0 ? 0 : kWidth) + next() - 0.5f;
+            if (gy == 0 || gy == kHeight / 8 - 1) window.y = float(gy == 0 ? 0 : kHeight) + next() - 0.5f;
             const float pixels = 0.2f + 2.8f * next();
             const Vec2 ndc = window / Vec2(kWidth, kHeight) * 2.0f - 1.0f;
             const Vec3 at{ndc.x * 10 / viewProj[0][0], ndc.y * 10 / viewProj[1][1], 10};

@@ -149,7 +149,7 @@ TEST(QuadCoverage, ABillboardKeepsEveryHalfThatLightsAPixelWhateverTheCamera) {
             const Quad onScreen{camera.Window(at - r + u), camera.Window(at + r + u),
                                 camera.Window(at + r - u), camera.Window(at - r - u)};
             SCOPED_TRACE("drop " + std::to_string(n));
-            const QuadHalves halves = coverage.Halves(at, s);
+            const QuadHalves halves = coverage.Cover(at, s).halves;
             none += halves == engine::kNoHalf;
             ExpectKeepsEveryLitHalf(onScreen, halves);
         }
@@ -157,11 +157,42 @@ TEST(QuadCoverage, ABillboardKeepsEveryHalfThatLightsAPixelWhateverTheCamera) {
     }
 }
 
-TEST(QuadCoverage, ABillboardAtOrBehindTheCameraKeepsBothHalves) {
-    const Camera camera(0);
-    const BillboardCoverage coverage(camera.viewProj, camera.right, camera.up, camera.width, camera.height);
-    EXPECT_EQ(int(coverage.Halves({0, 0, -2}, 0.01f)), int(engine::kBothHalves));
-    EXPECT_EQ(int(coverage.Halves({0, 0, 0}, 0.01f)), int(engine::kBothHalves));
+// The driver clips what reaches past the view's sides or its near and far planes; a billboard
+// at or behind the camera is left wholly to it.
+TEST(QuadCoverage, ABillboardIsClippedWhenItReachesPastTheViewsEdge) {
+    struct Case {
+        const char* what;
+        float roll;
+        Vec3 at;
+        float size;
+        bool clipped, bothHalves;
+    };
+    // At 10 units the view's edges lie 10.26 left and right of the middle and 5.77 above and below.
+    const Case cases[] = {
+        {"in the middle", 0, {0, 0, 10}, 0.05f, false, false},
+        {"just inside the left edge", 0, {-10.2f, 0, 10}, 0.05f, false, false},
+        {"across the left edge", 0, {-10.26f, 0, 10}, 0.05f, true, false},
+        {"across the right edge", 0, {10.26f, 1, 10}, 0.05f, true, false},
+        {"across the top", 0, {1, 5.77f, 10}, 0.05f, true, false},
+        {"across the bottom", 0, {1, -5.77f, 10}, 0.05f, true, false},
+        {"across the bottom, rolled camera", 25, {0, -5.77f, 10}, 1.5f, true, true},
+        {"in the middle, rolled camera", 25, {0.3f, 0.2f, 10}, 0.05f, false, false},
+        {"nearer than the near plane", 0, {0, 0, 0.2f}, 0.01f, true, true},
+        {"beyond the far plane", 0, {0, 0, 1200}, 0.5f, true, false},
+        {"at the camera", 0, {0, 0, 0}, 0.01f, true, true},
+        {"behind the camera", 0, {0, 0, -2}, 0.01f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Camera camera(c.roll);
+        const BillboardCoverage coverage(camera.viewProj, camera.right, camera.up, camera.width,
+                                         camera.height);
+        const engine::BillboardCover cover = coverage.Cover(c.at, c.size);
+        EXPECT_EQ(cover.clipped, c.clipped);
+        if (c.bothHalves) {
+            EXPECT_EQ(int(cover.halves), int(engine::kBothHalves));
+        }
+    }
 }
 
 }  // namespace

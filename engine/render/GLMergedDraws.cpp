@@ -1,0 +1,93 @@
+#include "engine/render/GLMergedDraws.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+int16_t ToFixed(float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)); }
+}  // namespace
+
+GLMergedDraws::GLMergedDraws() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    GLResourceCache::SetVertexLayout();
+    glBindVertexArray(0);
+}
+
+GLMergedDraws::~GLMergedDraws() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ebo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GLMergedDraws::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    runStart_ = 0;
+}
+
+void GLMergedDraws::BeginRun() { runStart_ = uint32_t(indices_.size()); }
+
+void GLMergedDraws::Add(const GLResourceCache::GpuMesh& mesh, uint32_t firstIndex, uint32_t indexCount,
+                        const Mat4& world) {
+    const auto& source = mesh.cpuVertices;
+    const auto& sourceIndices = mesh.cpuIndices;
+    if (firstIndex >= sourceIndices.size()) return;
+    indexCount = std::min<uint32_t>(indexCount, uint32_t(sourceIndices.size()) - firstIndex) / 3 * 3;
+    const auto base = uint32_t(vertices_.size());
+    const glm::mat3 linear(world);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    for (const PackedVertex& v : source) {
+        PackedVertex placed = v;
+        placed.position = Vec3(world * Vec4(v.position, 1));
+        // The programs normalise the normal; a unit one fits the fixed point whatever the scale.
+        const Vec3 n = normalMatrix * (Vec3(v.normal[0], v.normal[1], v.normal[2]) / 32767.0f);
+        const float length = glm::length(n);
+        const Vec3 unit = length > 1e-12f ? n / length : Vec3(0, 1, 0);
+        placed.normal[0] = ToFixed(unit.x), placed.normal[1] = ToFixed(unit.y),
+        placed.normal[2] = ToFixed(unit.z);
+        vertices_.push_back(placed);
+    }
+    // Seen in a mirror a triangle's corners run the other way round: swap two to keep it facing out.
+    const bool mirrored = glm::determinant(linear) < 0;
+    for (uint32_t i = firstIndex; i < firstIndex + indexCount; i += 3) {
+        indices_.push_back(base + sourceIndices[i]);
+        indices_.push_back(base + sourceIndices[i + (mirrored ? 2 : 1)]);
+        indices_.push_back(base + sourceIndices[i + (mirrored ? 1 : 2)]);
+    }
+}
+
+GLMergedDraws::Run GLMergedDraws::EndRun() const {
+    return {runStart_, uint32_t(indices_.size()) - runStart_};
+}
+
+void GLMergedDraws::Upload() {
+    if (indices_.empty()) return;
+    glBindVertexArray(vao_);
+    const auto write = [](GLenum target, const void* data, size_t bytes, size_t& capacity) {
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(PackedVertex), vertexCapacity_);
+    write(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t), indexCapacity_);
+    glBindVertexArray(0);
+}
+
+void GLMergedDraws::Draw(Run run) const {
+    if (run.indexCount == 0) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(uintptr_t(run.firstIndex) * sizeof(uint32_t)));
+}
+
+}  // namespace engine
