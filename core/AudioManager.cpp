@@ -139,6 +139,11 @@ void AudioManager::PlayWheelieEnd() { Play(wheelieEndSource); }
 void AudioManager::PlayRain() { Play(rainSource); }
 void AudioManager::StopRain() { Stop(rainSource); }
 
+void AudioManager::LetGoOfRainSounds() {
+    for (const SourcePtr* source : {&rainSource, &thunder1Source, &thunder2Source, &thunder3Source})
+        if (*source) (*source)->SetClip(nullptr);
+}
+
 void AudioManager::PlayThunder() {
     PlayOneOf({thunder1Source.get(), thunder2Source.get(), thunder3Source.get()});
 }

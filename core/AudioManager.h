@@ -137,6 +137,9 @@ class AudioManager : public SceneSingleton<AudioManager> {
     void PlayRain();
     void StopRain();
     void PlayThunder();
+    // Rain and thunder are heard only in a rainy ride: a dry ride lets their clips go, so their
+    // samples are not kept through it (the next ride's scene gives them back).
+    void LetGoOfRainSounds();
 
     // --- settings: a global volume sets every source of its channel to volume × base; a mute
     // sets every source's mute flag and keeps its volume

@@ -15,6 +15,7 @@
 
 void BuildRideScene(engine::Scene& scene) {
     HoldMenuMusic(false);
+    HoldRainSounds();
     scenekit::AddCamera(scene, {0.45f, 0.6f, 0.8f, 1});
     engine::GameObject* ui = scenekit::AddUiRoot(scene);
     InGameHUDManager* hud = BuildRideHud(*ui);

@@ -52,12 +52,26 @@ void SetUpSoundSources(AudioManager& m) {
     m.bikeSounds = BikeSoundRows();
 }
 
+namespace {
+void GiveClipIfNone(const AudioManager::SourcePtr& source, const char* clipName) {
+    if (source && !source->Clip()) source->SetClip(SoundBank::Get(clipName));
+}
+}  // namespace
+
 void HoldMenuMusic(bool held) {
     AudioManager* audio = AudioManager::Find();
     if (!audio || !audio->menuMusicSource) return;
-    engine::AudioSource& music = *audio->menuMusicSource;
-    if (!held)
-        music.SetClip(nullptr);
-    else if (!music.Clip())
-        music.SetClip(SoundBank::Get("menuMusic"));
+    if (held)
+        GiveClipIfNone(audio->menuMusicSource, "menuMusic");
+    else
+        audio->menuMusicSource->SetClip(nullptr);
+}
+
+void HoldRainSounds() {
+    AudioManager* audio = AudioManager::Find();
+    if (!audio) return;
+    GiveClipIfNone(audio->rainSource, "rain");
+    GiveClipIfNone(audio->thunder1Source, "thunder1");
+    GiveClipIfNone(audio->thunder2Source, "thunder2");
+    GiveClipIfNone(audio->thunder3Source, "thunder3");
 }

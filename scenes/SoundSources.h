@@ -11,3 +11,5 @@ void SetUpSoundSources(AudioManager& manager);
 // source its clip (made again if a ride let it go), a ride scene takes it away so the clip's
 // samples are not kept through the ride. Nothing without a sound manager.
 void HoldMenuMusic(bool held);
+// A ride scene gives the rain and thunder sources back the clips a dry ride let go (made again).
+void HoldRainSounds();

@@ -41,7 +41,20 @@ SoundBank& SoundBank::Process() {
 const SoundBank& SoundBank::Shared() { return Process(); }
 
 std::shared_ptr<const engine::AudioClip> SoundBank::Get(std::string_view name) {
-    if (name == "menuMusic") return MadeWhenAsked(name, &recipes::MenuMusic);
+    // Heard in one part of the game alone: the menu, a rainy ride.
+    struct WhenAsked {
+        std::string_view name;
+        Entry (*make)();
+    };
+    static constexpr WhenAsked kWhenAsked[] = {
+        {"menuMusic", &recipes::MenuMusic},
+        {"rain", &recipes::Rain},
+        {"thunder1", [] { return recipes::Thunder(1); }},
+        {"thunder2", [] { return recipes::Thunder(2); }},
+        {"thunder3", [] { return recipes::Thunder(3); }},
+    };
+    for (const WhenAsked& w : kWhenAsked)
+        if (w.name == name) return MadeWhenAsked(name, w.make);
     return Shared().Find(name);
 }
 

@@ -3,9 +3,10 @@
 // the sound sources they are made for: "buttonClick", "carCrash1".."carCrash4", "menuMusic", ...
 // (Entries() lists them). Loops ("menuMusic", "rain", "metalScrapeLoop", "coinLoop",
 // "clockTick", "motorHorn") wrap round without a click.
-// The menu music is heard in the menu alone: the process's bank hands out the copy it made at
-// start-up and keeps none, so the clip goes once the menu's source lets it go (a ride), and is
-// made again, the same sample for sample, when the menu asks for it next.
+// The menu music is heard in the menu alone, rain and thunder in a rainy ride alone: the process's
+// bank hands out the copies it made at start-up and keeps none, so a clip goes once its source
+// lets it go (the menu music in a ride, the rain in a dry ride), and is made again, the same
+// sample for sample, when asked for next.
 #pragma once
 #include <memory>
 #include <string>
@@ -24,8 +25,8 @@ class SoundBank {
 
     // Synthesises every clip afresh.
     static SoundBank Generate();
-    // The process's bank, generated on first use. A clip made when asked (the menu music) is
-    // missing from its entries once handed out: ask Get for it.
+    // The process's bank, generated on first use. A clip made when asked (the menu music, rain,
+    // thunder) is missing from its entries once handed out: ask Get for it.
     static const SoundBank& Shared();
     // The shared bank's clip of that name; nullptr if there is none. Thread-safe.
     static std::shared_ptr<const engine::AudioClip> Get(std::string_view name);

@@ -50,11 +50,14 @@ void EffectManager::Start() {
     const engine::Vec3 at = bike ? bike->transform().position() : engine::Vec3{0, 0, 0};
     if (GameStateManager.isRaining) {
         SetUpRain();
-    } else if (GameStateManager.isSnowing && snowPrefab) {
-        snow_ = engine::Instantiate(snowPrefab, nullptr, [&](engine::GameObject& o) {
-            o.transform().localPosition = at + kSnowOffset;
-        });
-        snowSystem_ = SystemOn(snow_.Get());
+    } else {
+        LetGoOfRainSounds();
+        if (GameStateManager.isSnowing && snowPrefab) {
+            snow_ = engine::Instantiate(snowPrefab, nullptr, [&](engine::GameObject& o) {
+                o.transform().localPosition = at + kSnowOffset;
+            });
+            snowSystem_ = SystemOn(snow_.Get());
+        }
     }
     thunderInterval = float(engine::Random::Range(4, 20));
 }
@@ -164,6 +167,10 @@ void EffectManager::Update() {
 
 void EffectManager::PlayRainSound() {
     if (auto* audio = engine::FindObjectOfType<AudioManager>()) audio->PlayRain();
+}
+
+void EffectManager::LetGoOfRainSounds() {
+    if (auto* audio = engine::FindObjectOfType<AudioManager>()) audio->LetGoOfRainSounds();
 }
 
 void EffectManager::StopRainSound() {

@@ -75,6 +75,8 @@ class EffectManager : public SceneSingleton<EffectManager>, public ProbedCompone
     // The sound manager and the HUD; tests override them.
     virtual void PlayRainSound();
     virtual void StopRainSound();
+    // A dry ride keeps no rain or thunder samples.
+    virtual void LetGoOfRainSounds();
     virtual void PlayThunderSound();
     virtual void AnimateThunderOnHud();
 

@@ -268,6 +268,48 @@ TEST_F(AudioManagerTest, PurchaseSoundCyclesThroughEveryEntryAndAnEmptyListIsSil
     EXPECT_EQ(manager->buySourceIndex, 0);
 }
 
+// A dry ride lets rain and thunder go, also while the rain still sounds: they fall silent, their
+// samples are freed and asking them to play does nothing; the next ride's scene gives them back
+// and they sound as before. Every other source keeps its clip.
+TEST_F(AudioManagerTest, RainAndThunderLetGoInADryRideComeBackForTheNextRide) {
+    AudioSource* const rainAndThunder[] = {manager->rainSource.get(), manager->thunder1Source.get(),
+                                           manager->thunder2Source.get(), manager->thunder3Source.get()};
+    std::vector<std::weak_ptr<const AudioClip>> before;
+    for (AudioSource* s : rainAndThunder) before.emplace_back(s->Clip());
+    manager->PlayRain();
+    audio.system.Update(0.1f);
+    ASSERT_TRUE(manager->rainSource->IsPlaying());
+
+    manager->LetGoOfRainSounds();
+    for (size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rainAndThunder[i]->Clip(), nullptr);
+        EXPECT_FALSE(rainAndThunder[i]->IsPlaying());
+        EXPECT_TRUE(before[i].expired()) << "the samples are freed";
+    }
+    manager->PlayRain();
+    manager->PlayThunder();
+    audio.system.Update(0.1f);
+    for (AudioSource* s : rainAndThunder) EXPECT_FALSE(s->IsPlaying());
+    EXPECT_NE(manager->carCrash1Source->Clip(), nullptr);
+    EXPECT_NE(manager->menuMusicSource->Clip(), nullptr);
+
+    HoldRainSounds();
+    const SoundBank made = SoundBank::Generate();
+    for (const char* name : {"rain", "thunder1", "thunder2", "thunder3"}) {
+        SCOPED_TRACE(name);
+        const auto clip = SoundBank::Get(name);
+        ASSERT_NE(clip, nullptr);
+        const auto fresh = made.Find(name);
+        ASSERT_EQ(clip->Bytes().size(), fresh->Bytes().size());
+        EXPECT_TRUE(std::equal(clip->Bytes().begin(), clip->Bytes().end(), fresh->Bytes().begin()));
+    }
+    EXPECT_EQ(manager->rainSource->Clip(), SoundBank::Get("rain"));
+    manager->PlayRain();
+    audio.system.Update(0.1f);
+    EXPECT_TRUE(manager->rainSource->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, MetalScrapeStartsOnceAndLoopsUntilStopped) {
     AudioSource& scrape = *manager->metalScrapeLoopSource;
     manager->PlayMetalScrapeLoop();

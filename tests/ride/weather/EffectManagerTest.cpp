@@ -38,6 +38,7 @@ class RecordingEffects : public EffectManager {
     void Record(const char* what) { calls.push_back({what, engine::Time::time}); }
     void PlayRainSound() override { Record("rain on"); }
     void StopRainSound() override { Record("rain off"); }
+    void LetGoOfRainSounds() override { Record("rain let go"); }
     void PlayThunderSound() override { Record("thunder"); }
     void AnimateThunderOnHud() override { Record("flash"); }
 };
@@ -138,6 +139,7 @@ TEST_F(EffectManagerTest, RainSplashesAndStreaksBySpeed) {
     EXPECT_EQ(effects->cameraRainLens()->parent(), &engine::Camera::main()->gameObject())
         << "drops on the screen";
     EXPECT_EQ(effects->Times("rain on").size(), 1u);
+    EXPECT_TRUE(effects->Times("rain let go").empty()) << "a rainy ride keeps its rain and thunder";
 }
 
 TEST_F(EffectManagerTest, StreaksEmitAFifthOfTheSpeedWhileTheRideRuns) {
@@ -199,6 +201,7 @@ TEST_F(EffectManagerTest, SnowStopsInTheTunnel) {
     fx.Step();
     EXPECT_FLOAT_EQ(effects->snowSystem()->emissionRate, 200);
     EXPECT_TRUE(effects->Times("rain on").empty());
+    EXPECT_EQ(effects->Times("rain let go").size(), 1u) << "a dry ride keeps no rain samples";
 }
 
 TEST_F(EffectManagerTest, ThunderFirstAfterFourToNineteenSecondsThenEveryTenToTwentyNine) {
