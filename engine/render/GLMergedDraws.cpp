@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/GLBufferWrite.h"
+
 namespace engine {
 
 namespace {
@@ -70,16 +72,10 @@ GLMergedDraws::Run GLMergedDraws::EndRun() const {
 void GLMergedDraws::Upload() {
     if (indices_.empty()) return;
     glBindVertexArray(vao_);
-    const auto write = [](GLenum target, const void* data, size_t bytes, size_t& capacity) {
-        if (bytes > capacity) {
-            capacity = std::max(bytes, capacity * 2);
-            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-        }
-        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
-    };
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(PackedVertex), vertexCapacity_);
-    write(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t), indexCapacity_);
+    WriteGrowing(GL_ARRAY_BUFFER, vertexCapacity_, vertices_.data(), vertices_.size() * sizeof(PackedVertex));
+    WriteGrowing(GL_ELEMENT_ARRAY_BUFFER, indexCapacity_, indices_.data(),
+                 indices_.size() * sizeof(uint32_t));
     glBindVertexArray(0);
 }
 

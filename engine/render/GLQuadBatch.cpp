@@ -5,30 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/GLBufferWrite.h"
+
 namespace engine {
-
-namespace {
-
-// Writes `bytes` from `data` into the bound buffer at `target`, whose storage only grows: a
-// software driver would give a new store fresh pages (and free the old ones) every pass, and
-// one that has drawn from a buffer has already read it.
-void WriteGrowing(GLenum target, size_t& storage, const void* data, size_t bytes) {
-    if (bytes > storage) {
-        storage = std::max(bytes, storage * 2);
-        glBufferData(target, GLsizeiptr(storage), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes == 0) return;
-    void* store =
-        glMapBufferRange(target, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
-    if (store) {
-        std::memcpy(store, data, bytes);
-        glUnmapBuffer(target);
-    } else {
-        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
-    }
-}
-
-}  // namespace
 
 GLQuadBatch::GLQuadBatch() {
     glGenVertexArrays(1, &vao_);
