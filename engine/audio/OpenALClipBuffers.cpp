@@ -40,6 +40,11 @@ ALuint OpenALClipBuffers::Upload(const AudioClip& clip) const {
     return id;
 }
 
+OpenALClipBuffers::OpenALClipBuffers(bool floatBuffers) : floatBuffers_(floatBuffers) {
+    entries_.reserve(kVoicesAtOnce);
+    holders_.reserve(kVoicesAtOnce);
+}
+
 OpenALClipBuffers::~OpenALClipBuffers() {
     for (const Entry& e : entries_) alDeleteBuffers(1, &e.id);
 }

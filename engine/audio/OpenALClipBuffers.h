@@ -25,7 +25,7 @@ class OpenALClipHolder {
 class OpenALClipBuffers {
   public:
     // floatBuffers: the device takes float samples (AL_EXT_FLOAT32); else they are converted.
-    explicit OpenALClipBuffers(bool floatBuffers) : floatBuffers_(floatBuffers) {}
+    explicit OpenALClipBuffers(bool floatBuffers);
     ~OpenALClipBuffers();
     OpenALClipBuffers(const OpenALClipBuffers&) = delete;
     OpenALClipBuffers& operator=(const OpenALClipBuffers&) = delete;
@@ -51,6 +51,10 @@ class OpenALClipBuffers {
         int holders;
     };
     ALuint Upload(const AudioClip& clip) const;
+
+    // Room for this many sounds playing at once is made up front (a ride sets up about 35), so
+    // a new crowd of them mid-ride takes no heap.
+    static constexpr size_t kVoicesAtOnce = 64;
 
     bool floatBuffers_;
     std::vector<Entry> entries_;
