@@ -35,7 +35,7 @@ void AddDimmer(engine::GameObject& ui, MenuManager& hub, int level, int depth) {
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
-    HoldMenuMusic(true);
+    auto music = StartMakingMenuMusic();
     if (const MotorManager* roster = MotorManager::Find()) GaragePictures::AddForRoster(*roster);
     auto* ui = scenekit::AddUiRoot(scene);
     auto* hubObject = scene.CreateObject("MenuManager");
@@ -76,4 +76,5 @@ void BuildMenuScene(engine::Scene& scene) {
     box->actions.gameServicesPage = [] { Hub().OnGooglePlayGameServicesInspectClicked(); };
     BuildMenuGaragePaint(scene, parts, *box);
     scene.CreateObject("Screenshot")->AddComponent<TakeScreenshot>();
+    HoldMenuMusic(std::move(music));
 }

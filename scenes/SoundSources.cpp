@@ -67,6 +67,20 @@ void HoldMenuMusic(bool held) {
         audio->menuMusicSource->SetClip(nullptr);
 }
 
+std::future<std::shared_ptr<const engine::AudioClip>> StartMakingMenuMusic() {
+    const AudioManager* audio = AudioManager::Find();
+    if (!audio || !audio->menuMusicSource || audio->menuMusicSource->Clip()) return {};
+    return std::async(std::launch::async, [] { return SoundBank::Get("menuMusic"); });
+}
+
+void HoldMenuMusic(std::future<std::shared_ptr<const engine::AudioClip>> made) {
+    AudioManager* audio = AudioManager::Find();
+    auto clip = made.valid() ? made.get() : nullptr;
+    if (!audio || !audio->menuMusicSource) return;
+    if (clip && !audio->menuMusicSource->Clip()) audio->menuMusicSource->SetClip(std::move(clip));
+    GiveClipIfNone(audio->menuMusicSource, "menuMusic");
+}
+
 void HoldRainSounds() {
     AudioManager* audio = AudioManager::Find();
     if (!audio) return;
