@@ -14,7 +14,7 @@
 #include "scenes/SoundSources.h"
 
 void BuildRideScene(engine::Scene& scene) {
-    HoldMenuMusic(false);
+    LetMenuMusicGo();
     HoldRainSounds();
     scenekit::AddCamera(scene, {0.45f, 0.6f, 0.8f, 1});
     engine::GameObject* ui = scenekit::AddUiRoot(scene);

@@ -58,12 +58,8 @@ void GiveClipIfNone(const AudioManager::SourcePtr& source, const char* clipName)
 }
 }  // namespace
 
-void HoldMenuMusic(bool held) {
-    AudioManager* audio = AudioManager::Find();
-    if (!audio || !audio->menuMusicSource) return;
-    if (held)
-        GiveClipIfNone(audio->menuMusicSource, "menuMusic");
-    else
+void LetMenuMusicGo() {
+    if (AudioManager* audio = AudioManager::Find(); audio && audio->menuMusicSource)
         audio->menuMusicSource->SetClip(nullptr);
 }
 
@@ -74,11 +70,10 @@ std::future<std::shared_ptr<const engine::AudioClip>> StartMakingMenuMusic() {
 }
 
 void HoldMenuMusic(std::future<std::shared_ptr<const engine::AudioClip>> made) {
-    AudioManager* audio = AudioManager::Find();
     auto clip = made.valid() ? made.get() : nullptr;
-    if (!audio || !audio->menuMusicSource) return;
-    if (clip && !audio->menuMusicSource->Clip()) audio->menuMusicSource->SetClip(std::move(clip));
-    GiveClipIfNone(audio->menuMusicSource, "menuMusic");
+    AudioManager* audio = AudioManager::Find();
+    if (audio && audio->menuMusicSource && !audio->menuMusicSource->Clip())
+        audio->menuMusicSource->SetClip(clip ? std::move(clip) : SoundBank::Get("menuMusic"));
 }
 
 void HoldRainSounds() {

@@ -11,13 +11,12 @@ class AudioManager;
 
 void SetUpSoundSources(AudioManager& manager);
 
-// The menu music is heard in the menu alone: the menu scene gives the sound manager's music
-// source its clip (made again if a ride let it go), a ride scene takes it away so the clip's
-// samples are not kept through the ride. Nothing without a sound manager.
-void HoldMenuMusic(bool held);
-// Made again, the music takes tens of milliseconds: the menu scene starts it beside its own build
-// (an empty future when the source still has its clip, or there is no sound manager) and gives
-// it to the source once built.
+// The menu music is heard in the menu alone: a ride scene takes the sound manager's music source's
+// clip away so its samples are not kept through the ride, and the menu scene gives it back. Made
+// again, the music takes tens of milliseconds, so the menu scene starts making it beside its own
+// build (an empty future when the source still has its clip, or there is no sound manager) and
+// hands it to the source once built. Nothing without a sound manager.
+void LetMenuMusicGo();
 std::future<std::shared_ptr<const engine::AudioClip>> StartMakingMenuMusic();
 void HoldMenuMusic(std::future<std::shared_ptr<const engine::AudioClip>> made);
 // A ride scene gives the rain and thunder sources back the clips a dry ride let go (made again).

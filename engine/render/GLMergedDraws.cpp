@@ -1,15 +1,10 @@
 #include "engine/render/GLMergedDraws.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/GLBufferWrite.h"
 
 namespace engine {
-
-namespace {
-int16_t ToFixed(float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)); }
-}  // namespace
 
 GLMergedDraws::GLMergedDraws() {
     glGenVertexArrays(1, &vao_);
@@ -49,11 +44,9 @@ void GLMergedDraws::Add(const GLResourceCache::GpuMesh& mesh, uint32_t firstInde
         PackedVertex placed = v;
         placed.position = Vec3(world * Vec4(v.position, 1));
         // The programs normalise the normal; a unit one fits the fixed point whatever the scale.
-        const Vec3 n = normalMatrix * (Vec3(v.normal[0], v.normal[1], v.normal[2]) / 32767.0f);
+        const Vec3 n = normalMatrix * v.Normal();
         const float length = glm::length(n);
-        const Vec3 unit = length > 1e-12f ? n / length : Vec3(0, 1, 0);
-        placed.normal[0] = ToFixed(unit.x), placed.normal[1] = ToFixed(unit.y),
-        placed.normal[2] = ToFixed(unit.z);
+        placed.SetNormal(length > 1e-12f ? n / length : Vec3(0, 1, 0));
         vertices_.push_back(placed);
     }
     // Seen in a mirror a triangle's corners run the other way round: swap two to keep it facing out.

@@ -16,6 +16,10 @@ uint16_t Unsigned16(float v) { return uint16_t(std::lround(std::clamp(v, 0.0f, 1
 
 }  // namespace
 
+void PackedVertex::SetNormal(const Vec3& n) {
+    normal[0] = Signed16(n.x), normal[1] = Signed16(n.y), normal[2] = Signed16(n.z), normal[3] = 0;
+}
+
 PackedMesh PackedMesh::Pack(const MeshData& d) {
     PackedMesh packed;
     packed.vertices.resize(d.positions.size());
@@ -24,8 +28,7 @@ PackedMesh PackedMesh::Pack(const MeshData& d) {
         const Vec3 n = d.normals.empty() ? Vec3(0, 1, 0) : d.normals[i];
         const Color c = d.colors.empty() ? Color::White() : d.colors[i];
         v.position = d.positions[i];
-        v.normal[0] = Signed16(n.x), v.normal[1] = Signed16(n.y), v.normal[2] = Signed16(n.z),
-        v.normal[3] = 0;
+        v.SetNormal(n);
         v.uv = d.uvs.empty() ? Vec2(0) : d.uvs[i];
         v.color[0] = Unsigned16(c.r), v.color[1] = Unsigned16(c.g), v.color[2] = Unsigned16(c.b);
         v.color[3] = Unsigned16(c.a);
@@ -46,7 +49,7 @@ MeshData PackedMesh::Unpack() const {
     d.colors.reserve(vertices.size());
     for (const PackedVertex& v : vertices) {
         d.positions.push_back(v.position);
-        d.normals.emplace_back(v.normal[0] / 32767.0f, v.normal[1] / 32767.0f, v.normal[2] / 32767.0f);
+        d.normals.push_back(v.Normal());
         d.uvs.push_back(v.uv);
         d.colors.emplace_back(v.color[0] / 65535.0f, v.color[1] / 65535.0f, v.color[2] / 65535.0f,
                               v.color[3] / 65535.0f);

@@ -17,6 +17,10 @@ struct PackedVertex {
     int16_t normal[4];  // x, y, z of the unit normal times 32767; the fourth is padding
     Vec2 uv;
     uint16_t color[4];  // r, g, b, a clamped to 0..1, times 65535
+
+    Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) / 32767.0f; }
+    // Each part clamped to -1..1.
+    void SetNormal(const Vec3& n);
 };
 static_assert(sizeof(PackedVertex) == 36);
 
